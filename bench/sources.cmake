@@ -1,0 +1,1 @@
+# jh_bench(<name> <sources...>) per benchmark

@@ -1,0 +1,2 @@
+#include "engine/Log.h"
+int main() { engine::Log::Info("junkhauler"); return 0; }

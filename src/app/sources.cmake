@@ -1,0 +1,1 @@
+set(JH_APP_SOURCES app/main.cpp)

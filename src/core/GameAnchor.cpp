@@ -1,0 +1,2 @@
+// Anchor of the game library until its first subsystem lands.
+namespace game {}

@@ -1,0 +1,1 @@
+list(APPEND JH_GAME_SOURCES core/GameAnchor.cpp)

@@ -1,0 +1,39 @@
+#pragma once
+// Log: the engine's log at three levels, to the terminal and to a file in the data directory.
+#include <spdlog/fmt/fmt.h>
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Log {
+public:
+    // Sets up the terminal sink and, when logDir is not empty, a file sink in it.
+    static void Init(const std::filesystem::path& logDir, bool verbose = false);
+    // Flushes and drops the sinks (end of run).
+    static void Shutdown();
+
+    static void Info(std::string_view message);
+    static void Warning(std::string_view message);
+    static void Error(std::string_view message);
+
+    template <typename... Args>
+    static void Info(fmt::format_string<Args...> f, Args&&... args) { Info(std::string_view(fmt::format(f, std::forward<Args>(args)...))); }
+    template <typename... Args>
+    static void Warning(fmt::format_string<Args...> f, Args&&... args) { Warning(std::string_view(fmt::format(f, std::forward<Args>(args)...))); }
+    template <typename... Args>
+    static void Error(fmt::format_string<Args...> f, Args&&... args) { Error(std::string_view(fmt::format(f, std::forward<Args>(args)...))); }
+
+    // Counts of messages so far; tests use them to see that an error was reported.
+    static int ErrorCount();
+    static int WarningCount();
+    // The last error message logged (empty when none).
+    static std::string LastError();
+    static std::string LastWarning();
+    // Silences the terminal sink (benchmarks, noisy tests); counts still update.
+    static void SetQuiet(bool quiet);
+};
+
+}  // namespace engine

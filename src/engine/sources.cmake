@@ -1,0 +1,1 @@
+set(JH_ENGINE_SOURCES engine/Log.cpp)

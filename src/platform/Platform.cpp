@@ -1,0 +1,2 @@
+// Anchor of the platform library until its first service lands.
+namespace platform {}

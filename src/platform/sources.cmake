@@ -1,0 +1,1 @@
+set(JH_PLATFORM_SOURCES platform/Platform.cpp)

@@ -1,0 +1,1 @@
+set(JH_WINDOW_SOURCES window/WindowBackend.cpp)
