@@ -1,1 +1,13 @@
-set(JH_ENGINE_SOURCES engine/Log.cpp)
+set(JH_ENGINE_SOURCES
+  engine/Component.cpp
+  engine/Container.cpp
+  engine/GameObject.cpp
+  engine/Log.cpp
+  engine/Math.cpp
+  engine/Preferences.cpp
+  engine/Random.cpp
+  engine/RoutineScheduler.cpp
+  engine/SceneManager.cpp
+  engine/Transform.cpp
+  engine/World.cpp
+)

@@ -1,0 +1,2 @@
+# Renderer side of the window backend.
+list(APPEND JH_WINDOW_SOURCES)

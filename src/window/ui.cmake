@@ -1,0 +1,2 @@
+# UI, input and audio side of the window backend.
+list(APPEND JH_WINDOW_SOURCES)

@@ -1,0 +1,93 @@
+#include "engine/Container.h"
+#include "engine/Preferences.h"
+#include "engine/StateMachine.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace engine;
+
+namespace {
+struct IService {
+    virtual ~IService() = default;
+    virtual int Value() = 0;
+};
+struct Service : IService {
+    static inline int created = 0;
+    Service() { ++created; }
+    int Value() override { return 7; }
+};
+struct Client {
+    IService& s;
+};
+}  // namespace
+
+TEST(Container, LazyEagerAliasAndParentFallback) {
+    Service::created = 0;
+    Container app(nullptr, "App");
+    app.BindSingle<Service>();
+    app.BindAlias<IService, Service>();
+    EXPECT_EQ(Service::created, 0);  // lazy: nothing made until asked
+    Container scene(&app, "Scene");
+    scene.BindSingle<Client>([](Container& c) { return std::make_unique<Client>(Client{c.Resolve<IService>()}); }, true);
+    scene.Start();  // eager binding made now, its dependency resolved from the parent
+    EXPECT_EQ(Service::created, 1);
+    EXPECT_EQ(scene.Resolve<Client>().s.Value(), 7);
+    EXPECT_EQ(&scene.Resolve<Service>(), &app.Resolve<Service>());
+    EXPECT_THROW(app.Resolve<Client>(), std::runtime_error);  // the parent never sees the child
+}
+
+TEST(StateMachine, ExitCallbackEntersNextState) {
+    struct A : IState {
+        std::function<void()> pending;
+        int entered = 0;
+        void Enter() override { ++entered; }
+        void Exit(std::function<void()> done) override { pending = std::move(done); }
+    };
+    struct B : IState {
+        int entered = 0;
+        void Enter() override { ++entered; }
+        void Exit(std::function<void()> done) override { done(); }
+    };
+    StateMachine<> sm;
+    auto& a = static_cast<A&>(sm.AddState(std::make_unique<A>()));
+    auto& b = static_cast<B&>(sm.AddState(std::make_unique<B>()));
+    sm.SwitchState<A>();
+    EXPECT_EQ(a.entered, 1);
+    sm.SwitchState<B>();
+    EXPECT_EQ(b.entered, 0);  // waits for A's exit to finish
+    a.pending();
+    EXPECT_EQ(b.entered, 1);
+    EXPECT_TRUE(sm.IsIn<B>());
+}
+
+TEST(Preferences, RoundTripAndCorruptFileKeptAside) {
+    auto dir = std::filesystem::temp_directory_path() / ("jh_prefs_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    auto file = dir / "prefs.json";
+    {
+        Preferences p(file);
+        p.SetInt("VibrationActivityPref", 1);
+        p.SetFloat("MusicVolume", -12.5f);
+        p.SetString("name", "it's \"quoted\"");
+        p.Save();
+    }
+    Preferences q(file);
+    q.Load();
+    EXPECT_EQ(q.GetInt("VibrationActivityPref"), 1);
+    EXPECT_FLOAT_EQ(q.GetFloat("MusicVolume"), -12.5f);
+    EXPECT_EQ(q.GetString("name"), "it's \"quoted\"");
+
+    std::ofstream(file) << "{ not json";
+    Preferences broken(file);
+    broken.Load();
+    EXPECT_EQ(broken.GetInt("VibrationActivityPref", 5), 5);
+    int aside = 0;
+    for (auto& e : std::filesystem::directory_iterator(dir))
+        if (e.path().filename().string().rfind("prefs.json.corrupt-", 0) == 0) ++aside;
+    EXPECT_EQ(aside, 1);
+    std::filesystem::remove_all(dir);
+}
