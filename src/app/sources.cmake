@@ -1,1 +1,5 @@
-set(JH_APP_SOURCES app/main.cpp)
+set(JH_APP_SOURCES
+  app/Application.cpp
+  app/CommandLine.cpp
+  app/main.cpp
+)

@@ -1,0 +1,41 @@
+#pragma once
+// Application: owns the world and the run, picks the window or the headless loop, ends cleanly.
+#include "app/CommandLine.h"
+#include "engine/Clock.h"
+
+#include <memory>
+
+namespace engine {
+class World;
+class Preferences;
+}  // namespace engine
+
+namespace app {
+
+class Application {
+public:
+    explicit Application(Options options);
+    ~Application();
+    // Runs until the frame/second limit, the window closes or a quit signal; returns the exit code.
+    int Run();
+
+private:
+    bool ShouldStop(long long frames, double seconds) const;
+    int RunHeadless();
+    int RunWindowed();
+    void Shutdown();
+
+    Options _options;
+    std::filesystem::path _dataDir;
+    engine::ManualClock _simulatedClock;
+    engine::SystemClock _systemClock;
+    std::unique_ptr<engine::Preferences> _prefs;
+    std::unique_ptr<engine::World> _world;
+    bool _shutDown = false;
+};
+
+// Set by SIGINT/SIGTERM; the loop ends at the next frame.
+void RequestQuit();
+bool QuitRequested();
+
+}  // namespace app

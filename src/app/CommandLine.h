@@ -1,0 +1,41 @@
+#pragma once
+// CommandLine: the executable's options, parsed strictly (a bad flag is a one-line error).
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    bool help = false;
+    bool version = false;
+    bool headless = false;
+    bool autoplay = false;
+    bool checkData = false;
+    bool fullscreen = false;
+    std::optional<long long> frames;
+    std::optional<double> seconds;
+    std::uint64_t seed = 1;
+    bool seedGiven = false;
+    std::filesystem::path dataDir;  // empty: the XDG default
+    std::filesystem::path screenshot;
+    int windowWidth = 540;
+    int windowHeight = 960;
+    double timeScale = 1.0;
+    int assetLatencyMs = 0;
+    bool verbose = false;
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  // empty when the command line is valid
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+std::string HelpText();
+// $XDG_DATA_HOME/junkhauler, else ~/.local/share/junkhauler.
+std::filesystem::path DefaultDataDir();
+
+}  // namespace app

@@ -1,0 +1,4 @@
+jh_test_suite(jh_tests_app LIBS jh_engine SOURCES
+  app/CommandLineTest.cpp
+  ${PROJECT_SOURCE_DIR}/src/app/CommandLine.cpp
+)
