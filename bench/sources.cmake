@@ -1,2 +1,3 @@
 # jh_bench(<name> <sources...>) per benchmark
 jh_bench(jh_bench_loop LoopBench.cpp)
+jh_bench(jh_bench_economy EconomyBench.cpp)

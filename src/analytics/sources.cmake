@@ -1,2 +1,5 @@
 # Files of src/analytics (paths relative to src/).
-list(APPEND JH_GAME_SOURCES)
+list(APPEND JH_GAME_SOURCES
+  analytics/MetricsEvent.cpp
+  analytics/MetricsHub.cpp
+)

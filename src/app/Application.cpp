@@ -1,10 +1,13 @@
 #include "app/Application.h"
 
+#include "economy/EconomyDataCheck.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/World.h"
 
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <chrono>
 #include <thread>
 
@@ -29,7 +32,29 @@ bool Application::ShouldStop(long long frames, double seconds) const {
     return false;
 }
 
+std::filesystem::path AssetsDir() {
+    if (const char* env = std::getenv("JH_ASSETS"); env && *env) return env;
+    // Next to the executable when installed, else the source tree the build came from.
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec && std::filesystem::exists(exe.parent_path() / "assets" / "catalog.json")) return exe.parent_path() / "assets";
+    return JH_ASSETS_DIR;
+}
+
+int CheckData(const std::filesystem::path& assets) {
+    std::vector<std::string> problems;
+    game::CheckEconomyData(assets, problems);
+    for (auto& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
+    if (problems.empty()) {
+        std::printf("All authored content in %s is valid.\n", assets.c_str());
+        return 0;
+    }
+    std::fprintf(stderr, "%zu problem(s) in the authored content.\n", problems.size());
+    return 1;
+}
+
 int Application::Run() {
+    if (_options.checkData) return CheckData(AssetsDir());
     _prefs = std::make_unique<engine::Preferences>(_dataDir / "prefs.json");
     _prefs->Load();
     _world = std::make_unique<engine::World>();

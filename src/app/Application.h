@@ -34,6 +34,11 @@ private:
     bool _shutDown = false;
 };
 
+// The authored content folder ($JH_ASSETS, next to the executable, or the source tree).
+std::filesystem::path AssetsDir();
+// Loads every authored file; prints each problem; returns the exit code.
+int CheckData(const std::filesystem::path& assets);
+
 // Set by SIGINT/SIGTERM; the loop ends at the next frame.
 void RequestQuit();
 bool QuitRequested();

@@ -1,1 +1,5 @@
-list(APPEND JH_GAME_SOURCES core/GameAnchor.cpp)
+# Delayed callbacks, authored-content reader.
+list(APPEND JH_GAME_SOURCES
+  core/DelayedCallback.cpp
+  core/ContentReader.cpp
+)

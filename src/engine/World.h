@@ -124,6 +124,15 @@ public:
         auto it = _systems.find(std::type_index(typeid(T)));
         return it == _systems.end() ? nullptr : static_cast<T*>(it->second);
     }
+    // Registers a system like SetSystem and keeps it alive as long as the world: it is destroyed
+    // after every object, so components may still use it in OnDisable/OnDestroy.
+    template <typename T>
+    T& OwnSystem(std::unique_ptr<T> system) {
+        T* raw = system.get();
+        _ownedSystems.push_back(OwnedSystem(system.release(), [](void* p) { delete static_cast<T*>(p); }));
+        SetSystem<T>(raw);
+        return *raw;
+    }
 
     // Application events: pause(true)/resume(false), focus, quit.
     Event<bool> ApplicationPause;
@@ -184,6 +193,8 @@ private:
     const IClock* _clock;
     std::unique_ptr<SceneManager> _scenes;
     std::unordered_map<std::type_index, void*> _systems;
+    using OwnedSystem = std::unique_ptr<void, void (*)(void*)>;
+    std::vector<OwnedSystem> _ownedSystems;  // keep last: destroyed first, after the destructor body
 };
 
 }  // namespace engine

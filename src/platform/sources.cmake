@@ -1,1 +1,4 @@
-set(JH_PLATFORM_SOURCES platform/Platform.cpp)
+set(JH_PLATFORM_SOURCES
+  platform/AnalyticsSettings.cpp
+  platform/LocalAnalyticsClient.cpp
+)

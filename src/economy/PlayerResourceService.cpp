@@ -1,0 +1,63 @@
+#include "economy/PlayerResourceService.h"
+
+#include "analytics/MetricsHub.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace game {
+
+PlayerResourceService::PlayerResourceService(IDataProvider& dataProvider) : _dataProvider(dataProvider) {}
+
+std::string PlayerResourceService::ReceivedKey(GameResourcesType type) {
+    return std::string(ReceivedKeyPrefix) + std::string(ToString(type));
+}
+std::string PlayerResourceService::SpentKey(GameResourcesType type) {
+    return std::string(SpentKeyPrefix) + std::string(ToString(type));
+}
+std::string PlayerResourceService::AppendAmountKey(GameResourcesType type) {
+    return std::string(AppendAmountKeyPrefix) + std::string(ToString(type));
+}
+
+double PlayerResourceService::GetResourceAmount(GameResourcesType type) {
+    return _dataProvider.GetDouble(ReceivedKey(type)) - _dataProvider.GetDouble(SpentKey(type));
+}
+
+std::int64_t PlayerResourceService::GetAppendsAmount(GameResourcesType type) {
+    return _dataProvider.GetLong(AppendAmountKey(type));
+}
+
+void PlayerResourceService::AppendResource(GameResourcesType type, double amount, ResourceSupplierType supplier,
+                                           bool updateViews) {
+    // NaN or infinity would poison the lifetime total for good; refuse them like a negative.
+    if (!(amount >= 0.0) || !std::isfinite(amount))
+        throw std::out_of_range("Appending value can not be less than zero.");
+    const double bonus = supplier == ResourceSupplierType::EXCHANGER_TRASH_SELL
+                             ? _modifiers.GetModifiersTotalValue(static_cast<int>(type), amount)
+                             : 0.0;
+    const double received = _dataProvider.AppendDouble(ReceivedKey(type), std::floor(amount + bonus));
+    const std::int64_t appends = _dataProvider.AppendLong(AppendAmountKey(type), 1);
+    MetricsHub::Instance().SendEvent(MetricsEvent::RESOURCE_COLLECT,
+                                     {{"resource", std::string(ToString(type))},
+                                      {"source", std::string(ToString(supplier))}});
+    ResourceAppended.Invoke({type, supplier, received, static_cast<double>(appends)});
+    if (updateViews) ViewsUpdate.Invoke(type);
+}
+
+bool PlayerResourceService::TrySpendResource(GameResourcesType type, double amount, bool updateViews) {
+    if (!(amount >= 0.0) || !std::isfinite(amount))
+        throw std::out_of_range("Reducing value can not be less than zero.");
+    if (GetResourceAmount(type) < amount) return false;
+    const double spent = _dataProvider.AppendDouble(SpentKey(type), amount);
+    ResourceSpent.Invoke({type, ResourceSupplierType::NONE, spent, static_cast<double>(GetAppendsAmount(type))});
+    if (updateViews) ViewsUpdate.Invoke(type);
+    return true;
+}
+
+void PlayerResourceService::UpdateViews(GameResourcesType type) { ViewsUpdate.Invoke(type); }
+
+double PlayerResourceService::GetTotalReceivedResourcesAmount(GameResourcesType type) {
+    return _dataProvider.GetDouble(ReceivedKey(type));
+}
+
+}  // namespace game

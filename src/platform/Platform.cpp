@@ -1,2 +1,0 @@
-// Anchor of the platform library until its first service lands.
-namespace platform {}
