@@ -1,4 +1,6 @@
-# Delayed callbacks, authored-content reader.
+list(APPEND JH_GAME_SOURCES
+)
+# Delayed callbacks, database reset, authored-content reader (economy helper).
 list(APPEND JH_GAME_SOURCES
   core/DelayedCallback.cpp
   core/ContentReader.cpp

@@ -11,3 +11,21 @@ set(JH_ENGINE_SOURCES
   engine/Transform.cpp
   engine/World.cpp
 )
+# physics, navigation, animation
+list(APPEND JH_ENGINE_SOURCES
+  engine/AnimationClip.cpp
+  engine/Animator.cpp
+  engine/AnimatorController.cpp
+  engine/BoxCollider.cpp
+  engine/CapsuleCollider.cpp
+  engine/CharacterBody.cpp
+  engine/Collider.cpp
+  engine/DebugLines.cpp
+  engine/MeshCollider.cpp
+  engine/NavMesh.cpp
+  engine/NavMeshAgent.cpp
+  engine/PhysicsLayers.cpp
+  engine/PhysicsWorld.cpp
+  engine/Rigidbody.cpp
+  engine/SphereCollider.cpp
+)
