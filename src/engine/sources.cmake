@@ -11,6 +11,16 @@ set(JH_ENGINE_SOURCES
   engine/Transform.cpp
   engine/World.cpp
 )
+# tweens
+list(APPEND JH_ENGINE_SOURCES
+  engine/Ease.cpp
+  engine/Sequence.cpp
+  engine/SequenceTween.cpp
+  engine/TransformTweens.cpp
+  engine/Tween.cpp
+  engine/TweenManager.cpp
+  engine/VectorTweens.cpp
+)
 # physics, navigation, animation
 list(APPEND JH_ENGINE_SOURCES
   engine/AnimationClip.cpp

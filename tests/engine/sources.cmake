@@ -2,5 +2,8 @@ jh_test_suite(jh_tests_engine LIBS jh_engine SOURCES
   engine/ContainerTest.cpp
   engine/EventTest.cpp
   engine/RoutineTest.cpp
+  engine/SequenceTest.cpp
+  engine/TransformTweensTest.cpp
+  engine/TweenTest.cpp
   engine/WorldTest.cpp
 )
