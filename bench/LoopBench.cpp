@@ -1,7 +1,8 @@
 // One frame of the loop with many objects that each have an update hook and a routine
-// (and a tween once the tween library is linked): prints the cost per object per frame.
+// and an endless tween: prints the cost per object per frame.
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/TransformTweens.h"
 #include "engine/World.h"
 
 #include <benchmark/benchmark.h>
@@ -24,6 +25,7 @@ void BM_LoopFrame(benchmark::State& state) {
     for (int i = 0; i < n; ++i) {
         auto& s = world.CreateObject("o").AddComponent<Spinner>();
         s.StartRoutine(s.Pulse());
+        engine::DOLocalMoveY(s.transform(), 1.0f, 0.5f).SetLoops(-1, engine::LoopType::Yoyo);
     }
     world.Frame(1.0 / 60);
     for (auto _ : state) world.Frame(1.0 / 60);
