@@ -21,6 +21,32 @@ list(APPEND JH_ENGINE_SOURCES
   engine/TweenManager.cpp
   engine/VectorTweens.cpp
 )
+# ui canvas, input, audio
+list(APPEND JH_ENGINE_SOURCES
+  engine/AudioClip.cpp
+  engine/AudioMixer.cpp
+  engine/AudioSource.cpp
+  engine/AudioSystem.cpp
+  engine/Button.cpp
+  engine/Canvas.cpp
+  engine/Image.cpp
+  engine/InputSystem.cpp
+  engine/Joystick.cpp
+  engine/LayoutGroup.cpp
+  engine/RectTransform.cpp
+  engine/ScreenFollower.cpp
+  engine/ScrollRect.cpp
+  engine/Selectable.cpp
+  engine/Slider.cpp
+  engine/SpriteAtlas.cpp
+  engine/SpriteIcons.cpp
+  engine/Text.cpp
+  engine/Toggle.cpp
+  engine/UiPainter.cpp
+  engine/UiRect.cpp
+  engine/UiSystem.cpp
+  engine/UiTweens.cpp
+)
 # physics, navigation, animation
 list(APPEND JH_ENGINE_SOURCES
   engine/AnimationClip.cpp

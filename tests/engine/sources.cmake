@@ -7,3 +7,10 @@ jh_test_suite(jh_tests_engine LIBS jh_engine SOURCES
   engine/TweenTest.cpp
   engine/WorldTest.cpp
 )
+target_sources(jh_tests_engine PRIVATE
+  engine/AudioTest.cpp
+  engine/JoystickTest.cpp
+  engine/UiEventsTest.cpp
+  engine/UiLayoutTest.cpp
+  engine/UiPaintTest.cpp
+)

@@ -1,0 +1,121 @@
+#include "engine/AudioClip.h"
+#include "engine/AudioMixer.h"
+#include "engine/AudioSource.h"
+#include "engine/AudioSystem.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/World.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+using namespace engine;
+
+TEST(AudioMixer, DecibelMappingAndParameters) {
+    struct Case { float db; float linear; };
+    const Case cases[] = {{0, 1}, {-6.0206f, 0.5f}, {-20, 0.1f}, {-40, 0.01f}, {-80, 0}, {-120, 0}};
+    for (const Case& c : cases) EXPECT_NEAR(AudioMixer::DbToLinear(c.db), c.linear, 1e-4f) << c.db;
+    EXPECT_FLOAT_EQ(AudioMixer::LinearToDb(0), -80);
+    EXPECT_NEAR(AudioMixer::LinearToDb(0.1f), -20, 1e-4f);
+
+    AudioMixer mixer;
+    for (const char* p : {"EffectsVolume", "UIVolume", "MusicVolume"}) {
+        float db = 1;
+        ASSERT_TRUE(mixer.GetFloat(p, db)) << p;
+        EXPECT_FLOAT_EQ(db, 0);
+    }
+    // The game writes lerp(-80, 0, v): 0.5 -> -40 dB, a hundredth of the amplitude.
+    ASSERT_TRUE(mixer.SetFloat("EffectsVolume", -40));
+    AudioMixerGroup* effects = mixer.FindMatchingGroups("Effects").at(0);
+    EXPECT_EQ(effects->Name(), "Effects");
+    EXPECT_NEAR(effects->Gain(), 0.01f, 1e-5f);
+    mixer.SetFloat("MasterVolume", -80);
+    EXPECT_FLOAT_EQ(effects->Gain(), 0);
+    EXPECT_FALSE(mixer.SetFloat("NoSuchVolume", 0));
+    mixer.SetFloat("UIVolume", 500);  // clamped to the mixer's ceiling
+    float db = 0;
+    mixer.GetFloat("UIVolume", db);
+    EXPECT_FLOAT_EQ(db, AudioMixer::kMaxDb);
+    EXPECT_EQ(mixer.FindMatchingGroups("Master/Music").size(), 1u);
+}
+
+TEST(AudioClip, RecipesSynthesiseAndRejectBadFields) {
+    const auto clip = AudioClip::FromRecipe("beep", nlohmann::json::parse(R"({
+        "duration": 0.1,
+        "layers": [{"wave": "sine", "frequency": 1000, "frequencyEnd": 500,
+                    "envelope": {"attack": 0.01, "release": 0.02}}]})"));
+    EXPECT_EQ(clip.SampleCount(), 4410);
+    float peak = 0;
+    for (float s : clip.Samples()) peak = std::max(peak, std::abs(s));
+    EXPECT_GT(peak, 0.9f);
+    EXPECT_LT(std::abs(clip.Samples().front()), 0.01f);  // the attack starts from silence
+
+    struct Bad { const char* json; const char* where; };
+    const Bad bad[] = {
+        {R"({"layers": [{"wave": "sine", "frequency": 1}]})", "$.duration"},
+        {R"({"duration": 1, "layers": [{"wave": "hum", "frequency": 1}]})", "$.layers[0].wave"},
+        {R"({"duration": 1, "layers": [{"wave": "sine", "frequency": 1, "volum": 1}]})", "$.layers[0].volum"},
+        {R"({"duration": 1, "layers": [{"wave": "sine", "frequency": -5}]})", "$.layers[0].frequency"},
+        {R"({"duration": 1, "layers": []})", "$.layers"},
+    };
+    for (const Bad& b : bad) {
+        try {
+            AudioClip::FromRecipe("x", nlohmann::json::parse(b.json));
+            ADD_FAILURE() << b.json;
+        } catch (const std::invalid_argument& e) {
+            EXPECT_NE(std::string(e.what()).find(b.where), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(AudioClip, ShippedRecipesAllLoad) {
+    const char* assets = std::getenv("JH_ASSETS");
+    const std::filesystem::path dir = std::filesystem::path(assets ? assets : JH_SOURCE_DIR "/assets") / "audio";
+    World world;
+    auto& audio = AudioSystem::Of(world);
+    const int errors = Log::ErrorCount();
+    const int loaded = audio.LoadClips(dir);
+    EXPECT_EQ(Log::ErrorCount(), errors) << Log::LastError();
+    for (const char* name : {"click", "collect", "coin", "sell", "upgrade", "engine_loop", "drift", "explosion", "damage",
+                             "level_up", "music_loop"})
+        EXPECT_NE(audio.Clip(name), nullptr) << name;
+    EXPECT_GE(loaded, 11);
+}
+
+TEST(AudioSource, PlaysHeadlessThroughItsGroupAndEnds) {
+    World world;
+    auto& audio = AudioSystem::Of(world);
+    const AudioClip& clip = audio.AddClip(AudioClip("tone", std::vector<float>(4410, 0.5f)));  // 0.1 s
+    GameObject& o = world.CreateObject("speaker");
+    auto& src = o.AddComponent<AudioSource>();
+    src.SetClip(&clip);
+    src.SetOutputAudioMixerGroup(audio.Mixer().FindGroup("UI"));
+    EXPECT_FALSE(src.IsPlaying());
+    src.Play();
+    EXPECT_TRUE(src.IsPlaying());
+    world.RunFrames(3);  // 0.05 s
+    EXPECT_TRUE(src.IsPlaying());
+    EXPECT_NEAR(src.Time(), 0.05f, 0.002f);
+    EXPECT_NEAR(audio.LastPeak(), 0.5f, 1e-4f);
+
+    audio.Mixer().SetFloat("UIVolume", -6.0206f);
+    world.RunFrames(1);
+    EXPECT_NEAR(audio.LastPeak(), 0.25f, 1e-3f);
+    world.RunFrames(4);
+    EXPECT_FALSE(src.IsPlaying());
+
+    src.SetLoop(true);
+    src.SetPitch(2);
+    src.Play();
+    world.RunFrames(12);  // 0.2 s at double speed = four passes
+    EXPECT_TRUE(src.IsPlaying());
+    o.SetActive(false);  // disabling stops it
+    EXPECT_FALSE(src.IsPlaying());
+    world.DestroyImmediate(o);
+    world.RunFrames(1);  // the mixer no longer sees the destroyed source
+    EXPECT_FLOAT_EQ(audio.LastPeak(), 0);
+}
