@@ -1,0 +1,166 @@
+#include "TestSave.h"
+
+#include "core/SqliteDataContainer.h"
+#include "engine/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <fstream>
+#include <future>
+
+namespace game {
+namespace {
+
+using test::SaveDir;
+using namespace std::chrono_literals;
+
+std::string Count(const SaveDir& save, const char* table = "HashedLong") {
+    return save.Query(std::string("SELECT count(*) FROM ") + table)[0][0];
+}
+
+// Holds the writer inside its next batch until released, so tests can act while it is in flight.
+struct BatchGate {
+    std::promise<void> entered;
+    std::atomic<bool> armed{true};
+    void Install(DataHelper& store, std::chrono::milliseconds hold) {
+        auto& container = dynamic_cast<SqliteDataContainer&>(store.Data());
+        container.SetBatchObserver([this, hold](std::size_t) {
+            if (!armed.exchange(false)) return;
+            entered.set_value();
+            std::this_thread::sleep_for(hold);
+        });
+    }
+};
+
+TEST(Writer, PauseWaitsForTheBatchInFlight) {
+    SaveDir save;
+    auto store = save.Open();
+    BatchGate gate;
+    gate.Install(*store, 300ms);
+    for (int i = 0; i < 50; ++i) store->SetLong("k" + std::to_string(i), i);
+    gate.entered.get_future().wait();  // the writer has taken all 50; the queue is empty
+    store->OnApplicationPause(true);
+    EXPECT_EQ(Count(save), "50");
+    store->OnApplicationPause(false);  // resuming does nothing
+}
+
+TEST(Writer, DestructionWaitsForTheBatchThenWritesTheRest) {
+    SaveDir save;
+    auto store = save.Open();
+    BatchGate gate;
+    gate.Install(*store, 300ms);
+    for (int i = 0; i < 50; ++i) store->SetLong("k" + std::to_string(i), i);
+    gate.entered.get_future().wait();
+    for (int i = 50; i < 80; ++i) store->SetLong("k" + std::to_string(i), i);
+    store.reset();
+    EXPECT_EQ(Count(save), "80");
+}
+
+TEST(Writer, ClearRacingWithPendingWritesLeavesTablesEmpty) {
+    for (int round = 0; round < 5; ++round) {
+        SaveDir save;
+        auto store = save.Open();
+        for (int i = 0; i < 2000; ++i) {
+            store->SetLong("k" + std::to_string(i), i);
+            store->SetString("s" + std::to_string(i), "v");
+            if (i == 1000 + round * 100) std::this_thread::sleep_for(std::chrono::milliseconds(round * 30));
+        }
+        store->Clear();
+        store.reset();
+        EXPECT_EQ(Count(save), "0");
+        EXPECT_EQ(Count(save, "HashedString"), "0");
+    }
+}
+
+TEST(Writer, FailedWritesAreReportedOnceAndRetried) {
+    SaveDir save;
+    auto store = save.Open();
+    engine::Log::SetQuiet(true);
+    sqlite3* blocker = nullptr;
+    ASSERT_EQ(sqlite3_open(save.Db().c_str(), &blocker), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(blocker, "BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr), SQLITE_OK);
+    int errorsBefore = engine::Log::ErrorCount();
+    store->SetLong("a", 1);
+    store->Flush();
+    store->SetLong("b", 2);
+    store->Flush();
+    EXPECT_EQ(engine::Log::ErrorCount() - errorsBefore, 1) << engine::Log::LastError();
+    EXPECT_NE(engine::Log::LastError().find("kept and retried"), std::string::npos);
+    sqlite3_exec(blocker, "ROLLBACK;", nullptr, nullptr, nullptr);
+    sqlite3_close(blocker);
+    store->Flush();
+    engine::Log::SetQuiet(false);
+    EXPECT_EQ(save.Query("SELECT PrefName, Value FROM HashedLong ORDER BY PrefName"),
+              (test::Rows{{"a", "1"}, {"b", "2"}}));
+}
+
+TEST(Writer, AStatementAtFaultIsLoggedAndTheRestIsWritten) {
+    SaveDir save;
+    auto store = save.Open();
+    // Another program swapped the text table for one that refuses every row.
+    store->Flush();
+    save.Query("DROP TABLE HashedString; CREATE TABLE HashedString (PrefName TEXT PRIMARY KEY, Value TEXT, "
+               "Hash TEXT CHECK (0));");
+    engine::Log::SetQuiet(true);
+    store->SetLong("before", 1);
+    store->SetString("t", "x");
+    store->SetLong("after", 2);
+    store->Flush();
+    engine::Log::SetQuiet(false);
+    EXPECT_EQ(engine::Log::LastError().rfind("SQL ERROR ------------- INSERT OR REPLACE INTO \"HashedString\"", 0), 0u)
+        << engine::Log::LastError();
+    EXPECT_EQ(Count(save), "2");
+}
+
+TEST(Writer, DamagedSaveIsMovedAsideAndAFreshOneStarted) {
+    struct Case {
+        const char* name;
+        std::function<void(const SaveDir&)> damage;
+    };
+    const Case cases[] = {
+        {"not a database", [](const SaveDir& s) { std::ofstream(s.Db()) << "{\"save\": \"this is json\"}\n"; }},
+        {"zeroed header",
+         [](const SaveDir& s) {
+             s.Open()->SetLong("k", 1);
+             std::fstream f(s.Db(), std::ios::in | std::ios::out | std::ios::binary);
+             std::string zeros(100, '\0');
+             f.write(zeros.data(), static_cast<std::streamsize>(zeros.size()));
+         }},
+        {"damaged pages",
+         [](const SaveDir& s) {
+             {
+                 auto store = s.Open();
+                 for (int i = 0; i < 3000; ++i) store->SetString("key" + std::to_string(i), std::string(50, 'x'));
+             }
+             test::Query(s.Db(), "PRAGMA wal_checkpoint(TRUNCATE);");
+             std::fstream f(s.Db(), std::ios::in | std::ios::out | std::ios::binary);
+             f.seekp(4096 * 3);
+             std::string junk(4096 * 4, '\x5a');
+             f.write(junk.data(), static_cast<std::streamsize>(junk.size()));
+         }},
+        {"foreign tables",
+         [](const SaveDir& s) { test::Query(s.Db(), "CREATE TABLE HashedLong (Id INTEGER, Other TEXT);"); }},
+    };
+    engine::Log::SetQuiet(true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SaveDir save;
+        c.damage(save);
+        auto sizeBefore = std::filesystem::file_size(save.Db());
+        int errorsBefore = engine::Log::ErrorCount();
+        auto store = save.Open();
+        EXPECT_GT(engine::Log::ErrorCount(), errorsBefore);
+        ASSERT_FALSE(store->Sql().MovedAsideFile().empty());
+        EXPECT_NE(store->Sql().MovedAsideFile().filename().string().find("save.db.corrupt-"), std::string::npos);
+        EXPECT_EQ(std::filesystem::file_size(store->Sql().MovedAsideFile()), sizeBefore);
+        EXPECT_EQ(store->GetLong("k"), 0);
+        store->SetLong("k", 4);
+        store.reset();
+        EXPECT_EQ(save.Open()->GetLong("k"), 4);
+    }
+    engine::Log::SetQuiet(false);
+}
+
+}  // namespace
+}  // namespace game

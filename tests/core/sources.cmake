@@ -1,0 +1,7 @@
+jh_test_suite(jh_tests_core LIBS jh_game SOURCES
+  core/ValueTextTest.cpp
+  core/DataHelperTest.cpp
+  core/TamperTest.cpp
+  core/WriterTest.cpp
+  core/CrashTest.cpp
+)
