@@ -65,3 +65,20 @@ list(APPEND JH_ENGINE_SOURCES
   engine/Rigidbody.cpp
   engine/SphereCollider.cpp
 )
+# Rendering scene (headless half of the renderer)
+list(APPEND JH_ENGINE_SOURCES
+  engine/Camera.cpp
+  engine/CameraBrain.cpp
+  engine/CameraNoise.cpp
+  engine/Frustum.cpp
+  engine/Material.cpp
+  engine/Mesh.cpp
+  engine/MeshRenderer.cpp
+  engine/Model.cpp
+  engine/ParticleSystem.cpp
+  engine/Primitives.cpp
+  engine/RenderScene.cpp
+  engine/Texture.cpp
+  engine/TrailRenderer.cpp
+  engine/VirtualCamera.cpp
+)

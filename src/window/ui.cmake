@@ -1,2 +1,6 @@
 # UI, input and audio side of the window backend.
-list(APPEND JH_WINDOW_SOURCES)
+list(APPEND JH_WINDOW_SOURCES
+  window/SdlAudio.cpp
+  window/SdlInput.cpp
+  window/UiRenderer.cpp
+)

@@ -8,6 +8,12 @@ jh_test_suite(jh_tests_engine LIBS jh_engine SOURCES
   engine/WorldTest.cpp
 )
 target_sources(jh_tests_engine PRIVATE
+  engine/CameraRigTest.cpp
+  engine/ParticleSystemTest.cpp
+  engine/PrimitivesTest.cpp
+  engine/RenderVisibilityTest.cpp
+)
+target_sources(jh_tests_engine PRIVATE
   engine/AudioTest.cpp
   engine/JoystickTest.cpp
   engine/UiEventsTest.cpp

@@ -1,0 +1,27 @@
+#pragma once
+// SdlInput: turns the window's SDL events into the world's input: mouse and touch as pointer
+// events (pixels, origin bottom-left), keys, and focus/minimise as application pause.
+#include "window/IWindowEventSink.h"
+
+#include <cstdint>
+#include <map>
+
+namespace engine {
+class World;
+}
+
+namespace engine::window {
+
+class SdlInput final : public IWindowEventSink {
+public:
+    explicit SdlInput(World& world) : _world(world) {}
+    void OnWindowEvent(const SDL_Event& event) override;
+
+private:
+    int FingerIndex(std::int64_t fingerId, bool create);
+
+    World& _world;
+    std::map<std::int64_t, int> _fingers;  // SDL finger id -> pointer id 0, 1, ...
+};
+
+}  // namespace engine::window
