@@ -1,2 +1,4 @@
 # Files of src/audio (paths relative to src/).
-list(APPEND JH_GAME_SOURCES)
+list(APPEND JH_GAME_SOURCES
+  audio/VibrationsUtility.cpp
+)

@@ -12,3 +12,27 @@ list(APPEND JH_GAME_SOURCES
   core/DelayedCallback.cpp
   core/ContentReader.cpp
 )
+# Pools, asset loading and shared utilities (boot helper).
+list(APPEND JH_GAME_SOURCES
+  core/AssetsService.cpp
+  core/ColliderEventsHandler.cpp
+  core/MathA.cpp
+  core/SceneObjectsPool.cpp
+  core/TextLabelExtensions.cpp
+  core/TextUtils.cpp
+  core/TimeSpanFormat.cpp
+  core/TweenExtensions.cpp
+  core/VectorExtensions.cpp
+)
+# Boot and composition (boot helper).
+list(APPEND JH_GAME_SOURCES
+  core/BootComponents.cpp
+  core/Bootloader.cpp
+  core/DialogInstaller.cpp
+  core/DownloadProgressView.cpp
+  core/GameBootstrap.cpp
+  core/LoadingCurtain.cpp
+  core/RemoteAssetPreloader.cpp
+  core/ServicesInitiator.cpp
+  core/ServicesInstaller.cpp
+)

@@ -65,6 +65,14 @@ list(APPEND JH_ENGINE_SOURCES
   engine/Rigidbody.cpp
   engine/SphereCollider.cpp
 )
+# asset store, scene and prefab documents
+list(APPEND JH_ENGINE_SOURCES
+  engine/AssetStore.cpp
+  engine/ComponentRegistry.cpp
+  engine/PrefabLibrary.cpp
+  engine/SceneDocument.cpp
+  engine/SceneLoader.cpp
+)
 # Rendering scene (headless half of the renderer)
 list(APPEND JH_ENGINE_SOURCES
   engine/Camera.cpp

@@ -2,3 +2,8 @@ set(JH_PLATFORM_SOURCES
   platform/AnalyticsSettings.cpp
   platform/LocalAnalyticsClient.cpp
 )
+# social SDK and haptics stand-ins (boot helper)
+list(APPEND JH_PLATFORM_SOURCES
+  platform/LocalHaptics.cpp
+  platform/LocalSocialService.cpp
+)

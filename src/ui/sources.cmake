@@ -1,2 +1,16 @@
 # Files of src/ui (paths relative to src/).
-list(APPEND JH_GAME_SOURCES)
+# Dialog system and the reset-progress dialog (boot helper).
+list(APPEND JH_GAME_SOURCES
+  ui/Dialog.cpp
+  ui/DialogConfig.cpp
+  ui/DialogController.cpp
+  ui/DialogInfo.cpp
+  ui/DialogType.cpp
+  ui/ResetProgressDialog.cpp
+)
+# World transfer animations and the money/storage read-out (truck helper).
+list(APPEND JH_GAME_SOURCES
+)
+# Truck upgrade dialog rows (world helper).
+list(APPEND JH_GAME_SOURCES
+)

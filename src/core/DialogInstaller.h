@@ -1,0 +1,20 @@
+#pragma once
+// DialogInstaller: the dialog table and the dialog service (created on first request).
+namespace engine {
+class Container;
+}
+
+namespace game {
+
+class DialogConfig;
+
+class DialogInstaller {
+public:
+    explicit DialogInstaller(DialogConfig& dialogConfig) : _dialogConfig(dialogConfig) {}
+    void InstallBindings(engine::Container& container);
+
+private:
+    DialogConfig& _dialogConfig;
+};
+
+}  // namespace game

@@ -1,0 +1,150 @@
+#include "core/GameBootstrap.h"
+
+#include "core/BootComponents.h"
+#include "core/ContentReader.h"
+#include "core/DataHelper.h"
+#include "core/DelayedCallback.h"
+#include "core/DialogInstaller.h"
+#include "core/ProjectContext.h"
+#include "core/ServicesInstaller.h"
+#include "economy/ExperienceData.h"
+#include "engine/AssetStore.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Container.h"
+#include "engine/FrameRateSettings.h"
+#include "engine/Log.h"
+#include "engine/PrefabLibrary.h"
+#include "engine/Preferences.h"
+#include "engine/SceneDocument.h"
+#include "engine/SceneLoader.h"
+#include "engine/SceneManager.h"
+#include "engine/World.h"
+#include "platform/LocalHaptics.h"
+#include "platform/LocalSocialService.h"
+#include "ui/DialogConfig.h"
+
+#include <stdexcept>
+
+namespace game {
+
+GameBootstrap::GameBootstrap() = default;
+
+// Members go in reverse order: the scene loader and the containers (services) first, the store last.
+GameBootstrap::~GameBootstrap() {
+    _sceneLoader.reset();
+    _appContainer.reset();
+}
+
+bool GameBootstrap::Start(engine::World& world, const BootOptions& options) {
+    if (!options.preferences) throw std::invalid_argument("BootOptions.preferences is required");
+    _registry = std::make_unique<engine::ComponentRegistry>();
+    RegisterBootComponents(*_registry);
+    _store = std::make_unique<engine::AssetStore>(options.assetsDir);
+    _store->SetLatency(options.assetLatencyMs);
+    bool catalogOk = _store->LoadCatalog();
+    _store->Attach(world);
+    _prefabs = std::make_unique<engine::PrefabLibrary>(world, *_registry);
+    _frameRate = std::make_unique<engine::FrameRateSettings>();
+    world.SetSystem<engine::FrameRateSettings>(_frameRate.get());
+
+    // Authored content with a safe fallback: a broken table is reported and the game goes on.
+    _expData = std::make_unique<ExperienceData>();
+    try {
+        *_expData = ExperienceData::Load(options.assetsDir / ExperienceData::FileName);
+    } catch (const std::exception& ex) {
+        engine::Log::Error("[GameBootstrap] {}", ex.what());
+        *_expData = ExperienceData(std::vector<std::int64_t>(ExperienceData::MinEntries, 100));
+    }
+    _dialogConfig = std::make_unique<DialogConfig>();
+    try {
+        *_dialogConfig = DialogConfig::Load(options.assetsDir / DialogConfig::FileName);
+    } catch (const std::exception& ex) {
+        engine::Log::Error("[GameBootstrap] {}", ex.what());
+    }
+
+    _dataHelper = std::make_unique<DataHelper>(options.dataDir.empty() ? std::filesystem::path()
+                                                                       : options.dataDir / "save.db");
+    _delayedCallback = std::make_unique<DelayedCallback>(world.Clock());
+    _haptics = std::make_unique<platform::LocalHaptics>();
+    _social = std::make_unique<platform::LocalSocialService>();
+
+    DataHelper* data = _dataHelper.get();
+    DelayedCallback* delayed = _delayedCallback.get();
+    world.AddHook(engine::LoopPhase::FixedLate, [delayed] { delayed->FixedUpdate(); });
+    world.ApplicationPause.Subscribe([data](bool paused) { data->OnApplicationPause(paused); });
+    world.ApplicationQuit.Subscribe([data] { data->Flush(); });
+
+    // The application-wide container, in the installers' order; its eager services (the
+    // database reset) run as it starts, before anything else reads the store.
+    _appContainer = std::make_unique<engine::Container>(nullptr, "Project");
+    engine::Container& app = *_appContainer;
+    app.BindInstance<engine::World>(world);
+    app.BindInstance<engine::AssetStore>(*_store);
+    app.BindInstance<engine::PrefabLibrary>(*_prefabs);
+    app.BindInstance<engine::ComponentRegistry>(*_registry);
+    app.BindInstance<engine::Preferences>(*options.preferences);
+    app.BindInstance<platform::ISocialService>(*_social);
+    app.BindInstance<platform::IHaptics>(*_haptics);
+    app.BindSingle<ProjectContext>([](engine::Container& c) { return std::make_unique<ProjectContext>(ProjectContext{c}); });
+    _servicesInstaller =
+        std::make_unique<ServicesInstaller>(*_dataHelper, *_delayedCallback, *_expData, *options.preferences, *_haptics);
+    _servicesInstaller->InstallBindings(app);
+    _dialogInstaller = std::make_unique<DialogInstaller>(*_dialogConfig);
+    _dialogInstaller->InstallBindings(app);
+    app.Start();
+
+    _sceneLoader = std::make_unique<engine::SceneLoader>(world, *_store, *_registry, app);
+    _sceneLoader->RegisterAllScenes();
+    if (!world.Scenes().Has(options.firstScene)) {
+        engine::Log::Error("[GameBootstrap] The catalogue has no scene \"{}\"; nothing to start", options.firstScene);
+        return false;
+    }
+    world.Scenes().LoadScene(options.firstScene);
+    return catalogOk;
+}
+
+bool GameBootstrap::CheckData(const std::filesystem::path& assetsDir, std::vector<std::string>& problems) {
+    std::size_t before = problems.size();
+    engine::AssetStore store(assetsDir);
+    store.LoadCatalog(&problems);
+    {
+        ContentReader reader(assetsDir / DialogConfig::FileName);
+        DialogConfig config = DialogConfig::Read(reader);
+        problems.insert(problems.end(), reader.Problems().begin(), reader.Problems().end());
+        for (const auto& p : config.Dialogs) {
+            const engine::CatalogEntry* e = store.Find(p.Value.AssetGUID);
+            if (!e || e->kind != engine::AssetKind::Prefab)
+                problems.push_back(std::string(DialogConfig::FileName) + ": " + DialogTypeName(p.Key) +
+                                   ": no prefab with id \"" + p.Value.AssetGUID + "\" in the catalogue");
+        }
+    }
+    // Every scene and prefab is built in a scratch world, so unknown components and fields and
+    // dangling references are found as the game would meet them.
+    engine::ComponentRegistry registry;
+    RegisterBootComponents(registry);
+    for (const auto& e : store.Entries()) {
+        nlohmann::json doc;
+        std::string error;
+        if (!store.ReadAsset(*e, doc, error)) {
+            problems.push_back(error);
+            continue;
+        }
+        if (e->kind != engine::AssetKind::Scene && e->kind != engine::AssetKind::Prefab) continue;
+        engine::World scratch;
+        engine::Log::SetQuiet(true);
+        try {
+            if (e->kind == engine::AssetKind::Scene) {
+                engine::Scene& scene = scratch.Scenes().CreateScene("check");
+                engine::SceneDocument::BuildScene(scratch, registry, doc, e->file.string(), scene, problems);
+            } else {
+                engine::SceneDocument::BuildPrefab(scratch, registry, doc, e->file.string(), nullptr, nullptr, problems);
+            }
+        } catch (const std::exception& ex) {
+            problems.push_back(e->file.string() + ": " + ex.what());
+        }
+        engine::Log::SetQuiet(false);
+    }
+    return problems.size() == before;
+}
+
+}  // namespace game

@@ -1,0 +1,80 @@
+#pragma once
+// GameBootstrap: the composition root. Builds the application-wide container (store at
+// <dataDir>/save.db, database reset, delayed callbacks, vibration, resources, experience, dialogs),
+// plugs the asset store into the loop, registers the catalogue's scenes and loads the loading
+// scene; from there the boot runs itself. Destroy it after the world.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class AssetStore;
+class ComponentRegistry;
+class Container;
+class PrefabLibrary;
+class Preferences;
+class SceneLoader;
+class World;
+struct FrameRateSettings;
+}  // namespace engine
+namespace platform {
+class LocalHaptics;
+class LocalSocialService;
+}  // namespace platform
+
+namespace game {
+
+class DataHelper;
+class DelayedCallback;
+class DialogConfig;
+class DialogInstaller;
+class ExperienceData;
+class ServicesInstaller;
+
+struct BootOptions {
+    std::filesystem::path dataDir;    // save.db goes here; empty keeps the save in memory
+    std::filesystem::path assetsDir;  // the installed assets folder (catalog.json)
+    engine::Preferences* preferences = nullptr;  // device settings; required
+    int assetLatencyMs = 0;                      // simulated asset-store latency
+    std::string firstScene = "loading";
+};
+
+class GameBootstrap {
+public:
+    GameBootstrap();
+    ~GameBootstrap();
+    GameBootstrap(const GameBootstrap&) = delete;
+    GameBootstrap& operator=(const GameBootstrap&) = delete;
+
+    // Composes the services and loads the first scene. Returns false (with the reason logged)
+    // when the catalogue or the first scene is unusable.
+    bool Start(engine::World& world, const BootOptions& options);
+
+    engine::Container& AppContainer() { return *_appContainer; }
+    engine::AssetStore& Store() { return *_store; }
+    engine::ComponentRegistry& Registry() { return *_registry; }
+    DataHelper& Data() { return *_dataHelper; }
+
+    // --check-data: the catalogue, every scene and prefab document and the dialog table.
+    // Appends one line per problem; true when there were none.
+    static bool CheckData(const std::filesystem::path& assetsDir, std::vector<std::string>& problems);
+
+private:
+    std::unique_ptr<engine::ComponentRegistry> _registry;
+    std::unique_ptr<engine::AssetStore> _store;
+    std::unique_ptr<engine::PrefabLibrary> _prefabs;
+    std::unique_ptr<engine::FrameRateSettings> _frameRate;
+    std::unique_ptr<DataHelper> _dataHelper;
+    std::unique_ptr<DelayedCallback> _delayedCallback;
+    std::unique_ptr<ExperienceData> _expData;
+    std::unique_ptr<DialogConfig> _dialogConfig;
+    std::unique_ptr<platform::LocalHaptics> _haptics;
+    std::unique_ptr<platform::LocalSocialService> _social;
+    std::unique_ptr<ServicesInstaller> _servicesInstaller;
+    std::unique_ptr<DialogInstaller> _dialogInstaller;
+    std::unique_ptr<engine::Container> _appContainer;
+    std::unique_ptr<engine::SceneLoader> _sceneLoader;
+};
+
+}  // namespace game

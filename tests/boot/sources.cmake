@@ -1,0 +1,5 @@
+jh_test_suite(jh_tests_boot LIBS jh_game SOURCES
+  boot/BootTest.cpp
+  boot/DialogTest.cpp
+  boot/UtilsTest.cpp
+)
