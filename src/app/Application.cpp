@@ -1,15 +1,22 @@
 #include "app/Application.h"
 
+#include "analytics/MetricsHub.h"
+#include "core/GameBootstrap.h"
 #include "economy/EconomyDataCheck.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/World.h"
+#include "platform/AnalyticsSettings.h"
+#include "platform/LocalAnalyticsClient.h"
+
+#ifdef JH_HAS_WINDOW
+#include "app/WindowRun.h"
+#endif
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <chrono>
-#include <thread>
 
 namespace app {
 
@@ -18,19 +25,6 @@ std::atomic<bool> g_quit{false};
 }
 void RequestQuit() { g_quit = true; }
 bool QuitRequested() { return g_quit; }
-
-Application::Application(Options options) : _options(std::move(options)) {
-    _dataDir = _options.dataDir.empty() ? DefaultDataDir() : _options.dataDir;
-}
-
-Application::~Application() { Shutdown(); }
-
-bool Application::ShouldStop(long long frames, double seconds) const {
-    if (QuitRequested()) return true;
-    if (_options.frames && frames >= *_options.frames) return true;
-    if (_options.seconds && seconds >= *_options.seconds - 1e-9) return true;
-    return false;
-}
 
 std::filesystem::path AssetsDir() {
     if (const char* env = std::getenv("JH_ASSETS"); env && *env) return env;
@@ -44,6 +38,7 @@ std::filesystem::path AssetsDir() {
 int CheckData(const std::filesystem::path& assets) {
     std::vector<std::string> problems;
     game::CheckEconomyData(assets, problems);
+    game::GameBootstrap::CheckData(assets, problems);
     for (auto& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
     if (problems.empty()) {
         std::printf("All authored content in %s is valid.\n", assets.c_str());
@@ -51,6 +46,19 @@ int CheckData(const std::filesystem::path& assets) {
     }
     std::fprintf(stderr, "%zu problem(s) in the authored content.\n", problems.size());
     return 1;
+}
+
+Application::Application(Options options) : _options(std::move(options)) {
+    _dataDir = _options.dataDir.empty() ? DefaultDataDir() : _options.dataDir;
+}
+
+Application::~Application() { Shutdown(); }
+
+bool Application::ShouldStop(long long frames, double seconds) const {
+    if (QuitRequested()) return true;
+    if (_options.frames && frames >= *_options.frames) return true;
+    if (_options.seconds && seconds >= *_options.seconds - 1e-9) return true;
+    return false;
 }
 
 int Application::Run() {
@@ -66,9 +74,32 @@ int Application::Run() {
     return code;
 }
 
+bool Application::StartGame(const engine::IClock& clock) {
+    _world->SetClock(clock);
+    _analytics = std::make_unique<platform::LocalAnalyticsClient>(_dataDir / "analytics.jsonl", clock);
+    game::MetricsHub::Instance().SetClient(_analytics.get(), platform::AnalyticsSettings::FromPreferences(*_prefs));
+    _world->ApplicationPause.Subscribe([](bool paused) {
+        if (paused) game::MetricsHub::Instance().Flush();
+    });
+    _world->ApplicationPause.Subscribe([this](bool paused) {
+        if (paused) _prefs->SaveIfDirty();
+    });
+    _boot = std::make_unique<game::GameBootstrap>();
+    game::BootOptions boot;
+    boot.dataDir = _dataDir;
+    boot.assetsDir = AssetsDir();
+    boot.preferences = _prefs.get();
+    boot.assetLatencyMs = _options.assetLatencyMs;
+    if (!_boot->Start(*_world, boot)) {
+        engine::Log::Error("[App] The game could not start; see the messages above");
+        return false;
+    }
+    return true;
+}
+
 int Application::RunHeadless() {
     // Simulated UTC time advances with the frames, so wall-clock timers behave as in play.
-    _world->SetClock(_simulatedClock);
+    if (!StartGame(_simulatedClock)) return 1;
     const double dt = 1.0 / 60.0;
     long long frames = 0;
     double seconds = 0;
@@ -85,7 +116,16 @@ int Application::RunHeadless() {
 }
 
 int Application::RunWindowed() {
-    engine::Log::Warning("[App] The window backend is not available in this build; running headless");
+#ifdef JH_HAS_WINDOW
+    WindowRun window(*_world, _options);
+    if (window.Open()) {
+        if (!StartGame(_systemClock)) return 1;
+        return window.Loop([this](long long frames, double seconds) { return ShouldStop(frames, seconds); });
+    }
+#else
+    engine::Log::Warning("[App] This build has no window backend");
+#endif
+    std::fprintf(stderr, "No usable display: running headless.\n");
     return RunHeadless();
 }
 
@@ -95,6 +135,12 @@ void Application::Shutdown() {
     // Quit: everything pending reaches the disk before the process ends.
     engine::World::Guard("ApplicationQuit", [&] { _world->ApplicationQuit.Invoke(); });
     _world.reset();
+    _boot.reset();
+    if (_analytics) {
+        _analytics->Shutdown();
+        game::MetricsHub::Instance().SetClient(nullptr);
+        _analytics.reset();
+    }
     if (_prefs) _prefs->SaveIfDirty();
     engine::Log::Shutdown();
 }

@@ -9,6 +9,12 @@ namespace engine {
 class World;
 class Preferences;
 }  // namespace engine
+namespace game {
+class GameBootstrap;
+}
+namespace platform {
+class LocalAnalyticsClient;
+}
 
 namespace app {
 
@@ -21,6 +27,8 @@ public:
 
 private:
     bool ShouldStop(long long frames, double seconds) const;
+    // Composes the game on the world (analytics client, services, first scene).
+    bool StartGame(const engine::IClock& clock);
     int RunHeadless();
     int RunWindowed();
     void Shutdown();
@@ -30,6 +38,8 @@ private:
     engine::ManualClock _simulatedClock;
     engine::SystemClock _systemClock;
     std::unique_ptr<engine::Preferences> _prefs;
+    std::unique_ptr<platform::LocalAnalyticsClient> _analytics;
+    std::unique_ptr<game::GameBootstrap> _boot;  // destroyed after the world
     std::unique_ptr<engine::World> _world;
     bool _shutDown = false;
 };

@@ -3,3 +3,6 @@ set(JH_APP_SOURCES
   app/CommandLine.cpp
   app/main.cpp
 )
+if(JH_BUILD_WINDOW)
+  list(APPEND JH_APP_SOURCES app/WindowRun.cpp)
+endif()

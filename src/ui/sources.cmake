@@ -10,7 +10,10 @@ list(APPEND JH_GAME_SOURCES
 )
 # World transfer animations and the money/storage read-out (truck helper).
 list(APPEND JH_GAME_SOURCES
+  ui/TransferAnimationObject.cpp
+  ui/TransferAnimationController.cpp
 )
 # Truck upgrade dialog rows (world helper).
 list(APPEND JH_GAME_SOURCES
+  ui/TruckUpgradeItemModel.cpp
 )

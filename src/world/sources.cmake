@@ -1,2 +1,21 @@
 # Files of src/world (paths relative to src/).
 list(APPEND JH_GAME_SOURCES)
+list(APPEND JH_GAME_SOURCES
+  world/LocationType.cpp
+  world/GameLocation.cpp
+  world/GameLocationLinks.cpp
+  world/GlacierLocation.cpp
+  world/CollidersLocationResolver.cpp
+  world/LocationController.cpp
+  world/GatesPopUp.cpp
+  world/LocationGatesController.cpp
+)
+# Interactive objects: exchanger, health operators (truck helper).
+list(APPEND JH_GAME_SOURCES
+  world/InteractiveObject.cpp
+  world/ExchangerInteractiveObject.cpp
+  world/HealthOperator.cpp
+)
+list(APPEND JH_GAME_SOURCES
+  world/HomeArea.cpp
+)

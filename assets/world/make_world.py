@@ -1,0 +1,532 @@
+#!/usr/bin/env python3
+"""Writes world.json (the world prefab) and spawners.json (the spawner production plans).
+
+The world is a 3 x 3 grid of 120 m cells with the home area in the middle. Decor is laid out
+here with a fixed seed so the layout is reproducible; edit this file and run it again rather
+than editing the generated JSON by hand:  python3 assets/world/make_world.py
+"""
+import json
+import math
+import os
+import random
+
+CELL = 120.0
+HALF = CELL / 2
+GAP = 16.0          # width of a gate opening
+WALL_H = 3.0
+LAYER = {"Ground": 1, "Environment": 2, "Trigger": 7}
+
+
+def hexc(v):
+    return [round(((v >> 16) & 255) / 255, 3), round(((v >> 8) & 255) / 255, 3), round((v & 255) / 255, 3)]
+
+
+# type, cell, opening level, ground colour, ambient clip, ambient volume
+LOCATIONS = [
+    ("POLYGON", (0, 0), 1, 0x8b8f7c, "music_loop", 0.0),
+    ("CANYON", (0, 1), 2, 0xc98b5a, "", 0.0),
+    ("VOLCANO", (1, 0), 3, 0x3b3331, "", 0.0),
+    ("GLACIER", (0, -1), 4, 0xe3f4fb, "", 0.0),
+    ("CITY", (-1, 0), 5, 0x55565c, "", 0.0),
+    ("JUNGLE", (1, 1), 6, 0x2f6b2a, "", 0.0),
+    ("BEACH", (-1, -1), 7, 0xf0d99a, "", 0.0),
+    ("FOREST", (1, -1), 8, 0x4d7a3a, "", 0.0),
+    ("PORT", (-1, 1), 9, 0x8d9499, "", 0.0),
+]
+# Gates: (from, to): the location behind the gate is `to`; every other shared edge is a wall.
+GATES = [("POLYGON", "CANYON"), ("POLYGON", "VOLCANO"), ("POLYGON", "GLACIER"), ("POLYGON", "CITY"),
+         ("CANYON", "JUNGLE"), ("GLACIER", "BEACH"), ("VOLCANO", "FOREST"), ("CITY", "PORT")]
+
+rng = random.Random(20261222)
+
+
+def obj(name, pos=None, rot=None, scale=None, components=None, children=None, layer=None):
+    o = {"name": name}
+    if layer is not None:
+        o["layer"] = layer
+    if pos is not None:
+        o["position"] = [round(v, 2) for v in pos]
+    if rot is not None:
+        o["rotation"] = [round(v, 1) for v in rot]
+    if scale is not None:
+        o["scale"] = [round(v, 2) for v in scale]
+    if components:
+        o["components"] = components
+    if children:
+        o["children"] = children
+    return o
+
+
+def shape(prim, color, solid=False, emission=None):
+    f = {"primitive": prim, "color": hexc(color)}
+    if emission is not None:
+        f["emission"] = hexc(emission)
+    if solid:
+        f["solid"] = True
+    return {"type": "WorldShape", "fields": f}
+
+
+def block(name, pos, size, color, prim="Box", solid=True, rot=None, emission=None):
+    return obj(name, pos, rot, size, [shape(prim, color, solid, emission)], layer=LAYER["Environment"] if solid else None)
+
+
+class Namer:
+    def __init__(self):
+        self.n = {}
+
+    def __call__(self, base):
+        self.n[base] = self.n.get(base, 0) + 1
+        return f"{base}{self.n[base]}"
+
+
+def free_spot(taken, radius, extent=HALF - 8):
+    for _ in range(60):
+        x, z = rng.uniform(-extent, extent), rng.uniform(-extent, extent)
+        if all((x - tx) ** 2 + (z - tz) ** 2 > (radius + tr) ** 2 for tx, tz, tr in taken):
+            taken.append((x, z, radius))
+            return x, z
+    return None
+
+
+# ---- decor per location (local coordinates, centre of the cell at 0) ----
+def decor_polygon(taken, nm):
+    out = []
+    # Painted training lanes and tyre stacks around the yard.
+    for i, x in enumerate((-30, 0, 30)):
+        out.append(block(nm("Lane"), (x, 0.02, 0), (1.2, 0.04, 100), 0xe8e4d0, solid=False))
+    for i in range(10):
+        p = free_spot(taken, 2.0)
+        if p:
+            for k in range(3):
+                out.append(block(nm("Tyre"), (p[0], 0.3 + k * 0.55, p[1]), (1.8, 0.5, 1.8), 0x222222, "Cylinder", k == 0))
+    for i in range(6):
+        p = free_spot(taken, 3.0)
+        if p:
+            out.append(block(nm("Crate"), (p[0], 1.0, p[1]), (2.5, 2, 2.5), 0x9c7a4a, "RoundedBox", rot=(0, rng.uniform(0, 90), 0)))
+    return out
+
+
+def decor_canyon(taken, nm):
+    out = []
+    for i in range(7):
+        p = free_spot(taken, 8)
+        if p:
+            h = rng.uniform(8, 16)
+            r = rng.uniform(6, 10)
+            out.append(block(nm("Mesa"), (p[0], h / 2, p[1]), (r, h, r), rng.choice([0xb5653a, 0xa0522d, 0xc0703f]), "Cylinder"))
+    for i in range(25):
+        p = free_spot(taken, 2)
+        if p:
+            s = rng.uniform(1.2, 3.0)
+            out.append(block(nm("Rock"), (p[0], s * 0.35, p[1]), (s, s * 0.7, s * 0.9), rng.choice([0x8b4513, 0x9a5b34, 0x7a4a2c]),
+                             "RoundedBox", rot=(0, rng.uniform(0, 180), 0)))
+    for i in range(18):
+        p = free_spot(taken, 1.2)
+        if p:
+            h = rng.uniform(2.5, 4.5)
+            arms = [obj("ArmL", (-0.55, 0.15, 0), (0, 0, 35), (0.35, 0.5, 0.35), [shape("Capsule", 0x3f7d3a)]),
+                    obj("ArmR", (0.5, 0.05, 0), (0, 0, -35), (0.3, 0.45, 0.3), [shape("Capsule", 0x3f7d3a)])]
+            out.append(obj(nm("Cactus"), (p[0], h / 2, p[1]), (0, rng.uniform(0, 180), 0), (0.8, h / 2, 0.8),
+                           [shape("Capsule", 0x3a7a35, True)], arms, LAYER["Environment"]))
+    return out
+
+
+def decor_volcano(taken, nm):
+    out = []
+    taken.append((25, 25, 22))
+    out.append(block("Volcano", (25, 9, 25), (36, 18, 36), 0x4a3b35, "Cone"))
+    out.append(block("Crater", (25, 16.5, 25), (9, 3, 9), 0xff5a1f, "Cylinder", False, emission=0xff3a00))
+    for i in range(10):
+        p = free_spot(taken, 6)
+        if p:
+            r = rng.uniform(5, 10)
+            out.append(block(nm("Lava"), (p[0], 0.03, p[1]), (r, 0.06, r * rng.uniform(0.6, 1)), 0xff6a1a, "Cylinder", False,
+                             emission=0xff4000))
+    for i in range(22):
+        p = free_spot(taken, 2.5)
+        if p:
+            s = rng.uniform(2, 5)
+            out.append(block(nm("Ash"), (p[0], s * 0.2, p[1]), (s, s * 0.45, s), rng.choice([0x5a5552, 0x6b6663, 0x45403e]), "Sphere"))
+    for i in range(12):
+        p = free_spot(taken, 1.5)
+        if p:
+            s = rng.uniform(1, 2.2)
+            out.append(block(nm("Basalt"), (p[0], s * 0.5, p[1]), (s, s, s), 0x2a2422, "RoundedBox", rot=(0, rng.uniform(0, 90), 0)))
+    return out
+
+
+def decor_glacier(taken, nm):
+    out = []
+    for i in range(16):
+        p = free_spot(taken, 4)
+        if p:
+            w, h = rng.uniform(3, 7), rng.uniform(2, 6)
+            out.append(block(nm("IceBlock"), (p[0], h / 2, p[1]), (w, h, w * rng.uniform(0.6, 1.2)), rng.choice([0xa8e0ff, 0x9fd6f5, 0xc2ecff]),
+                             "RoundedBox", rot=(0, rng.uniform(0, 90), 0)))
+    for i in range(14):
+        p = free_spot(taken, 2)
+        if p:
+            h = rng.uniform(3, 7)
+            out.append(block(nm("IceSpike"), (p[0], h / 2, p[1]), (2, h, 2), 0xd6f3ff, "Cone"))
+    for i in range(10):
+        p = free_spot(taken, 5)
+        if p:
+            r = rng.uniform(6, 12)
+            out.append(block(nm("Snowdrift"), (p[0], 0.4, p[1]), (r, 1.2, r * 0.7), 0xffffff, "Sphere", False))
+    return out
+
+
+def decor_city(taken, nm):
+    out = []
+    # A street cross with kerbs and markings; buildings on the four blocks.
+    out.append(block("StreetNS", (0, 0.02, 0), (14, 0.04, CELL), 0x2f3034, solid=False))
+    out.append(block("StreetEW", (0, 0.03, 0), (CELL, 0.04, 14), 0x2f3034, solid=False))
+    for k in range(-5, 6):
+        out.append(block(nm("Marking"), (0, 0.06, k * 10 + 5), (0.4, 0.02, 4), 0xf5f5f0, solid=False))
+        out.append(block(nm("Marking"), (k * 10 + 5, 0.06, 0), (4, 0.02, 0.4), 0xf5f5f0, solid=False))
+    taken.append((0, 0, 12))
+    for sx in (-1, 1):
+        for sz in (-1, 1):
+            for i in range(3):
+                for j in range(2):
+                    x = sx * (16 + i * 14)
+                    z = sz * (20 + j * 22)
+                    h = rng.uniform(8, 26)
+                    out.append(block(nm("Building"), (x, h / 2, z), (10, h, 14), rng.choice([0x9aa5b1, 0xb08968, 0x7d8a96, 0xc9b79c, 0x6c7a89])))
+                    for f in range(int(h // 4)):
+                        out.append(block(nm("Windows"), (x + sx * -5.05, 2 + f * 4, z), (0.1, 1.2, 11), 0xdfe9f2, solid=False,
+                                         emission=0x20303a))
+                    taken.append((x, z, 9))
+    for k in range(-4, 5):
+        out.append(block(nm("Lamp"), (8.5, 2.5, k * 12 + 6), (0.3, 5, 0.3), 0x333333, "Cylinder"))
+    return out
+
+
+def tree(nm, x, z, trunk, crown, h, r, prim="Sphere"):
+    return obj(nm("Tree"), (x, 0, z), (0, rng.uniform(0, 360), 0), None, None,
+               [obj("Trunk", (0, h * 0.3, 0), None, (r * 0.25, h * 0.6, r * 0.25), [shape("Cylinder", trunk, True)],
+                    layer=LAYER["Environment"]),
+                obj("Crown", (0, h * 0.7, 0), None, (r, h * (0.6 if prim == "Cone" else 0.45), r), [shape(prim, crown)])])
+
+
+def decor_jungle(taken, nm):
+    out = []
+    for i in range(60):
+        p = free_spot(taken, 2.6)
+        if p:
+            out.append(tree(nm, p[0], p[1], 0x5a3d22, rng.choice([0x1f5a1f, 0x2a6e24, 0x18481a]), rng.uniform(7, 12), rng.uniform(4, 6.5)))
+    for i in range(30):
+        p = free_spot(taken, 1.5)
+        if p:
+            s = rng.uniform(1.5, 3)
+            out.append(block(nm("Bush"), (p[0], s * 0.3, p[1]), (s, s * 0.7, s), 0x3b8a2f, "Sphere", False))
+    return out
+
+
+def palm(nm, x, z):
+    lean = rng.uniform(-15, 15)
+    leaves = [obj(f"Leaf{k}", (0, 0, 0), (0, k * 72, 70), (0.8, 3.2, 0.15), [shape("Capsule", 0x3e9a3a)]) for k in range(5)]
+    return obj(nm("Palm"), (x, 0, z), (0, rng.uniform(0, 360), 0), None, None,
+               [obj("Trunk", (0, 3.5, 0), (lean, 0, 0), (0.5, 7, 0.5), [shape("Cylinder", 0x9b7a4c, True)], layer=LAYER["Environment"]),
+                obj("Top", (0, 7.1, math.sin(math.radians(lean)) * 3.5), None, None, None, leaves)])
+
+
+def decor_beach(taken, nm):
+    out = []
+    taken.append((-45, 0, 18))
+    out.append(block("Sea", (-46, 0.05, 0), (28, 0.06, CELL), 0x2f8fd8, solid=False, emission=0x06203a))
+    out.append(block("Surf", (-31.5, 0.07, 0), (1.5, 0.05, CELL), 0xffffff, solid=False))
+    for i in range(24):
+        p = free_spot(taken, 2.5)
+        if p:
+            out.append(palm(nm, p[0], p[1]))
+    for i in range(8):
+        p = free_spot(taken, 2)
+        if p:
+            out.append(obj(nm("Parasol"), (p[0], 0, p[1]), None, None, None,
+                           [obj("Pole", (0, 1.3, 0), None, (0.1, 2.6, 0.1), [shape("Cylinder", 0xeeeeee)]),
+                            obj("Shade", (0, 2.7, 0), None, (3, 0.8, 3), [shape("Cone", rng.choice([0xe84a3c, 0xf2c14e, 0x3aa0d8]))])]))
+    for i in range(12):
+        p = free_spot(taken, 1.5)
+        if p:
+            s = rng.uniform(1, 2)
+            out.append(block(nm("Dune"), (p[0], 0.1, p[1]), (s * 4, s, s * 3), 0xe6cc85, "Sphere", False))
+    return out
+
+
+def decor_forest(taken, nm):
+    out = []
+    for i in range(80):
+        p = free_spot(taken, 2.2)
+        if p:
+            out.append(tree(nm, p[0], p[1], 0x6b4a2b, rng.choice([0x1e4d2b, 0x2d5e34, 0x234a26]), rng.uniform(8, 14), rng.uniform(3.5, 5), "Cone"))
+    for i in range(10):
+        p = free_spot(taken, 1.5)
+        if p:
+            out.append(block(nm("Log"), (p[0], 0.4, p[1]), (0.8, 4, 0.8), 0x5b3b1e, "Cylinder", rot=(90, rng.uniform(0, 180), 0)))
+    return out
+
+
+def crane(nm, x, z):
+    yellow = 0xf2b705
+    parts = [obj(f"Leg{k}", (dx, 9, dz), None, (1, 18, 1), [shape("Box", yellow, True)], layer=LAYER["Environment"])
+             for k, (dx, dz) in enumerate(((-4, -4), (4, -4), (-4, 4), (4, 4)))]
+    parts.append(obj("Beam", (0, 18.5, -6), None, (2, 1.5, 30), [shape("Box", yellow)]))
+    parts.append(obj("Cabin", (0, 16.5, 0), None, (3, 2.5, 3), [shape("Box", 0xd94f30)]))
+    parts.append(obj("Cable", (0, 12, -16), None, (0.15, 12, 0.15), [shape("Cylinder", 0x333333)]))
+    return obj(nm("Crane"), (x, 0, z), None, None, None, parts)
+
+
+def decor_port(taken, nm):
+    out = []
+    taken.append((0, 48, 16))
+    out.append(block("Water", (0, 0.05, 48), (CELL, 0.06, 24), 0x1f5f8f, solid=False, emission=0x041828))
+    out.append(block("Quay", (0, 0.4, 35.5), (CELL, 0.8, 1.2), 0x6e6e6e))
+    for k, x in enumerate((-35, 0, 35)):
+        taken.append((x, 28, 8))
+        out.append(crane(nm, x, 28))
+    for i in range(14):
+        p = free_spot(taken, 6, extent=HALF - 10)
+        if p and p[1] < 20:
+            rot = rng.choice([0, 90])
+            stack = rng.randint(1, 3)
+            for k in range(stack):
+                out.append(block(nm("Container"), (p[0], 1.3 + k * 2.6, p[1]), (2.5, 2.6, 6.5),
+                                 rng.choice([0xc0392b, 0x2e86c1, 0x27ae60, 0xe67e22, 0x8e44ad]), rot=(0, rot, 0)))
+    return out
+
+
+DECOR = {"POLYGON": decor_polygon, "CANYON": decor_canyon, "VOLCANO": decor_volcano, "GLACIER": decor_glacier,
+         "CITY": decor_city, "JUNGLE": decor_jungle, "BEACH": decor_beach, "FOREST": decor_forest, "PORT": decor_port}
+
+# ---- spawners: per location a list of (SpawnerType, [unit, ...]); a unit is (pair, max, delay, conditions)
+def lvl(n):
+    return {"type": "GetLevel", "amount": n}
+
+
+def got(pair, n):
+    return {"type": "CollectTrash", "pair": pair, "amount": n}
+
+
+def spawners_for(loc, level):
+    L = level
+    plans = {
+        "POLYGON": [("POLYGON_1", [("pair_polygon_s1_1", 10, 6, []), ("pair_polygon_s1_gold", 2, 40, [lvl(2)])]),
+                    ("POLYGON_2", [("pair_polygon_s2_1", 8, 8, []), ("pair_polygon_s2_2", 6, 10, [got("pair_polygon_s2_1", 20)]),
+                                   ("pair_polygon_s2_gold", 2, 45, [lvl(3)])]),
+                    ("POLYGON_3", [("pair_polygon_s3_1", 8, 9, [lvl(2)]), ("pair_polygon_s3_2", 6, 12, [got("pair_polygon_s3_1", 25)]),
+                                   ("pair_polygon_s3_gold", 2, 50, [lvl(4)])]),
+                    ("POLYGON_4", [("pair_polygon_s4_1", 8, 10, [lvl(3)]), ("pair_polygon_s4_2", 6, 14, [got("pair_polygon_s4_1", 30)]),
+                                   ("pair_polygon_s4_gold", 2, 60, [lvl(5)])])],
+        "CANYON": [("CANYON_1", [("pair_canyon_trash_1", 12, 7, []), ("pair_canyon_trash_2", 8, 9, [got("pair_canyon_trash_1", 30)])]),
+                   ("CANYON_2", [("pair_canyon_trash_2", 10, 8, [lvl(L + 1)])])],
+        "VOLCANO": [("VOLCANO_1", [("pair_volcano_trash_1", 10, 8, []), ("pair_volcano_trash_2", 8, 10, [got("pair_volcano_trash_1", 30)])]),
+                    ("VOLCANO_2", [("pair_volcano_trash_3", 10, 9, [lvl(L + 1)])]),
+                    ("VOLCANO_3", [("pair_volcano_trash_4", 8, 12, [lvl(L + 2)])])],
+        "GLACIER": [("GLACIER_1", [("pair_glacier_trash_1", 10, 8, []), ("pair_glacier_trash_2", 8, 10, [got("pair_glacier_trash_1", 30)])]),
+                    ("GLACIER_2", [("pair_glacier_trash_3", 10, 9, [lvl(L + 1)]), ("pair_glacier_trash_4", 6, 12, [got("pair_glacier_trash_3", 30)])]),
+                    ("GLACIER_3", [("pair_glacier_trash_5", 8, 12, [lvl(L + 2)])])],
+        "CITY": [("CITY_1", [("pair_city_trash_1", 12, 8, []), ("pair_city_trash_2", 8, 10, [got("pair_city_trash_1", 30)])]),
+                 ("CITY_2", [("pair_city_trash_3", 10, 9, [lvl(L + 1)]), ("pair_city_trash_4", 6, 12, [got("pair_city_trash_3", 30)])]),
+                 ("CITY_3", [("pair_city_trash_5", 8, 12, [lvl(L + 2)])])],
+        "JUNGLE": [("JUNGLE_1", [("pair_jungle_trash_1", 10, 8, []), ("pair_jungle_trash_2", 8, 10, [got("pair_jungle_trash_1", 30)])]),
+                   ("JUNGLE_2", [("pair_jungle_trash_3", 10, 9, [lvl(L + 1)]), ("pair_jungle_trash_4", 6, 12, [got("pair_jungle_trash_3", 30)])]),
+                   ("JUNGLE_3", [("pair_jungle_trash_5", 8, 12, [lvl(L + 2)]), ("pair_jungle_trash_6", 6, 14, [got("pair_jungle_trash_5", 30)])])],
+        "BEACH": [("BEACH_1", [("pair_beach_s1_1", 10, 8, []), ("pair_beach_s1_gold", 2, 50, [lvl(L + 1)])]),
+                  ("BEACH_2", [("pair_beach_s2_1", 8, 9, []), ("pair_beach_s2_2", 6, 12, [got("pair_beach_s2_1", 30)]),
+                               ("pair_beach_s2_gold", 2, 55, [lvl(L + 1)])]),
+                  ("BEACH_3", [("pair_beach_s3_1", 8, 10, [lvl(L + 1)]), ("pair_beach_s3_2", 6, 12, [got("pair_beach_s3_1", 30)]),
+                               ("pair_beach_s3_gold", 2, 60, [lvl(L + 2)])]),
+                  ("BEACH_4", [("pair_beach_s4_1", 8, 11, [lvl(L + 2)]), ("pair_beach_s4_2", 6, 14, [got("pair_beach_s4_1", 30)]),
+                               ("pair_beach_s4_gold", 2, 65, [lvl(L + 2)])])],
+        "FOREST": [("FOREST_1", [("pair_forest_s1_1", 10, 8, []), ("pair_forest_s1_2", 6, 12, [got("pair_forest_s1_1", 30)]),
+                                 ("pair_forest_s1_gold", 2, 50, [lvl(L + 1)])]),
+                   ("FOREST_2", [("pair_forest_s2_1", 8, 9, []), ("pair_forest_s2_2", 6, 12, [got("pair_forest_s2_1", 30)]),
+                                 ("pair_forest_s2_gold", 2, 55, [lvl(L + 1)])]),
+                   ("FOREST_3", [("pair_forest_s3_1", 8, 10, [lvl(L + 1)]), ("pair_forest_s3_2", 6, 13, [got("pair_forest_s3_1", 30)]),
+                                 ("pair_forest_s3_gold", 2, 60, [lvl(L + 1)])]),
+                   ("FOREST_4", [("pair_forest_s4_1", 8, 11, [lvl(L + 1)]), ("pair_forest_s4_2", 6, 14, [got("pair_forest_s4_1", 30)]),
+                                 ("pair_forest_s4_gold", 2, 65, [lvl(L + 1)])])],
+        "PORT": [("PORT_1", [("pair_port_s1_1", 10, 9, []), ("pair_port_s1_gold", 2, 55, [got("pair_port_s1_1", 40)])]),
+                 ("PORT_2", [("pair_port_s2_1", 8, 10, []), ("pair_port_s2_gold", 2, 60, [got("pair_port_s2_1", 40)])]),
+                 ("PORT_3", [("pair_port_s3_1", 8, 11, [got("pair_port_s1_1", 60)]), ("pair_port_s3_gold", 2, 65, [got("pair_port_s3_1", 40)])]),
+                 ("PORT_4", [("pair_port_s4_1", 8, 12, [got("pair_port_s2_1", 60)]), ("pair_port_s4_gold", 2, 70, [got("pair_port_s4_1", 40)])])],
+    }
+    return plans[loc]
+
+
+# Disposable pieces scattered once per game: (SpawnerType used for the save keys, pair, count).
+DISPOSABLE = {"POLYGON": ("POLYGON_1", "pair_polygon_trash_1", 6), "CANYON": ("CANYON_1", "pair_canyon_trash_1", 8),
+              "VOLCANO": ("VOLCANO_1", "pair_volcano_trash_1", 8), "GLACIER": ("GLACIER_1", "pair_glacier_trash_1", 8),
+              "CITY": ("CITY_1", "pair_city_trash_1", 8), "JUNGLE": ("JUNGLE_1", "pair_jungle_trash_1", 8),
+              "BEACH": ("BEACH_5", "pair_beach_trash_1", 8), "FOREST": ("FOREST_1", "pair_forest_s1_1", 6),
+              "PORT": ("PORT_1", "pair_port_s1_1", 6)}
+
+SPAWNER_SPOTS = [(-32, -32), (32, -32), (-32, 32), (32, 32)]
+
+
+def location_object(loc, cell, level, ground, clip, volume, spawner_docs):
+    nm = Namer()
+    cx, cz = cell[0] * CELL, cell[1] * CELL
+    path = f"World/Locations/{loc}"
+    taken = [(0, 0, 6)]  # keep the centre (pointer target, roads) free
+    if loc == "POLYGON":
+        taken += [(0, 28, 10), (-28, -18, 8), (0, -8, 6)]
+    children = [obj("Ground", (0, -0.5, 0), None, (CELL, 1, CELL), [shape("Box", ground, True)], layer=LAYER["Ground"]),
+                obj("PointerTarget", (0, 3, 0))]
+    # Roads: paler strips from the centre to each gate of this location (the bots' routes).
+    road = {"POLYGON": 0x6f7264, "CANYON": 0xb07a50, "VOLCANO": 0x2a2423, "GLACIER": 0xc8e2ee, "CITY": 0x2f3034,
+            "JUNGLE": 0x6b5a3a, "BEACH": 0xe2c983, "FOREST": 0x6e5a3c, "PORT": 0x6f767b}[loc]
+    for a, b in GATES:
+        if loc in (a, b):
+            other = b if loc == a else a
+            ocell = next(c for t, c, *_ in LOCATIONS if t == other)
+            dx, dz = ocell[0] - cell[0], ocell[1] - cell[1]
+            size = (8, 0.04, HALF) if dx == 0 else (HALF, 0.04, 8)
+            children.append(obj(nm("Road"), (dx * HALF / 2, 0.015, dz * HALF / 2), None, size, [shape("Box", road)]))
+            taken += [(dx * HALF * k / 4, dz * HALF * k / 4, 5) for k in range(5)]
+    spawners = []
+    interactive = []
+    for k, (stype, units) in enumerate(spawners_for(loc, level)):
+        sx, sz = SPAWNER_SPOTS[k]
+        taken.append((sx, sz, 14))
+        unit_objs, unit_fields = [], []
+        for u in range(len(units)):
+            ux = (u - (len(units) - 1) / 2) * 7
+            unit_objs.append(obj(f"Unit{u}", (ux, 0, 0), None, None,
+                                 [{"type": "GarbageParentShape", "fields": {"shape": "Circle", "radius": 3.0}}],
+                                 [obj("Pad", (0, 0.03, 0), None, (7, 0.06, 7), [shape("Cylinder", 0x707070 if loc != "GLACIER" else 0x9bb8c8)]),
+                                  obj("PopUp", (0, 4, 0))]))
+            unit_fields.append({"garbageParent": {"ref": f"{path}/Spawners/{stype}/Unit{u}"},
+                                "popUpPosition": {"ref": f"{path}/Spawners/{stype}/Unit{u}/PopUp"}})
+        spawners.append(obj(stype, (sx, 0, sz), None, None,
+                            [{"type": "CompositeSpawner", "fields": {"config": stype, "units": unit_fields}}], unit_objs))
+        interactive.append({"ref": f"{path}/Spawners/{stype}"})
+        spawner_docs.append({"type": stype, "units": [
+            dict({"pair": p, "maxObjects": m, "spawnDelay": d}, **({"conditions": c} if c else {}),
+                 **({"emptyByDefault": True, "hasTimer": True} if c else {})) for p, m, d, c in units]})
+    children.append(obj("Spawners", None, None, None, None, spawners))
+    if loc == "POLYGON":
+        children.append(obj("Exchanger", (0, 2, 28), None, None,
+                            [{"type": "WorldVolume", "fields": {"size": [10, 4, 8], "trigger": True}},
+                             {"type": "ExchangerInteractiveObject"}],
+                            [obj("Pad", (0, -1.95, 0), None, (10, 0.1, 8), [shape("Box", 0xe0b030)]),
+                             obj("Press", (0, -1, 5.5), None, (10, 4, 2), [shape("Box", 0x505a66, True)], layer=LAYER["Environment"]),
+                             obj("Roof", (0, 1.3, 5.5), None, (11, 0.6, 3), [shape("Box", 0xd9a521)])], LAYER["Trigger"]))
+        children.append(obj("RepairZone", (-28, 2, -18), None, None,
+                            [{"type": "WorldVolume", "fields": {"size": [8, 4, 8], "trigger": True}},
+                             {"type": "HealthOperator", "fields": {"amount": 0.25}}],
+                            [obj("Pad", (0, -1.95, 0), None, (8, 0.1, 8), [shape("Box", 0x3fa9f5)]),
+                             obj("Sign", (0, 1.5, 4.2), None, (3, 3, 0.3), [shape("Box", 0xffffff)]),
+                             obj("Cross", (0, 1.5, 4.0), None, (2, 0.6, 0.1), [shape("Box", 0xd8342c)]),
+                             obj("Cross2", (0, 1.5, 4.0), None, (0.6, 2, 0.1), [shape("Box", 0xd8342c)])], LAYER["Trigger"]))
+        children.append(obj("TruckSpawn", (0, 0, -8)))
+        interactive += [{"ref": f"{path}/Exchanger"}, {"ref": f"{path}/RepairZone"}]
+    dtype, dpair, dcount = DISPOSABLE[loc]
+    points = []
+    for i in range(dcount):
+        p = free_spot(taken, 1.5)
+        if p:
+            points.append(obj(f"Point{i}", (p[0], 0, p[1])))
+    children.append(obj("Disposable", None, None, None,
+                        [{"type": "TrashSpawnerDisposable", "fields": {"spawnerType": dtype, "pair": dpair,
+                          "points": [{"ref": f"{path}/Disposable/{q['name']}"} for q in points]}}], points))
+    children.append(obj("Decor", None, None, None, None, DECOR[loc](taken, nm)))
+    loc_fields = {"type": loc, "levelForOpen": level, "pointerTarget": {"ref": f"{path}/PointerTarget"},
+                  "interactiveObjects": interactive}
+    if clip:
+        loc_fields["sound"] = clip
+        loc_fields["maxVolume"] = volume
+    comps = [{"type": "WorldVolume", "fields": {"size": [CELL + 4, 24, CELL + 4], "center": [0, 10, 0], "trigger": True}},
+             {"type": "GlacierLocation" if loc == "GLACIER" else "GameLocation", "fields": loc_fields}]
+    return obj(loc, (cx, 0, cz), None, None, comps, children, LAYER["Trigger"])
+
+
+def walls():
+    out = []
+    nm = Namer()
+    ext = CELL * 1.5
+    for sign in (-1, 1):
+        out.append(block(nm("Outer"), (0, WALL_H / 2, sign * ext), (ext * 2 + 1, WALL_H, 1), 0x8a7f74))
+        out.append(block(nm("Outer"), (sign * ext, WALL_H / 2, 0), (1, WALL_H, ext * 2 + 1), 0x8a7f74))
+    cells = {t: c for t, c, *_ in LOCATIONS}
+    gated = {frozenset(g) for g in GATES}
+    gates = []
+    for a, ca in cells.items():
+        for b, cb in cells.items():
+            if a >= b or abs(ca[0] - cb[0]) + abs(ca[1] - cb[1]) != 1:
+                continue
+            mx, mz = (ca[0] + cb[0]) * HALF, (ca[1] + cb[1]) * HALF
+            along_x = ca[1] != cb[1]  # the edge runs along x when the cells differ in z
+            if frozenset((a, b)) in gated:
+                seg = (CELL - GAP) / 2
+                for s in (-1, 1):
+                    off = s * (GAP / 2 + seg / 2)
+                    pos = (mx + off, WALL_H / 2, mz) if along_x else (mx, WALL_H / 2, mz + off)
+                    size = (seg, WALL_H, 1) if along_x else (1, WALL_H, seg)
+                    out.append(block(nm("Wall"), pos, size, 0x8a7f74))
+                frm, to = (a, b) if (a, b) in GATES else (b, a)
+                gates.append((to, (mx, mz), along_x, frm))
+            else:
+                size = (CELL, WALL_H, 1) if along_x else (1, WALL_H, CELL)
+                out.append(block(nm("Wall"), (mx, WALL_H / 2, mz), size, 0x8a7f74))
+    return out, gates
+
+
+def gate_object(to, pos, along_x, frm):
+    path = f"World/Gates/{to}"
+    level = next(l for t, c, l, *_ in LOCATIONS if t == to)
+    rot = (0, 0, 0) if along_x else (0, 90, 0)
+    leaf = obj("Leaf", (0, 1.6, 0), None, None, [{"type": "WorldVolume", "fields": {"size": [GAP, 3.2, 1]}},
+                                                 {"type": "Barrier", "fields": {"collider": {"ref": f"{path}/Leaf"},
+                                                                                "leaf": {"ref": f"{path}/Leaf/Look"}, "openDrop": 3.3}}],
+               [obj("Look", None, None, None, None,
+                    [obj("Bar", (0, 0, 0), None, (GAP, 0.6, 0.4), [shape("Box", 0xe8c33a)]),
+                     obj("Stripe1", (-GAP / 4, 0.9, 0), None, (GAP / 2 - 1, 0.5, 0.35), [shape("Box", 0xd8342c)]),
+                     obj("Stripe2", (GAP / 4, 0.9, 0), None, (GAP / 2 - 1, 0.5, 0.35), [shape("Box", 0xd8342c)])])],
+               LAYER["Environment"])
+    popup = obj("PopUp", (0, 7, 0), None, None,
+                [{"type": "GatesPopUp", "fields": {"levelTexts": [{"ref": f"{path}/PopUp/Level"}],
+                                                   "slider": {"ref": f"{path}/PopUp/Bar"}, "sliderText": {"ref": f"{path}/PopUp/Progress"}}}],
+                [obj("Board", None, None, (6, 2.6, 0.2), [shape("RoundedBox", 0x2b2f3a)]),
+                 obj("Level", (0, 0.6, -0.15), None, None, [{"type": "Text", "fields": {"text": str(level), "fontSize": 48}}]),
+                 obj("Bar", (0, -0.6, -0.15), None, None, [{"type": "Image", "fields": {"color": [0.3, 0.85, 0.35, 1]}}]),
+                 obj("Progress", (0, -0.6, -0.2), None, None, [{"type": "Text", "fields": {"text": f"1/{level}", "fontSize": 28}}])])
+    posts = [obj(f"Post{k}", (s * (GAP / 2 + 0.6), 2.5, 0), None, (1.2, 5, 1.2), [shape("Box", 0x3d4450, True)], layer=LAYER["Environment"])
+             for k, s in enumerate((-1, 1))]
+    return obj(to, (pos[0], 0, pos[1]), rot, None,
+               [{"type": "WorldVolume", "fields": {"size": [GAP + 6, 6, 14], "center": [0, 3, 0], "trigger": True}},
+                {"type": "LocationGatesController", "fields": {"location": to, "barriers": [{"ref": f"{path}/Leaf"}],
+                                                               "popUp": {"ref": f"{path}/PopUp"}}}],
+               [leaf, popup] + posts, LAYER["Trigger"])
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    spawner_docs = []
+    locs = [location_object(t, c, l, g, s, v, spawner_docs) for t, c, l, g, s, v in LOCATIONS]
+    wall_objs, gates = walls()
+    world = {
+        "_doc": ["The world: the home area and eight locations on a 3 x 3 grid of 120 m cells, walls between them,",
+                 "a gate on each way into a new location. Generated by make_world.py; edit that and run it again.",
+                 "Built by LocationInstaller under its own object; components are listed in assets/world/README.md."],
+        "root": obj("World", None, None, None,
+                    [{"type": "LocationController", "fields": {"locations": [{"ref": f"World/Locations/{t}"} for t, *_ in LOCATIONS]}},
+                     {"type": "EnvironmentSoundController"},
+                     {"type": "Navigation", "fields": {"pointersParent": {"ref": "World/Pointers"}}}],
+                    [obj("Locations", None, None, None, None, locs),
+                     obj("Walls", None, None, None, None, wall_objs),
+                     obj("Gates", None, None, None, None, [gate_object(*g) for g in gates]),
+                     obj("Pointers")]),
+    }
+    with open(os.path.join(here, "world.json"), "w") as f:
+        json.dump(world, f, indent=1)
+        f.write("\n")
+    with open(os.path.join(here, "spawners.json"), "w") as f:
+        json.dump({"_doc": ["Production plans of the composite spawners, one per SpawnerType; see README.md.",
+                            "Generated by make_world.py together with world.json."], "Spawners": spawner_docs}, f, indent=1)
+        f.write("\n")
+
+
+if __name__ == "__main__":
+    main()

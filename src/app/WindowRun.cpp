@@ -1,0 +1,89 @@
+#include "app/WindowRun.h"
+
+#include "engine/AudioSystem.h"
+#include "engine/Camera.h"
+#include "engine/FrameRateSettings.h"
+#include "engine/Log.h"
+#include "engine/UiSystem.h"
+#include "engine/World.h"
+#include "window/SdlAudio.h"
+#include "window/SdlInput.h"
+#include "window/UiRenderer.h"
+#include "window/WindowBackend.h"
+
+#include <chrono>
+#include <thread>
+
+namespace app {
+
+WindowRun::WindowRun(engine::World& world, const Options& options) : _world(world), _options(options) {}
+
+WindowRun::~WindowRun() {
+    // Audio stops before the mixer it reads; the overlay before the GL context.
+    _audio.reset();
+    if (_backend) {
+        if (_ui) _backend->RemoveOverlay(_ui.get());
+        if (_input) _backend->RemoveEventSink(_input.get());
+    }
+    _ui.reset();
+    _input.reset();
+    _backend.reset();
+}
+
+bool WindowRun::Open() {
+    _backend = std::make_unique<engine::window::WindowBackend>();
+    engine::window::WindowOptions w;
+    w.width = _options.windowWidth;
+    w.height = _options.windowHeight;
+    w.fullscreen = _options.fullscreen;
+    if (!_backend->Create(w)) {
+        _backend.reset();
+        return false;
+    }
+    _ui = std::make_unique<engine::window::UiRenderer>(_world);
+    _ui->PrepareFonts();
+    _backend->AddOverlay(_ui.get());
+    _input = std::make_unique<engine::window::SdlInput>(_world);
+    _backend->AddEventSink(_input.get());
+    engine::UiSystem::Of(_world).SetFontMetrics(_ui.get());
+    _audio = std::make_unique<engine::window::SdlAudio>(engine::AudioSystem::Of(_world));
+    return true;
+}
+
+int WindowRun::Loop(const std::function<bool(long long, double)>& stop) {
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    auto start = last;
+    long long frames = 0;
+    auto& ui = engine::UiSystem::Of(_world);
+    auto& audio = engine::AudioSystem::Of(_world);
+    while (!stop(frames, std::chrono::duration<double>(Clock::now() - start).count())) {
+        if (!_backend->BeginFrame()) break;
+        auto now = Clock::now();
+        double dt = std::chrono::duration<double>(now - last).count();
+        last = now;
+        ui.SetScreenSize(_backend->Size());
+        if (engine::Camera* cam = engine::Camera::Main(_world)) {
+            ui.SetProjector(cam);
+            audio.SetListener(&cam->transform());
+        }
+        _world.Frame(dt);
+        _backend->Render(_world);
+        _backend->EndFrame();
+        ++frames;
+        // Vsync paces the frame; where it is off, keep to the game's target frame rate.
+        auto* rate = _world.GetSystem<engine::FrameRateSettings>();
+        if (rate && rate->targetFrameRate > 0) {
+            auto budget = std::chrono::duration<double>(1.0 / rate->targetFrameRate);
+            auto spent = Clock::now() - now;
+            if (spent < budget) std::this_thread::sleep_for(budget - spent);
+        }
+    }
+    if (!_options.screenshot.empty()) {
+        if (_backend->Screenshot(_options.screenshot.string())) engine::Log::Info("[App] Screenshot written to {}", _options.screenshot.string());
+        else return 1;
+    }
+    return 0;
+}
+
+}  // namespace app

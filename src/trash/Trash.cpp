@@ -1,0 +1,80 @@
+#include "trash/Trash.h"
+
+#include "engine/Collider.h"
+#include "engine/GameObject.h"
+#include "engine/TweenManager.h"
+#include "engine/World.h"
+#include "trash/AwaitingCollectTrashState.h"
+#include "trash/AwaitingSetupTrashState.h"
+#include "trash/CollectingTrashState.h"
+
+#include <algorithm>
+
+namespace game {
+
+Trash::Trash() = default;
+Trash::~Trash() = default;
+
+engine::Transform& Trash::Transform() const { return transform(); }
+
+void Trash::Initialize(AudioController* audioController) {
+    if (_current) return;  // the pool hands a piece out many times; it is built once
+    _items.Transform = &transform();
+    _items.RoutineRunner = this;
+    _items.Trash = this;
+    _items.Collider = gameObject().GetComponent<engine::Collider>();
+    _items.SwitchStateAction = [this](TrashStateKind kind) { SwitchState(kind); };
+    _layers = {CollectingLayer::PLAYER, CollectingLayer::BOT};
+    (void)audioController;
+    _states.push_back(std::make_unique<AwaitingSetupTrashState>(_items));
+    _states.push_back(std::make_unique<AwaitingCollectTrashState>(_items));
+    _states.push_back(std::make_unique<CollectingTrashState>(_items));
+    _current = StateOf(TrashStateKind::AwaitingSetupTrashState);
+    _current->Enter();
+}
+
+void Trash::Setup(const game::TrashModelPair& trashModelPair) {
+    _items.TrashConfig = trashModelPair.Config;
+    _pair = trashModelPair;
+    SwitchState(TrashStateKind::AwaitingCollectTrashState);
+}
+
+AbstractTrashState* Trash::StateOf(TrashStateKind kind) const {
+    for (auto& s : _states)
+        if (s->Kind() == kind) return s.get();
+    return nullptr;
+}
+
+void Trash::SwitchState(TrashStateKind kind) {
+    AbstractTrashState* next = StateOf(kind);
+    if (!next || !_current) return;
+    _current->Exit([this, next] {
+        _current = next;
+        next->Enter();
+        // A state that switched on again inside its Enter (a piece without resistance) has
+        // already reported the newer state.
+        if (_current == next) StateChanged.Invoke(next);
+    });
+}
+
+void Trash::StartCollecting(ITrashCollector& collector) {
+    if (_current) _current->StartCollecting(collector);
+}
+
+void Trash::InterruptCollecting() {
+    if (_current) _current->InterruptCollecting();
+}
+
+bool Trash::CanCollectByLayer(CollectingLayer layer) const {
+    return _availableToCollect && std::find(_layers.begin(), _layers.end(), layer) != _layers.end();
+}
+
+void Trash::AddCollectingLayer(CollectingLayer layer) {
+    if (std::find(_layers.begin(), _layers.end(), layer) == _layers.end()) _layers.push_back(layer);
+}
+
+void Trash::RemoveCollectingLayer(CollectingLayer layer) { std::erase(_layers, layer); }
+
+void Trash::OnDisable() { engine::TweenManager::Of(GetWorld()).Kill(&transform()); }
+
+}  // namespace game

@@ -1,0 +1,98 @@
+#pragma once
+// PlayerInstanceController: owns the player truck's logic modules for the whole scene and the
+// current truck object; rebuilds only the object when the truck dies, so progress survives.
+#include "core/IDataProvider.h"
+#include "economy/IExperienceService.h"
+#include "economy/IPlayerResourceService.h"
+#include "economy/TruckCharacteristicsManager.h"
+#include "economy/TruckUpgradesData.h"
+#include "engine/Clock.h"
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "engine/World.h"
+#include "truck/HealthController.h"
+#include "truck/MovementCore.h"
+#include "truck/TrashCollector.h"
+#include "truck/TrashStorage.h"
+
+#include <memory>
+
+namespace game {
+
+class CompositeSpawner;
+class GameLocation;
+class IVibrationService;
+class TrashCatalog;
+class Zorbel;
+
+class PlayerInstanceController final : public engine::Component {
+public:
+    engine::Event<Zorbel&> InstanceChanged;
+    engine::Event<GameLocation&> LocationChanged;
+    engine::Event<> SpawnerVisited;
+    engine::Event<> QuestAccepted;
+    engine::Event<> QuestCompleted;
+    // The throttled storage-full signal: the audio layer plays ON_STORAGE_FULL at 0.9 on it.
+    engine::Event<> StorageFullSignalled;
+
+    struct Services {
+        IDataProvider* dataProvider = nullptr;
+        IPlayerResourceService* playerResourceService = nullptr;
+        IExperienceService* experienceService = nullptr;
+        const IPlayerInputService* input = nullptr;
+        const TruckUpgradesData* truckUpgradesData = nullptr;
+        MovementCoreConfig* movementConfig = nullptr;  // shared; its maximum speed follows upgrades
+        const engine::Transform* camera = nullptr;     // may be null (joystick read in world axes)
+        IVibrationService* vibration = nullptr;        // optional
+        const TrashCatalog* catalog = nullptr;         // to restore the unsold load; optional
+    };
+
+    // Authored: the truck template, the spawn position, the storage-full signal interval (s).
+    void Configure(engine::ObjectBuilder truckTemplate, engine::Vec3 spawnPosition, float notEnoughStorageMinInterval);
+    // Stores the services, builds the modules and the first truck.
+    void Initialize(const Services& services);
+    void InitTruckModules();
+    void InstantiateTruck();
+
+    Zorbel* Instance() const { return _instance; }
+    HealthController& GetHealthController() { return *_health; }
+    MovementCore& GetMovementCore() { return *_movementCore; }
+    TrashStorage& GetTrashStorage() { return *_storage; }
+    TrashCollector& GetTrashCollector() { return *_collector; }
+    IPlayerResourceService& PlayerResourceService() { return *_services.playerResourceService; }
+    IExperienceService& ExperienceService() { return *_services.experienceService; }
+    TruckCharacteristicsManager& TruckCharacteristicManager() { return *_characteristics; }
+    CompositeSpawner* LastVisitedSpawner() const { return _lastVisitedSpawner; }
+    void SetLastVisitedSpawner(CompositeSpawner* s) { _lastVisitedSpawner = s; }
+    GameLocation* CurrentLocation() const { return _currentLocation; }
+    engine::Vec3 SpawnPosition() const { return _spawnPosition; }
+    int Deaths() const { return _deaths; }
+
+    void OnLocationChanged(GameLocation& location);
+    // Called by the truck when its health ends and its agents are going away.
+    void OnTruckWrecked(Zorbel& truck);
+
+private:
+    void CollectorOnNotEnoughStorage();
+    void TruckOnDied();
+
+    Services _services;
+    engine::ObjectBuilder _truckTemplate;
+    engine::Vec3 _spawnPosition{0, 0, 0};
+    float _notEnoughStorageMinVibrationInterval = 3;
+    engine::DateTime _lastStorageFullSignal = engine::DateTimeMin();
+
+    std::unique_ptr<TruckCharacteristicsManager> _characteristics;
+    std::unique_ptr<TrashStorage> _storage;
+    std::unique_ptr<TrashCollector> _collector;
+    std::unique_ptr<MovementCore> _movementCore;
+    std::unique_ptr<HealthController> _health;
+    Zorbel* _instance = nullptr;
+    CompositeSpawner* _lastVisitedSpawner = nullptr;
+    GameLocation* _currentLocation = nullptr;
+    engine::ScopedConnection _diedConnection, _locationConnection, _spawnerConnection;
+    bool _heavyVibrated = false;  // per truck: a wreck vibrates once
+    int _deaths = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,27 @@
+#pragma once
+// TrashStorageEventArgs: the records the storage raises when it fills, empties or resizes.
+#include "trash/ITrashStorage.h"
+
+#include <cstdint>
+
+namespace game {
+
+struct TrashStorageInfoEventArgs {
+    std::int64_t TotalStorageVolume = 0;
+    std::int64_t OccupiedStorageVolume = 0;
+    double TotalStorageContentCost = 0;
+};
+
+struct TrashStorageReplenishedEventArgs : TrashStorageInfoEventArgs {
+    const game::TrashConfig* TrashConfig = nullptr;  // the kind just added
+    std::int64_t TotalCollectedAmount = 0;           // lifetime count of that kind after the addition
+};
+
+struct TrashStorageUnloadedEventArgs {
+    std::int64_t TotalStorageVolume = 0;
+    std::int64_t UnloadedVolume = 0;
+    double UnloadedTrashCost = 0;
+    game::UnloadReason UnloadReason = game::UnloadReason::SELLING;
+};
+
+}  // namespace game

@@ -1,0 +1,61 @@
+#include "truck/Zorbel.h"
+
+#include "engine/GameObject.h"
+#include "engine/Collider.h"
+#include "engine/World.h"
+#include "trash/CompositeSpawner.h"
+#include "truck/HealthAgent.h"
+#include "truck/MovementCoreAgent.h"
+#include "truck/PlayerInstanceController.h"
+#include "truck/TrashCollectorAgent.h"
+
+namespace game {
+
+void Zorbel::Awake() {
+    _movementAgent = gameObject().GetComponentInChildren<MovementCoreAgent>(true);
+    _collectorAgent = gameObject().GetComponentInChildren<TrashCollectorAgent>(true);
+    _healthAgent = gameObject().GetComponentInChildren<HealthAgent>(true);
+    _modelParent = transform().FindDeep("ModelParent");
+    if (!_modelParent) _modelParent = &transform();
+}
+
+void Zorbel::Initialize(PlayerInstanceController& instanceController) {
+    _instanceController = &instanceController;
+    if (_movementAgent) instanceController.GetMovementCore().SetAgent(*_movementAgent);
+    if (_collectorAgent) {
+        _collectorAgent->SetZorbel(this);
+        instanceController.GetTrashCollector().SetAgent(*_collectorAgent);
+    }
+    if (_healthAgent) {
+        _healthAgent->Initialize(instanceController.GetHealthController());
+        _healthEnded = _healthAgent->HealthEnded.Connect([this] { HealthAgentOnHealthEnded(); });
+    }
+}
+
+void Zorbel::OnLocationChanged(GameLocation& location) { LocationChanged.Invoke(location); }
+
+void Zorbel::OnTriggerEnter(engine::Collider& other) {
+    if (_wrecked) return;
+    if (auto* spawner = other.gameObject().GetComponent<CompositeSpawner>()) SpawnerVisited.Invoke(spawner);
+}
+
+void Zorbel::HealthAgentOnHealthEnded() {
+    if (_wrecked) return;
+    _wrecked = true;
+    _healthEnded.Disconnect();
+    // The wreck neither moves, collects nor takes damage; modules forget these agents now.
+    if (_instanceController) _instanceController->OnTruckWrecked(*this);
+    for (engine::Component* c : std::initializer_list<engine::Component*>{_movementAgent, _collectorAgent, _healthAgent})
+        if (c) c->gameObject().DestroyComponent(*c);
+    _movementAgent = nullptr;
+    _collectorAgent = nullptr;
+    _healthAgent = nullptr;
+    StartRoutine(DestructionRoutine());
+}
+
+engine::Routine Zorbel::DestructionRoutine() {
+    co_await engine::WaitForSeconds(DiedDelay);
+    Died.Invoke();
+}
+
+}  // namespace game

@@ -1,0 +1,53 @@
+#pragma once
+// Zorbel: the player's truck object: carries the agents through which the long-lived modules act,
+// reports location changes and spawner visits, and plays its own destruction when health ends.
+#include "engine/ColliderEvents.h"
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "world/ILocationChangeHandler.h"
+
+namespace game {
+
+class CompositeSpawner;
+class GameLocation;
+class HealthAgent;
+class MovementCoreAgent;
+class PlayerInstanceController;
+class TrashCollectorAgent;
+
+class Zorbel final : public engine::Component, public ILocationChangeHandler, public engine::ITriggerListener {
+public:
+    static constexpr float DiedDelay = 2.0f;  // seconds of wreck before Died
+
+    engine::Event<> Died;
+    engine::Event<GameLocation&> LocationChanged;
+    engine::Event<CompositeSpawner*> SpawnerVisited;
+
+    void Awake() override;
+    void Initialize(PlayerInstanceController& instanceController);
+
+    void OnLocationChanged(GameLocation& location) override;
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerExit(engine::Collider&) override {}
+
+    MovementCoreAgent* GetMovementCoreAgent() const { return _movementAgent; }
+    HealthAgent* GetHealthAgent() const { return _healthAgent; }
+    TrashCollectorAgent* CollectorAgent() const { return _collectorAgent; }
+    PlayerInstanceController* InstanceController() const { return _instanceController; }
+    engine::Transform* ModelParent() const { return _modelParent; }
+    bool IsWrecked() const { return _wrecked; }
+
+private:
+    void HealthAgentOnHealthEnded();
+    engine::Routine DestructionRoutine();
+
+    MovementCoreAgent* _movementAgent = nullptr;
+    TrashCollectorAgent* _collectorAgent = nullptr;
+    HealthAgent* _healthAgent = nullptr;
+    engine::Transform* _modelParent = nullptr;
+    PlayerInstanceController* _instanceController = nullptr;
+    engine::ScopedConnection _healthEnded;
+    bool _wrecked = false;
+};
+
+}  // namespace game

@@ -1,0 +1,38 @@
+#pragma once
+// TransferAnimationController: flies pooled trash pieces or coins between two world points (the
+// load into the exchanger, the money back to the truck) and tells when the first and last land.
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "ui/TransferAnimationObject.h"
+
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace game {
+
+class TransferAnimationController final : public engine::Component {
+public:
+    static constexpr int MaxObjectAmount = 10;
+    static constexpr float FlightDuration = 0.8f;
+
+    // Builds the look of a new object of a type under the given root (the authored templates).
+    using ObjectTemplate = std::function<void(engine::GameObject& root)>;
+    void SetTemplate(TransferAnimationObjectType type, ObjectTemplate t) { _templates[type] = std::move(t); }
+
+    // Raised when the last coin of a flight lands (the audio layer plays COIN_LAST at 1).
+    engine::Event<> LastCoinArrived;
+
+    void Animate(engine::Transform& startPoint, engine::Transform& targetPoint, int objectsAmount,
+                 TransferAnimationObjectType type, float delayBetweenObjects, std::function<void()> onCompleteAction,
+                 std::function<void()> onFirstComplete);
+
+    int CreatedCount(TransferAnimationObjectType type) const;
+
+private:
+    TransferAnimationObject& TakeFree(TransferAnimationObjectType type);
+    std::map<TransferAnimationObjectType, std::vector<TransferAnimationObject*>> _objectsPool;
+    std::map<TransferAnimationObjectType, ObjectTemplate> _templates;
+};
+
+}  // namespace game

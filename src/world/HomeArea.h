@@ -1,0 +1,56 @@
+#pragma once
+// HomeArea: the home-area test layout (assets/world/home_area.json): ground, walls, the exchanger,
+// a repair zone, trash lying about and the player's truck, built into a world in one call.
+#include "core/ContentReader.h"
+#include "engine/Math.h"
+#include "truck/PlayerInstanceController.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace game {
+
+class ExchangerInteractiveObject;
+class HealthOperator;
+class Trash;
+class TransferAnimationController;
+
+struct HomeAreaLayout {
+    static constexpr const char* FileName = "world/home_area.json";  // under the assets folder
+    struct Box {
+        engine::Vec3 Position{0, 0, 0};
+        engine::Vec3 Size{1, 1, 1};
+    };
+    struct TrashPlacement {
+        std::string Pair;
+        engine::Vec3 Position{0, 0, 0};
+    };
+    engine::Vec3 GroundSize{100, 1, 100};
+    engine::Vec3 SpawnPosition{0, 0, 0};
+    std::vector<Box> Walls;
+    Box Exchanger;
+    Box RepairZone;
+    float RepairInterval = 1;
+    float RepairAmount = 0.25f;
+    std::vector<TrashPlacement> Trash;
+
+    static HomeAreaLayout Read(ContentReader& reader);
+    static HomeAreaLayout Load(const std::filesystem::path& file);
+};
+
+struct HomeArea {
+    PlayerInstanceController* Player = nullptr;
+    ExchangerInteractiveObject* Exchanger = nullptr;
+    HealthOperator* RepairZone = nullptr;
+    TransferAnimationController* Transfers = nullptr;
+    std::vector<game::Trash*> Trash;
+
+    // Builds everything; trash pairs missing from the catalog are reported and skipped.
+    static HomeArea Build(engine::World& world, const HomeAreaLayout& layout, const TrashCatalog& catalog,
+                          const PlayerInstanceController::Services& services, IVibrationService* vibration = nullptr);
+    // Places one collectable piece (its collider on the collecting layer).
+    static game::Trash& CreateTrash(engine::World& world, const TrashModelPair& pair, engine::Vec3 position);
+};
+
+}  // namespace game

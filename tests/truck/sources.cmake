@@ -1,0 +1,5 @@
+jh_test_suite(jh_tests_truck LIBS jh_game SOURCES
+  truck/TrashTest.cpp
+  truck/StorageCollectorTest.cpp
+  truck/MovementHealthTest.cpp
+)

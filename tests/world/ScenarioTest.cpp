@@ -1,0 +1,131 @@
+// Headless scenarios from a fresh save: scripted joystick input drives the truck to trash, collects
+// it and sells it at the exchanger; autoplay plays the home area and earns money.
+#include "../truck/TruckTestSupport.h"
+
+#include "economy/ExperienceService.h"
+#include "economy/PlayerResourceService.h"
+#include "engine/InputSystem.h"
+#include "engine/PhysicsWorld.h"
+#include "trash/TrashCatalog.h"
+#include "truck/AutoplayPolicy.h"
+#include "truck/MobilePlayerInputService.h"
+#include "truck/Zorbel.h"
+#include "world/ExchangerInteractiveObject.h"
+#include "world/HomeArea.h"
+
+#include <gtest/gtest.h>
+
+using namespace game;
+using namespace truck_test;
+
+namespace {
+
+std::filesystem::path Assets() { return std::filesystem::path(JH_SOURCE_DIR) / "assets"; }
+
+struct Game {
+    engine::World world;
+    engine::ManualClock clock;
+    FakeDataProvider save;
+    TrashCatalog catalog = TrashCatalog::Load(Assets() / TrashCatalog::FileName);
+    TruckUpgradesData upgrades = TruckUpgradesData::Load(Assets() / TruckUpgradesData::FileName);
+    ExperienceData expData = ExperienceData::Load(Assets() / "economy/experience.json");
+    MovementCoreConfig movement = MovementCoreConfig::Load(Assets() / MovementCoreConfig::FileName);
+    PlayerResourceService resources{save};
+    ExperienceService experience{save, expData};
+    MobilePlayerInputService input{engine::InputSystem::Of(world)};
+    HomeArea area;
+
+    explicit Game(HomeAreaLayout layout) {
+        world.SetClock(clock);
+        engine::PhysicsWorld::Of(world).SetLayers(engine::PhysicsLayers::LoadFile(Assets() / "physics/layers.json"));
+        PlayerInstanceController::Services s;
+        s.dataProvider = &save;
+        s.playerResourceService = &resources;
+        s.experienceService = &experience;
+        s.input = &input;
+        s.truckUpgradesData = &upgrades;
+        s.movementConfig = &movement;
+        s.catalog = &catalog;
+        area = HomeArea::Build(world, layout, catalog, s);
+    }
+    engine::Vec3 TruckPosition() { return area.Player->Instance()->transform().Position(); }
+    double Money() { return resources.GetResourceAmount(GameResourcesType::MONEY); }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            world.Frame(1.0 / 60.0);
+            clock.Advance(std::chrono::milliseconds(16));
+        }
+    }
+    // Scripted input: push the stick toward a point until the truck is within `near` metres.
+    bool DriveTo(engine::Vec3 target, float near, int maxFrames = 60 * 30) {
+        auto& in = engine::InputSystem::Of(world);
+        for (int i = 0; i < maxFrames; ++i) {
+            engine::Vec3 d = target - TruckPosition();
+            d.y = 0;
+            if (glm::length(d) < near) {
+                in.SetJoystick({0, 0}, false);
+                return true;
+            }
+            d = glm::normalize(d);
+            in.SetJoystick({d.x, d.z}, true);
+            Frames(1);
+        }
+        in.SetJoystick({0, 0}, false);
+        return false;
+    }
+};
+
+HomeAreaLayout SmallLayout() {
+    HomeAreaLayout l;
+    l.GroundSize = {80, 1, 80};
+    l.SpawnPosition = {0, 0, 0};
+    l.Exchanger = {{0, 0, -30}, {8, 4, 8}};
+    l.RepairZone = {{30, 0, 30}, {4, 3, 4}};
+    for (float x : {-1.5f, 0.0f, 1.5f}) l.Trash.push_back({"pair_polygon_s1_1", {x, 0, 15}});
+    return l;
+}
+
+}  // namespace
+
+TEST(Scenario, FreshSaveCollectSellAndEndWithTheMoney) {
+    Game g(SmallLayout());
+    g.Frames(10);  // the truck settles on the ground
+    ASSERT_NEAR(g.TruckPosition().y, 0.0f, 0.5f);
+    const TrashConfig& config = *g.catalog.FindPair("pair_polygon_s1_1")->Config;
+
+    ASSERT_TRUE(g.DriveTo({0, 0, 14}, 1.0f));
+    g.Frames(60 * 6);  // three pieces, one at a time, about a second each
+    TrashStorage& storage = g.area.Player->GetTrashStorage();
+    EXPECT_EQ(storage.PiecesCount(), 3);
+    EXPECT_EQ(g.save.longs["TOTAL_COLLECTED_TRASH_AMOUNT_111"], 3);
+    EXPECT_EQ(g.experience.TotalExperienceAmount(), 3 * config.Experience);
+    EXPECT_EQ(g.Money(), 0);
+
+    ASSERT_TRUE(g.DriveTo({0, 0, -30}, 1.5f));
+    g.Frames(5);
+    EXPECT_EQ(storage.PiecesCount(), 0);
+    EXPECT_EQ(g.Money(), std::floor(3 * config.BaseCost));
+    EXPECT_EQ(g.area.Exchanger->SalesCount(), 1);
+    EXPECT_EQ(g.save.strings["TRUCK_STORAGE_CONTENT"], "{}");
+}
+
+TEST(Scenario, CollectorSphereNeverSellsThroughTheBotPath) {
+    // The truck parks with its collecting sphere over the exchanger but its body outside.
+    Game g(SmallLayout());
+    g.Frames(10);
+    ASSERT_TRUE(g.DriveTo({0, 0, 14}, 1.0f));
+    g.Frames(60 * 6);
+    ASSERT_EQ(g.area.Player->GetTrashStorage().PiecesCount(), 3);
+    ASSERT_TRUE(g.DriveTo({0, 0, -22.5f}, 0.8f));
+    g.Frames(120);
+    EXPECT_EQ(g.area.Player->GetTrashStorage().PiecesCount(), 3);
+    EXPECT_EQ(g.Money(), 0);
+}
+
+TEST(Scenario, AutoplayEarnsMoneyInTheHomeArea) {
+    Game g(HomeAreaLayout::Load(Assets() / HomeAreaLayout::FileName));
+    AutoplayPolicy policy(g.world, *g.area.Player, g.area.Exchanger->ExchangeAreaCenter());
+    g.Frames(60 * 120);
+    EXPECT_GT(g.Money(), 0) << policy.Summary();
+    EXPECT_GE(policy.LoadsSold(), 1) << policy.Summary();
+}
