@@ -5,6 +5,10 @@
 #include "economy/EconomyDataCheck.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
+#include "engine/SceneManager.h"
+#include "truck/AutoplayPolicy.h"
+#include "truck/PlayerInstanceController.h"
+#include "world/ExchangerInteractiveObject.h"
 #include "engine/World.h"
 #include "platform/AnalyticsSettings.h"
 #include "platform/LocalAnalyticsClient.h"
@@ -90,11 +94,29 @@ bool Application::StartGame(const engine::IClock& clock) {
     boot.assetsDir = AssetsDir();
     boot.preferences = _prefs.get();
     boot.assetLatencyMs = _options.assetLatencyMs;
+    if (_options.autoplay)
+        _world->Scenes().SceneLoaded.Subscribe([this](engine::Scene&) { StartAutoplay(); });
     if (!_boot->Start(*_world, boot)) {
         engine::Log::Error("[App] The game could not start; see the messages above");
         return false;
     }
     return true;
+}
+
+void Application::StartAutoplay() {
+    _autoplay.reset();
+    auto* player = _world->FindObjectOfType<game::PlayerInstanceController>();
+    auto* exchanger = _world->FindObjectOfType<game::ExchangerInteractiveObject>();
+    if (!player || !exchanger) return;  // not the game scene
+    _autoplay = std::make_unique<game::AutoplayPolicy>(*_world, *player, exchanger->ExchangeAreaCenter());
+    engine::Log::Info("[App] Autoplay is driving the truck");
+}
+
+void Application::PrintAutoplaySummary() {
+    if (!_options.autoplay) return;
+    if (_autoplay) std::printf("autoplay: %s\n", _autoplay->Summary().c_str());
+    else std::printf("autoplay: the game scene with the player's truck was never reached\n");
+    std::fflush(stdout);
 }
 
 int Application::RunHeadless() {
@@ -112,6 +134,7 @@ int Application::RunHeadless() {
     }
     double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     engine::Log::Info("[App] Headless run: {} frames, {:.1f} game seconds in {:.2f} s", frames, seconds, real);
+    PrintAutoplaySummary();
     return 0;
 }
 
@@ -120,7 +143,9 @@ int Application::RunWindowed() {
     WindowRun window(*_world, _options);
     if (window.Open()) {
         if (!StartGame(_systemClock)) return 1;
-        return window.Loop([this](long long frames, double seconds) { return ShouldStop(frames, seconds); });
+        int code = window.Loop([this](long long frames, double seconds) { return ShouldStop(frames, seconds); });
+        PrintAutoplaySummary();
+        return code;
     }
 #else
     engine::Log::Warning("[App] This build has no window backend");
@@ -134,6 +159,7 @@ void Application::Shutdown() {
     _shutDown = true;
     // Quit: everything pending reaches the disk before the process ends.
     engine::World::Guard("ApplicationQuit", [&] { _world->ApplicationQuit.Invoke(); });
+    _autoplay.reset();
     _world.reset();
     _boot.reset();
     if (_analytics) {

@@ -10,6 +10,7 @@ class World;
 class Preferences;
 }  // namespace engine
 namespace game {
+class AutoplayPolicy;
 class GameBootstrap;
 }
 namespace platform {
@@ -38,7 +39,12 @@ private:
     engine::ManualClock _simulatedClock;
     engine::SystemClock _systemClock;
     std::unique_ptr<engine::Preferences> _prefs;
+    // Starts the autoplay driver once the game scene holds the player's truck.
+    void StartAutoplay();
+    void PrintAutoplaySummary();
+
     std::unique_ptr<platform::LocalAnalyticsClient> _analytics;
+    std::unique_ptr<game::AutoplayPolicy> _autoplay;
     std::unique_ptr<game::GameBootstrap> _boot;  // destroyed after the world
     std::unique_ptr<engine::World> _world;
     bool _shutDown = false;
