@@ -5,9 +5,32 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
 namespace engine::window {
 
+namespace {
+// True when some sound server or device could exist. Without one, probing the drivers makes
+// the ALSA library print a page of errors; one line of ours says it better.
+bool SoundOutputMayExist() {
+    if (const char* d = std::getenv("SDL_AUDIODRIVER"); d && *d) return true;  // the user chose
+    std::error_code ec;
+    if (std::getenv("PULSE_SERVER")) return true;
+    if (const char* run = std::getenv("XDG_RUNTIME_DIR"); run && *run) {
+        if (std::filesystem::exists(std::filesystem::path(run) / "pulse" / "native", ec)) return true;
+        if (std::filesystem::exists(std::filesystem::path(run) / "pipewire-0", ec)) return true;
+    }
+    return std::filesystem::exists("/dev/snd", ec) && !std::filesystem::is_empty("/dev/snd", ec);
+}
+}  // namespace
+
 SdlAudio::SdlAudio(AudioSystem& system) : _system(system) {
+    if (!SoundOutputMayExist()) {
+        Log::Info("[Audio] No sound device found; playing into a silent device");
+        return;
+    }
     if (!SDL_WasInit(SDL_INIT_AUDIO)) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             Log::Info("[Audio] No sound device ({}); playing into a silent device", SDL_GetError());
