@@ -3,4 +3,5 @@ jh_test_suite(jh_tests_physics LIBS jh_engine SOURCES
   physics/CharacterBodyTest.cpp
   physics/NavMeshTest.cpp
   physics/PhysicsWorldTest.cpp
+  physics/TestSceneTest.cpp
 )
