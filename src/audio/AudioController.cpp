@@ -10,22 +10,24 @@
 namespace game {
 
 namespace {
-constexpr AudioController::MixerGroup kGroups[] = {AudioController::MixerGroup::EffectsVolume,
-                                                   AudioController::MixerGroup::UIVolume,
-                                                   AudioController::MixerGroup::MusicVolume};
+constexpr AudioController::MixerGroup kGroups[] = {
+    AudioController::MixerGroup::EffectsVolume, AudioController::MixerGroup::UIVolume, AudioController::MixerGroup::MusicVolume};
 }
 
 std::string AudioController::MixerGroupName(MixerGroup group) {
     switch (group) {
-        case MixerGroup::EffectsVolume: return "EffectsVolume";
-        case MixerGroup::UIVolume: return "UIVolume";
-        case MixerGroup::MusicVolume: return "MusicVolume";
+        case MixerGroup::EffectsVolume:
+            return "EffectsVolume";
+        case MixerGroup::UIVolume:
+            return "UIVolume";
+        case MixerGroup::MusicVolume:
+            return "MusicVolume";
     }
     return std::to_string(static_cast<std::int32_t>(group));
 }
 
-AudioController::AudioController(engine::AudioMixer& mixer, SoundPlayer& soundPlayer,
-                                 IDialogController& dialogController, engine::Preferences& preferences)
+AudioController::AudioController(engine::AudioMixer& mixer, SoundPlayer& soundPlayer, IDialogController& dialogController,
+                                 engine::Preferences& preferences)
     : _mixer(mixer), _soundPlayer(soundPlayer), _dialogController(dialogController), _preferences(preferences) {
     (void)_dialogController;
     ApplyStoredVolumes();
@@ -54,9 +56,7 @@ void AudioController::SetGroupVolumeByName(const std::string& name, float v) {
     _preferences.SetFloat(name, v);
 }
 
-float AudioController::GetGroupVolume(MixerGroup group) const {
-    return _preferences.GetFloat(MixerGroupName(group), 0.0f);
-}
+float AudioController::GetGroupVolume(MixerGroup group) const { return _preferences.GetFloat(MixerGroupName(group), 0.0f); }
 
 void AudioController::SetGroupVolumeWithoutSaving(const std::string& name, float v) {
     if (!_mixer.SetFloat(name, GetVolume(v)))

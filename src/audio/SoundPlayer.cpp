@@ -45,8 +45,7 @@ void SoundPlayer::ResolveClips() {
     for (Sound& s : _sounds) {
         s.AudioClip = audio.Clip(s.ClipName);
         if (!s.AudioClip)
-            engine::Log::Warning("[SoundPlayer] No clip \"{}\" for {}; it plays silent", s.ClipName,
-                                 SoundTypeName(s.Type));
+            engine::Log::Warning("[SoundPlayer] No clip \"{}\" for {}; it plays silent", s.ClipName, SoundTypeName(s.Type));
     }
 }
 

@@ -27,10 +27,9 @@ public:
         ON_CAR_MODEL_CHANGED = 6,
         SHORT_FANFARE = 7
     };
-    static constexpr SoundType AllSoundTypes[] = {SoundType::CLICK,           SoundType::OPEN_DIALOG,
-                                                  SoundType::CASH_REGISTER,   SoundType::COIN_LAST,
-                                                  SoundType::ON_SHOW_POP_UP,  SoundType::ON_STORAGE_FULL,
-                                                  SoundType::ON_CAR_MODEL_CHANGED, SoundType::SHORT_FANFARE};
+    static constexpr SoundType AllSoundTypes[] = {
+        SoundType::CLICK,          SoundType::OPEN_DIALOG,     SoundType::CASH_REGISTER,        SoundType::COIN_LAST,
+        SoundType::ON_SHOW_POP_UP, SoundType::ON_STORAGE_FULL, SoundType::ON_CAR_MODEL_CHANGED, SoundType::SHORT_FANFARE};
 
     // One authored record: which clip (by its name in the clip library) answers for a type.
     struct Sound {

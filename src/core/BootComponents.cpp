@@ -5,7 +5,6 @@
 #include "core/DownloadProgressView.h"
 #include "core/LoadingCurtain.h"
 #include "engine/Button.h"
-#include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/ComponentRegistry.h"
@@ -13,6 +12,8 @@
 #include "engine/RectTransform.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
+#include "truck/TruckComponents.h"
+#include "world/WorldComponents.h"
 #include "ui/ResetProgressDialog.h"
 
 namespace game {
@@ -73,10 +74,6 @@ void RegisterBootComponents(engine::ComponentRegistry& r) {
         s.SetValueWithoutNotify(f.Float("value", 0.0f));
     });
     r.Register<engine::Button>("Button");
-    r.Register<engine::Camera>("Camera", [](engine::Camera& c, FieldReader& f) {
-        c.SetFieldOfView(f.Float("fieldOfView", 60.0f));
-        c.SetBackground(f.ColorValue("background", engine::Color(0.55f, 0.75f, 0.95f)));
-    });
 
     // Boot and dialogs.
     r.Register<Bootloader>("Bootloader", [](Bootloader& b, FieldReader& f) {
@@ -96,6 +93,12 @@ void RegisterBootComponents(engine::ComponentRegistry& r) {
         d.SetOkButton(f.ComponentRef<engine::Button>("okButton"));
     });
     r.Register<ColliderEventsHandler>("ColliderEventsHandler");
+
+    RegisterRenderComponents(r);
+    RegisterCommonComponents(r);
+    RegisterAudioComponents(r);
+    RegisterTruckComponents(r);
+    RegisterWorldComponents(r);
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "core/GameBootstrap.h"
 
+#include "audio/SoundPlayer.h"
 #include "core/BootComponents.h"
 #include "core/ContentReader.h"
 #include "core/DataHelper.h"
@@ -9,6 +10,8 @@
 #include "core/ServicesInstaller.h"
 #include "economy/ExperienceData.h"
 #include "engine/AssetStore.h"
+#include "engine/AudioSource.h"
+#include "engine/AudioSystem.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Container.h"
 #include "engine/FrameRateSettings.h"
@@ -23,9 +26,32 @@
 #include "platform/LocalSocialService.h"
 #include "ui/DialogConfig.h"
 
+#include <set>
 #include <stdexcept>
 
 namespace game {
+
+namespace {
+
+// Every clip a sound player names has a recipe, and every sound type has a record.
+void CheckSoundNames(engine::World& world, const std::string& file, const std::set<std::string>& clips,
+                     std::vector<std::string>& problems) {
+    for (SoundPlayer* p : world.FindObjectsOfType<SoundPlayer>()) {
+        for (const auto& s : p->Sounds())
+            if (!clips.count(s.ClipName))
+                problems.push_back(file + ": " + p->gameObject().Name() + ": SoundPlayer: " +
+                                   SoundPlayer::SoundTypeName(s.Type) + ": no sound recipe \"" + s.ClipName + "\" in audio/");
+        for (SoundPlayer::SoundType t : SoundPlayer::AllSoundTypes) {
+            bool found = false;
+            for (const auto& s : p->Sounds()) found = found || s.Type == t;
+            if (!found)
+                problems.push_back(file + ": " + p->gameObject().Name() + ": SoundPlayer: no sound for " +
+                                   SoundPlayer::SoundTypeName(t));
+        }
+    }
+}
+
+}  // namespace
 
 GameBootstrap::GameBootstrap() = default;
 
@@ -39,10 +65,13 @@ bool GameBootstrap::Start(engine::World& world, const BootOptions& options) {
     if (!options.preferences) throw std::invalid_argument("BootOptions.preferences is required");
     _registry = std::make_unique<engine::ComponentRegistry>();
     RegisterBootComponents(*_registry);
+    if (options.registerComponents) options.registerComponents(*_registry);
     _store = std::make_unique<engine::AssetStore>(options.assetsDir);
     _store->SetLatency(options.assetLatencyMs);
     bool catalogOk = _store->LoadCatalog();
     _store->Attach(world);
+    // Clips first: scene documents name them in their audio sources and sound players.
+    engine::AudioSystem::Of(world).LoadClips(options.assetsDir / "audio");
     _prefabs = std::make_unique<engine::PrefabLibrary>(world, *_registry);
     _frameRate = std::make_unique<engine::FrameRateSettings>();
     world.SetSystem<engine::FrameRateSettings>(_frameRate.get());
@@ -103,7 +132,8 @@ bool GameBootstrap::Start(engine::World& world, const BootOptions& options) {
     return catalogOk;
 }
 
-bool GameBootstrap::CheckData(const std::filesystem::path& assetsDir, std::vector<std::string>& problems) {
+bool GameBootstrap::CheckData(const std::filesystem::path& assetsDir, std::vector<std::string>& problems,
+                              const std::function<void(engine::ComponentRegistry&)>& registerComponents) {
     std::size_t before = problems.size();
     engine::AssetStore store(assetsDir);
     store.LoadCatalog(&problems);
@@ -122,6 +152,14 @@ bool GameBootstrap::CheckData(const std::filesystem::path& assetsDir, std::vecto
     // dangling references are found as the game would meet them.
     engine::ComponentRegistry registry;
     RegisterBootComponents(registry);
+    if (registerComponents) registerComponents(registry);
+    // Sounds are named by their recipe files; the clips themselves are not synthesised here.
+    std::set<std::string> clips;
+    {
+        std::error_code ec;
+        for (const auto& f : std::filesystem::directory_iterator(assetsDir / "audio", ec))
+            if (f.path().extension() == ".json") clips.insert(f.path().stem().string());
+    }
     for (const auto& e : store.Entries()) {
         nlohmann::json doc;
         std::string error;
@@ -131,6 +169,8 @@ bool GameBootstrap::CheckData(const std::filesystem::path& assetsDir, std::vecto
         }
         if (e->kind != engine::AssetKind::Scene && e->kind != engine::AssetKind::Prefab) continue;
         engine::World scratch;
+        // Silent stand-ins under the recipes' names, so audio sources resolve as in the game.
+        for (const auto& name : clips) engine::AudioSystem::Of(scratch).AddClip(engine::AudioClip(name, {}));
         engine::Log::SetQuiet(true);
         try {
             if (e->kind == engine::AssetKind::Scene) {
@@ -143,6 +183,7 @@ bool GameBootstrap::CheckData(const std::filesystem::path& assetsDir, std::vecto
             problems.push_back(e->file.string() + ": " + ex.what());
         }
         engine::Log::SetQuiet(false);
+        CheckSoundNames(scratch, e->file.string(), clips, problems);
     }
     return problems.size() == before;
 }

@@ -4,6 +4,7 @@
 // plugs the asset store into the loop, registers the catalogue's scenes and loads the loading
 // scene; from there the boot runs itself. Destroy it after the world.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,6 +39,8 @@ struct BootOptions {
     engine::Preferences* preferences = nullptr;  // device settings; required
     int assetLatencyMs = 0;                      // simulated asset-store latency
     std::string firstScene = "loading";
+    // Registers the component types of the other subsystems (truck, world, ...) next to the boot's.
+    std::function<void(engine::ComponentRegistry&)> registerComponents;
 };
 
 class GameBootstrap {
@@ -56,9 +59,11 @@ public:
     engine::ComponentRegistry& Registry() { return *_registry; }
     DataHelper& Data() { return *_dataHelper; }
 
-    // --check-data: the catalogue, every scene and prefab document and the dialog table.
-    // Appends one line per problem; true when there were none.
-    static bool CheckData(const std::filesystem::path& assetsDir, std::vector<std::string>& problems);
+    // --check-data: the catalogue, every scene and prefab document and the dialog table, with the
+    // boot's component types plus those `registerComponents` adds. Appends one line per problem;
+    // true when there were none.
+    static bool CheckData(const std::filesystem::path& assetsDir, std::vector<std::string>& problems,
+                          const std::function<void(engine::ComponentRegistry&)>& registerComponents = {});
 
 private:
     std::unique_ptr<engine::ComponentRegistry> _registry;

@@ -36,3 +36,22 @@ list(APPEND JH_GAME_SOURCES
   core/ServicesInitiator.cpp
   core/ServicesInstaller.cpp
 )
+# Scene components, render and audio readers, the audio installer (boot helper, round 2).
+list(APPEND JH_GAME_SOURCES
+  core/AtlasImageSetter.cpp
+  core/AudioInstaller.cpp
+  core/CanvasResizer.cpp
+  core/CommonComponents.cpp
+  core/ComposedModel.cpp
+  core/CustomScrollRect.cpp
+  core/CustomToggleExtension.cpp
+  core/ForwardToCameraRotator.cpp
+  core/MoveYoYoAnimator.cpp
+  core/OffsetMaterialAnimator.cpp
+  core/RenderComponents.cpp
+  core/Rotator.cpp
+  core/SaveArea.cpp
+  core/ScaleAppearing.cpp
+  core/Scaler.cpp
+  core/SceneLight.cpp
+)

@@ -25,6 +25,7 @@ public:
     const std::string& ConfigName() const { return _configName; }
     const CompositeSpawnerData* Data() const { return _data; }
     void AddUnitViewItems(const CompositeSpawnerUnit::UnitViewItems& items) { _unitViewItems.push_back(items); }
+    std::size_t UnitViewItemCount() const { return _unitViewItems.size(); }
 
     // By the composition root; the clock is the UTC clock of the world when not given.
     void Initialize(IDataProvider& dataProvider, TrashStorage& playerStorage, IExperienceService& experience,

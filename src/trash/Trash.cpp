@@ -7,6 +7,7 @@
 #include "trash/AwaitingCollectTrashState.h"
 #include "trash/AwaitingSetupTrashState.h"
 #include "trash/CollectingTrashState.h"
+#include "trash/TrashSoundController.h"
 
 #include <algorithm>
 
@@ -25,7 +26,7 @@ void Trash::Initialize(AudioController* audioController) {
     _items.Collider = gameObject().GetComponent<engine::Collider>();
     _items.SwitchStateAction = [this](TrashStateKind kind) { SwitchState(kind); };
     _layers = {CollectingLayer::PLAYER, CollectingLayer::BOT};
-    (void)audioController;
+    if (auto* sound = gameObject().GetComponent<TrashSoundController>()) sound->Setup(audioController, *this);
     _states.push_back(std::make_unique<AwaitingSetupTrashState>(_items));
     _states.push_back(std::make_unique<AwaitingCollectTrashState>(_items));
     _states.push_back(std::make_unique<CollectingTrashState>(_items));

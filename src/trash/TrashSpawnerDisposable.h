@@ -32,6 +32,10 @@ public:
     // Authored.
     void SetSpawnerType(SpawnerType type) { _spawnerType = type; }
     void SetTrashModelPair(const TrashModelPair* pair) { _pair = pair; }
+    // The authored pair name, resolved against the trash catalogue by the installer.
+    void SetPairName(std::string name) { _pairName = std::move(name); }
+    const std::string& PairName() const { return _pairName; }
+    const TrashModelPair* GetTrashModelPair() const { return _pair; }
     void AddSpawnPoint(engine::Transform& point) { _spawnPoints.push_back({&point, nullptr}); }
 
     void Initialize(IDataProvider& dataProvider, ITrashPool& trashPool);
@@ -51,6 +55,7 @@ private:
 
     SpawnerType _spawnerType = SpawnerType::NONE;
     const TrashModelPair* _pair = nullptr;
+    std::string _pairName;
     std::vector<SpawnPointInfo> _spawnPoints;
     IDataProvider* _dataProvider = nullptr;
     ITrashPool* _trashPool = nullptr;

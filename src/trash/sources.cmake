@@ -18,3 +18,12 @@ list(APPEND JH_GAME_SOURCES
   trash/CompositeSpawner.cpp
   trash/TrashSpawnerDisposable.cpp
 )
+list(APPEND JH_GAME_SOURCES
+  trash/TrashObjectPool.cpp
+)
+list(APPEND JH_GAME_SOURCES
+  trash/TrashSoundController.cpp
+)
+list(APPEND JH_GAME_SOURCES
+  trash/TrashCollectingEffect.cpp
+)

@@ -27,7 +27,7 @@ void TrashCollectorRadiusView::SetVisibility(float multiplier, bool isVisible, f
     const engine::GameObject* owner = &gameObject();
     if (_renderer) {
         engine::Material* m = &_renderer->GetMaterial();
-        tweens.To([m] { return m->Alpha(); }, [m](float a) { m->SetAlpha(a); }, isVisible ? 1.0f : 0.0f, animateSeconds,
+        tweens.To([m] { return m->Alpha(); }, [m](float a) { m->SetAlpha(a); }, isVisible ? VisibleAlpha : 0.0f, animateSeconds,
                   this, owner)
             .SetDelay(delaySeconds);
     }

@@ -8,6 +8,7 @@
 #include "truck/MovementCoreAgent.h"
 #include "truck/PlayerInstanceController.h"
 #include "truck/TrashCollectorAgent.h"
+#include "truck/TruckSoundsController.h"
 
 namespace game {
 
@@ -15,6 +16,7 @@ void Zorbel::Awake() {
     _movementAgent = gameObject().GetComponentInChildren<MovementCoreAgent>(true);
     _collectorAgent = gameObject().GetComponentInChildren<TrashCollectorAgent>(true);
     _healthAgent = gameObject().GetComponentInChildren<HealthAgent>(true);
+    _soundsController = gameObject().GetComponentInChildren<TruckSoundsController>(true);
     _modelParent = transform().FindDeep("ModelParent");
     if (!_modelParent) _modelParent = &transform();
 }
@@ -26,6 +28,7 @@ void Zorbel::Initialize(PlayerInstanceController& instanceController) {
         _collectorAgent->SetZorbel(this);
         instanceController.GetTrashCollector().SetAgent(*_collectorAgent);
     }
+    if (_soundsController) _soundsController->Initialize();
     if (_healthAgent) {
         _healthAgent->Initialize(instanceController.GetHealthController());
         _healthEnded = _healthAgent->HealthEnded.Connect([this] { HealthAgentOnHealthEnded(); });
@@ -45,8 +48,10 @@ void Zorbel::HealthAgentOnHealthEnded() {
     _healthEnded.Disconnect();
     // The wreck neither moves, collects nor takes damage; modules forget these agents now.
     if (_instanceController) _instanceController->OnTruckWrecked(*this);
-    for (engine::Component* c : std::initializer_list<engine::Component*>{_movementAgent, _collectorAgent, _healthAgent})
+    for (engine::Component* c :
+         std::initializer_list<engine::Component*>{_soundsController, _movementAgent, _collectorAgent, _healthAgent})
         if (c) c->gameObject().DestroyComponent(*c);
+    _soundsController = nullptr;
     _movementAgent = nullptr;
     _collectorAgent = nullptr;
     _healthAgent = nullptr;

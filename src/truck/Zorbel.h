@@ -14,6 +14,7 @@ class HealthAgent;
 class MovementCoreAgent;
 class PlayerInstanceController;
 class TrashCollectorAgent;
+class TruckSoundsController;
 
 class Zorbel final : public engine::Component, public ILocationChangeHandler, public engine::ITriggerListener {
 public:
@@ -33,6 +34,7 @@ public:
     MovementCoreAgent* GetMovementCoreAgent() const { return _movementAgent; }
     HealthAgent* GetHealthAgent() const { return _healthAgent; }
     TrashCollectorAgent* CollectorAgent() const { return _collectorAgent; }
+    TruckSoundsController* SoundsController() const { return _soundsController; }
     PlayerInstanceController* InstanceController() const { return _instanceController; }
     engine::Transform* ModelParent() const { return _modelParent; }
     bool IsWrecked() const { return _wrecked; }
@@ -44,6 +46,7 @@ private:
     MovementCoreAgent* _movementAgent = nullptr;
     TrashCollectorAgent* _collectorAgent = nullptr;
     HealthAgent* _healthAgent = nullptr;
+    TruckSoundsController* _soundsController = nullptr;
     engine::Transform* _modelParent = nullptr;
     PlayerInstanceController* _instanceController = nullptr;
     engine::ScopedConnection _healthEnded;

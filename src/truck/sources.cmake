@@ -24,3 +24,39 @@ list(APPEND JH_GAME_SOURCES
 list(APPEND JH_GAME_SOURCES
   truck/AutoplayPolicy.cpp
 )
+# Navigation pointers (world helper).
+list(APPEND JH_GAME_SOURCES
+  truck/Pointer.cpp
+  truck/TrashPointer.cpp
+  truck/HomePointer.cpp
+  truck/Navigation.cpp
+)
+# Truck models, skins and the truck's visual effects.
+list(APPEND JH_GAME_SOURCES
+  truck/TruckModel.cpp
+  truck/TruckModels.cpp
+  truck/TruckModelPool.cpp
+  truck/ModelControllerConfig.cpp
+  truck/TruckModelController.cpp
+  truck/DriftEffect.cpp
+)
+list(APPEND JH_GAME_SOURCES
+  truck/CameraShaker.cpp
+  truck/CameraController.cpp
+  truck/PlayerReadout.cpp
+  truck/TruckSoundsController.cpp
+  truck/PlayerInstaller.cpp
+  truck/TruckComponents.cpp
+)
+list(APPEND JH_GAME_SOURCES
+  truck/TruckFastEffectController.cpp
+  truck/TruckObjectsDetector.cpp
+  truck/TruckEffects.cpp
+  truck/SpawnerCleaner.cpp
+  truck/SciFiCollectorScanner.cpp
+  truck/SciFiCollectorScannerController.cpp
+  truck/SciFiTruckModel.cpp
+)
+list(APPEND JH_GAME_SOURCES
+  truck/SciFiMovementCore.cpp
+)

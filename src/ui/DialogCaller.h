@@ -2,6 +2,7 @@
 // DialogCaller: a HUD button's link to one dialog: announces it to the dialog service while
 // enabled (so the dialog is loaded before the first press) and opens it with a click sound.
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "ui/DialogType.h"
 
 namespace game {

@@ -12,6 +12,16 @@ int TransferAnimationController::CreatedCount(TransferAnimationObjectType type) 
     return it == _objectsPool.end() ? 0 : static_cast<int>(it->second.size());
 }
 
+void TransferAnimationController::SetObjectSound(ObjectSound sound) {
+    _objectSound = std::move(sound);
+    for (auto& [type, list] : _objectsPool)
+        for (auto* o : list) {
+            TransferAnimationObjectType t = type;
+            if (_objectSound) o->PlaySound = [this, t](bool started) { _objectSound(t, started); };
+            else o->PlaySound = nullptr;
+        }
+}
+
 TransferAnimationObject& TransferAnimationController::TakeFree(TransferAnimationObjectType type) {
     auto& list = _objectsPool[type];
     for (auto* o : list)
@@ -24,6 +34,7 @@ TransferAnimationObject& TransferAnimationController::TakeFree(TransferAnimation
     }, &transform());
     auto* object = go.GetComponent<TransferAnimationObject>();
     object->Setup(transform().Position());
+    if (_objectSound) object->PlaySound = [this, type](bool started) { _objectSound(type, started); };
     list.push_back(object);
     return *object;
 }

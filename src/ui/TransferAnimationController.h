@@ -20,6 +20,11 @@ public:
     using ObjectTemplate = std::function<void(engine::GameObject& root)>;
     void SetTemplate(TransferAnimationObjectType type, ObjectTemplate t) { _templates[type] = std::move(t); }
 
+    // Plays an object's start or landing sound (the authored clips); set by the audio layer and
+    // handed to every object, also those made later.
+    using ObjectSound = std::function<void(TransferAnimationObjectType type, bool started)>;
+    void SetObjectSound(ObjectSound sound);
+
     // Raised when the last coin of a flight lands (the audio layer plays COIN_LAST at 1).
     engine::Event<> LastCoinArrived;
 
@@ -33,6 +38,7 @@ private:
     TransferAnimationObject& TakeFree(TransferAnimationObjectType type);
     std::map<TransferAnimationObjectType, std::vector<TransferAnimationObject*>> _objectsPool;
     std::map<TransferAnimationObjectType, ObjectTemplate> _templates;
+    ObjectSound _objectSound;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 # Dialog system and the reset-progress dialog (boot helper).
 list(APPEND JH_GAME_SOURCES
   ui/Dialog.cpp
+  ui/DialogCaller.cpp
   ui/DialogConfig.cpp
   ui/DialogController.cpp
   ui/DialogInfo.cpp
@@ -16,4 +17,9 @@ list(APPEND JH_GAME_SOURCES
 # Truck upgrade dialog rows (world helper).
 list(APPEND JH_GAME_SOURCES
   ui/TruckUpgradeItemModel.cpp
+)
+# Truck upgrade dialog (world helper).
+list(APPEND JH_GAME_SOURCES
+  ui/TruckUpgradeDialogItem.cpp
+  ui/TruckUpgradeDialog.cpp
 )

@@ -10,6 +10,7 @@
 #include "trash/Trash.h"
 #include "trash/TrashCatalog.h"
 #include "trash/TrashModels.h"
+#include "trash/TrashSoundController.h"
 #include "truck/TruckFactory.h"
 #include "ui/TransferAnimationController.h"
 #include "world/ExchangerInteractiveObject.h"
@@ -89,6 +90,7 @@ game::Trash& HomeArea::CreateTrash(engine::World& world, const TrashModelPair& p
         root.SetLayer(Layer(world, "CollectingObject"));
         root.AddComponent<engine::SphereCollider>(0.7f).SetCenter({0, 0.5f, 0});
         BuildTrashModel(root, pair.ModelRef);
+        root.AddComponent<TrashSoundController>();
         root.AddComponent<game::Trash>();
     });
     go.transform().SetPosition(position);
@@ -98,27 +100,39 @@ game::Trash& HomeArea::CreateTrash(engine::World& world, const TrashModelPair& p
     return trash;
 }
 
+TransferAnimationController& HomeArea::CreateTransfers(engine::World& world) {
+    engine::GameObject& transfers = world.CreateObject("TransferAnimations");
+    auto& controller = transfers.AddComponent<TransferAnimationController>();
+    controller.SetTemplate(TransferAnimationObjectType::COIN, [](engine::GameObject& root) {
+        engine::GameObject& c = root.GetWorld().CreateObject("coin", &root.transform());
+        c.transform().SetLocalScale({0.8f, 0.15f, 0.8f});
+        c.transform().SetLocalEulerAngles({90, 0, 0});
+        c.AddComponent<engine::MeshRenderer>(engine::PrimitiveType::Cylinder).GetMaterial().SetColor(engine::Color::Hex(0xffd23f));
+    });
+    controller.SetTemplate(TransferAnimationObjectType::TRASH,
+                           [](engine::GameObject& root) { BuildTrashModel(root, "trash_bag"); });
+    return controller;
+}
+
+PlayerInstanceController& HomeArea::CreatePlayer(engine::World& world, engine::Vec3 spawnPosition,
+                                                 const PlayerInstanceController::Services& services,
+                                                 float notEnoughStorageMinInterval) {
+    engine::GameObject& player = world.CreateObject("PlayerInstanceController");
+    auto& controller = player.AddComponent<PlayerInstanceController>();
+    controller.Configure([](engine::GameObject& root) { BuildPlayerTruck(root); }, spawnPosition,
+                         notEnoughStorageMinInterval);
+    controller.Initialize(services);
+    return controller;
+}
+
 HomeArea HomeArea::Build(engine::World& world, const HomeAreaLayout& layout, const TrashCatalog& catalog,
                          const PlayerInstanceController::Services& services, IVibrationService* vibration) {
     HomeArea area;
     Block(world, "Ground", {0, -layout.GroundSize.y * 0.5f, 0}, layout.GroundSize, engine::Color::Hex(0x7a8f5a), "Ground");
     for (auto& w : layout.Walls) Block(world, "Wall", w.Position, w.Size, engine::Color::Hex(0xa09080), "Environment");
 
-    engine::GameObject& transfers = world.CreateObject("TransferAnimations");
-    area.Transfers = &transfers.AddComponent<TransferAnimationController>();
-    area.Transfers->SetTemplate(TransferAnimationObjectType::COIN, [](engine::GameObject& root) {
-        engine::GameObject& c = root.GetWorld().CreateObject("coin", &root.transform());
-        c.transform().SetLocalScale({0.8f, 0.15f, 0.8f});
-        c.transform().SetLocalEulerAngles({90, 0, 0});
-        c.AddComponent<engine::MeshRenderer>(engine::PrimitiveType::Cylinder).GetMaterial().SetColor(engine::Color::Hex(0xffd23f));
-    });
-    area.Transfers->SetTemplate(TransferAnimationObjectType::TRASH,
-                                [](engine::GameObject& root) { BuildTrashModel(root, "trash_bag"); });
-
-    engine::GameObject& player = world.CreateObject("PlayerInstanceController");
-    area.Player = &player.AddComponent<PlayerInstanceController>();
-    area.Player->Configure([](engine::GameObject& root) { BuildPlayerTruck(root); }, layout.SpawnPosition, 3.0f);
-    area.Player->Initialize(services);
+    area.Transfers = &CreateTransfers(world);
+    area.Player = &CreatePlayer(world, layout.SpawnPosition, services);
 
     engine::Vec3 exPos = layout.Exchanger.Position + engine::Vec3(0, layout.Exchanger.Size.y * 0.5f, 0);
     engine::GameObject& exchanger = world.Instantiate("Exchanger", [&](engine::GameObject& root) {

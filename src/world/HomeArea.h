@@ -49,6 +49,12 @@ struct HomeArea {
     // Builds everything; trash pairs missing from the catalog are reported and skipped.
     static HomeArea Build(engine::World& world, const HomeAreaLayout& layout, const TrashCatalog& catalog,
                           const PlayerInstanceController::Services& services, IVibrationService* vibration = nullptr);
+    // The flying coins and trash pieces of sales.
+    static TransferAnimationController& CreateTransfers(engine::World& world);
+    // The player's controller with its modules and first truck at the spawn position.
+    static PlayerInstanceController& CreatePlayer(engine::World& world, engine::Vec3 spawnPosition,
+                                                  const PlayerInstanceController::Services& services,
+                                                  float notEnoughStorageMinInterval = 3.0f);
     // Places one collectable piece (its collider on the collecting layer).
     static game::Trash& CreateTrash(engine::World& world, const TrashModelPair& pair, engine::Vec3 position);
 };

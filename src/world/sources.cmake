@@ -19,3 +19,20 @@ list(APPEND JH_GAME_SOURCES
 list(APPEND JH_GAME_SOURCES
   world/HomeArea.cpp
 )
+# World layout as data: decor, registry, spawner plans, installer, data check, ambient sound.
+list(APPEND JH_GAME_SOURCES
+  world/WorldShape.cpp
+  world/WorldComponents.cpp
+  world/SpawnerConfigs.cpp
+  world/LocationInstaller.cpp
+  world/WorldDataCheck.cpp
+  world/EnvironmentSoundController.cpp
+)
+# Automatic doors.
+list(APPEND JH_GAME_SOURCES
+  world/InteractableDoorData.cpp
+  world/DoorsDetector.cpp
+)
+list(APPEND JH_GAME_SOURCES
+  world/ProgressionAutoplay.cpp
+)

@@ -1,10 +1,14 @@
 // The boot end to end over the real assets: order and timing, the compensation path, progress.
+#include "audio/AudioController.h"
+#include "audio/SoundPlayer.h"
 #include "core/Bootloader.h"
 #include "core/DataHelper.h"
 #include "core/GameBootstrap.h"
 #include "core/RemoteAssetPreloader.h"
 #include "economy/PlayerResourceService.h"
 #include "engine/AssetStore.h"
+#include "engine/AudioMixer.h"
+#include "engine/AudioSource.h"
 #include "engine/Container.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
@@ -17,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -78,15 +83,31 @@ protected:
 };
 
 TEST_F(BootFixture, FreshSaveLoadsTheGameAboutOnePointTwoFiveSecondsAfterServicesAreReady) {
+    _prefs.SetFloat("MusicVolume", 0.25f);
     Boot();
     Run(1.6);
     EXPECT_LT(_gameLoadedAt, 0) << "loaded before the preload could have ended";
+    // The game scene's audio controller uses the dialog service; the boot itself never does.
+    EXPECT_FALSE(_boot->AppContainer().IsResolved<game::IDialogController>());
     Run(1.0);
     // Services ready 0.5 s after the first frame (analytics delay), then 1 s + 0.25 s of preload.
     ASSERT_GT(_gameLoadedAt, 0);
     EXPECT_NEAR(_gameLoadedAt, 0.5 + 1.25, 0.1);
-    EXPECT_FALSE(_boot->AppContainer().IsResolved<game::IDialogController>());
     EXPECT_EQ(_world->Scenes().ActiveScene()->Name(), "game");
+    // The game scene's audio: stored volumes applied, every sound type authored.
+    engine::Container* scene = _world->Scenes().ActiveScene()->GetContainer();
+    ASSERT_NE(scene, nullptr);
+    auto& audio = scene->Resolve<game::AudioController>();
+    float db = 0;
+    ASSERT_TRUE(audio.GetAudioMixer().GetFloat("MusicVolume", db));
+    EXPECT_FLOAT_EQ(db, -60.0f);
+    EXPECT_FLOAT_EQ(_prefs.GetFloat("EffectsVolume", -1), 1.0f);
+    engine::GameObject* music = _world->FindByName("Music");
+    ASSERT_NE(music, nullptr);
+    EXPECT_TRUE(music->GetComponent<engine::AudioSource>()->IsPlaying());
+    EXPECT_EQ(music->GetComponent<engine::AudioSource>()->OutputAudioMixerGroup()->Name(), "Music");
+    for (auto type : game::SoundPlayer::AllSoundTypes)
+        EXPECT_NO_THROW(audio.GetSoundPlayer().PlaySoundByType(type, 0.1f)) << game::SoundPlayer::SoundTypeName(type);
     // The curtain survived the change and fades out.
     Run(1.0);
     EXPECT_EQ(_world->FindByName("Bootloader"), nullptr);
@@ -124,9 +145,10 @@ TEST_F(BootFixture, CompensationHoldsTheSceneUntilTheResetDialogClosesAndGrantsM
     _boot.reset();
     _gameLoadedAt = -1;
     Boot();
-    Run(3.0);
-    EXPECT_GT(_gameLoadedAt, 0);
+    Run(1.6);
     EXPECT_FALSE(_boot->AppContainer().IsResolved<game::IDialogController>());
+    Run(1.4);
+    EXPECT_GT(_gameLoadedAt, 0);
     game::PlayerResourceService again(_boot->Data());
     EXPECT_DOUBLE_EQ(again.GetResourceAmount(game::GameResourcesType::MONEY), 5000.0);
 }
@@ -161,6 +183,32 @@ TEST(CheckDataTest, TheShippedScenesPrefabsAndCatalogueAreValid) {
     std::vector<std::string> problems;
     EXPECT_TRUE(game::GameBootstrap::CheckData(Assets(), problems));
     for (const auto& p : problems) ADD_FAILURE() << p;
+}
+
+TEST(CheckDataTest, SoundPlayersNeedARecipeForEveryClipAndARecordForEveryType) {
+    fs::path dir = fs::temp_directory_path() / "jh_check_sounds";
+    fs::remove_all(dir);
+    fs::create_directories(dir / "audio");
+    fs::create_directories(dir / "ui");
+    fs::copy_file(Assets() / "ui" / "dialog_config.json", dir / "ui" / "dialog_config.json");
+    fs::copy_file(Assets() / "audio" / "click.json", dir / "audio" / "click.json");
+    std::ofstream(dir / "catalog.json") << R"({"assets": [{"id": "s", "kind": "scene", "address": "s", "file": "s.json"}]})";
+    std::ofstream(dir / "s.json") << R"({"objects": [{"name": "Audio", "components": [
+        {"type": "SoundPlayer", "fields": {"sounds": [{"Type": "CLICK", "AudioClip": "click"}, {"Type": "COIN_LAST", "AudioClip": "kazoo"}]}},
+        {"type": "AudioSource", "fields": {"clip": "trumpet"}}]}]})";
+    std::vector<std::string> problems;
+    EXPECT_FALSE(game::GameBootstrap::CheckData(dir, problems));
+    auto has = [&](const std::string& text) {
+        for (const auto& p : problems)
+            if (p.find(text) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(has("no sound recipe \"trumpet\""));
+    EXPECT_TRUE(has("COIN_LAST: no sound recipe \"kazoo\""));
+    EXPECT_TRUE(has("no sound for SHORT_FANFARE"));
+    EXPECT_FALSE(has("no sound for CLICK"));
+    EXPECT_FALSE(has("no sound for COIN_LAST"));
+    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -3,4 +3,6 @@ jh_test_suite(jh_tests_spawners LIBS jh_game SOURCES
   spawners/SpawnerTimerTest.cpp
   spawners/SpawnerUnitTest.cpp
   spawners/TruckUpgradeItemTest.cpp
+  spawners/WorldLayoutTest.cpp
+  spawners/WorldViewsTest.cpp
 )

@@ -1,0 +1,12 @@
+#include "core/ComposedModel.h"
+
+#include "engine/GameObject.h"
+
+namespace game {
+
+void ComposedModel::Build(engine::Model model) {
+    _model = std::move(model);
+    _model.BuildInto(gameObject());
+}
+
+}  // namespace game

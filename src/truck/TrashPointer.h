@@ -1,0 +1,35 @@
+#pragma once
+// TrashPointer: a bobbing arrow over one collectable piece of trash while the tutorial asks for it.
+#include "engine/Component.h"
+#include "engine/Event.h"
+
+namespace game {
+
+class Trash;
+
+class TrashPointer final : public engine::Component {
+public:
+    static constexpr float Height = 10.0f;      // above the trash
+    static constexpr float ScaleDuration = 0.5f;
+
+    // Authored: the arrow model that bobs (the pointer's own transform when absent).
+    void SetArrow(engine::Transform* arrow) { _arrow = arrow; }
+
+    void Setup(Trash& trash);
+    void Reset();
+
+    Trash* PointedTrash() const { return _trash; }
+    bool IsFree() const { return _isFree; }
+
+    void OnDestroy() override;
+
+private:
+    engine::Transform& Arrow() const { return _arrow ? *_arrow : transform(); }
+
+    engine::Transform* _arrow = nullptr;
+    Trash* _trash = nullptr;
+    bool _isFree = true;
+    engine::ScopedConnection _collectingStopped;
+};
+
+}  // namespace game

@@ -1,0 +1,41 @@
+#include "truck/TruckFastEffectController.h"
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/ParticleSystem.h"
+#include "engine/World.h"
+#include "truck/IMovementCore.h"
+#include "truck/MovementCoreAgent.h"
+#include "truck/MovingEventArgs.h"
+
+namespace game {
+
+void TruckFastEffectController::Awake() {
+    _agent = gameObject().GetComponentInParent<MovementCoreAgent>();
+    if (!_agent) _agent = gameObject().GetComponentInChildren<MovementCoreAgent>(true);
+    if (!_effect) _effect = gameObject().GetComponentInChildren<engine::ParticleSystem>(true);
+}
+
+void TruckFastEffectController::Initialize() {
+    _moving.Disconnect();
+    if (!_agent || !_agent->Core()) {
+        engine::Log::Warning("[TruckFastEffectController] No movement core to follow");
+        return;
+    }
+    _moving = _agent->Core()->Moving.Connect([this](const MovingEventArgs& e) { OnMoving(e); });
+}
+
+void TruckFastEffectController::OnDestroy() {
+    _moving.Disconnect();
+    if (_effect && GetWorld().IsAlive(&_effect->gameObject())) _effect->Stop();
+}
+
+void TruckFastEffectController::OnMoving(const MovingEventArgs& args) {
+    if (!_effect) return;
+    if (args.NormalizedSpeed < FastThreshold && _effect->IsPlaying())
+        _effect->Stop();
+    else if (args.NormalizedSpeed > FastThreshold && !_effect->IsPlaying())
+        _effect->Play();
+}
+
+}  // namespace game

@@ -1,0 +1,38 @@
+#pragma once
+// TruckFastEffectController: shows the speed-lines effect while the truck runs above 80 % of its
+// maximum speed.
+#include "engine/Component.h"
+#include "engine/Event.h"
+
+namespace engine {
+class ParticleSystem;
+}
+
+namespace game {
+
+class MovementCoreAgent;
+struct MovingEventArgs;
+
+class TruckFastEffectController final : public engine::Component {
+public:
+    static constexpr float FastThreshold = 0.8f;  // normalised speed; exactly 0.8 changes nothing
+
+    TruckFastEffectController() = default;
+    explicit TruckFastEffectController(engine::ParticleSystem* effect) : _effect(effect) {}
+
+    void Awake() override;
+    // Listens to the truck's movement core (called by the truck once its agents are bound).
+    void Initialize();
+    void OnDestroy() override;
+
+    void OnMoving(const MovingEventArgs& args);
+    bool IsInitialized() const { return _moving.Connected(); }
+    engine::ParticleSystem* Effect() const { return _effect; }
+
+private:
+    engine::ParticleSystem* _effect = nullptr;
+    MovementCoreAgent* _agent = nullptr;
+    engine::ScopedConnection _moving;
+};
+
+}  // namespace game

@@ -1,0 +1,81 @@
+#include "ui/TruckUpgradeDialog.h"
+
+#include "analytics/MetricsHub.h"
+#include "economy/IPlayerResourceService.h"
+#include "economy/TruckUpgradesData.h"
+#include "engine/Button.h"
+#include "engine/Container.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/World.h"
+#include "truck/PlayerInstanceController.h"
+#include "ui/IDialogController.h"
+
+namespace game {
+
+void TruckUpgradeDialog::Initialize(IPlayerResourceService& resources, ITruckCharacteristicManager& characteristics,
+                                    const TruckUpgradesData& upgrades, IDialogController* dialogs) {
+    if (_initialized) return;
+    _initialized = true;
+    _dialogs = dialogs;
+    MetricsHub::Instance().SendEvent(MetricsEvent::UI_UPGRADE_TRUCK_SHOW);
+    engine::World& world = GetWorld();
+    engine::Transform* parent = _itemsParent ? &_itemsParent->transform() : &transform();
+
+    auto& indent = world.CreateObject("indent", parent);
+    auto& indentRect = indent.AddComponent<engine::RectTransform>();
+    indentRect.SetAnchors({0, 1}, {1, 1});
+    indentRect.SetPivot({0.5f, 1});
+    indentRect.SetSizeDelta({0, _topScrollIndent});
+    if (_closeButton)
+        _closeClick = _closeButton->onClick.Connect([this] {
+            if (_playClick) _playClick();
+            Close();
+        });
+
+    int row = 0;
+    for (const TruckUpgradeData& entry : upgrades.GetAll()) {
+        if (!entry.ShowInUpgradesDialog) continue;
+        auto& o = world.CreateObject(std::string("Item_") + TruckUpgradeDialogItem::DescriptionOf(entry.Type), parent);
+        auto& rect = o.AddComponent<engine::RectTransform>();
+        rect.SetAnchors({0, 1}, {1, 1});
+        rect.SetPivot({0.5f, 1});
+        rect.SetSizeDelta({-24, ItemHeight - 12});
+        rect.SetAnchoredPosition({0, -(_topScrollIndent + row * ItemHeight)});
+        auto widgets = TruckUpgradeDialogItem::BuildRow(o, ItemHeight - 12);
+        auto& item = o.AddComponent<TruckUpgradeDialogItem>();
+        item.SetWidgets(widgets);
+        item.SetBuySound(_playBuy);
+        item.Setup(entry, characteristics, resources);
+        _items.push_back(&item);
+        ++row;
+    }
+    if (_itemsParent) {
+        engine::Vec2 size = _itemsParent->SizeDelta();
+        _itemsParent->SetSizeDelta({size.x, _topScrollIndent + ItemHeight * static_cast<float>(_items.size())});
+    }
+    if (_dialogs) _dialogs->AddCaller(this, DialogType::NEW_TRUCK, {});
+}
+
+void TruckUpgradeDialog::Inject(engine::Container& container) {
+    auto* resources = container.TryResolve<IPlayerResourceService>();
+    auto* player = container.TryResolve<PlayerInstanceController>();
+    auto* upgrades = container.TryResolve<TruckUpgradesData>();
+    if (resources && player && upgrades)
+        Initialize(*resources, player->TruckCharacteristicManager(), *upgrades, container.TryResolve<IDialogController>());
+}
+
+TruckUpgradeDialogItem* TruckUpgradeDialog::Item(TruckCharacteristicType type) const {
+    for (auto* i : _items)
+        if (i->Type() == type) return i;
+    return nullptr;
+}
+
+void TruckUpgradeDialog::Close() {
+    if (IsClosed()) return;
+    if (_dialogs) _dialogs->RemoveCaller(this, DialogType::NEW_TRUCK);
+    _closeClick = {};
+    Dialog::Close();
+}
+
+}  // namespace game

@@ -1,0 +1,56 @@
+#pragma once
+// TruckUpgradeDialog: the dialog where money buys the truck's upgrades: one row per characteristic
+// the upgrade table offers, with level, current and next value and the price.
+#include "ui/Dialog.h"
+#include "ui/TruckUpgradeDialogItem.h"
+
+#include <functional>
+#include <vector>
+
+namespace engine {
+class Button;
+class RectTransform;
+}  // namespace engine
+
+namespace game {
+
+class IDialogController;
+class IPlayerResourceService;
+class ITruckCharacteristicManager;
+class TruckUpgradesData;
+
+class TruckUpgradeDialog final : public Dialog {
+public:
+    static constexpr float ItemHeight = 170.0f;  // canvas units
+
+    // Authored parts.
+    void SetItemsParent(engine::RectTransform* parent) { _itemsParent = parent; }
+    void SetCloseButton(engine::Button* button) { _closeButton = button; }
+    void SetTopScrollIndent(float indent) { _topScrollIndent = indent; }
+    // Played on the close click (CLICK at 0.1) and on buying (CASH_REGISTER at 0.8); optional.
+    void SetSounds(std::function<void()> click, std::function<void()> buy) {
+        _playClick = std::move(click);
+        _playBuy = std::move(buy);
+    }
+
+    // Builds the rows; the dialog controller (optional) keeps NEW_TRUCK loaded while this is open.
+    void Initialize(IPlayerResourceService& resources, ITruckCharacteristicManager& characteristics,
+                    const TruckUpgradesData& upgrades, IDialogController* dialogs = nullptr);
+    void Inject(engine::Container& container) override;
+    void Close() override;
+
+    const std::vector<TruckUpgradeDialogItem*>& Items() const { return _items; }
+    TruckUpgradeDialogItem* Item(TruckCharacteristicType type) const;
+
+private:
+    engine::RectTransform* _itemsParent = nullptr;
+    engine::Button* _closeButton = nullptr;
+    float _topScrollIndent = 20.0f;
+    std::function<void()> _playClick, _playBuy;
+    std::vector<TruckUpgradeDialogItem*> _items;
+    IDialogController* _dialogs = nullptr;
+    engine::ScopedConnection _closeClick;
+    bool _initialized = false;
+};
+
+}  // namespace game

@@ -1,0 +1,39 @@
+#pragma once
+// DoorsDetector: automatic doors: every collider entering its trigger volume opens the leaves,
+// every collider leaving closes them, each move starting from wherever the leaf is.
+#include "engine/ColliderEvents.h"
+#include "engine/Component.h"
+#include "world/InteractableDoorData.h"
+#include "world/InteractableDoorItem.h"
+
+#include <vector>
+
+namespace game {
+
+class DoorsDetector final : public engine::Component, public engine::ITriggerListener {
+public:
+    DoorsDetector() = default;
+    explicit DoorsDetector(std::vector<InteractableDoorItem> doorItems) : _doorItems(std::move(doorItems)) {}
+
+    void Awake() override;
+    void OnDestroy() override;
+    void OnTriggerEnter(engine::Collider&) override { OpenDoors(); }
+    void OnTriggerExit(engine::Collider&) override { CloseDoors(); }
+
+    void OpenDoors();
+    void CloseDoors();
+
+    const std::vector<InteractableDoorItem>& DoorItems() const { return _doorItems; }
+
+private:
+    struct Leaf {
+        engine::GameObject* object;
+        // The kind's data copied per leaf: the closed pose belongs to this leaf, not to every
+        // leaf of the kind in the scene.
+        InteractableDoorData data;
+    };
+    std::vector<InteractableDoorItem> _doorItems;
+    std::vector<Leaf> _leaves;
+};
+
+}  // namespace game

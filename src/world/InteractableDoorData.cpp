@@ -1,0 +1,12 @@
+#include "world/InteractableDoorData.h"
+
+#include "engine/Transform.h"
+
+namespace game {
+
+void InteractableDoorData::InitData(const engine::Transform& leaf) {
+    _closeStateVector = leaf.LocalPosition();
+    _closeStateScale = leaf.LocalScale().x;
+}
+
+}  // namespace game

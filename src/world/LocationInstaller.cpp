@@ -1,0 +1,145 @@
+#include "world/LocationInstaller.h"
+
+#include "audio/IVibrationService.h"
+#include "core/IDataProvider.h"
+#include "economy/IExperienceService.h"
+#include "engine/AssetStore.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Container.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/SceneDocument.h"
+#include "engine/World.h"
+#include "trash/CompositeSpawner.h"
+#include "trash/TrashCatalog.h"
+#include "trash/TrashObjectPool.h"
+#include "trash/TrashSpawnerDisposable.h"
+#include "truck/Navigation.h"
+#include "truck/PlayerInstanceController.h"
+#include "ui/TransferAnimationController.h"
+#include "world/EnvironmentSoundController.h"
+#include "world/ExchangerInteractiveObject.h"
+#include "world/LocationController.h"
+#include "world/SpawnerConfigs.h"
+
+#include <fstream>
+
+namespace game {
+
+namespace {
+engine::Transform* FindNamed(engine::Transform& t, const std::string& name) {
+    if (t.gameObject().Name() == name) return &t;
+    for (std::size_t i = 0; i < t.ChildCount(); ++i)
+        if (engine::Transform* found = FindNamed(*t.GetChild(i), name)) return found;
+    return nullptr;
+}
+}  // namespace
+
+LocationInstaller::LocationInstaller() = default;
+LocationInstaller::~LocationInstaller() = default;
+
+void LocationInstaller::BuildWorld(engine::World& world, const engine::ComponentRegistry& registry,
+                                   const std::filesystem::path& assetsDir, const TrashCatalog* catalog) {
+    if (_built) return;
+    _built = true;
+    _trashPool = std::make_unique<TrashObjectPool>(world);
+    _catalog = catalog;
+    if (!_catalog) {
+        _ownCatalog = std::make_unique<TrashCatalog>();
+        try {
+            *_ownCatalog = TrashCatalog::Load(assetsDir / TrashCatalog::FileName);
+        } catch (const std::exception& ex) {
+            _problems.push_back(ex.what());
+        }
+        _catalog = _ownCatalog.get();
+    }
+    _spawnerConfigs = std::make_unique<SpawnerConfigs>();
+    {
+        ContentReader reader(assetsDir / SpawnerConfigs::FileName);
+        *_spawnerConfigs = SpawnerConfigs::Read(reader, *_catalog);
+        _problems.insert(_problems.end(), reader.Problems().begin(), reader.Problems().end());
+    }
+    if (_buildLayout) {
+        std::ifstream in(assetsDir / _layoutFile);
+        nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+        if (!in || doc.is_discarded()) _problems.push_back(_layoutFile + ": missing or not valid JSON; the world is empty");
+        else engine::SceneDocument::BuildPrefab(world, registry, doc, _layoutFile, &transform(), nullptr, _problems);
+    }
+    CollectParts();
+    for (const auto& p : _problems) engine::Log::Error("[LocationInstaller] {}", p);
+}
+
+void LocationInstaller::CollectParts() {
+    engine::GameObject& root = gameObject();
+    _locationController = root.GetComponentInChildren<LocationController>(true);
+    _navigation = root.GetComponentInChildren<Navigation>(true);
+    _soundController = root.GetComponentInChildren<EnvironmentSoundController>(true);
+    _exchanger = root.GetComponentInChildren<ExchangerInteractiveObject>(true);
+    _spawners = root.GetComponentsInChildren<CompositeSpawner>(true);
+    _disposables = root.GetComponentsInChildren<TrashSpawnerDisposable>(true);
+    for (auto* s : _spawners) {
+        const CompositeSpawnerData* data = _spawnerConfigs->Find(s->ConfigName());
+        if (!data) _problems.push_back("[" + s->gameObject().Name() + "] no plan for spawner '" + s->ConfigName() + "' in " +
+                                       SpawnerConfigs::FileName);
+        else if (data->Units.size() != s->UnitViewItemCount())
+            _problems.push_back("[" + s->gameObject().Name() + "] " + std::to_string(s->UnitViewItemCount()) +
+                                " units laid out, the plan has " + std::to_string(data->Units.size()));
+        else s->SetData(data);
+    }
+    for (auto* d : _disposables) {
+        const TrashModelPair* pair = _catalog->FindPair(d->PairName());
+        if (!pair) _problems.push_back("[" + d->gameObject().Name() + "] unknown trash pair '" + d->PairName() + "'");
+        d->SetTrashModelPair(pair);
+    }
+    // The truck starts at the home area's spawn point when the layout has one.
+    if (engine::Transform* spawn = FindNamed(root.transform(), "TruckSpawn")) _truckSpawn = spawn->Position();
+}
+
+void LocationInstaller::InstallBindings(engine::Container& container) {
+    auto* world = container.TryResolve<engine::World>();
+    auto* registry = container.TryResolve<engine::ComponentRegistry>();
+    auto* store = container.TryResolve<engine::AssetStore>();
+    if (!world || !registry || !store) {
+        engine::Log::Error("[LocationInstaller] The container lacks the world, the component registry or the asset store");
+        return;
+    }
+    BuildWorld(*world, *registry, store->AssetsDir(), container.TryResolve<TrashCatalog>());
+    if (_locationController) container.BindInstance<LocationController>(*_locationController);
+    if (_navigation) container.BindInstance<Navigation>(*_navigation);
+    if (_soundController) container.BindInstance<EnvironmentSoundController>(*_soundController);
+    container.BindInstance<ITrashPool>(*_trashPool);
+    container.BindInstance<SpawnerConfigs>(*_spawnerConfigs);
+    if (!container.HasBinding<TrashCatalog>() && _ownCatalog) container.BindInstance<TrashCatalog>(*_ownCatalog);
+    container.BindInstance<LocationInstaller>(*this);
+}
+
+void LocationInstaller::OnContainerStarted(engine::Container& container) {
+    auto* data = container.TryResolve<IDataProvider>();
+    auto* exp = container.TryResolve<IExperienceService>();
+    if (!data || !exp) {
+        engine::Log::Error("[LocationInstaller] No store or experience service; spawners stay idle");
+        return;
+    }
+    InitializeWorld(*data, *exp, container.TryResolve<PlayerInstanceController>(), &container);
+}
+
+void LocationInstaller::InitializeWorld(IDataProvider& data, IExperienceService& experience, PlayerInstanceController* player,
+                                        engine::Container* container) {
+    for (auto* d : _disposables)
+        if (d->GetTrashModelPair()) d->Initialize(data, *_trashPool);
+    if (!player) {
+        engine::Log::Warning("[LocationInstaller] No player truck bound; composite spawners wait for InitializeWorld");
+        return;
+    }
+    for (auto* s : _spawners)
+        if (s->Data() && !s->IsInitialized()) s->Initialize(data, player->GetTrashStorage(), experience, *_trashPool);
+    if (_exchanger) {
+        auto* transfers = container ? container->TryResolve<TransferAnimationController>() : nullptr;
+        auto* vibration = container ? container->TryResolve<IVibrationService>() : nullptr;
+        _exchanger->Initialize(*player, transfers, vibration);
+    }
+    if (_navigation) _navigation->Initialize(*player);
+    if (_soundController) _soundController->Initialize(*player);
+}
+
+}  // namespace game

@@ -1,0 +1,211 @@
+#include "world/WorldComponents.h"
+
+#include "engine/Collider.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
+#include "trash/Barrier.h"
+#include "trash/CompositeSpawner.h"
+#include "trash/GarbageParent.h"
+#include "trash/TrashSpawnerDisposable.h"
+#include "truck/Navigation.h"
+#include "world/EnvironmentSoundController.h"
+#include "world/ExchangerInteractiveObject.h"
+#include "world/GatesPopUp.h"
+#include "world/GlacierLocation.h"
+#include "world/HealthOperator.h"
+#include "world/LocationController.h"
+#include "world/LocationGatesController.h"
+#include "world/LocationInstaller.h"
+#include "world/WorldShape.h"
+#include "ui/TruckUpgradeDialog.h"
+#include "engine/Button.h"
+#include "engine/RectTransform.h"
+
+#include <sstream>
+
+namespace game {
+
+namespace {
+using engine::FieldReader;
+using engine::GameObject;
+
+// Finds an object of the same document by its path ("World/Locations/CANYON"): up from `from` to
+// the ancestor named like the first segment, then down by child names.
+GameObject* FindByPath(GameObject& from, const std::string& path) {
+    std::vector<std::string> parts;
+    std::stringstream ss(path);
+    for (std::string s; std::getline(ss, s, '/');) parts.push_back(s);
+    if (parts.empty()) return nullptr;
+    engine::Transform* t = &from.transform();
+    while (t && t->gameObject().Name() != parts[0]) t = t->Parent();
+    for (std::size_t i = 1; t && i < parts.size(); ++i) {
+        engine::Transform* next = nullptr;
+        for (std::size_t c = 0; c < t->ChildCount() && !next; ++c)
+            if (t->GetChild(c)->gameObject().Name() == parts[i]) next = t->GetChild(c);
+        t = next;
+    }
+    return t ? &t->gameObject() : nullptr;
+}
+
+// A list of {"ref": path} as objects; problems name the field and the item.
+std::vector<GameObject*> ObjectList(FieldReader& f, GameObject& self, const std::string& name) {
+    std::vector<GameObject*> out;
+    const nlohmann::json* list = f.Raw(name);
+    if (!list) return out;
+    if (!list->is_array()) {
+        f.Problem(name, "expected a list of {\"ref\": \"<object path>\"}");
+        return out;
+    }
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        const auto& item = (*list)[i];
+        if (!item.is_object() || !item.contains("ref") || !item["ref"].is_string()) {
+            f.Problem(name + "[" + std::to_string(i) + "]", "expected {\"ref\": \"<object path>\"}");
+            continue;
+        }
+        std::string path = item["ref"].get<std::string>();
+        GameObject* o = FindByPath(self, path);
+        if (!o) f.Problem(name + "[" + std::to_string(i) + "]", "no object at \"" + path + "\" in this document");
+        else out.push_back(o);
+    }
+    return out;
+}
+
+template <typename T>
+std::vector<T*> ComponentList(FieldReader& f, GameObject& self, const std::string& name) {
+    std::vector<T*> out;
+    for (GameObject* o : ObjectList(f, self, name)) {
+        if (T* c = o->GetComponent<T>()) out.push_back(c);
+        else f.Problem(name, "the referenced object \"" + o->Name() + "\" has no such component");
+    }
+    return out;
+}
+
+LocationType ReadLocationType(FieldReader& f, const std::string& name) {
+    std::string text = f.String(name);
+    auto type = ParseLocationType(text);
+    if (!type || *type == LocationType::NONE) {
+        f.Problem(name, "unknown location type '" + text + "'");
+        return LocationType::NONE;
+    }
+    return *type;
+}
+
+void ReadLocation(GameLocation& l, FieldReader& f) {
+    l.SetType(ReadLocationType(f, "type"));
+    int level = f.Int("levelForOpen", 1);
+    if (level < 1) f.Problem("levelForOpen", "expected a level of 1 or more");
+    l.SetLevelForOpen(level);
+    if (GameObject* target = f.Object("pointerTarget")) l.SetPointerTarget(&target->transform());
+    for (GameObject* o : ObjectList(f, l.gameObject(), "interactiveObjects")) {
+        engine::Component* c = o->GetComponent<InteractiveObject>();
+        if (!c) c = o->GetComponent<CompositeSpawner>();
+        if (!c) c = o->GetComponent<TrashSpawnerDisposable>();
+        if (c) l.AddInteractiveObject(*c);
+        else f.Problem("interactiveObjects", "\"" + o->Name() + "\" is neither an interactive object nor a spawner");
+    }
+    if (f.Has("sound") || f.Has("maxVolume")) l.SetEnvironmentSound(f.String("sound"), f.Float("maxVolume", 1.0f));
+}
+}  // namespace
+
+void RegisterWorldComponents(engine::ComponentRegistry& r) {
+    r.Register<WorldShape>("WorldShape", [](WorldShape& s, FieldReader& f) {
+        std::string name = f.String("primitive", "Box");
+        auto primitive = WorldShape::ParsePrimitive(name);
+        if (!primitive) f.Problem("primitive", "unknown primitive '" + name + "'");
+        s.Build(primitive.value_or(engine::PrimitiveType::Box), f.ColorValue("color", engine::Color::White()),
+                f.ColorValue("emission", engine::Color::Black()), f.Bool("solid", false));
+    });
+    r.Register<WorldVolume>("WorldVolume", [](WorldVolume& v, FieldReader& f) {
+        engine::Vec3 size = f.Vector3("size", {1, 1, 1});
+        if (size.x <= 0 || size.y <= 0 || size.z <= 0) f.Problem("size", "every side must be positive");
+        v.Build(size, f.Vector3("center", {0, 0, 0}), f.Bool("trigger", false));
+    });
+    r.Register<GameLocation>("GameLocation", ReadLocation);
+    r.Register<GlacierLocation>("GlacierLocation", [](GlacierLocation& l, FieldReader& f) { ReadLocation(l, f); });
+    r.Register<LocationController>("LocationController", [](LocationController& c, FieldReader& f) {
+        for (GameLocation* l : ComponentList<GameLocation>(f, c.gameObject(), "locations")) c.AddLocation(*l);
+    });
+    r.Register<LocationGatesController>("LocationGatesController", [](LocationGatesController& g, FieldReader& f) {
+        g.SetLocationToOpen(ReadLocationType(f, "location"));
+        for (Barrier* b : ComponentList<Barrier>(f, g.gameObject(), "barriers")) g.AddBarrier(*b);
+        g.SetPopUp(f.ComponentRef<GatesPopUp>("popUp"));
+    });
+    r.Register<GatesPopUp>("GatesPopUp", [](GatesPopUp& p, FieldReader& f) {
+        for (engine::Text* t : ComponentList<engine::Text>(f, p.gameObject(), "levelTexts")) p.AddLevelValueText(*t);
+        p.SetSlider(f.ComponentRef<engine::Image>("slider"));
+        p.SetSliderText(f.ComponentRef<engine::Text>("sliderText"));
+    });
+    r.Register<Barrier>("Barrier", [](Barrier& b, FieldReader& f) {
+        b.SetGatesCollider(f.ComponentRef<engine::Collider>("collider"));
+        GameObject* leaf = f.Object("leaf");
+        b.SetLeaf(leaf ? &leaf->transform() : nullptr, f.Float("openDrop", 3.0f));
+    });
+    r.Register<GarbageParentShape>("GarbageParentShape", [](GarbageParentShape& g, FieldReader& f) {
+        std::string shape = f.String("shape", "Point");
+        if (shape == "Circle") g.SetShape(GarbageParentShape::Shape::Circle);
+        else if (shape == "Quad") g.SetShape(GarbageParentShape::Shape::Quad);
+        else if (shape == "Point") g.SetShape(GarbageParentShape::Shape::Point);
+        else f.Problem("shape", "expected Circle, Quad or Point");
+        g.SetRadius(f.Float("radius", 1.0f));
+        g.SetSideSize(f.Vector2("sideSize", {1, 1}));
+    });
+    r.Register<CompositeSpawner>("CompositeSpawner", [](CompositeSpawner& s, FieldReader& f) {
+        std::string config = f.String("config");
+        if (!ParseSpawnerType(config)) f.Problem("config", "unknown spawner type '" + config + "'");
+        s.SetConfigName(config);
+        const nlohmann::json* units = f.Raw("units");
+        if (!units || !units->is_array() || units->empty()) {
+            f.Problem("units", "expected a list of {\"garbageParent\", \"popUpPosition\", \"barrier\"?}");
+            return;
+        }
+        for (std::size_t i = 0; i < units->size(); ++i) {
+            const auto& u = (*units)[i];
+            std::vector<std::string> problems;
+            FieldReader unit(&u, f.Where() + ".units[" + std::to_string(i) + "]",
+                             [&s](const std::string& path) { return FindByPath(s.gameObject(), path); }, problems);
+            CompositeSpawnerUnit::UnitViewItems items;
+            items.GarbageParent = unit.ComponentRef<GarbageParent>("garbageParent");
+            if (!items.GarbageParent) unit.Problem("garbageParent", "a unit needs its landing area");
+            if (GameObject* p = unit.Object("popUpPosition")) items.PopUpPosition = &p->transform();
+            if (GameObject* p = unit.Object("appearingStartPoint")) items.TrashAppearingStartPoint = &p->transform();
+            items.Barrier = unit.ComponentRef<Barrier>("barrier");
+            items.HasBarrier = items.Barrier != nullptr;
+            unit.Finish();
+            for (auto& p : problems) f.Problem("units", p);
+            s.AddUnitViewItems(items);
+        }
+    });
+    r.Register<TrashSpawnerDisposable>("TrashSpawnerDisposable", [](TrashSpawnerDisposable& d, FieldReader& f) {
+        std::string type = f.String("spawnerType");
+        if (auto t = ParseSpawnerType(type)) d.SetSpawnerType(*t);
+        else f.Problem("spawnerType", "unknown spawner type '" + type + "'");
+        // The pair is resolved against the trash catalogue by the installer.
+        d.SetPairName(f.String("pair"));
+        for (GameObject* o : ObjectList(f, d.gameObject(), "points")) d.AddSpawnPoint(o->transform());
+    });
+    r.Register<ExchangerInteractiveObject>("ExchangerInteractiveObject", [](ExchangerInteractiveObject& e, FieldReader& f) {
+        if (GameObject* c = f.Object("exchangeAreaCenter")) e.SetExchangeAreaCenter(&c->transform());
+    });
+    r.Register<HealthOperator>("HealthOperator", [](HealthOperator& h, FieldReader& f) {
+        h.SetHealthAmount(f.Float("amount", h.HealthAmount()));
+    });
+    r.Register<EnvironmentSoundController>("EnvironmentSoundController");
+    r.Register<Navigation>("Navigation", [](Navigation& n, FieldReader& f) {
+        if (GameObject* p = f.Object("pointersParent")) n.SetPointersParent(&p->transform());
+    });
+    r.Register<TruckUpgradeDialog>("TruckUpgradeDialog", [](TruckUpgradeDialog& d, FieldReader& f) {
+        d.SetCloseArea(f.ComponentRef<engine::Button>("closeArea"));
+        if (GameObject* body = f.Object("body")) d.SetBodyTransform(&body->transform());
+        d.SetItemsParent(f.ComponentRef<engine::RectTransform>("itemsParent"));
+        d.SetCloseButton(f.ComponentRef<engine::Button>("closeButton"));
+        d.SetTopScrollIndent(f.Float("topScrollIndent", 20.0f));
+    });
+    r.Register<LocationInstaller>("LocationInstaller", [](LocationInstaller& i, FieldReader& f) {
+        i.SetLayoutFile(f.String("layout", LocationInstaller::DefaultLayout));
+        i.SetBuildLayout(f.Bool("build", true));
+    });
+}
+
+}  // namespace game

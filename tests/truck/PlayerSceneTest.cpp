@@ -1,0 +1,340 @@
+// The player's truck in its scene: death and respawn with progress kept and the camera on the new
+// truck, the camera rig's unlock shot and shake, the read-out that waits for the first coin, the
+// truck's sounds, and the game scene booted from its documents.
+#include "TruckTestSupport.h"
+
+#include "core/GameBootstrap.h"
+#include "economy/ExperienceService.h"
+#include "economy/PlayerResourceService.h"
+#include "engine/AudioSource.h"
+#include "engine/AudioSystem.h"
+#include "engine/CameraNoise.h"
+#include "engine/InputSystem.h"
+#include "engine/PhysicsWorld.h"
+#include "engine/Preferences.h"
+#include "engine/Text.h"
+#include "engine/VirtualCamera.h"
+#include "trash/TrashCatalog.h"
+#include "trash/TrashSoundController.h"
+#include "truck/CameraController.h"
+#include "truck/HealthAgent.h"
+#include "truck/MobilePlayerInputService.h"
+#include "truck/MovementCoreAgent.h"
+#include "truck/PlayerInstaller.h"
+#include "truck/PlayerReadout.h"
+#include "truck/TruckSoundsController.h"
+#include "truck/Zorbel.h"
+#include "ui/IDialogController.h"
+#include "ui/TransferAnimationController.h"
+#include "world/ExchangerInteractiveObject.h"
+#include "world/GameLocation.h"
+#include "world/HomeArea.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+using namespace game;
+using namespace truck_test;
+
+namespace {
+
+std::filesystem::path Assets() { return std::filesystem::path(JH_SOURCE_DIR) / "assets"; }
+
+class FakeDialogs final : public IDialogController {
+public:
+    void OpenDialog(DialogType type, std::unique_ptr<DialogInitArgs>) override {
+        ++open;
+        DialogOpened.Invoke(type);
+    }
+    void Close(DialogType type) {
+        --open;
+        DialogClosed.Invoke(type);
+    }
+    void AddCaller(const void*, DialogType, std::function<void()>) override {}
+    void RemoveCaller(const void*, DialogType) override {}
+    bool IsDialogOpened(DialogType) const override { return open > 0; }
+    bool IsAnyDialogOpened() const override { return open > 0; }
+    int open = 0;
+};
+
+struct PlayerScene {
+    engine::World world;
+    engine::ManualClock clock;
+    FakeDataProvider save;
+    TrashCatalog catalog = TrashCatalog::Load(Assets() / TrashCatalog::FileName);
+    TruckUpgradesData upgrades = TruckUpgradesData::Load(Assets() / TruckUpgradesData::FileName);
+    ExperienceData expData = ExperienceData::Load(Assets() / "economy/experience.json");
+    MovementCoreConfig movement = MovementCoreConfig::Load(Assets() / MovementCoreConfig::FileName);
+    PlayerResourceService resources{save};
+    ExperienceService experience{save, expData};
+    MobilePlayerInputService input{engine::InputSystem::Of(world)};
+    FakeDialogs dialogs;
+    HomeArea area;
+    CameraController* camera = nullptr;
+    engine::VirtualCamera* mainCam = nullptr;
+    engine::VirtualCamera* unitCam = nullptr;
+
+    PlayerScene() {
+        world.SetClock(clock);
+        engine::PhysicsWorld::Of(world).SetLayers(engine::PhysicsLayers::LoadFile(Assets() / "physics/layers.json"));
+        engine::AudioSystem::Of(world).LoadClips(Assets() / "audio");
+        HomeAreaLayout layout;
+        layout.GroundSize = {80, 1, 80};
+        layout.Exchanger = {{0, 0, -30}, {8, 4, 8}};
+        layout.RepairZone = {{30, 0, 30}, {4, 3, 4}};
+        layout.Trash.push_back({"pair_polygon_s1_1", {20, 0, 20}});
+        PlayerInstanceController::Services s;
+        s.dataProvider = &save;
+        s.playerResourceService = &resources;
+        s.experienceService = &experience;
+        s.input = &input;
+        s.truckUpgradesData = &upgrades;
+        s.movementConfig = &movement;
+        s.catalog = &catalog;
+        area = HomeArea::Build(world, layout, catalog, s);
+
+        engine::GameObject& rig = world.CreateObject("CameraRig");
+        mainCam = &world.CreateObject("Main", &rig.transform()).AddComponent<engine::VirtualCamera>();
+        unitCam = &world.CreateObject("Unit", &rig.transform()).AddComponent<engine::VirtualCamera>();
+        camera = &rig.AddComponent<CameraController>();
+        camera->SetCameras(mainCam, unitCam);
+        camera->Initialize(*area.Player, nullptr, &dialogs);
+    }
+    Zorbel& Truck() { return *area.Player->Instance(); }
+    double Money() { return resources.GetResourceAmount(GameResourcesType::MONEY); }
+    void Seconds(float s) {
+        for (int i = 0, n = static_cast<int>(s * 60 + 0.5f); i < n; ++i) {
+            world.Frame(1.0 / 60.0);
+            clock.AdvanceSeconds(1.0 / 60);
+        }
+    }
+    void Load(int pieces) {
+        const TrashConfig& config = *catalog.FindPair("pair_polygon_s1_1")->Config;
+        for (int i = 0; i < pieces; ++i) {
+            TrashCollectingStoppedEventArgs e;
+            e.Reason = ReasonStoppingCollecting::COLLECTING_COMPLETED;
+            e.TrashConfig = &config;
+            area.Player->GetTrashStorage().ForceAddTrash(e);
+        }
+    }
+};
+
+}  // namespace
+
+TEST(PlayerTruck, DeathRespawnsOnTheSameModulesAndTheCameraFollowsTheNewTruck) {
+    PlayerScene g;
+    g.Seconds(0.2f);
+    Zorbel* first = &g.Truck();
+    EXPECT_EQ(g.mainCam->Follow(), &first->transform());
+    EXPECT_EQ(g.mainCam->Priority(), CameraController::DefaultMainCamPriority);
+    EXPECT_EQ(g.unitCam->Priority(), CameraController::DefaultMainCamPriority - 1);
+
+    g.Load(2);
+    GameLocation& location = g.world.CreateObject("Location").AddComponent<GameLocation>();
+    g.area.Player->OnLocationChanged(location);
+    int instances = 0;
+    g.area.Player->InstanceChanged.Subscribe([&](Zorbel&) { ++instances; });
+
+    g.area.Player->GetHealthController().Kill();
+    EXPECT_TRUE(first->IsWrecked());
+    EXPECT_EQ(first->GetMovementCoreAgent(), nullptr);  // the wreck neither moves nor collects
+    g.Seconds(Zorbel::DiedDelay - 0.1f);
+    EXPECT_EQ(instances, 0);
+    g.Seconds(0.2f);
+    ASSERT_EQ(instances, 1);
+    Zorbel* second = &g.Truck();
+    ASSERT_NE(second, first);
+    EXPECT_EQ(g.mainCam->Follow(), &second->transform());
+    EXPECT_TRUE(g.area.Player->GetHealthController().HealthIsFully());
+    EXPECT_EQ(g.area.Player->GetTrashStorage().PiecesCount(), 2);
+    EXPECT_EQ(g.area.Player->CurrentLocation(), &location);
+    EXPECT_NEAR(second->transform().Position().x, g.area.Player->SpawnPosition().x, 0.01f);
+    // For a second the wreck and the new truck coexist.
+    EXPECT_TRUE(g.world.IsAlive(&first->gameObject()));
+    g.Seconds(1.1f);
+    EXPECT_FALSE(g.world.IsAlive(&first->gameObject()));
+    EXPECT_EQ(g.area.Player->Deaths(), 1);
+}
+
+TEST(PlayerTruck, StorageFullSignalIsThrottledByTheInterval) {
+    PlayerScene g;
+    int signals = 0;
+    g.area.Player->StorageFullSignalled.Subscribe([&] { ++signals; });
+    auto& collector = g.area.Player->GetTrashCollector();
+    collector.NotEnoughStorageForCollect.Invoke();  // the first always plays
+    g.clock.AdvanceSeconds(1.0);
+    collector.NotEnoughStorageForCollect.Invoke();
+    EXPECT_EQ(signals, 1);
+    g.clock.AdvanceSeconds(2.5);
+    collector.NotEnoughStorageForCollect.Invoke();
+    EXPECT_EQ(signals, 2);
+}
+
+TEST(CameraController, UnlockShotIsExclusiveAndWaitsForTheLastDialog) {
+    PlayerScene g;
+    engine::Transform& unitA = g.world.CreateObject("UnitA").transform();
+    engine::Transform& unitB = g.world.CreateObject("UnitB").transform();
+    g.camera->ShowTarget(unitA);
+    g.camera->ShowTarget(unitB);  // dropped, not queued
+    EXPECT_EQ(g.unitCam->Follow(), &unitA);
+    EXPECT_EQ(g.unitCam->Priority(), CameraController::DefaultMainCamPriority + 1);
+    g.Seconds(CameraController::UnitShotDuration + 0.1f);
+    EXPECT_EQ(g.unitCam->Priority(), CameraController::DefaultMainCamPriority - 1);
+    EXPECT_FALSE(g.camera->IsBusy());
+    EXPECT_EQ(g.unitCam->Follow(), &unitA);
+
+    g.dialogs.OpenDialog(DialogType{}, nullptr);
+    g.dialogs.OpenDialog(DialogType{}, nullptr);
+    g.camera->ShowTarget(unitB);
+    EXPECT_TRUE(g.camera->IsBusy());
+    g.dialogs.Close(DialogType{});
+    EXPECT_NE(g.unitCam->Follow(), &unitB);  // one dialog still open
+    g.dialogs.Close(DialogType{});
+    EXPECT_EQ(g.unitCam->Follow(), &unitB);
+    EXPECT_EQ(g.unitCam->Priority(), CameraController::DefaultMainCamPriority + 1);
+}
+
+TEST(CameraController, ShakeRaisesTheGainsForItsDurationAndARestartReplacesIt) {
+    PlayerScene g;
+    g.camera->ShakeCamera(2.0f, 3.0f, 1.0f);
+    auto* noise = g.mainCam->gameObject().GetComponent<engine::CameraNoise>();
+    ASSERT_NE(noise, nullptr);
+    EXPECT_FLOAT_EQ(noise->AmplitudeGain(), 2.0f);
+    EXPECT_FLOAT_EQ(noise->FrequencyGain(), 3.0f);
+    g.Seconds(0.6f);
+    g.camera->ShakeCamera(1.0f, 2.0f, 1.0f);  // the first shake's end must not cut this one short
+    g.Seconds(0.6f);
+    EXPECT_FLOAT_EQ(noise->AmplitudeGain(), 1.0f);
+    g.Seconds(0.6f);
+    EXPECT_FLOAT_EQ(noise->AmplitudeGain(), 0.0f);
+    EXPECT_FLOAT_EQ(noise->FrequencyGain(), 1.0f);
+}
+
+TEST(PlayerReadout, MoneyChangesWhenTheFirstCoinLandsAndStorageAtOnce) {
+    PlayerScene g;
+    auto& readout = g.world.CreateObject("Hud").AddComponent<PlayerReadout>();
+    readout.Initialize(g.resources, g.area.Player->GetTrashStorage());
+    EXPECT_EQ(readout.MoneyShown(), "$ 0");
+    g.Load(3);
+    EXPECT_EQ(readout.StorageShown(), "3 / " + std::to_string(g.area.Player->GetTrashStorage().TotalVolume()));
+
+    int lastCoins = 0;
+    g.area.Transfers->LastCoinArrived.Subscribe([&] { ++lastCoins; });
+    g.area.Exchanger->OnTriggerEnter(*g.Truck().gameObject().GetComponent<engine::Collider>());
+    const double money = g.Money();
+    ASSERT_GE(money, 2.0);  // more than one coin flies
+    EXPECT_EQ(readout.StorageShown(), "0 / " + std::to_string(g.area.Player->GetTrashStorage().TotalVolume()));
+    EXPECT_EQ(readout.MoneyShown(), "$ 0");  // paid, but not shown before a coin lands
+
+    bool changedBeforeLastCoin = false;
+    for (int i = 0; i < 60 * 5 && readout.MoneyShown() == "$ 0"; ++i) {
+        g.Seconds(1.0f / 60);
+        changedBeforeLastCoin = readout.MoneyShown() != "$ 0" && lastCoins == 0;
+    }
+    EXPECT_TRUE(changedBeforeLastCoin);
+    EXPECT_EQ(readout.MoneyShown(), "$ " + std::to_string(static_cast<long long>(money)));
+    g.Seconds(3.0f);
+    EXPECT_EQ(lastCoins, 1);
+}
+
+TEST(TruckSounds, MotorPitchFollowsSpeedAndTheCurveAtTopSpeed) {
+    PlayerScene g;
+    TruckSoundsController* sounds = g.Truck().SoundsController();
+    ASSERT_NE(sounds, nullptr);
+    struct Case {
+        float speed;
+        double time;
+        float pitch;
+    };
+    // The authored curve starts at 0.9 and peaks at 1.0 at 0.6 s; it loops every 2.4 s.
+    for (const Case& c : {Case{0, 0, 1.0f}, Case{0.5f, 0, 1.25f}, Case{0.95f, 0, 1.475f}, Case{-1, 0, 1.0f},
+                          Case{0.96f, 0, 1.45f}, Case{1.0f, 0.6, 1.5f}, Case{1.0f, 3.0, 1.5f}})
+        EXPECT_NEAR(sounds->EnginePitchFor(c.speed, c.time), c.pitch, 1e-4) << c.speed << " at " << c.time;
+
+    IMovementCore& core = g.area.Player->GetMovementCore();
+    core.Moving.Invoke(MovingEventArgs{10, 0.5f});
+    EXPECT_NEAR(sounds->MotorSource()->Pitch(), 1.25f, 1e-4);
+    core.Drifting.Invoke(DriftingEventArgs{-0.5f});
+    EXPECT_NEAR(sounds->DriftSource()->Volume(), 0.05f, 1e-4);
+    g.Seconds(1.1f);
+    EXPECT_NEAR(sounds->MotorSource()->Volume(), TruckSoundsController::EngineMaxVolume, 1e-3);
+    EXPECT_TRUE(sounds->MotorSource()->IsPlaying());
+}
+
+TEST(TruckSounds, DeathExplodesFadesTheMotorAndSilencesTheDrift) {
+    PlayerScene g;
+    g.Seconds(1.1f);
+    TruckSoundsController* sounds = g.Truck().SoundsController();
+    ASSERT_NE(sounds, nullptr);
+    engine::AudioSource* motor = sounds->MotorSource();
+    engine::AudioSource* drift = sounds->DriftSource();
+    engine::AudioSource* explosion = sounds->ExplosionSource();
+    g.area.Player->GetMovementCore().Drifting.Invoke(DriftingEventArgs{1.0f});
+    g.area.Player->GetHealthController().Kill();
+    EXPECT_TRUE(explosion->IsPlaying());
+    EXPECT_FLOAT_EQ(explosion->Pitch(), TruckSoundsController::ExplosionPitch);
+    EXPECT_EQ(g.Truck().SoundsController(), nullptr);  // destroyed with the other agents
+    g.Seconds(0.6f);
+    EXPECT_FLOAT_EQ(drift->Volume(), 0.0f);
+    EXPECT_NEAR(motor->Volume(), 0.0f, 1e-3);
+}
+
+TEST(GameScene, BootsIntoTheTruckWithCameraReadoutAndJoystick) {
+    const auto dir = std::filesystem::temp_directory_path() / ("jh_player_scene_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    {
+        engine::Preferences prefs(dir / "prefs.json");
+        engine::ManualClock clock;
+        auto boot = std::make_unique<GameBootstrap>();
+        auto world = std::make_unique<engine::World>();
+        world->SetClock(clock);
+        BootOptions options;
+        options.dataDir = dir;
+        options.assetsDir = Assets();
+        options.preferences = &prefs;
+        ASSERT_TRUE(boot->Start(*world, options));
+        PlayerInstaller* installer = nullptr;
+        for (int i = 0; i < 60 * 10 && !(installer = world->FindObjectOfType<PlayerInstaller>()); ++i) {
+            clock.AdvanceSeconds(1.0 / 60);
+            world->Frame(1.0 / 60);
+        }
+        ASSERT_NE(installer, nullptr) << "the game scene never loaded";
+        for (int i = 0; i < 30; ++i) world->Frame(1.0 / 60);
+        ASSERT_NE(installer->Player(), nullptr);
+        ASSERT_NE(installer->Player()->Instance(), nullptr);
+        EXPECT_NE(installer->GetJoystick(), nullptr);
+        EXPECT_NEAR(glm::length(installer->ExchangerPosition() - installer->Area().Exchanger->ExchangeAreaCenter()), 0, 1e-3);
+        auto* camera = world->FindObjectOfType<CameraController>();
+        ASSERT_NE(camera, nullptr);
+        ASSERT_NE(camera->GetCamera(), nullptr);
+        EXPECT_EQ(camera->GetCamera()->Follow(), &installer->Player()->Instance()->transform());
+        auto* readout = world->FindObjectOfType<PlayerReadout>();
+        ASSERT_NE(readout, nullptr);
+        EXPECT_EQ(readout->MoneyShown(), "$ 0");
+        world.reset();
+        boot.reset();
+    }
+    std::filesystem::remove_all(dir);
+}
+
+TEST(TrashSounds, HomeAreaTrashPlaysItsClipOnlyWhenCollectionCompletes) {
+    PlayerScene g;
+    ASSERT_FALSE(g.area.Trash.empty());
+    Trash& trash = *g.area.Trash.front();
+    auto* sound = trash.gameObject().GetComponent<TrashSoundController>();
+    ASSERT_NE(sound, nullptr);
+    ASSERT_NE(sound->Source(), nullptr);
+    EXPECT_NE(sound->Source()->Clip(), nullptr);
+    EXPECT_FLOAT_EQ(sound->Source()->SpatialBlend(), TrashSoundController::SpatialBlend);
+    TrashCollectingStoppedEventArgs e;
+    e.Trash = &trash;
+    e.Reason = ReasonStoppingCollecting::COLLECTING_INTERRUPTED;
+    trash.CollectingStopped.Invoke(e);
+    EXPECT_FALSE(sound->Source()->IsPlaying());
+    e.Reason = ReasonStoppingCollecting::COLLECTING_COMPLETED;
+    trash.CollectingStopped.Invoke(e);
+    EXPECT_TRUE(sound->Source()->IsPlaying());
+}
