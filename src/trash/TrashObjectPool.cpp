@@ -5,6 +5,7 @@
 #include "engine/SphereCollider.h"
 #include "engine/World.h"
 #include "trash/Trash.h"
+#include "trash/TrashCollectingEffect.h"
 #include "trash/TrashModels.h"
 
 namespace game {
@@ -17,6 +18,7 @@ Trash& TrashObjectPool::Build(engine::World& world, const std::string& modelRef,
         root.SetLayer(layer < 0 ? 0 : layer);
         root.AddComponent<engine::SphereCollider>(0.7f).SetCenter({0, 0.5f, 0});
         BuildTrashModel(root, modelRef);
+        TrashCollectingEffect::AddTo(root);
         root.AddComponent<Trash>();
     }, parent);
     return *go.GetComponent<Trash>();

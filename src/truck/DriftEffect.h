@@ -29,6 +29,8 @@ public:
     // Binds to the agent's core: smoke effects are created once, trails collected.
     void Initialize(MovementCoreAgent& agent);
     void OnDisable() override;
+    // Stops listening and showing (the truck under the model is a wreck).
+    void Unbind() { OnDisable(); }
 
     bool IsDrifting() const { return _drifting; }
     const std::vector<engine::ParticleSystem*>& Smokes() const { return _smokes; }

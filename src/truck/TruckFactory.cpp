@@ -10,6 +10,7 @@
 #include "truck/MovementCoreAgent.h"
 #include "truck/TrashCollectorAgent.h"
 #include "truck/TrashCollectorRadiusView.h"
+#include "truck/TruckEffects.h"
 #include "truck/TruckSoundsController.h"
 #include "truck/WheelsAnimator.h"
 #include "truck/Zorbel.h"
@@ -87,6 +88,7 @@ void BuildPlayerTruck(engine::GameObject& root, const TruckTemplateSettings& set
     wheels.SetGeometry(wheelRadius, 30.0f, 120.0f);
 
     root.AddComponent<TruckSoundsController>();
+    AddTruckEffects(root);
     root.AddComponent<Zorbel>();
 }
 

@@ -7,6 +7,7 @@
 #include "truck/IMovementCore.h"
 #include "truck/MovementCoreAgent.h"
 #include "truck/MovingEventArgs.h"
+#include "truck/Zorbel.h"
 
 namespace game {
 
@@ -14,6 +15,11 @@ void TruckFastEffectController::Awake() {
     _agent = gameObject().GetComponentInParent<MovementCoreAgent>();
     if (!_agent) _agent = gameObject().GetComponentInChildren<MovementCoreAgent>(true);
     if (!_effect) _effect = gameObject().GetComponentInChildren<engine::ParticleSystem>(true);
+    _truck = gameObject().GetComponentInParent<Zorbel>();
+}
+
+void TruckFastEffectController::Start() {
+    if (!IsInitialized() && _agent && _agent->Core()) Initialize();
 }
 
 void TruckFastEffectController::Initialize() {
@@ -32,6 +38,12 @@ void TruckFastEffectController::OnDestroy() {
 
 void TruckFastEffectController::OnMoving(const MovingEventArgs& args) {
     if (!_effect) return;
+    // The core moves on with the next truck: the wreck's lines stay off.
+    if (_truck && _truck->IsWrecked()) {
+        _moving.Disconnect();
+        _effect->Stop();
+        return;
+    }
     if (args.NormalizedSpeed < FastThreshold && _effect->IsPlaying())
         _effect->Stop();
     else if (args.NormalizedSpeed > FastThreshold && !_effect->IsPlaying())

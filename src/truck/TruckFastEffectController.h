@@ -11,6 +11,7 @@ class ParticleSystem;
 namespace game {
 
 class MovementCoreAgent;
+class Zorbel;
 struct MovingEventArgs;
 
 class TruckFastEffectController final : public engine::Component {
@@ -21,6 +22,8 @@ public:
     explicit TruckFastEffectController(engine::ParticleSystem* effect) : _effect(effect) {}
 
     void Awake() override;
+    // Binds itself when the truck did not call Initialize before the first frame.
+    void Start() override;
     // Listens to the truck's movement core (called by the truck once its agents are bound).
     void Initialize();
     void OnDestroy() override;
@@ -32,6 +35,7 @@ public:
 private:
     engine::ParticleSystem* _effect = nullptr;
     MovementCoreAgent* _agent = nullptr;
+    Zorbel* _truck = nullptr;
     engine::ScopedConnection _moving;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/TransformTweens.h"
 #include "engine/TweenManager.h"
 #include "truck/DriftEffect.h"
+#include "truck/ModelAnimator.h"
 #include "truck/WheelsAnimator.h"
 
 #include <stdexcept>
@@ -44,6 +45,7 @@ void TruckModel::OnDestroy() {
 
 void TruckModel::Setup(MovementCoreAgent* agent, TruckSkinType skinType) {
     if (agent) {
+        if (auto* roll = gameObject().GetComponent<ModelAnimator>()) roll->Setup(*agent);
         if (_wheels) _wheels->Initialize(*agent);
         if (_drift) _drift->Initialize(*agent);
     }
@@ -84,6 +86,9 @@ void TruckModel::AnimateDeath() {
     if (_wrecked) return;
     _wrecked = true;
     RecordRestPoses();
+    // The core drives the next truck from now on: the wreck's model no longer follows it.
+    if (_drift) _drift->Unbind();
+    if (auto* roll = gameObject().GetComponent<ModelAnimator>()) roll->Unbind();
     engine::World& world = GetWorld();
     const int debris = LayerIndex(world, DebrisLayer);
     // The physics object and the bobbing animators are switched off rather than destroyed, so

@@ -7,6 +7,7 @@
 #include "engine/TrailRenderer.h"
 #include "engine/World.h"
 #include "truck/DriftEffect.h"
+#include "truck/ModelAnimator.h"
 #include "truck/SciFiCollectorScanner.h"
 #include "truck/SciFiCollectorScannerController.h"
 #include "truck/SciFiTruckModel.h"
@@ -139,6 +140,7 @@ const SkinSet Skins[] = {
 };
 
 void Finish(Builder& b, WheelsAnimator& wheels, DriftEffect& drift, float wheelRadius) {
+    b.root.AddComponent<ModelAnimator>();
     wheels.SetGeometry(wheelRadius, 30.0f, 120.0f);
     drift.SetSmokeTemplate(BuildSmoke);
     b.model.SetWheelsAnimator(&wheels);

@@ -8,6 +8,7 @@
 #include "truck/MovementCoreAgent.h"
 #include "truck/PlayerInstanceController.h"
 #include "truck/TrashCollectorAgent.h"
+#include "truck/TruckFastEffectController.h"
 #include "truck/TruckSoundsController.h"
 
 namespace game {
@@ -17,6 +18,7 @@ void Zorbel::Awake() {
     _collectorAgent = gameObject().GetComponentInChildren<TrashCollectorAgent>(true);
     _healthAgent = gameObject().GetComponentInChildren<HealthAgent>(true);
     _soundsController = gameObject().GetComponentInChildren<TruckSoundsController>(true);
+    _fastEffect = gameObject().GetComponentInChildren<TruckFastEffectController>(true);
     _modelParent = transform().FindDeep("ModelParent");
     if (!_modelParent) _modelParent = &transform();
 }
@@ -29,6 +31,7 @@ void Zorbel::Initialize(PlayerInstanceController& instanceController) {
         instanceController.GetTrashCollector().SetAgent(*_collectorAgent);
     }
     if (_soundsController) _soundsController->Initialize();
+    if (_fastEffect) _fastEffect->Initialize();
     if (_healthAgent) {
         _healthAgent->Initialize(instanceController.GetHealthController());
         _healthEnded = _healthAgent->HealthEnded.Connect([this] { HealthAgentOnHealthEnded(); });
@@ -48,10 +51,12 @@ void Zorbel::HealthAgentOnHealthEnded() {
     _healthEnded.Disconnect();
     // The wreck neither moves, collects nor takes damage; modules forget these agents now.
     if (_instanceController) _instanceController->OnTruckWrecked(*this);
-    for (engine::Component* c :
-         std::initializer_list<engine::Component*>{_soundsController, _movementAgent, _collectorAgent, _healthAgent})
+    const std::initializer_list<engine::Component*> doomed{_soundsController, _fastEffect, _movementAgent,
+                                                           _collectorAgent, _healthAgent};
+    for (engine::Component* c : doomed)
         if (c) c->gameObject().DestroyComponent(*c);
     _soundsController = nullptr;
+    _fastEffect = nullptr;
     _movementAgent = nullptr;
     _collectorAgent = nullptr;
     _healthAgent = nullptr;

@@ -14,6 +14,7 @@ class HealthAgent;
 class MovementCoreAgent;
 class PlayerInstanceController;
 class TrashCollectorAgent;
+class TruckFastEffectController;
 class TruckSoundsController;
 
 class Zorbel final : public engine::Component, public ILocationChangeHandler, public engine::ITriggerListener {
@@ -47,6 +48,7 @@ private:
     TrashCollectorAgent* _collectorAgent = nullptr;
     HealthAgent* _healthAgent = nullptr;
     TruckSoundsController* _soundsController = nullptr;
+    TruckFastEffectController* _fastEffect = nullptr;
     engine::Transform* _modelParent = nullptr;
     PlayerInstanceController* _instanceController = nullptr;
     engine::ScopedConnection _healthEnded;

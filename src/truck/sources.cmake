@@ -59,4 +59,9 @@ list(APPEND JH_GAME_SOURCES
 )
 list(APPEND JH_GAME_SOURCES
   truck/SciFiMovementCore.cpp
+  truck/ModelAnimator.cpp
+)
+list(APPEND JH_GAME_SOURCES
+  truck/TouchPadStates.cpp
+  truck/UITouchPad.cpp
 )

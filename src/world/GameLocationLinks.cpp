@@ -2,12 +2,16 @@
 #include "analytics/MetricsHub.h"
 #include "engine/GameObject.h"
 #include "trash/CompositeSpawner.h"
+#include "truck/Zorbel.h"
 #include "world/GameLocation.h"
 #include "world/PlayerTruckQuery.h"
 
 namespace game {
 
-bool CarriesPlayerTruck(const engine::GameObject& object) { return object.Tag() == "Player"; }
+// The player's truck carries its Zorbel on the collider's object (scenes may also tag stand-ins "Player").
+bool CarriesPlayerTruck(const engine::GameObject& object) {
+    return object.GetComponent<Zorbel>() != nullptr || object.Tag() == "Player";
+}
 
 std::vector<CompositeSpawner*> GameLocation::Spawners() const { return GetInteractiveObjects<CompositeSpawner>(); }
 

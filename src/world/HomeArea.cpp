@@ -9,6 +9,7 @@
 #include "engine/World.h"
 #include "trash/Trash.h"
 #include "trash/TrashCatalog.h"
+#include "trash/TrashCollectingEffect.h"
 #include "trash/TrashModels.h"
 #include "trash/TrashSoundController.h"
 #include "truck/TruckFactory.h"
@@ -91,6 +92,7 @@ game::Trash& HomeArea::CreateTrash(engine::World& world, const TrashModelPair& p
         root.AddComponent<engine::SphereCollider>(0.7f).SetCenter({0, 0.5f, 0});
         BuildTrashModel(root, pair.ModelRef);
         root.AddComponent<TrashSoundController>();
+        TrashCollectingEffect::AddTo(root);
         root.AddComponent<game::Trash>();
     });
     go.transform().SetPosition(position);

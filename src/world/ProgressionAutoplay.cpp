@@ -36,6 +36,7 @@ bool IsUseful(TruckCharacteristicType t) {
     }
 }
 constexpr float GateApproach = 7.0f;  // metres either side of a gate
+constexpr float GateRetreat = 11.0f;  // just outside a gate's volume (7 m deep either side)
 }  // namespace
 
 ProgressionAutoplay::ProgressionAutoplay(engine::World& world, PlayerInstanceController& player, engine::Vec3 exchangerPosition,
@@ -72,7 +73,8 @@ bool ProgressionAutoplay::Passable(const LocationGatesController& gate) const {
     return gate.IsOpen() || (gate.ObservableLocation() && gate.ObservableLocation()->IsAvailable());
 }
 
-bool ProgressionAutoplay::NextWaypoint(engine::Vec3 from, engine::Vec3 to, engine::Vec3& waypoint, int* hops) const {
+bool ProgressionAutoplay::NextWaypoint(engine::Vec3 from, engine::Vec3 to, engine::Vec3& waypoint, int* hops,
+                                       const LocationGatesController** gateOut) const {
     Cell start = CellOf(from), goal = CellOf(to);
     if (start == goal) {
         waypoint = to;
@@ -100,6 +102,7 @@ bool ProgressionAutoplay::NextWaypoint(engine::Vec3 from, engine::Vec3 to, engin
             float ahead = glm::dot(g - from, normal);
             waypoint = (side < 3.5f && ahead < GateApproach + 2.0f) ? g + normal * GateApproach : approach;
             waypoint.y = from.y;
+            if (gateOut) *gateOut = firstGate;
             if (hops) *hops = depth;
             return true;
         }
@@ -127,13 +130,20 @@ GameLocation* ProgressionAutoplay::NewlyOpenedLocation() const {
     return nullptr;
 }
 
+bool ProgressionAutoplay::Collectable(Trash& t, float freeVolume) const {
+    if (!t.IsActiveAndEnabled() || t.CurrentState() == TrashStateKind::AwaitingSetupTrashState ||
+        !t.CanCollectByLayer(CollectingLayer::PLAYER))
+        return false;
+    return !t.TrashConfig() || t.TrashConfig()->OccupiedVolumeOfStorage <= freeVolume;
+}
+
 Trash* ProgressionAutoplay::ChooseTrash(engine::Vec3 from, float freeVolume) const {
     Trash* best = nullptr;
     float bestCost = std::numeric_limits<float>::max();
+    double now = _world.GetTime().time;
     for (Trash* t : _world.FindObjectsOfType<Trash>()) {
-        if (t->CurrentState() != TrashStateKind::AwaitingCollectTrashState || !t->CanCollectByLayer(CollectingLayer::PLAYER))
-            continue;
-        if (t->TrashConfig() && t->TrashConfig()->OccupiedVolumeOfStorage > freeVolume) continue;
+        if (t->CurrentState() != TrashStateKind::AwaitingCollectTrashState || !Collectable(*t, freeVolume)) continue;
+        if (auto it = _ignoredUntil.find(t); it != _ignoredUntil.end() && it->second > now) continue;
         engine::Vec3 p = t->transform().Position();
         engine::Vec3 waypoint;
         int hops = 0;
@@ -156,7 +166,26 @@ void ProgressionAutoplay::Drive(engine::Vec3 target, bool slowNear) {
     if (!truck) return;
     engine::Vec3 pos = truck->transform().Position();
     engine::Vec3 waypoint;
-    if (!NextWaypoint(pos, target, waypoint)) waypoint = target;
+    const LocationGatesController* gate = nullptr;
+    if (!NextWaypoint(pos, target, waypoint, nullptr, &gate)) waypoint = target;
+    if (gate && !gate->IsOpen()) {
+        // Outside the gate volume first, then straight in, so the entry opens the gate.
+        engine::Vec3 g = gate->transform().Position();
+        engine::Vec3 side = pos - g;
+        side.y = 0;
+        engine::Vec3 normal = std::abs(gate->transform().Forward().z) > 0.5f ? engine::Vec3(0, 0, side.z > 0 ? 1.f : -1.f)
+                                                                           : engine::Vec3(side.x > 0 ? 1.f : -1.f, 0, 0);
+        engine::Vec3 outside = g + normal * GateRetreat;
+        outside.y = pos.y;
+        if (_armedGate != gate) {
+            waypoint = outside;
+            if (glm::length(outside - pos) < 2.5f) _armedGate = gate;
+        } else {
+            waypoint = g - normal * GateApproach;
+            waypoint.y = pos.y;
+            if (std::abs(glm::dot(pos - g, normal)) < 1.5f) _armedGate = nullptr;  // still shut: out and in again
+        }
+    }
     engine::Vec3 to = waypoint - pos;
     to.y = 0;
     float distance = glm::length(to);
@@ -222,17 +251,26 @@ void ProgressionAutoplay::Step() {
             return;
         }
     float free = static_cast<float>(storage.FreeVolume());
-    if (free > 0)
-        if (Trash* t = ChooseTrash(pos, free)) {
-            engine::Vec3 d = t->transform().Position() - pos;
-            d.y = 0;
-            if (glm::length(d) < _player.GetTrashCollector().Radius() * 0.6f) {
-                _input.SetJoystick({0, 0}, true);
-                return;
-            }
-            Drive(t->transform().Position(), true);
+    if (_target && (!_world.IsAlive(&_target->gameObject()) || !Collectable(*_target, free))) _target = nullptr;
+    if (_target && now - _targetSince > TargetTimeout) {
+        _ignoredUntil[_target] = now + IgnoreDuration;
+        _target = nullptr;
+    }
+    if (!_target && free > 0) {
+        _target = ChooseTrash(pos, free);
+        _targetSince = now;
+    }
+    if (_target) {
+        engine::Vec3 d = _target->transform().Position() - pos;
+        d.y = 0;
+        // Inside the collecting radius: hold still while the collector takes it.
+        if (glm::length(d) < _player.GetTrashCollector().Radius() * 0.9f) {
+            _input.SetJoystick({0, 0}, true);
             return;
         }
+        Drive(_target->transform().Position(), true);
+        return;
+    }
     if (storage.PiecesCount() > 0) {
         Drive(_exchanger, false);
         return;

@@ -7,6 +7,7 @@
 #include "engine/Math.h"
 #include "world/LocationType.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,8 @@ class ProgressionAutoplay {
 public:
     static constexpr double UpgradeCheckInterval = 1.0;  // game seconds
     static constexpr float CellSize = 120.0f;            // metres; the world's location grid
+    static constexpr double TargetTimeout = 25.0;        // game seconds to reach a chosen piece
+    static constexpr double IgnoreDuration = 120.0;      // game seconds a missed piece is left alone
 
     ProgressionAutoplay(engine::World& world, PlayerInstanceController& player, engine::Vec3 exchangerPosition,
                         LocationController& locations, const TruckUpgradesData& upgrades);
@@ -55,8 +58,10 @@ private:
     GameLocation* LocationAt(Cell c) const;
     bool Passable(const LocationGatesController& gate) const;
     // The next point to drive to on the way from `from` to `to` (through gates); false: unreachable.
-    bool NextWaypoint(engine::Vec3 from, engine::Vec3 to, engine::Vec3& waypoint, int* hops = nullptr) const;
+    bool NextWaypoint(engine::Vec3 from, engine::Vec3 to, engine::Vec3& waypoint, int* hops = nullptr,
+                      const LocationGatesController** gate = nullptr) const;
     Trash* ChooseTrash(engine::Vec3 from, float freeVolume) const;
+    bool Collectable(Trash& t, float freeVolume) const;
     GameLocation* NewlyOpenedLocation() const;
     void Drive(engine::Vec3 target, bool slowNear);
 
@@ -73,6 +78,13 @@ private:
     double _startTime = 0;
     double _nextUpgradeCheck = 0;
     int _upgradesBought = 0;
+    // The piece being driven to: kept until collected so two near pieces never make the truck
+    // swing between them; one not reached in time is left alone for a while.
+    Trash* _target = nullptr;
+    double _targetSince = 0;
+    std::map<const Trash*, double> _ignoredUntil;
+    // A closed gate opens only as the truck enters its volume: drive out, then in again.
+    const LocationGatesController* _armedGate = nullptr;
     engine::Vec3 _checkPosition{0, 0, 0};
     double _checkTime = 0, _unstickUntil = 0;
     float _unstickSide = 1;

@@ -5,4 +5,5 @@ jh_test_suite(jh_tests_spawners LIBS jh_game SOURCES
   spawners/TruckUpgradeItemTest.cpp
   spawners/WorldLayoutTest.cpp
   spawners/WorldViewsTest.cpp
+  spawners/ProgressionTest.cpp
 )

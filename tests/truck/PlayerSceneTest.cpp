@@ -7,7 +7,9 @@
 #include "economy/ExperienceService.h"
 #include "economy/PlayerResourceService.h"
 #include "engine/AudioSource.h"
+#include "engine/AssetStore.h"
 #include "engine/AudioSystem.h"
+#include "engine/Container.h"
 #include "engine/CameraNoise.h"
 #include "engine/InputSystem.h"
 #include "engine/PhysicsWorld.h"
@@ -337,4 +339,42 @@ TEST(TrashSounds, HomeAreaTrashPlaysItsClipOnlyWhenCollectionCompletes) {
     e.Reason = ReasonStoppingCollecting::COLLECTING_COMPLETED;
     trash.CollectingStopped.Invoke(e);
     EXPECT_TRUE(sound->Source()->IsPlaying());
+}
+
+TEST(PlayerInstaller, PlayerOnlyModeAndMissingServicesAreSafe) {
+    engine::World world;
+    engine::AssetStore store(Assets());
+    FakeDataProvider save;
+    ExperienceData expData = ExperienceData::Load(Assets() / "economy/experience.json");
+    PlayerResourceService resources{save};
+    ExperienceService experience{save, expData};
+    {
+        // Without the store and the economy there is no truck, and no crash.
+        engine::Container bare;
+        bare.BindInstance<engine::AssetStore>(store);
+        auto& installer = world.CreateObject("Bare").AddComponent<PlayerInstaller>();
+        installer.InstallBindings(bare);
+        bare.Start();
+        installer.OnContainerStarted(bare);
+        EXPECT_EQ(installer.Player(), nullptr);
+        EXPECT_EQ(bare.TryResolve<PlayerInstanceController>(), nullptr);
+    }
+    engine::Container c;
+    c.BindInstance<engine::AssetStore>(store);
+    c.BindInstance<IDataProvider>(save);
+    c.BindInstance<IPlayerResourceService>(resources);
+    c.BindInstance<IExperienceService>(experience);
+    auto& installer = world.CreateObject("Player").AddComponent<PlayerInstaller>();
+    installer.SetHomeAreaFile("");
+    installer.SetSpawnPosition({5, 0, 5});
+    installer.InstallBindings(c);
+    c.Start();
+    installer.OnContainerStarted(c);
+    ASSERT_NE(installer.Player(), nullptr);
+    EXPECT_EQ(c.TryResolve<PlayerInstanceController>(), installer.Player());
+    EXPECT_NE(c.TryResolve<TrashCatalog>(), nullptr);
+    EXPECT_NE(c.TryResolve<TransferAnimationController>(), nullptr);
+    EXPECT_EQ(installer.Exchanger(), nullptr);  // the world's installer brings the exchanger
+    EXPECT_NEAR(installer.Player()->Instance()->transform().Position().x, 5.0f, 1e-3);
+    EXPECT_NEAR(installer.ExchangerPosition().z, 5.0f, 1e-3);
 }

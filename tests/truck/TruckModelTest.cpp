@@ -6,6 +6,9 @@
 #include "engine/PhysicsWorld.h"
 #include "engine/Rigidbody.h"
 #include "truck/HealthController.h"
+#include "truck/IMovementCore.h"
+#include "truck/ModelAnimator.h"
+#include "truck/MovementCoreAgent.h"
 #include "truck/TruckModel.h"
 #include "truck/TruckModelController.h"
 #include "truck/TruckModelPool.h"
@@ -218,4 +221,35 @@ TEST(TruckModelController, PooledModelIsWholeAgainAfterADeath) {
         EXPECT_EQ(b.t->gameObject().Layer(), b.layer);
     }
     for (auto* yoyo : first.gameObject().GetComponentsInChildren<MoveYoYoAnimator>(true)) EXPECT_TRUE(yoyo->Enabled());
+}
+
+TEST(ModelAnimator, RollLeansWithSpeedAndTurnAndSettlesWhenStopped) {
+    struct Case {
+        float speed, angle, roll;
+    };
+    for (Case c : {Case{25, 45, 1}, Case{30, 90, 1}, Case{25, -45, 0}, Case{25, 0, 0.5f}, Case{12.5f, 45, 0.75f},
+                   Case{0, 45, 0.5f}})
+        EXPECT_FLOAT_EQ(ModelAnimator::TargetFor(c.speed, c.angle), c.roll) << c.speed << " " << c.angle;
+
+    engine::World world;
+    struct Core final : IMovementCore {
+        float speed = 25, angle = 45;
+        float CurrentSpeed() const override { return speed; }
+        float TargetRotationAngle() const override { return angle; }
+        MovementCoreAgent* CurrentAgent() const override { return nullptr; }
+        void SetAgent(MovementCoreAgent& a) override { a.Initialize(*this); }
+        void SetModifier(MovementCoreModifier) override {}
+        void DoMove() override {}
+        void ForceMove(const engine::Vec3&, const engine::Quat&) override {}
+    } core;
+    auto& agent = world.CreateObject("truck").AddComponent<MovementCoreAgent>();
+    core.SetAgent(agent);
+    auto& roll = world.CreateObject("model").AddComponent<ModelAnimator>();
+    roll.Setup(agent);
+    for (int i = 0; i < 60; ++i) core.Moving.Invoke({25, 1});
+    EXPECT_NEAR(roll.CurrentRoll(), 1, 0.01);
+    core.MoveStopped.Invoke();
+    EXPECT_FLOAT_EQ(roll.TargetRoll(), 0.5f);
+    for (int i = 0; i < 120; ++i) world.Frame(1.0 / 60.0);
+    EXPECT_NEAR(roll.CurrentRoll(), 0.5f, ModelAnimator::SettleTolerance);
 }
