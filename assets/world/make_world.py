@@ -384,7 +384,7 @@ def location_object(loc, cell, level, ground, clip, volume, spawner_docs):
             dx, dz = ocell[0] - cell[0], ocell[1] - cell[1]
             size = (8, 0.04, HALF) if dx == 0 else (HALF, 0.04, 8)
             children.append(obj(nm("Road"), (dx * HALF / 2, 0.015, dz * HALF / 2), None, size, [shape("Box", road)]))
-            taken += [(dx * HALF * k / 4, dz * HALF * k / 4, 5) for k in range(5)]
+            taken += [(dx * HALF * k / 8, dz * HALF * k / 8, 7) for k in range(9)]
     spawners = []
     interactive = []
     for k, (stype, units) in enumerate(spawners_for(loc, level)):

@@ -14,7 +14,8 @@ void ModelAnimator::Awake() { _animator = gameObject().GetComponent<engine::Anim
 
 float ModelAnimator::TargetFor(float speed, float targetRotationAngle) {
     const float speedShare = std::clamp(speed / FullRollSpeed, 0.0f, 1.0f);
-    const float side = (std::clamp(targetRotationAngle, -FullRollAngle, FullRollAngle) + FullRollAngle) / (2 * FullRollAngle) * 2 - 1;
+    const float side =
+        (std::clamp(targetRotationAngle, -FullRollAngle, FullRollAngle) + FullRollAngle) / (2 * FullRollAngle) * 2 - 1;
     return (speedShare * side + 1) * 0.5f;
 }
 

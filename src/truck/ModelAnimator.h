@@ -18,9 +18,9 @@ class MovementCoreAgent;
 class ModelAnimator final : public engine::Component {
 public:
     static constexpr const char* TurnParameter = "Turn";
-    static constexpr float FullRollSpeed = 25;     // units per second
-    static constexpr float FullRollAngle = 45;     // degrees of target angle
-    static constexpr float Smoothing = 0.1f;       // share of the gap closed per update
+    static constexpr float FullRollSpeed = 25;  // units per second
+    static constexpr float FullRollAngle = 45;  // degrees of target angle
+    static constexpr float Smoothing = 0.1f;    // share of the gap closed per update
     static constexpr float SettleTolerance = 0.05f;
 
     // Lean in degrees at a roll of 0 or 1 (used without an animator).

@@ -6,6 +6,32 @@
 
 namespace game {
 
+ModelControllerConfig ModelControllerConfig::Read(ContentReader& reader) {
+    ModelControllerConfig c;
+    ContentNode root = reader.Root();
+    root.AllowOnly({"ModelForUpgrades"});
+    std::int64_t previous = -1;
+    for (ContentNode& item : root.Field("ModelForUpgrades").Items(1)) {
+        item.AllowOnly({"UpgradesAmount", "ModelReference"});
+        ModelForUpgrade m;
+        m.UpgradesAmount = static_cast<std::int32_t>(item.Field("UpgradesAmount").AsInt64(0, 100000));
+        m.ModelReference = AssetReference(item.Field("ModelReference").AsString(false));
+        if (m.UpgradesAmount <= previous) item.Field("UpgradesAmount").Problem("amounts must be in ascending order");
+        if (!m.ModelReference.IsEmpty() && !IsKnownTruckModel(m.ModelReference.AssetGUID))
+            item.Field("ModelReference").Problem("unknown truck model \"" + m.ModelReference.AssetGUID + "\"");
+        previous = m.UpgradesAmount;
+        c.ModelForUpgrades.push_back(std::move(m));
+    }
+    return c;
+}
+
+ModelControllerConfig ModelControllerConfig::Load(const std::filesystem::path& file) {
+    ContentReader reader(file);
+    ModelControllerConfig c = Read(reader);
+    reader.ThrowIfProblems();
+    return c;
+}
+
 ModelControllerConfig ModelControllerConfig::Default() {
     ModelControllerConfig c;
     c.ModelForUpgrades = {{0, AssetReference(std::string(truckmodels::Small))},

@@ -1,8 +1,10 @@
 #pragma once
 // ModelControllerConfig: which truck model applies from which total upgrade count (ascending).
 #include "core/AssetReference.h"
+#include "core/ContentReader.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <vector>
 
 namespace game {
@@ -13,7 +15,14 @@ struct ModelForUpgrade {
 };
 
 struct ModelControllerConfig {
+    static constexpr const char* FileName = "truck/models.json";  // under the assets folder
     std::vector<ModelForUpgrade> ModelForUpgrades;
+
+    // At least one entry, amounts ascending, models known to the model builder; each problem is
+    // reported with its path.
+    static ModelControllerConfig Read(ContentReader& reader);
+    // Throws naming the file and every problem.
+    static ModelControllerConfig Load(const std::filesystem::path& file);
 
     // The game's progression: the small truck from the start, the rear loader from 10 upgrades,
     // the hauler from 25.

@@ -19,7 +19,8 @@ void SciFiCollectorScannerController::Setup(TrashCollectorAgent& collectorAgent)
 
 void SciFiCollectorScannerController::Setup(ITrashCollector& collector) {
     _started = collector.CollectingStarted.Connect([this](Trash* t) { OnCollectingStarted(t); });
-    _awaiting = collector.CollectedAndAwaitingStop.Connect([this](const CollectedAndAwaitingStopEventArgs& e) { OnTrashDone(e.Trash); });
+    _awaiting =
+        collector.CollectedAndAwaitingStop.Connect([this](const CollectedAndAwaitingStopEventArgs& e) { OnTrashDone(e.Trash); });
     _stopped = collector.CollectingStopped.Connect([this](const TrashCollectingStoppedEventArgs& e) { OnTrashDone(e.Trash); });
 }
 
@@ -52,7 +53,8 @@ void SciFiCollectorScannerController::OnCollectingStarted(Trash* trash) {
         }
     if (!scanner) {
         if (!_template) return;
-        engine::Transform* parent = _parents[static_cast<std::size_t>(GetWorld().Rng().Range(0, static_cast<int>(_parents.size())))];
+        engine::Transform* parent =
+            _parents[static_cast<std::size_t>(GetWorld().Rng().Range(0, static_cast<int>(_parents.size())))];
         engine::GameObject& go = GetWorld().Instantiate("Scanner", _template, parent);
         scanner = go.GetComponentInChildren<SciFiCollectorScanner>(true);
         if (!scanner) {

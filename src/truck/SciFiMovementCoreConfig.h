@@ -4,8 +4,8 @@
 namespace game {
 
 struct SciFiMovementCoreConfig {
-    float MaxMovementSpeed = 0;            // units per second
-    float AccelerationRate = 0;            // units per second, applied as a share of the gap per step
+    float MaxMovementSpeed = 0;  // units per second
+    float AccelerationRate = 0;  // units per second, applied as a share of the gap per step
     float BrakingRate = 0;
     float JoystickMagnitudeTrashHold = 0;  // 0..1: below it, a collecting truck faces its trash
     float RotationSpeed = 0;               // share of the turn per second

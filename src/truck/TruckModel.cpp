@@ -75,11 +75,11 @@ void TruckModel::RecordRestPoses() {
     _restPoses.clear();
     std::vector<engine::GameObject*> below;
     CollectBelow(transform(), below);
-    _restPoses.push_back({&gameObject(), transform().LocalPosition(), transform().LocalRotation(),
-                          transform().LocalScale(), gameObject().Layer()});
+    _restPoses.push_back({&gameObject(), transform().LocalPosition(), transform().LocalRotation(), transform().LocalScale(),
+                          gameObject().Layer()});
     for (engine::GameObject* o : below)
-        _restPoses.push_back({o, o->transform().LocalPosition(), o->transform().LocalRotation(),
-                              o->transform().LocalScale(), o->Layer()});
+        _restPoses.push_back(
+            {o, o->transform().LocalPosition(), o->transform().LocalRotation(), o->transform().LocalScale(), o->Layer()});
 }
 
 void TruckModel::AnimateDeath() {

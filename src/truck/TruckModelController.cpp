@@ -171,7 +171,8 @@ void TruckModelController::ShowPreparedModel(std::uint64_t request) {
         engine::DOLocalMoveY(outgoing, outgoing.LocalPosition().y - OldModelSink, OldModelSinkDuration).SetDelay(OldModelDelay);
         // The completion does not hang on the outgoing model's tween: a wreck removed early must
         // not leave the new model unapplied.
-        _swapDone = engine::TweenManager::Of(world).DelayedCall(OldModelDelay + OldModelSinkDuration, [this] { CompleteSwap(); }, this);
+        _swapDone = engine::TweenManager::Of(world).DelayedCall(
+            OldModelDelay + OldModelSinkDuration, [this] { CompleteSwap(); }, this);
     }
 
     if (_soundPlayer) {

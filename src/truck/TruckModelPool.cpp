@@ -22,8 +22,8 @@ engine::GameObject* TruckModelPool::Get(const AssetReference& reference) {
     }
     if (!IsKnownTruckModel(reference.AssetGUID)) return nullptr;
     ++_created;
-    engine::GameObject& o = _world.Instantiate(reference.AssetGUID,
-                                               [&](engine::GameObject& root) { BuildTruckModel(root, reference.AssetGUID); });
+    engine::GameObject& o =
+        _world.Instantiate(reference.AssetGUID, [&](engine::GameObject& root) { BuildTruckModel(root, reference.AssetGUID); });
     o.SetActive(false);
     return &o;
 }

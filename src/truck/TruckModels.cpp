@@ -27,8 +27,8 @@ using engine::PrimitiveType;
 using engine::Vec3;
 using Slot = TruckModel::PaintSlot;
 
-const Color Dark = Color::Hex(0x1e1e1e), Glass = Color::Hex(0x8fc7e8), Steel = Color::Hex(0x9aa0a6),
-            Light = Color::Hex(0xfff2a8), Amber = Color::Hex(0xffa000);
+const Color Dark = Color::Hex(0x1e1e1e), Glass = Color::Hex(0x8fc7e8), Steel = Color::Hex(0x9aa0a6), Light = Color::Hex(0xfff2a8),
+            Amber = Color::Hex(0xffa000);
 
 struct Builder {
     engine::GameObject& root;
@@ -40,8 +40,8 @@ struct Builder {
         go.transform().SetLocalEulerAngles(euler);
         return go;
     }
-    engine::GameObject& Part(engine::Transform& parent, const char* name, PrimitiveType type, Vec3 pos, Vec3 scale,
-                             Color color, Vec3 euler = {0, 0, 0}) {
+    engine::GameObject& Part(engine::Transform& parent, const char* name, PrimitiveType type, Vec3 pos, Vec3 scale, Color color,
+                             Vec3 euler = {0, 0, 0}) {
         engine::GameObject& go = Empty(parent, name, pos, euler);
         go.transform().SetLocalScale(scale);
         auto& r = go.AddComponent<engine::MeshRenderer>(type);
@@ -71,7 +71,6 @@ struct Builder {
         return pivot.transform();
     }
 };
-
 
 void BuildSmoke(engine::GameObject& root) {
     engine::ParticleSettings s;
@@ -284,7 +283,7 @@ void SciFi(engine::GameObject& root) {
 
 const std::vector<std::string_view>& KnownTruckModels() {
     static const std::vector<std::string_view> models{truckmodels::Small, truckmodels::Medium, truckmodels::Large,
-                                                          truckmodels::SciFi};
+                                                      truckmodels::SciFi};
     return models;
 }
 

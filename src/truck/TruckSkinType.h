@@ -9,10 +9,14 @@ enum class TruckSkinType : std::int32_t { DEFAULT = 0, BLACK_WHITE = 1, FIRE = 2
 
 inline std::string_view TruckSkinTypeName(TruckSkinType type) {
     switch (type) {
-        case TruckSkinType::DEFAULT: return "DEFAULT";
-        case TruckSkinType::BLACK_WHITE: return "BLACK_WHITE";
-        case TruckSkinType::FIRE: return "FIRE";
-        case TruckSkinType::PINK: return "PINK";
+        case TruckSkinType::DEFAULT:
+            return "DEFAULT";
+        case TruckSkinType::BLACK_WHITE:
+            return "BLACK_WHITE";
+        case TruckSkinType::FIRE:
+            return "FIRE";
+        case TruckSkinType::PINK:
+            return "PINK";
     }
     return "UNKNOWN";
 }

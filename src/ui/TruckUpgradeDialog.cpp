@@ -1,6 +1,8 @@
 #include "ui/TruckUpgradeDialog.h"
 
 #include "analytics/MetricsHub.h"
+#include "audio/AudioController.h"
+#include "audio/SoundPlayer.h"
 #include "economy/IPlayerResourceService.h"
 #include "economy/TruckUpgradesData.h"
 #include "engine/Button.h"
@@ -9,12 +11,16 @@
 #include "engine/RectTransform.h"
 #include "engine/World.h"
 #include "truck/PlayerInstanceController.h"
+#include "truck/TruckModelController.h"
 #include "ui/IDialogController.h"
+
+#include <stdexcept>
 
 namespace game {
 
 void TruckUpgradeDialog::Initialize(IPlayerResourceService& resources, ITruckCharacteristicManager& characteristics,
-                                    const TruckUpgradesData& upgrades, IDialogController* dialogs) {
+                                    const TruckUpgradesData& upgrades, IDialogController* dialogs,
+                                    const TruckUpgradeDialogSkinPanel::Progress* skinProgress) {
     if (_initialized) return;
     _initialized = true;
     _dialogs = dialogs;
@@ -54,15 +60,41 @@ void TruckUpgradeDialog::Initialize(IPlayerResourceService& resources, ITruckCha
         engine::Vec2 size = _itemsParent->SizeDelta();
         _itemsParent->SetSizeDelta({size.x, _topScrollIndent + ItemHeight * static_cast<float>(_items.size())});
     }
+    if (_skinPanel && skinProgress) {
+        _skinPanel->Initialize(*skinProgress, characteristics);
+        _sliderFilled = _skinPanel->SliderFilled.Connect([this] { OnSliderFilled(); });
+    }
     if (_dialogs) _dialogs->AddCaller(this, DialogType::NEW_TRUCK, {});
+}
+
+void TruckUpgradeDialog::OnSliderFilled() {
+    // The new-truck dialog waits in the queue and appears once this one is gone.
+    if (_dialogs) _dialogs->OpenDialog(DialogType::NEW_TRUCK);
+    Close();
 }
 
 void TruckUpgradeDialog::Inject(engine::Container& container) {
     auto* resources = container.TryResolve<IPlayerResourceService>();
     auto* player = container.TryResolve<PlayerInstanceController>();
     auto* upgrades = container.TryResolve<TruckUpgradesData>();
-    if (resources && player && upgrades)
-        Initialize(*resources, player->TruckCharacteristicManager(), *upgrades, container.TryResolve<IDialogController>());
+    if (auto* audio = container.TryResolve<AudioController>()) {
+        auto play = [audio](SoundPlayer::SoundType type, float volume) {
+            try {
+                audio->GetSoundPlayer().PlaySoundByType(type, volume);
+            } catch (const std::out_of_range&) {
+                // Not authored in this scene's sound player: silent.
+            }
+        };
+        SetSounds([play] { play(SoundPlayer::SoundType::CLICK, 0.1f); },
+                  [play] { play(SoundPlayer::SoundType::CASH_REGISTER, 0.8f); });
+    }
+    if (resources && player && upgrades) {
+        TruckUpgradeDialogSkinPanel::Progress progress;
+        auto* models = container.TryResolve<TruckModelController>();
+        if (models) progress = TruckUpgradeDialogSkinPanel::Progress::Of(*models);
+        Initialize(*resources, player->TruckCharacteristicManager(), *upgrades, container.TryResolve<IDialogController>(),
+                   models ? &progress : nullptr);
+    }
 }
 
 TruckUpgradeDialogItem* TruckUpgradeDialog::Item(TruckCharacteristicType type) const {
@@ -75,6 +107,7 @@ void TruckUpgradeDialog::Close() {
     if (IsClosed()) return;
     if (_dialogs) _dialogs->RemoveCaller(this, DialogType::NEW_TRUCK);
     _closeClick = {};
+    _sliderFilled = {};
     Dialog::Close();
 }
 

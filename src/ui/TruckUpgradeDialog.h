@@ -3,6 +3,7 @@
 // the upgrade table offers, with level, current and next value and the price.
 #include "ui/Dialog.h"
 #include "ui/TruckUpgradeDialogItem.h"
+#include "ui/TruckUpgradeDialogSkinPanel.h"
 
 #include <functional>
 #include <vector>
@@ -27,15 +28,18 @@ public:
     void SetItemsParent(engine::RectTransform* parent) { _itemsParent = parent; }
     void SetCloseButton(engine::Button* button) { _closeButton = button; }
     void SetTopScrollIndent(float indent) { _topScrollIndent = indent; }
+    void SetSkinPanel(TruckUpgradeDialogSkinPanel* panel) { _skinPanel = panel; }
     // Played on the close click (CLICK at 0.1) and on buying (CASH_REGISTER at 0.8); optional.
     void SetSounds(std::function<void()> click, std::function<void()> buy) {
         _playClick = std::move(click);
         _playBuy = std::move(buy);
     }
 
-    // Builds the rows; the dialog controller (optional) keeps NEW_TRUCK loaded while this is open.
+    // Builds the rows; the dialog controller (optional) keeps NEW_TRUCK loaded while this is open
+    // and shows it when the skin panel (given the model progress) reports a new model.
     void Initialize(IPlayerResourceService& resources, ITruckCharacteristicManager& characteristics,
-                    const TruckUpgradesData& upgrades, IDialogController* dialogs = nullptr);
+                    const TruckUpgradesData& upgrades, IDialogController* dialogs = nullptr,
+                    const TruckUpgradeDialogSkinPanel::Progress* skinProgress = nullptr);
     void Inject(engine::Container& container) override;
     void Close() override;
 
@@ -43,13 +47,16 @@ public:
     TruckUpgradeDialogItem* Item(TruckCharacteristicType type) const;
 
 private:
+    void OnSliderFilled();
+
     engine::RectTransform* _itemsParent = nullptr;
     engine::Button* _closeButton = nullptr;
     float _topScrollIndent = 20.0f;
     std::function<void()> _playClick, _playBuy;
     std::vector<TruckUpgradeDialogItem*> _items;
     IDialogController* _dialogs = nullptr;
-    engine::ScopedConnection _closeClick;
+    TruckUpgradeDialogSkinPanel* _skinPanel = nullptr;
+    engine::ScopedConnection _closeClick, _sliderFilled;
     bool _initialized = false;
 };
 

@@ -21,5 +21,6 @@ list(APPEND JH_GAME_SOURCES
 # Truck upgrade dialog (world helper).
 list(APPEND JH_GAME_SOURCES
   ui/TruckUpgradeDialogItem.cpp
+  ui/TruckUpgradeDialogSkinPanel.cpp
   ui/TruckUpgradeDialog.cpp
 )

@@ -1,8 +1,11 @@
 #include "world/LocationInstaller.h"
 
+#include "audio/AudioController.h"
 #include "audio/IVibrationService.h"
+#include "audio/SoundPlayer.h"
 #include "core/IDataProvider.h"
 #include "economy/IExperienceService.h"
+#include "economy/TruckUpgradesData.h"
 #include "engine/AssetStore.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Container.h"
@@ -19,14 +22,24 @@
 #include "ui/TransferAnimationController.h"
 #include "world/EnvironmentSoundController.h"
 #include "world/ExchangerInteractiveObject.h"
+#include "world/GatesPopUp.h"
 #include "world/LocationController.h"
 #include "world/SpawnerConfigs.h"
 
 #include <fstream>
+#include <stdexcept>
 
 namespace game {
 
 namespace {
+// A sound the authored player lacks is skipped: the game goes on silent.
+void PlayQuietly(AudioController& audio, SoundPlayer::SoundType type, float volume) {
+    try {
+        audio.GetSoundPlayer().PlaySoundByType(type, volume);
+    } catch (const std::out_of_range&) {
+    }
+}
+
 engine::Transform* FindNamed(engine::Transform& t, const std::string& name) {
     if (t.gameObject().Name() == name) return &t;
     for (std::size_t i = 0; i < t.ChildCount(); ++i)
@@ -114,6 +127,7 @@ void LocationInstaller::InstallBindings(engine::Container& container) {
 }
 
 void LocationInstaller::OnContainerStarted(engine::Container& container) {
+    _upgrades = container.TryResolve<TruckUpgradesData>();
     auto* data = container.TryResolve<IDataProvider>();
     auto* exp = container.TryResolve<IExperienceService>();
     if (!data || !exp) {
@@ -138,6 +152,9 @@ void LocationInstaller::InitializeWorld(IDataProvider& data, IExperienceService&
         auto* vibration = container ? container->TryResolve<IVibrationService>() : nullptr;
         _exchanger->Initialize(*player, transfers, vibration);
     }
+    if (auto* audio = container ? container->TryResolve<AudioController>() : nullptr)
+        for (auto* popUp : gameObject().GetComponentsInChildren<GatesPopUp>(true))
+            popUp->SetShowSound([audio] { PlayQuietly(*audio, SoundPlayer::SoundType::ON_SHOW_POP_UP, 0.1f); });
     if (_navigation) _navigation->Initialize(*player);
     if (_soundController) _soundController->Initialize(*player);
 }

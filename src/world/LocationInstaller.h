@@ -30,6 +30,7 @@ class SpawnerConfigs;
 class TrashCatalog;
 class TrashObjectPool;
 class TrashSpawnerDisposable;
+class TruckUpgradesData;
 
 class LocationInstaller final : public engine::Installer {
 public:
@@ -64,6 +65,8 @@ public:
     // Where the player's truck starts (the home area's "TruckSpawn" point).
     engine::Vec3 TruckSpawnPosition() const { return _truckSpawn; }
     const std::vector<std::string>& Problems() const { return _problems; }
+    // The scene's truck upgrade table (known once the container started; for the autoplay).
+    const TruckUpgradesData* Upgrades() const { return _upgrades; }
 
 private:
     void CollectParts();
@@ -82,6 +85,7 @@ private:
     std::vector<CompositeSpawner*> _spawners;
     std::vector<TrashSpawnerDisposable*> _disposables;
     engine::Vec3 _truckSpawn{0, 0, -8};
+    const TruckUpgradesData* _upgrades = nullptr;
     std::vector<std::string> _problems;
 };
 

@@ -10,7 +10,9 @@
 #include "truck/TrashCollector.h"
 #include "truck/Zorbel.h"
 #include "ui/TruckUpgradeItemModel.h"
+#include "world/ExchangerInteractiveObject.h"
 #include "world/GameLocation.h"
+#include "world/LocationInstaller.h"
 #include "world/LocationController.h"
 #include "world/LocationGatesController.h"
 
@@ -57,6 +59,14 @@ ProgressionAutoplay::ProgressionAutoplay(engine::World& world, PlayerInstanceCon
 }
 
 ProgressionAutoplay::~ProgressionAutoplay() { _world.RemoveHook(_hook); }
+
+std::unique_ptr<ProgressionAutoplay> ProgressionAutoplay::Create(engine::World& world) {
+    auto* installer = world.FindObjectOfType<LocationInstaller>();
+    auto* player = world.FindObjectOfType<PlayerInstanceController>();
+    if (!installer || !player || !installer->Locations() || !installer->Exchanger() || !installer->Upgrades()) return nullptr;
+    return std::make_unique<ProgressionAutoplay>(world, *player, installer->Exchanger()->ExchangeAreaCenter(),
+                                                 *installer->Locations(), *installer->Upgrades());
+}
 
 ProgressionAutoplay::Cell ProgressionAutoplay::CellOf(engine::Vec3 p) {
     return {static_cast<int>(std::lround(p.x / CellSize)), static_cast<int>(std::lround(p.z / CellSize))};

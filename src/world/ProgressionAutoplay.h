@@ -36,6 +36,9 @@ public:
     ProgressionAutoplay(engine::World& world, PlayerInstanceController& player, engine::Vec3 exchangerPosition,
                         LocationController& locations, const TruckUpgradesData& upgrades);
     ~ProgressionAutoplay();
+    // For the game scene built by LocationInstaller and PlayerInstaller; null when the world has no
+    // locations, player, exchanger or upgrade table (then the base policy alone drives).
+    static std::unique_ptr<ProgressionAutoplay> Create(engine::World& world);
     ProgressionAutoplay(const ProgressionAutoplay&) = delete;
     ProgressionAutoplay& operator=(const ProgressionAutoplay&) = delete;
 

@@ -22,6 +22,7 @@
 #include "ui/TruckUpgradeDialog.h"
 #include "engine/Button.h"
 #include "engine/RectTransform.h"
+#include "engine/Slider.h"
 
 #include <sstream>
 
@@ -201,6 +202,11 @@ void RegisterWorldComponents(engine::ComponentRegistry& r) {
         d.SetItemsParent(f.ComponentRef<engine::RectTransform>("itemsParent"));
         d.SetCloseButton(f.ComponentRef<engine::Button>("closeButton"));
         d.SetTopScrollIndent(f.Float("topScrollIndent", 20.0f));
+        d.SetSkinPanel(f.ComponentRef<TruckUpgradeDialogSkinPanel>("skinPanel"));
+    });
+    r.Register<TruckUpgradeDialogSkinPanel>("TruckUpgradeDialogSkinPanel", [](TruckUpgradeDialogSkinPanel& p, FieldReader& f) {
+        GameObject* icon = f.Object("newIcon");
+        p.SetParts(f.ComponentRef<engine::Text>("text"), f.ComponentRef<engine::Slider>("slider"), icon ? &icon->transform() : nullptr);
     });
     r.Register<LocationInstaller>("LocationInstaller", [](LocationInstaller& i, FieldReader& f) {
         i.SetLayoutFile(f.String("layout", LocationInstaller::DefaultLayout));

@@ -5,6 +5,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/SceneDocument.h"
 #include "engine/World.h"
 #include "trash/CompositeSpawner.h"
 #include "trash/TrashCatalog.h"
@@ -17,6 +18,7 @@
 #include "world/SpawnerConfigs.h"
 #include "world/WorldComponents.h"
 
+#include <fstream>
 #include <map>
 #include <set>
 
@@ -93,6 +95,18 @@ bool CheckWorldData(const std::filesystem::path& assetsDir, std::vector<std::str
     for (auto* s : installer.Spawners()) ++uses[s->ConfigName()];
     for (auto& [name, n] : uses)
         if (n > 1) problem("spawner " + name + " is laid out " + std::to_string(n) + " times (its save keys would clash)");
+
+    // The truck upgrade dialog's layout (its components are registered with the world's).
+    const std::string dialogFile = "ui/dialogs/truck_upgrade.json";
+    std::ifstream in(assetsDir / dialogFile);
+    nlohmann::json dialog = nlohmann::json::parse(in, nullptr, false);
+    if (!in || dialog.is_discarded()) {
+        problems.push_back(dialogFile + ": missing or not valid JSON");
+    } else {
+        engine::Log::SetQuiet(true);
+        engine::SceneDocument::BuildPrefab(world, registry, dialog, dialogFile, nullptr, nullptr, problems);
+        engine::Log::SetQuiet(false);
+    }
     return problems.size() == before;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // WorldDataCheck: --check-data for the world: the spawner plans, the world layout built in a
 // scratch world, and the rules the layout must keep (every location once, opening levels within
-// the experience table, a gate into every location but the home area, every spawner planned).
+// the experience table, a gate into every location but the home area, every spawner planned),
+// and the truck upgrade dialog's layout.
 #include <filesystem>
 #include <string>
 #include <vector>

@@ -3,6 +3,14 @@
 #include "spawners/SpawnersTestSupport.h"
 
 #include "core/BootComponents.h"
+#include "core/GameBootstrap.h"
+#include "engine/Button.h"
+#include "ui/IDialogController.h"
+#include "ui/TruckUpgradeDialog.h"
+#include "engine/Preferences.h"
+#include "truck/PlayerInstanceController.h"
+#include <nlohmann/json.hpp>
+#include <fstream>
 #include "economy/ExperienceData.h"
 #include "economy/ExperienceService.h"
 #include "economy/PlayerResourceService.h"
@@ -117,6 +125,78 @@ TEST(ProgressionTest, DISABLED_AnHourOfPlayOpensThreeLocations) {
         if (minute % 10 == 0) std::printf("%2d min: %s\n", minute, autoplay.Summary().c_str());
     }
     EXPECT_GE(autoplay.LocationsOpened().size(), 3u);
+    engine::Log::SetQuiet(false);
+}
+
+}  // namespace
+
+namespace {
+
+// The game as the application boots it, with the world's installer listed before the player's in
+// the game scene (the home-area test layout off): autoplay finds everything it needs.
+TEST(ProgressionTest, BootedGameSceneWithTheWorldInstallerPlaysAndUpgrades) {
+    namespace fs = std::filesystem;
+    engine::Log::SetQuiet(true);
+    fs::path dir = fs::temp_directory_path() / ("jh_world_boot_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    fs::copy(Assets(), dir / "assets", fs::copy_options::recursive);
+    {
+        std::ifstream in(dir / "assets/scenes/game.json");
+        nlohmann::json scene = nlohmann::json::parse(in);
+        auto& objects = scene["objects"];
+        for (auto it = objects.begin(); it != objects.end(); ++it)
+            if ((*it)["name"] == "Player") {
+                for (auto& c : (*it)["components"])
+                    if (c["type"] == "PlayerInstaller") c["fields"]["homeArea"] = "";
+                objects.insert(it, nlohmann::json{{"name", "World"}, {"components", {{{"type", "LocationInstaller"}}}}});
+                break;
+            }
+        std::ofstream(dir / "assets/scenes/game.json") << scene.dump();
+    }
+    engine::Preferences prefs(dir / "prefs.json");
+    engine::ManualClock clock{engine::DateTime(std::chrono::milliseconds(1'700'000'000'000))};
+    auto boot = std::make_unique<GameBootstrap>();
+    auto world = std::make_unique<engine::World>();
+    world->SetClock(clock);
+    BootOptions options;
+    options.dataDir = dir;
+    options.assetsDir = dir / "assets";
+    options.preferences = &prefs;
+    ASSERT_TRUE(boot->Start(*world, options));
+    std::unique_ptr<ProgressionAutoplay> autoplay;
+    for (int i = 0; i < 60 * 90; ++i) {
+        clock.AdvanceSeconds(1.0 / 60.0);
+        world->Frame(1.0 / 60.0);
+        if (!autoplay) autoplay = ProgressionAutoplay::Create(*world);
+    }
+    ASSERT_NE(autoplay, nullptr);
+    auto* installer = world->FindObjectOfType<LocationInstaller>();
+    EXPECT_TRUE(installer->Problems().empty());
+    EXPECT_EQ(installer->Locations()->Locations().size(), 9u);
+    EXPECT_GT(world->FindObjectOfType<PlayerInstanceController>()->GetTrashStorage().PiecesCount() +
+                  world->FindObjectOfType<PlayerInstanceController>()->PlayerResourceService().GetResourceAmount(
+                      GameResourcesType::MONEY),
+              0);
+
+    // The upgrade dialog through the dialog system: rows for the offered lines, buying with money.
+    auto& dialogs = boot->AppContainer().Resolve<IDialogController>();
+    dialogs.OpenDialog(DialogType::TRUCK_UPGRADE);
+    for (int i = 0; i < 60 && !world->FindObjectOfType<TruckUpgradeDialog>(); ++i) world->Frame(1.0 / 60.0);
+    auto* dialog = world->FindObjectOfType<TruckUpgradeDialog>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(dialog->Items().empty());
+    auto* player = world->FindObjectOfType<PlayerInstanceController>();
+    player->PlayerResourceService().AppendResource(GameResourcesType::MONEY, 100000, ResourceSupplierType::NONE, false);
+    auto before = player->TruckCharacteristicManager().GetUpgradeCount(TruckCharacteristicType::STORAGE_VOLUME);
+    ASSERT_NE(dialog->Item(TruckCharacteristicType::STORAGE_VOLUME), nullptr);
+    dialog->Item(TruckCharacteristicType::STORAGE_VOLUME)->BuyButton()->onClick.Invoke();
+    EXPECT_EQ(player->TruckCharacteristicManager().GetUpgradeCount(TruckCharacteristicType::STORAGE_VOLUME), before + 1);
+
+    autoplay.reset();
+    world.reset();
+    boot.reset();
+    fs::remove_all(dir);
     engine::Log::SetQuiet(false);
 }
 

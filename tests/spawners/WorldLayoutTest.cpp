@@ -7,6 +7,9 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/NavMesh.h"
+#include "engine/PhysicsLayers.h"
+#include "engine/PhysicsWorld.h"
+#include "truck/Zorbel.h"
 #include "engine/World.h"
 #include "trash/Barrier.h"
 #include "trash/CompositeSpawner.h"
@@ -204,6 +207,41 @@ TEST_F(WorldLayoutTest, TrashPoolReusesReturnedPieces) {
     Trash& c = pool.NewTrash("trash_box", nullptr);
     EXPECT_NE(&c, &a);
     EXPECT_EQ(pool.Created(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WorldLayoutTest, TheRealTruckCountsAsThePlayersInLocations) {
+    LocationInstaller& installer = Build();
+    installer.Locations()->GetLocation(LocationType::CANYON)->Initialize(exp, data);
+    auto& truck = world.CreateObject("Truck");
+    auto& collider = truck.AddComponent<engine::BoxCollider>();
+    truck.AddComponent<Zorbel>();  // no tag: the component alone marks the player's truck
+    GameLocation& canyon = *installer.Locations()->GetLocation(LocationType::CANYON);
+    canyon.OnColliderFullyInside(collider);
+    EXPECT_EQ(canyon.VisitsAmount(), 1);
+}
+
+TEST_F(WorldLayoutTest, NavigationMeshJoinsTheLocationsOnceTheGatesOpen) {
+    engine::PhysicsWorld::Of(world).SetLayers(engine::PhysicsLayers::LoadFile(Assets() / "physics/layers.json"));
+    LocationInstaller& installer = Build();
+    world.RunFrames(1);
+    auto& nav = engine::NavMesh::Of(world);
+    ASSERT_EQ(nav.Bake(), engine::NavBakeResult::Baked);
+    engine::Vec3 home(0, 0, -20), canyonCentre(0, 0, 100), start, end;
+    ASSERT_TRUE(nav.SamplePosition(home, 2, start));
+    ASSERT_TRUE(nav.SamplePosition(canyonCentre, 2, end));
+    std::vector<engine::Vec3> corners;
+    auto reaches = [&] {
+        return nav.CalculatePath(start, end, corners) && glm::length(corners.back() - end) < 1.0f;
+    };
+    EXPECT_FALSE(reaches()) << "the closed gate must block the way";
+    for (auto* b : installer.gameObject().GetComponentsInChildren<Barrier>(true)) b->SetState(true, true);
+    world.RunFrames(1);
+    nav.Bake();
+    EXPECT_TRUE(reaches());
 }
 
 }  // namespace

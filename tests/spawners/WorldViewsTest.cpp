@@ -198,3 +198,38 @@ TEST(EnvironmentSoundTest, ChangesWithinAFadeUseAFurtherSource) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UpgradeDialogTest, UpgradeThatUnlocksAModelCelebratesThenHandsOverToTheNewTruck) {
+    auto& panelObject = world.CreateObject("SkinPanel", &dialog->transform());
+    auto& icon = world.CreateObject("NewIcon", &panelObject.transform());
+    auto& panel = panelObject.AddComponent<TruckUpgradeDialogSkinPanel>();
+    panel.SetParts(nullptr, nullptr, &icon.transform());
+    std::int64_t towardsNext = 2;  // upgrades into the current model's span of 3
+    TruckUpgradeDialogSkinPanel::Progress progress{[&] { return towardsNext; }, [] { return std::int64_t{3}; },
+                                                   [] { return std::int64_t{3}; }, [] { return false; }};
+    // A second dialog over the same rows, now with the panel.
+    auto& o = world.CreateObject("Dialog2");
+    auto& second = o.AddComponent<TruckUpgradeDialog>();
+    second.SetSkinPanel(&panel);
+    second.Initialize(resources, *characteristics, upgrades, nullptr, &progress);
+    EXPECT_EQ(panel.Label(), "2/3");
+    EXPECT_NEAR(panel.SliderTarget(), 2.0f / 3.0f, 1e-6f);
+
+    int filled = 0;
+    auto connection = panel.SliderFilled.Connect([&] { ++filled; });
+    resources.AppendResource(GameResourcesType::MONEY, 1000, ResourceSupplierType::NONE, false);
+    towardsNext = 0;  // the next upgrade completes the model
+    ASSERT_TRUE(second.Item(TruckCharacteristicType::STORAGE_VOLUME)->OnBuyClicked());
+    EXPECT_EQ(panel.Label(), "UNLOCKED");
+    EXPECT_FLOAT_EQ(panel.SliderTarget(), 1.0f);
+    world.RunFrames(60);  // 0.5 s wait and the first pulse
+    EXPECT_EQ(filled, 0);
+    EXPECT_FALSE(second.IsClosed());
+    world.RunFrames(60);  // two pulses of 0.4 s end
+    EXPECT_EQ(filled, 1);
+    EXPECT_TRUE(second.IsClosed());
+}
+
+}  // namespace

@@ -62,7 +62,7 @@ TEST(DoorsDetector, ClosesFromWhereItIsWithTheScaleStartingAQuarterLate) {
     d.Seconds(0.2);
     EXPECT_NEAR(d.X(), 1.0f - 0.2f, 0.05f);  // back over 1 s from x = 1
     EXPECT_NEAR(d.Scale(), 0.5f, 1e-4);      // the scale has not started yet
-    d.Seconds(0.3);                           // 0.5 s into the close: the scale is a third of the way
+    d.Seconds(0.3);                          // 0.5 s into the close: the scale is a third of the way
     EXPECT_NEAR(d.Scale(), 0.5f + 0.5f / 3.0f, 0.03f);
     d.Seconds(0.55);
     EXPECT_NEAR(d.X(), 0.0f, 1e-4);

@@ -37,7 +37,8 @@ public:
 class ModifiedCharacteristics final : public ITruckCharacteristicManager {
 public:
     ModifiedCharacteristics() {
-        modifiers.ModifiersChanged.Subscribe([this](int key) { ModifiersChanged.Invoke(static_cast<TruckCharacteristicType>(key)); });
+        modifiers.ModifiersChanged.Subscribe(
+            [this](int key) { ModifiersChanged.Invoke(static_cast<TruckCharacteristicType>(key)); });
     }
     DictionaryModifiersHandler<int>& Modifiers() override { return modifiers; }
     void AppendUpgrade(TruckCharacteristicType, TruckUpgradePlacement) override {}

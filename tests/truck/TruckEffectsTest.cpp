@@ -2,7 +2,10 @@
 // the sci-fi scanner beams and the sci-fi core turning toward the trash it collects.
 #include "TruckTestSupport.h"
 
+#include "engine/BoxCollider.h"
+#include "engine/CharacterBody.h"
 #include "engine/ParticleSystem.h"
+#include "engine/PhysicsWorld.h"
 #include "engine/TrailRenderer.h"
 #include "trash/TrashCollectingEffect.h"
 #include "truck/DriftEffect.h"
@@ -16,6 +19,7 @@
 #include "truck/TruckFastEffectController.h"
 #include "truck/TruckModel.h"
 #include "truck/TruckModels.h"
+#include "truck/TruckObjectsDetector.h"
 
 #include <gtest/gtest.h>
 
@@ -98,11 +102,11 @@ TEST(TruckFastEffectController, StartsAboveEightyPercentAndStopsBelow) {
 TEST(DriftEffect, SmokeUnderEachRearWheelAndTracksWhileDrifting) {
     engine::World world;
     FakeCore core;
-    engine::GameObject& truck = world.Instantiate("truck", [](engine::GameObject& root) { root.AddComponent<MovementCoreAgent>(); });
+    engine::GameObject& truck =
+        world.Instantiate("truck", [](engine::GameObject& root) { root.AddComponent<MovementCoreAgent>(); });
     core.SetAgent(*truck.GetComponent<MovementCoreAgent>());
-    engine::GameObject& modelObject = world.Instantiate("m", [](engine::GameObject& root) {
-        BuildTruckModel(root, truckmodels::Large);
-    }, &truck.transform());
+    engine::GameObject& modelObject = world.Instantiate(
+        "m", [](engine::GameObject& root) { BuildTruckModel(root, truckmodels::Large); }, &truck.transform());
     TruckModel& model = *modelObject.GetComponent<TruckModel>();
     model.Setup(truck.GetComponent<MovementCoreAgent>(), TruckSkinType::DEFAULT);
     DriftEffect& drift = *modelObject.GetComponent<DriftEffect>();
@@ -127,7 +131,8 @@ TEST(TrashCollectingEffect, SwirlEndsInTheLastSecondAndBurstsOnCompletion) {
     Trash& trash = rig.MakeTrash(config);
     auto& effect = TrashCollectingEffect::AddTo(trash.gameObject());
     engine::ParticleSystem& swirl = *effect.Effect();
-    engine::ParticleSystem& burst = *swirl.gameObject().transform().GetChild(0)->gameObject().GetComponent<engine::ParticleSystem>();
+    engine::ParticleSystem& burst =
+        *swirl.gameObject().transform().GetChild(0)->gameObject().GetComponent<engine::ParticleSystem>();
     rig.agent->Enter(trash);
     EXPECT_TRUE(swirl.IsPlaying());
     rig.Seconds(0.9);
@@ -147,14 +152,20 @@ TEST(TrashCollectingEffect, SwirlEndsInTheLastSecondAndBurstsOnCompletion) {
     rig2.Seconds(0.3);
     rig2.agent->Exit(other);
     EXPECT_FALSE(effect2.Effect()->IsPlaying());
-    EXPECT_TRUE(effect2.Effect()->gameObject().transform().GetChild(0)->gameObject().GetComponent<engine::ParticleSystem>()->Particles().empty());
+    EXPECT_TRUE(effect2.Effect()
+                    ->gameObject()
+                    .transform()
+                    .GetChild(0)
+                    ->gameObject()
+                    .GetComponent<engine::ParticleSystem>()
+                    ->Particles()
+                    .empty());
 }
 
 TEST(SciFiCollectorScannerController, OneBeamPerPieceStretchedToItAndEndingWhenCollected) {
     CollectRig rig(2);
-    engine::GameObject& model = rig.world.Instantiate("scifi", [](engine::GameObject& root) {
-        BuildTruckModel(root, truckmodels::SciFi);
-    });
+    engine::GameObject& model =
+        rig.world.Instantiate("scifi", [](engine::GameObject& root) { BuildTruckModel(root, truckmodels::SciFi); });
     auto& scanners = *model.GetComponent<SciFiCollectorScannerController>();
     scanners.Setup(rig.collector);
     auto near = MakeConfig("near", 20);
@@ -172,7 +183,8 @@ TEST(SciFiCollectorScannerController, OneBeamPerPieceStretchedToItAndEndingWhenC
         EXPECT_GT(glm::dot(s->transform().Forward(), s->Target()->Position() - s->transform().Position()), 0.99f * distance);
     }
     // Each beam leaves from the emitter closest to its piece.
-    SciFiCollectorScanner* toA = scanners.Scanners()[0]->Target() == &a.Transform() ? scanners.Scanners()[0] : scanners.Scanners()[1];
+    SciFiCollectorScanner* toA =
+        scanners.Scanners()[0]->Target() == &a.Transform() ? scanners.Scanners()[0] : scanners.Scanners()[1];
     EXPECT_LT(toA->transform().Position().x, 0);
     EXPECT_GT(toA->transform().Position().z, 0);
     rig.Seconds(1.0);  // the near piece is collected
@@ -213,4 +225,41 @@ TEST(SciFiMovementCore, FacesTheTrashBeingCollectedWhenTheStickIsReleased) {
     EXPECT_EQ(stopped, 1);
     EXPECT_EQ(core.CurrentSpeed(), 0);
     EXPECT_THROW(core.SetMaxSpeed(-1), std::out_of_range);
+}
+
+// Sparks fly when the truck bumps into a crate, not from the floor it stands on.
+TEST(TruckObjectsDetector, SparksOnABumpButNotOnTheFloor) {
+    engine::World world;
+    auto& layers = engine::PhysicsWorld::Of(world).Layers();
+    auto box = [&](const char* name, engine::Vec3 pos, engine::Vec3 size, const char* layer) -> engine::GameObject& {
+        engine::GameObject& o = world.CreateObject(name);
+        o.SetLayer(layers.NameToLayer(layer));
+        o.transform().SetPosition(pos);
+        o.AddComponent<engine::BoxCollider>(size);
+        return o;
+    };
+    box("Ground", {0, -0.5f, 0}, {200, 1, 200}, "Ground");
+    box("Crate", {8, 1, 0}, {2, 2, 2}, "Environment");
+    struct Driver final : engine::Component {
+        engine::Vec3 velocity{0, 0, 0};
+        void FixedUpdate() override {
+            gameObject().GetComponent<engine::CharacterBody>()->Move(velocity, GetTime().fixedDeltaTime);
+        }
+    };
+    engine::GameObject& truck = world.Instantiate("Truck", [&](engine::GameObject& root) {
+        root.SetLayer(layers.NameToLayer("Truck"));
+        root.AddComponent<engine::CharacterBody>(1.0f, 2.5f).SetCenter({0, 1.25f, 0});
+        root.AddComponent<MovementCoreAgent>();
+        root.AddComponent<Driver>();
+        AddTruckEffects(root);
+    });
+    auto* sparks = truck.GetComponent<TruckObjectsDetector>();
+    ASSERT_NE(sparks, nullptr);
+    world.RunFrames(30);  // settles on the floor
+    EXPECT_EQ(sparks->SparksPlayed(), 0);
+    truck.GetComponent<Driver>()->velocity = {20, 0, 0};
+    world.RunFrames(40);
+    EXPECT_EQ(sparks->SparksPlayed(), 1);
+    EXPECT_TRUE(sparks->Sparks()->IsAlive());
+    EXPECT_GT(sparks->Sparks()->transform().Position().x, 5.0f);  // at the contact, on the crate's face
 }

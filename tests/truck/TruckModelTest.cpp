@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 using namespace game;
@@ -66,9 +67,20 @@ struct ModelRig {
 };
 
 engine::Color BodyColour(TruckModel& m) {
-    return m.gameObject().transform().FindDeep("Container")
-               ? m.gameObject().transform().FindDeep("Container")->gameObject().GetComponent<engine::MeshRenderer>()->GetMaterial().GetColor()
-               : m.gameObject().transform().FindDeep("Bin")->gameObject().GetComponent<engine::MeshRenderer>()->GetMaterial().GetColor();
+    return m.gameObject().transform().FindDeep("Container") ? m.gameObject()
+                                                                  .transform()
+                                                                  .FindDeep("Container")
+                                                                  ->gameObject()
+                                                                  .GetComponent<engine::MeshRenderer>()
+                                                                  ->GetMaterial()
+                                                                  .GetColor()
+                                                            : m.gameObject()
+                                                                  .transform()
+                                                                  .FindDeep("Bin")
+                                                                  ->gameObject()
+                                                                  .GetComponent<engine::MeshRenderer>()
+                                                                  ->GetMaterial()
+                                                                  .GetColor();
 }
 
 }  // namespace
@@ -81,11 +93,9 @@ TEST(TruckModelController, ModelNumberAndUpgradeProgressByThresholds) {
         std::int64_t forCurrent, forNext, progress;
     };
     const Case cases[] = {
-        {{0, 10, 25}, 12, 1, false, 10, 15, 2},
-        {{0, 10, 25}, 30, 2, true, 25, 0, 5},
-        {{0, 10, 25}, 0, 0, false, 0, 10, 0},
-        {{0, 10, 25}, 10, 1, false, 10, 15, 0},
-        {{5, 10}, 3, -1, false, 0, 5, 3},  // below the first threshold: the first model is shown
+        {{0, 10, 25}, 12, 1, false, 10, 15, 2}, {{0, 10, 25}, 30, 2, true, 25, 0, 5}, {{0, 10, 25}, 0, 0, false, 0, 10, 0},
+        {{0, 10, 25}, 10, 1, false, 10, 15, 0}, {{5, 10}, 3, -1, false, 0, 5, 3},  // below the first threshold: the first model
+                                                                                   // is shown
     };
     for (const Case& c : cases) {
         ModelRig rig(Thresholds(c.thresholds));
@@ -97,8 +107,7 @@ TEST(TruckModelController, ModelNumberAndUpgradeProgressByThresholds) {
         EXPECT_EQ(rig.controller->GetCurrentUpgradesForNewSkin(), c.progress);
         rig.NewTruck();
         EXPECT_EQ(rig.controller->IsMaxModelReached(), c.max);
-        EXPECT_EQ(rig.controller->GetCurrentModelReference().AssetGUID,
-                  rig.controller->CurrentModel()->ModelObject().Name());
+        EXPECT_EQ(rig.controller->GetCurrentModelReference().AssetGUID, rig.controller->CurrentModel()->ModelObject().Name());
     }
 }
 
@@ -166,9 +175,7 @@ TEST(TruckModelController, SavedSkinOutsideTheSkinsFallsBackToDefault) {
 
 TEST(TruckModel, UnknownSkinIsAnError) {
     engine::World world;
-    engine::GameObject& go = world.Instantiate("m", [](engine::GameObject& root) {
-        root.AddComponent<TruckModel>();
-    });
+    engine::GameObject& go = world.Instantiate("m", [](engine::GameObject& root) { root.AddComponent<TruckModel>(); });
     EXPECT_THROW(go.GetComponent<TruckModel>()->SetSkin(TruckSkinType::PINK), std::invalid_argument);
 }
 
@@ -227,8 +234,8 @@ TEST(ModelAnimator, RollLeansWithSpeedAndTurnAndSettlesWhenStopped) {
     struct Case {
         float speed, angle, roll;
     };
-    for (Case c : {Case{25, 45, 1}, Case{30, 90, 1}, Case{25, -45, 0}, Case{25, 0, 0.5f}, Case{12.5f, 45, 0.75f},
-                   Case{0, 45, 0.5f}})
+    for (Case c :
+         {Case{25, 45, 1}, Case{30, 90, 1}, Case{25, -45, 0}, Case{25, 0, 0.5f}, Case{12.5f, 45, 0.75f}, Case{0, 45, 0.5f}})
         EXPECT_FLOAT_EQ(ModelAnimator::TargetFor(c.speed, c.angle), c.roll) << c.speed << " " << c.angle;
 
     engine::World world;
@@ -252,4 +259,44 @@ TEST(ModelAnimator, RollLeansWithSpeedAndTurnAndSettlesWhenStopped) {
     EXPECT_FLOAT_EQ(roll.TargetRoll(), 0.5f);
     for (int i = 0; i < 120; ++i) world.Frame(1.0 / 60.0);
     EXPECT_NEAR(roll.CurrentRoll(), 0.5f, ModelAnimator::SettleTolerance);
+}
+
+// A second swap while one is dropping in finishes the first: no model is lost or returned twice.
+TEST(TruckModelController, SwapDuringASwapFinishesTheFirstOne) {
+    ModelRig rig;
+    rig.NewTruck();
+    TruckModel& first = rig.Current();
+    rig.controller->SetSkin(TruckSkinType::FIRE);
+    rig.Seconds(0.2);
+    rig.controller->SetSkin(TruckSkinType::PINK);
+    EXPECT_NE(&rig.Current(), &first);  // the fire copy became current at once, in the saved skin
+    EXPECT_EQ(rig.Current().CurrentSkinType(), TruckSkinType::PINK);
+    rig.Seconds(1.1);
+    EXPECT_EQ(rig.Current().CurrentSkinType(), TruckSkinType::PINK);
+    EXPECT_EQ(&rig.Current(), &first);  // the pooled first copy came back repainted
+    EXPECT_EQ(rig.pool.Created(), 2);
+    EXPECT_EQ(rig.pool.IdleCount(AssetReference(std::string(truckmodels::Small))), 1u);
+    EXPECT_FALSE(rig.controller->IsSwapping());
+}
+
+TEST(ModelControllerConfig, AuthoredListLoadsAndBadListsNameTheirProblems) {
+    ModelControllerConfig authored =
+        ModelControllerConfig::Load(std::filesystem::path(JH_SOURCE_DIR) / "assets" / ModelControllerConfig::FileName);
+    ASSERT_EQ(authored.ModelForUpgrades.size(), ModelControllerConfig::Default().ModelForUpgrades.size());
+    for (std::size_t i = 0; i < authored.ModelForUpgrades.size(); ++i) {
+        EXPECT_EQ(authored.ModelForUpgrades[i].UpgradesAmount, ModelControllerConfig::Default().ModelForUpgrades[i].UpgradesAmount);
+        EXPECT_EQ(authored.ModelForUpgrades[i].ModelReference, ModelControllerConfig::Default().ModelForUpgrades[i].ModelReference);
+    }
+    const char* bad[] = {
+        R"({"ModelForUpgrades": []})",
+        R"({"ModelForUpgrades": [{"UpgradesAmount": 5, "ModelReference": "truck_model_small"},
+                                 {"UpgradesAmount": 5, "ModelReference": "truck_model_large"}]})",
+        R"({"ModelForUpgrades": [{"UpgradesAmount": 0, "ModelReference": "golden_truck"}]})",
+        R"({"ModelForUpgrades": [{"UpgradesAmount": 0, "ModelReference": "truck_model_small", "Colour": 1}]})",
+    };
+    for (const char* text : bad) {
+        ContentReader reader = ContentReader::FromText(text, "models.json");
+        ModelControllerConfig::Read(reader);
+        EXPECT_FALSE(reader.Problems().empty()) << text;
+    }
 }
