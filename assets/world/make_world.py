@@ -396,9 +396,12 @@ def location_object(loc, cell, level, ground, clip, volume, spawner_docs):
             unit_objs.append(obj(f"Unit{u}", (ux, 0, 0), None, None,
                                  [{"type": "GarbageParentShape", "fields": {"shape": "Circle", "radius": 3.0}}],
                                  [obj("Pad", (0, 0.03, 0), None, (7, 0.06, 7), [shape("Cylinder", 0x707070 if loc != "GLACIER" else 0x9bb8c8)]),
-                                  obj("PopUp", (0, 4, 0))]))
+                                  obj("PopUp", (0, 4, 0)),
+                                  # New trash jumps from here onto the pad.
+                                  obj("Appear", (0, 6, 0))]))
             unit_fields.append({"garbageParent": {"ref": f"{path}/Spawners/{stype}/Unit{u}"},
-                                "popUpPosition": {"ref": f"{path}/Spawners/{stype}/Unit{u}/PopUp"}})
+                                "popUpPosition": {"ref": f"{path}/Spawners/{stype}/Unit{u}/PopUp"},
+                                "appearingStartPoint": {"ref": f"{path}/Spawners/{stype}/Unit{u}/Appear"}})
         spawners.append(obj(stype, (sx, 0, sz), None, None,
                             [{"type": "CompositeSpawner", "fields": {"config": stype, "units": unit_fields}}], unit_objs))
         interactive.append({"ref": f"{path}/Spawners/{stype}"})

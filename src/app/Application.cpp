@@ -9,6 +9,8 @@
 #include "truck/AutoplayPolicy.h"
 #include "truck/PlayerInstanceController.h"
 #include "world/ExchangerInteractiveObject.h"
+#include "world/ProgressionAutoplay.h"
+#include "world/WorldDataCheck.h"
 #include "engine/World.h"
 #include "platform/AnalyticsSettings.h"
 #include "platform/LocalAnalyticsClient.h"
@@ -43,6 +45,7 @@ int CheckData(const std::filesystem::path& assets) {
     std::vector<std::string> problems;
     game::CheckEconomyData(assets, problems);
     game::GameBootstrap::CheckData(assets, problems);
+    game::CheckWorldData(assets, problems);
     for (auto& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
     if (problems.empty()) {
         std::printf("All authored content in %s is valid.\n", assets.c_str());
@@ -105,6 +108,13 @@ bool Application::StartGame(const engine::IClock& clock) {
 
 void Application::StartAutoplay() {
     _autoplay.reset();
+    _progression.reset();
+    // With a world of locations the progression driver leads (upgrades, gates, new places).
+    _progression = game::ProgressionAutoplay::Create(*_world);
+    if (_progression) {
+        engine::Log::Info("[App] Autoplay is driving the truck through the world");
+        return;
+    }
     auto* player = _world->FindObjectOfType<game::PlayerInstanceController>();
     auto* exchanger = _world->FindObjectOfType<game::ExchangerInteractiveObject>();
     if (!player || !exchanger) return;  // not the game scene
@@ -114,7 +124,8 @@ void Application::StartAutoplay() {
 
 void Application::PrintAutoplaySummary() {
     if (!_options.autoplay) return;
-    if (_autoplay) std::printf("autoplay: %s\n", _autoplay->Summary().c_str());
+    if (_progression) std::printf("autoplay: %s\n", _progression->Summary().c_str());
+    else if (_autoplay) std::printf("autoplay: %s\n", _autoplay->Summary().c_str());
     else std::printf("autoplay: the game scene with the player's truck was never reached\n");
     std::fflush(stdout);
 }
@@ -159,6 +170,7 @@ void Application::Shutdown() {
     _shutDown = true;
     // Quit: everything pending reaches the disk before the process ends.
     engine::World::Guard("ApplicationQuit", [&] { _world->ApplicationQuit.Invoke(); });
+    _progression.reset();
     _autoplay.reset();
     _world.reset();
     _boot.reset();

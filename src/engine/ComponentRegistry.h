@@ -49,6 +49,8 @@ public:
     // Records every field that no read asked for as unknown.
     void Finish();
     const std::string& Where() const { return _where; }
+    // The document's object lookup, for readers of nested records that hold references.
+    const ObjectLookup& Lookup() const { return _lookup; }
 
 private:
     const nlohmann::json* Get(const std::string& name);

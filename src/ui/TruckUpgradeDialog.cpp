@@ -8,6 +8,7 @@
 #include "engine/Button.h"
 #include "engine/Container.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/RectTransform.h"
 #include "engine/World.h"
 #include "truck/PlayerInstanceController.h"
@@ -69,7 +70,12 @@ void TruckUpgradeDialog::Initialize(IPlayerResourceService& resources, ITruckCha
 
 void TruckUpgradeDialog::OnSliderFilled() {
     // The new-truck dialog waits in the queue and appears once this one is gone.
-    if (_dialogs) _dialogs->OpenDialog(DialogType::NEW_TRUCK);
+    try {
+        if (_dialogs) _dialogs->OpenDialog(DialogType::NEW_TRUCK);
+    } catch (const std::exception& ex) {
+        // A dialog table without the new-truck dialog: this one still closes.
+        engine::Log::Error("[TruckUpgradeDialog] {}", ex.what());
+    }
     Close();
 }
 

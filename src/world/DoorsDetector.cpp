@@ -8,6 +8,11 @@
 
 namespace game {
 
+void DoorsDetector::AddDoorItem(engine::GameObject& leaf, const InteractableDoorData& data) {
+    _ownedData.push_back(data);
+    _doorItems.push_back({&leaf, &_ownedData.back()});
+}
+
 void DoorsDetector::Awake() {
     if (auto* collider = gameObject().GetComponent<engine::Collider>())
         collider->SetTrigger(true);

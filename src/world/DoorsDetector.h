@@ -6,6 +6,7 @@
 #include "world/InteractableDoorData.h"
 #include "world/InteractableDoorItem.h"
 
+#include <deque>
 #include <vector>
 
 namespace game {
@@ -14,6 +15,8 @@ class DoorsDetector final : public engine::Component, public engine::ITriggerLis
 public:
     DoorsDetector() = default;
     explicit DoorsDetector(std::vector<InteractableDoorItem> doorItems) : _doorItems(std::move(doorItems)) {}
+    // A leaf with data of its own (authored in a scene document); before the detector wakes.
+    void AddDoorItem(engine::GameObject& leaf, const InteractableDoorData& data);
 
     void Awake() override;
     void OnDestroy() override;
@@ -33,6 +36,7 @@ private:
         InteractableDoorData data;
     };
     std::vector<InteractableDoorItem> _doorItems;
+    std::deque<InteractableDoorData> _ownedData;  // stable addresses for the items above
     std::vector<Leaf> _leaves;
 };
 

@@ -32,6 +32,7 @@ list(APPEND JH_GAME_SOURCES
 list(APPEND JH_GAME_SOURCES
   world/InteractableDoorData.cpp
   world/DoorsDetector.cpp
+  world/DoorComponents.cpp
 )
 list(APPEND JH_GAME_SOURCES
   world/ProgressionAutoplay.cpp

@@ -1,7 +1,11 @@
 // Automatic doors: open and close timings, reversing from a half-open pose, per-leaf closed poses.
 #include "engine/BoxCollider.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/SceneDocument.h"
 #include "engine/World.h"
+#include "world/DoorComponents.h"
 #include "world/DoorsDetector.h"
 
 #include <gtest/gtest.h>
@@ -95,4 +99,37 @@ TEST(DoorsDetector, LeavesSharingDataKeepTheirOwnClosedPose) {
     d.Seconds(1.1);
     EXPECT_NEAR(d.X(), 0.0f, 1e-4);
     EXPECT_NEAR(other.transform().LocalPosition().x, 10.0f, 1e-4);
+}
+
+TEST(DoorsDetector, AuthoredInASceneDocument) {
+    engine::Log::SetQuiet(true);
+    engine::World world;
+    engine::ComponentRegistry registry;
+    RegisterDoorComponents(registry);
+    std::vector<std::string> problems;
+    engine::GameObject* gate = engine::SceneDocument::BuildPrefab(world, registry, nlohmann::json::parse(R"({"root": {
+        "name": "Gate", "children": [
+            {"name": "LeafL", "position": [-1, 0, 0]},
+            {"name": "Detector", "components": [{"type": "DoorsDetector", "fields": {"doorItems": [
+                {"leaf": {"ref": "Gate/LeafL"}, "openPosition": [-3, 0, 0], "openScale": 0.5, "openDuration": 1}]}}]}]}})"),
+                                                                  "gate.json", nullptr, nullptr, problems);
+    ASSERT_NE(gate, nullptr);
+    EXPECT_TRUE(problems.empty()) << (problems.empty() ? "" : problems[0]);
+    auto* detector = gate->transform().FindDeep("Detector")->gameObject().GetComponent<DoorsDetector>();
+    ASSERT_NE(detector, nullptr);
+    detector->OpenDoors();
+    for (int i = 0; i < 66; ++i) world.Frame(1.0 / 60.0);
+    engine::Transform& leaf = *gate->transform().FindDeep("LeafL");
+    EXPECT_NEAR(leaf.LocalPosition().x, -3, 1e-4);
+    EXPECT_NEAR(leaf.LocalScale().x, 0.5f, 1e-4);
+    detector->CloseDoors();
+    for (int i = 0; i < 50; ++i) world.Frame(1.0 / 60.0);  // 0.75 s by default
+    EXPECT_NEAR(leaf.LocalPosition().x, -1, 1e-4);
+
+    problems.clear();
+    engine::SceneDocument::BuildPrefab(world, registry, nlohmann::json::parse(R"({"root": {"name": "Bad", "components": [
+        {"type": "DoorsDetector", "fields": {"doorItems": [{"leaf": {"ref": "Bad/Nothing"}, "openDuration": -1}]}}]}})"),
+                                       "bad.json", nullptr, nullptr, problems);
+    EXPECT_GE(problems.size(), 2u);
+    engine::Log::SetQuiet(false);
 }

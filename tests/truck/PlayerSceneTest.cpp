@@ -308,7 +308,10 @@ TEST(GameScene, BootsIntoTheTruckWithCameraReadoutAndJoystick) {
         ASSERT_NE(installer->Player(), nullptr);
         ASSERT_NE(installer->Player()->Instance(), nullptr);
         EXPECT_NE(installer->GetJoystick(), nullptr);
-        EXPECT_NEAR(glm::length(installer->ExchangerPosition() - installer->Area().Exchanger->ExchangeAreaCenter()), 0, 1e-3);
+        // The exchanger is part of the world layout now, not of a separate home area.
+        auto* exchanger = world->FindObjectOfType<ExchangerInteractiveObject>();
+        ASSERT_NE(exchanger, nullptr);
+        EXPECT_NEAR(glm::length(installer->ExchangerPosition() - exchanger->ExchangeAreaCenter()), 0, 1e-3);
         auto* camera = world->FindObjectOfType<CameraController>();
         ASSERT_NE(camera, nullptr);
         ASSERT_NE(camera->GetCamera(), nullptr);

@@ -284,8 +284,10 @@ TEST(ModelControllerConfig, AuthoredListLoadsAndBadListsNameTheirProblems) {
         ModelControllerConfig::Load(std::filesystem::path(JH_SOURCE_DIR) / "assets" / ModelControllerConfig::FileName);
     ASSERT_EQ(authored.ModelForUpgrades.size(), ModelControllerConfig::Default().ModelForUpgrades.size());
     for (std::size_t i = 0; i < authored.ModelForUpgrades.size(); ++i) {
-        EXPECT_EQ(authored.ModelForUpgrades[i].UpgradesAmount, ModelControllerConfig::Default().ModelForUpgrades[i].UpgradesAmount);
-        EXPECT_EQ(authored.ModelForUpgrades[i].ModelReference, ModelControllerConfig::Default().ModelForUpgrades[i].ModelReference);
+        EXPECT_EQ(authored.ModelForUpgrades[i].UpgradesAmount,
+                  ModelControllerConfig::Default().ModelForUpgrades[i].UpgradesAmount);
+        EXPECT_EQ(authored.ModelForUpgrades[i].ModelReference,
+                  ModelControllerConfig::Default().ModelForUpgrades[i].ModelReference);
     }
     const char* bad[] = {
         R"({"ModelForUpgrades": []})",
