@@ -8,6 +8,7 @@
 #include "engine/SceneManager.h"
 #include "truck/AutoplayPolicy.h"
 #include "truck/PlayerInstanceController.h"
+#include "truck/TruckDataCheck.h"
 #include "world/ExchangerInteractiveObject.h"
 #include "world/ProgressionAutoplay.h"
 #include "world/WorldDataCheck.h"
@@ -46,6 +47,7 @@ int CheckData(const std::filesystem::path& assets) {
     game::CheckEconomyData(assets, problems);
     game::GameBootstrap::CheckData(assets, problems);
     game::CheckWorldData(assets, problems);
+    game::CheckTruckData(assets, problems);
     for (auto& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
     if (problems.empty()) {
         std::printf("All authored content in %s is valid.\n", assets.c_str());

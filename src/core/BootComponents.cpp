@@ -13,6 +13,7 @@
 #include "engine/Slider.h"
 #include "engine/Text.h"
 #include "truck/TruckComponents.h"
+#include "world/DoorComponents.h"
 #include "world/WorldComponents.h"
 #include "ui/ResetProgressDialog.h"
 
@@ -99,6 +100,7 @@ void RegisterBootComponents(engine::ComponentRegistry& r) {
     RegisterAudioComponents(r);
     RegisterTruckComponents(r);
     RegisterWorldComponents(r);
+    RegisterDoorComponents(r);
 }
 
 }  // namespace game

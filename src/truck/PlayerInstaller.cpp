@@ -1,5 +1,8 @@
 #include "truck/PlayerInstaller.h"
 
+#include "truck/ModelControllerConfig.h"
+#include "truck/TruckModelController.h"
+
 #include "audio/AudioController.h"
 #include "audio/IVibrationService.h"
 #include "audio/SoundPlayer.h"
@@ -64,6 +67,12 @@ void PlayerInstaller::LoadContent(engine::Container& container, const std::files
     } catch (const std::exception& ex) {
         engine::Log::Error("[PlayerInstaller] {}; the truck drives with the default tuning", ex.what());
     }
+    _modelConfig = std::make_unique<ModelControllerConfig>(ModelControllerConfig::Default());
+    try {
+        *_modelConfig = ModelControllerConfig::Load(assets / ModelControllerConfig::FileName);
+    } catch (const std::exception& ex) {
+        engine::Log::Error("[PlayerInstaller] {}; the built-in truck models are used", ex.what());
+    }
     if (!container.HasBinding<TruckUpgradesData>()) {
         try {
             _upgrades = std::make_unique<TruckUpgradesData>(TruckUpgradesData::Load(assets / TruckUpgradesData::FileName));
@@ -99,6 +108,7 @@ void PlayerInstaller::InstallBindings(engine::Container& container) {
     s.vibration = container.TryResolve<IVibrationService>();
     s.input = _input.get();
     s.movementConfig = _movementConfig.get();
+    s.modelConfig = _modelConfig.get();
     s.catalog = container.TryResolve<TrashCatalog>();
     if (engine::Camera* camera = engine::Camera::Main(world)) s.camera = &camera->transform();
     if (!s.dataProvider || !s.playerResourceService || !s.experienceService || !s.truckUpgradesData) {
@@ -123,6 +133,8 @@ void PlayerInstaller::InstallBindings(engine::Container& container) {
 
     if (_area.Player) {
         container.BindInstance<PlayerInstanceController>(*_area.Player);
+        // The upgrade dialog's skin panel shows and changes the truck's skin through it.
+        container.BindInstance<TruckModelController>(_area.Player->ModelController());
         if (Zorbel* truck = _area.Player->Instance())
             engine::Log::Info("[PlayerInstaller] Player truck ready at ({:.1f}, {:.1f}, {:.1f})",
                               truck->transform().Position().x, truck->transform().Position().y,

@@ -18,6 +18,8 @@ class Joystick;
 
 namespace game {
 
+class ModelControllerConfig;
+
 class AudioController;
 class MobilePlayerInputService;
 class TrashCatalog;
@@ -71,6 +73,7 @@ private:
     // Owned when the application container does not provide them.
     std::unique_ptr<TrashCatalog> _catalog;
     std::unique_ptr<MovementCoreConfig> _movementConfig;
+    std::unique_ptr<ModelControllerConfig> _modelConfig;
     std::unique_ptr<TruckUpgradesData> _upgrades;
     std::unique_ptr<MobilePlayerInputService> _input;
     HomeArea _area;

@@ -53,6 +53,9 @@ void PlayerInstanceController::InitTruckModules() {
         if (_services.vibration) _services.vibration->Vibrate(VibrationType::HEAVY);
     });
     _health->SetCharacteristicsManager(*_characteristics);
+    if (s.modelConfig) _modelConfig = *s.modelConfig;
+    _modelPool = std::make_unique<TruckModelPool>(GetWorld(), &transform());
+    _modelController = std::make_unique<TruckModelController>(*s.dataProvider, *this, nullptr, _modelConfig, *_modelPool);
 }
 
 void PlayerInstanceController::InstantiateTruck() {

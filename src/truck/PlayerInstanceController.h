@@ -14,6 +14,8 @@
 #include "truck/MovementCore.h"
 #include "truck/TrashCollector.h"
 #include "truck/TrashStorage.h"
+#include "truck/TruckModelController.h"
+#include "truck/TruckModelPool.h"
 
 #include <memory>
 
@@ -45,6 +47,7 @@ public:
         const engine::Transform* camera = nullptr;     // may be null (joystick read in world axes)
         IVibrationService* vibration = nullptr;        // optional
         const TrashCatalog* catalog = nullptr;         // to restore the unsold load; optional
+        const ModelControllerConfig* modelConfig = nullptr;  // authored models; the built-in set when null
     };
 
     // Authored: the truck template, the spawn position, the storage-full signal interval (s).
@@ -59,6 +62,7 @@ public:
     MovementCore& GetMovementCore() { return *_movementCore; }
     TrashStorage& GetTrashStorage() { return *_storage; }
     TrashCollector& GetTrashCollector() { return *_collector; }
+    TruckModelController& ModelController() { return *_modelController; }
     IPlayerResourceService& PlayerResourceService() { return *_services.playerResourceService; }
     IExperienceService& ExperienceService() { return *_services.experienceService; }
     TruckCharacteristicsManager& TruckCharacteristicManager() { return *_characteristics; }
@@ -93,6 +97,9 @@ private:
     engine::ScopedConnection _diedConnection, _locationConnection, _spawnerConnection;
     bool _heavyVibrated = false;  // per truck: a wreck vibrates once
     int _deaths = 0;
+    std::unique_ptr<TruckModelPool> _modelPool;
+    ModelControllerConfig _modelConfig = ModelControllerConfig::Default();
+    std::unique_ptr<TruckModelController> _modelController;
 };
 
 }  // namespace game

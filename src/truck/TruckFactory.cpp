@@ -18,17 +18,6 @@
 namespace game {
 
 namespace {
-engine::GameObject& Part(engine::GameObject& parent, const char* name, engine::PrimitiveType type, engine::Vec3 pos,
-                         engine::Vec3 scale, engine::Color color, engine::GameObject* visibility) {
-    engine::GameObject& go = parent.GetWorld().CreateObject(name, &parent.transform());
-    go.transform().SetLocalPosition(pos);
-    go.transform().SetLocalScale(scale);
-    auto& r = go.AddComponent<engine::MeshRenderer>(type);
-    r.GetMaterial().SetColor(color);
-    if (visibility) r.SetVisibilityTarget(visibility);
-    return go;
-}
-
 int Layer(engine::World& world, const char* name) {
     int l = engine::PhysicsWorld::Of(world).Layers().NameToLayer(name);
     return l < 0 ? 0 : l;
@@ -59,33 +48,7 @@ void BuildPlayerTruck(engine::GameObject& root, const TruckTemplateSettings& set
     disc.transform().SetLocalScale({0, 0.02f, 0});
     agent.SetRadiusView(&disc.AddComponent<TrashCollectorRadiusView>());
 
-    engine::GameObject& modelParent = world.CreateObject("ModelParent", &root.transform());
-    engine::GameObject& model = world.CreateObject("TruckModel", &modelParent.transform());
-    const engine::Color green = engine::Color::Hex(0x2e8b57), white = engine::Color::Hex(0xe8e8e0),
-                        dark = engine::Color::Hex(0x202020), glass = engine::Color::Hex(0x8fc7e8);
-    Part(model, "Chassis", engine::PrimitiveType::Box, {0, 0.7f, 0}, {2.2f, 0.4f, 5.0f}, dark, &model);
-    Part(model, "Cab", engine::PrimitiveType::RoundedBox, {0, 1.6f, 1.7f}, {2.1f, 1.5f, 1.4f}, white, &model);
-    Part(model, "Windscreen", engine::PrimitiveType::Box, {0, 1.9f, 2.41f}, {1.8f, 0.6f, 0.05f}, glass, &model);
-    Part(model, "Container", engine::PrimitiveType::RoundedBox, {0, 1.8f, -0.8f}, {2.3f, 1.9f, 3.2f}, green, &model);
-    Part(model, "Stripe", engine::PrimitiveType::Box, {0, 1.4f, -0.8f}, {2.35f, 0.15f, 3.25f}, white, &model);
-    Part(model, "Hopper", engine::PrimitiveType::Box, {0, 1.3f, -2.5f}, {2.2f, 1.2f, 0.4f}, engine::Color::Hex(0x1f6b43), &model);
-    auto& wheels = model.AddComponent<WheelsAnimator>();
-    const float wheelRadius = 0.5f;
-    for (float z : {1.7f, -1.6f}) {
-        for (float x : {-1.15f, 1.15f}) {
-            engine::GameObject& pivot = world.CreateObject(z > 0 ? "FrontWheel" : "RearWheel", &model.transform());
-            pivot.transform().SetLocalPosition({x, wheelRadius, z});
-            engine::GameObject& tyre = Part(pivot, "Tyre", engine::PrimitiveType::Cylinder, {0, 0, 0},
-                                            {wheelRadius * 2, 0.4f, wheelRadius * 2}, dark, &model);
-            tyre.transform().SetLocalEulerAngles({0, 0, 90});
-            Part(tyre, "Hub", engine::PrimitiveType::Box, {0, 0.55f, 0}, {0.5f, 0.1f, 0.2f}, white, &model);
-            if (z > 0)
-                wheels.AddFrontWheel(pivot.transform(), tyre.transform());
-            else
-                wheels.AddRearWheel(pivot.transform(), tyre.transform());
-        }
-    }
-    wheels.SetGeometry(wheelRadius, 30.0f, 120.0f);
+    world.CreateObject("ModelParent", &root.transform());
 
     root.AddComponent<TruckSoundsController>();
     AddTruckEffects(root);

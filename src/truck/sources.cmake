@@ -65,3 +65,7 @@ list(APPEND JH_GAME_SOURCES
   truck/TouchPadStates.cpp
   truck/UITouchPad.cpp
 )
+# Authored-content check of the truck and trash tables (lead).
+list(APPEND JH_GAME_SOURCES
+  truck/TruckDataCheck.cpp
+)

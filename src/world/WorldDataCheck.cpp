@@ -16,6 +16,7 @@
 #include "world/LocationGatesController.h"
 #include "world/LocationInstaller.h"
 #include "world/SpawnerConfigs.h"
+#include "world/DoorComponents.h"
 #include "world/WorldComponents.h"
 
 #include <fstream>
@@ -45,6 +46,7 @@ bool CheckWorldData(const std::filesystem::path& assetsDir, std::vector<std::str
     engine::ComponentRegistry registry;
     RegisterBootComponents(registry);
     RegisterWorldComponents(registry);
+    RegisterDoorComponents(registry);
     engine::World world;
     engine::Log::SetQuiet(true);
     auto& holder = world.CreateObject("WorldCheck");

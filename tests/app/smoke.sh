@@ -2,6 +2,7 @@
 # Headless end-to-end checks of the executable: the save, the analytics log, autoplay earning money.
 set -euo pipefail
 exe="$1"
+assets="$2"
 dir="$(mktemp -d)"
 trap 'rm -rf "$dir"' EXIT
 
@@ -30,4 +31,11 @@ set +e
 "$exe" --frames nope >/dev/null 2>"$dir/err"; rc=$?
 set -e
 [[ $rc -eq 2 && $(wc -l <"$dir/err") -eq 1 ]] || { echo "bad flag handling: rc=$rc"; exit 1; }
+# A broken copy of the authored content is rejected, naming the file and the problem.
+cp -r "$assets" "$dir/assets"
+sed -i '0,/"MaxValue"/s//"MaxValeu"/' "$dir/assets/economy/truck_upgrades.json"
+set +e
+JH_ASSETS="$dir/assets" "$exe" --check-data >/dev/null 2>"$dir/check"; rc=$?
+set -e
+[[ $rc -ne 0 ]] && grep -q 'truck_upgrades.json: .*unknown key "MaxValeu"' "$dir/check" || { echo "broken content not rejected"; cat "$dir/check"; exit 1; }
 echo "smoke ok"
