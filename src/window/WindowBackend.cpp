@@ -143,6 +143,8 @@ bool WindowBackend::BeginFrame() {
             _quit = true;
         if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F3 && !e.key.repeat)
             _debug.showColliders = !_debug.showColliders;
+        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F4 && !e.key.repeat)
+            _debug.showNavMesh = !_debug.showNavMesh;
         for (IWindowEventSink* sink : std::vector<IWindowEventSink*>(_sinks)) sink->OnWindowEvent(e);
     }
     if (_quit) return false;

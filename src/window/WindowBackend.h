@@ -57,7 +57,7 @@ public:
     void AddOverlay(IOverlayRenderer* overlay);
     void RemoveOverlay(IOverlayRenderer* overlay);
 
-    // Collider and navigation wireframes (F3 toggles colliders); refilled from the world each frame.
+    // Collider and navigation wireframes (F3 toggles colliders, F4 the navigation mesh); refilled from the world each frame.
     DebugLines& Debug() { return _debug; }
     const GlRenderer& Renderer() const { return *_renderer; }
     SDL_Window* NativeWindow() const { return _window; }
