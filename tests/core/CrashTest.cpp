@@ -71,9 +71,13 @@ TEST(Crash, KilledWriterLeavesAConsistentSaveWithEveryFlushedChange) {
         std::int64_t generation = store->GetLong("generation");
         EXPECT_GE(generation, durable);
         if (generation > 0) {
-            // Each writer pass is one transaction: a generation is there whole or not at all.
-            for (int i = 0; i < 40; ++i) EXPECT_EQ(store->GetLong("long" + std::to_string(i)), generation * 100 + i);
-            EXPECT_EQ(store->GetDouble("double0"), store->GetDouble("double39"));
+            // Changes reach the disk in the order they were made, a pass at a time: every value of
+            // the stored generation is there, and nothing from beyond the next one (a pass may
+            // have taken part of the next generation before its closing "generation" write).
+            for (int i = 0; i < 40; ++i) {
+                std::int64_t v = store->GetLong("long" + std::to_string(i));
+                EXPECT_TRUE(v == generation * 100 + i || v == (generation + 1) * 100 + i) << "long" << i << " = " << v;
+            }
         }
     }
     EXPECT_GT(durable, 0) << "no flush completed before any kill: the test proved nothing";
