@@ -26,6 +26,12 @@ echo "after restart: $again"
 money2="$(sed -n 's/.*money=\([0-9]*\).*/\1/p' <<<"$again")"
 [[ -n "$money2" && "$money2" -ge "$money" ]] || { echo "money lost over a restart: $money -> $money2"; exit 1; }
 
+# The save inspector reads the save without touching it and finds no broken record.
+inspector="$(dirname "$exe")/../tools/junkhauler-save"
+if [[ -x "$inspector" ]]; then
+  "$inspector" "$dir/b/save.db" --tampered | tail -1 | grep -q '^0 tampered' || { echo "inspector found tampered records"; exit 1; }
+fi
+
 # Bad flags: one line, exit code 2.
 set +e
 "$exe" --frames nope >/dev/null 2>"$dir/err"; rc=$?
