@@ -80,7 +80,7 @@ void LayoutGroup::UiLayout() {
         // Children are pinned to the group's top-left corner; offsets run right and down.
         c.SetAnchors({0, 1}, {0, 1});
         c.SetSizeDelta(s);
-        Vec2 start;  // top-left of the child, x right and y down from the inner area's corner
+        Vec2 start{0, 0};  // top-left of the child, x right and y down from the inner area's corner
         start[main] = cursor;
         start[cross] = (inner[cross] - s[cross]) * alignCross;
         const Vec2 pivot = c.Pivot();
