@@ -65,7 +65,15 @@ void TruckUpgradeDialog::Initialize(IPlayerResourceService& resources, ITruckCha
         _skinPanel->Initialize(*skinProgress, characteristics);
         _sliderFilled = _skinPanel->SliderFilled.Connect([this] { OnSliderFilled(); });
     }
-    if (_dialogs) _dialogs->AddCaller(this, DialogType::NEW_TRUCK, {});
+    if (_dialogs) {
+        try {
+            _dialogs->AddCaller(this, DialogType::NEW_TRUCK, {});
+            _newTruckCaller = true;
+        } catch (const std::exception& ex) {
+            // A dialog table without the new-truck dialog: the upgrades still work.
+            engine::Log::Warning("[TruckUpgradeDialog] NEW_TRUCK: {}", ex.what());
+        }
+    }
 }
 
 void TruckUpgradeDialog::OnSliderFilled() {
@@ -111,7 +119,7 @@ TruckUpgradeDialogItem* TruckUpgradeDialog::Item(TruckCharacteristicType type) c
 
 void TruckUpgradeDialog::Close() {
     if (IsClosed()) return;
-    if (_dialogs) _dialogs->RemoveCaller(this, DialogType::NEW_TRUCK);
+    if (_dialogs && _newTruckCaller) _dialogs->RemoveCaller(this, DialogType::NEW_TRUCK);
     _closeClick = {};
     _sliderFilled = {};
     Dialog::Close();

@@ -58,6 +58,7 @@ private:
     TruckUpgradeDialogSkinPanel* _skinPanel = nullptr;
     engine::ScopedConnection _closeClick, _sliderFilled;
     bool _initialized = false;
+    bool _newTruckCaller = false;  // registered as a caller of the new-truck dialog
 };
 
 }  // namespace game

@@ -60,8 +60,10 @@ TruckUpgradeDialogItem::Widgets TruckUpgradeDialogItem::BuildRow(engine::GameObj
     w.Description = &Label(root, "Description", {0, 1}, {300, 44}, {height + 170, -30}, 30, engine::TextAnchor::MiddleLeft);
     w.CurrentValue = &Label(root, "CurrentValue", {0, 0}, {120, 44}, {height + 80, 34}, 32, engine::TextAnchor::MiddleLeft);
     auto& arrow = world.CreateObject("Arrow", &root.transform());
-    Rect(arrow, {0, 0}, {0, 0}, {40, 20}, {height + 170, 34});
-    arrow.AddComponent<engine::Image>().SetColor(engine::Color::Hex(0x7ddc6e));
+    Rect(arrow, {0, 0}, {0, 0}, {36, 28}, {height + 170, 34});
+    auto& arrowImage = arrow.AddComponent<engine::Image>();
+    arrowImage.SetSprite("arrow");
+    arrowImage.SetColor(engine::Color::Hex(0x7ddc6e));
     w.Arrow = &arrow;
     w.NextValue = &Label(root, "NextValue", {0, 0}, {120, 44}, {height + 260, 34}, 32, engine::TextAnchor::MiddleLeft);
     w.NextValue->SetColor(engine::Color::Hex(0x7ddc6e));
