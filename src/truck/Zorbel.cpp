@@ -1,5 +1,7 @@
 #include "truck/Zorbel.h"
 
+#include "world/GameLocation.h"
+
 #include "engine/GameObject.h"
 #include "engine/Collider.h"
 #include "engine/World.h"
@@ -38,7 +40,11 @@ void Zorbel::Initialize(PlayerInstanceController& instanceController) {
     }
 }
 
-void Zorbel::OnLocationChanged(GameLocation& location) { LocationChanged.Invoke(location); }
+void Zorbel::OnLocationChanged(GameLocation& location) {
+    // The movement core outlives the truck object, so a respawned truck keeps the place's driving.
+    if (_movementAgent) _movementAgent->SetModifier(location.GetMovementCoreModifier());
+    LocationChanged.Invoke(location);
+}
 
 void Zorbel::OnTriggerEnter(engine::Collider& other) {
     if (_wrecked) return;

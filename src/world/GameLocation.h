@@ -6,6 +6,7 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Math.h"
+#include "truck/MovementCoreModifier.h"
 #include "world/LocationType.h"
 
 #include <cstdint>
@@ -21,6 +22,8 @@ class IExperienceService;
 
 class GameLocation : public engine::Component, public engine::ITriggerListener {
 public:
+    // How this place changes driving; most places change nothing.
+    virtual MovementCoreModifier GetMovementCoreModifier() { return {}; }
     GameLocation() = default;
     GameLocation(LocationType type, int levelForOpen) : _type(type), _levelForOpen(levelForOpen) {}
     ~GameLocation() override;

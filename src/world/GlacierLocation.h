@@ -18,6 +18,9 @@ public:
     static float ModifyRotation(float angle, float speed, double realTimeSinceStartup);
     static float ModifyAcceleration(float rate) { return rate * AccelerationFactor; }
     static float ModifyBrakingRate(float rate) { return rate * BrakingFactor; }
+
+    // The skid on ice: the three formulas above, on the world's real time.
+    MovementCoreModifier GetMovementCoreModifier() override;
 };
 
 }  // namespace game

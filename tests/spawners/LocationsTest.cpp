@@ -193,3 +193,18 @@ TEST_F(LocationsTest, GateOfAnAvailableLocationOpensAtStart) {
 }
 
 }  // namespace
+
+TEST(GlacierLocation, ItsModifierReachesTheTruckThroughTheMovementCore) {
+    engine::World world;
+    auto& glacier = world.CreateObject("Glacier").AddComponent<GlacierLocation>(4);
+    auto& plain = world.CreateObject("Canyon").AddComponent<GameLocation>(LocationType::CANYON, 2);
+    MovementCoreModifier ice = glacier.GetMovementCoreModifier();
+    EXPECT_FLOAT_EQ(ice.ModifyAcceleration(10.0f), 5.0f);
+    EXPECT_FLOAT_EQ(ice.ModifyBrakingRate(10.0f), 3.0f);
+    EXPECT_FLOAT_EQ(ice.ModifyRotation(40.0f, 0.0f), 40.0f);  // a standing truck never turns by itself
+    world.RunFrames(30);  // half a real second: sin(1) ≠ 0
+    EXPECT_NEAR(ice.ModifyRotation(40.0f, 5.0f), 40.0f + 30.0f * std::sin(2.0 * world.GetTime().realtimeSinceStartup), 1e-3);
+    MovementCoreModifier dry = plain.GetMovementCoreModifier();
+    EXPECT_FLOAT_EQ(dry.ModifyAcceleration(10.0f), 10.0f);
+    EXPECT_FLOAT_EQ(dry.ModifyRotation(40.0f, 5.0f), 40.0f);
+}
