@@ -11,6 +11,10 @@
 #include "engine/TrailRenderer.h"
 #include "engine/World.h"
 
+#include <initializer_list>
+#include <string>
+#include <utility>
+
 namespace game {
 
 namespace {
@@ -32,16 +36,32 @@ std::string PrimitiveList() {
     return s;
 }
 
-bool ParseBlend(const std::string& name, engine::BlendMode& out) {
-    if (name == "Opaque")
-        out = engine::BlendMode::Opaque;
-    else if (name == "Transparent")
-        out = engine::BlendMode::Transparent;
-    else if (name == "Additive")
-        out = engine::BlendMode::Additive;
-    else
-        return false;
-    return true;
+// Reads an optional enumeration field given by name; an unknown name is reported with the list.
+template <typename E>
+void ReadNamed(engine::FieldReader& f, const char* field, std::initializer_list<std::pair<const char*, E>> names, E& out) {
+    if (!f.Has(field)) return;
+    const std::string value = f.String(field);
+    for (const auto& [name, member] : names)
+        if (value == name) {
+            out = member;
+            return;
+        }
+    std::string expected;
+    std::size_t i = 0;
+    for (const auto& entry : names) {
+        if (i > 0) expected += i + 1 == names.size() ? " or " : ", ";
+        expected += entry.first;
+        ++i;
+    }
+    f.Problem(field, "expected " + expected);
+}
+
+void ReadBlend(engine::FieldReader& f, engine::BlendMode& out) {
+    ReadNamed<engine::BlendMode>(f, "blend",
+                                 {{"Opaque", engine::BlendMode::Opaque},
+                                  {"Transparent", engine::BlendMode::Transparent},
+                                  {"Additive", engine::BlendMode::Additive}},
+                                 out);
 }
 
 // The look fields shared by renderers and model materials.
@@ -49,11 +69,9 @@ void ReadMaterial(engine::Material& m, engine::FieldReader& f) {
     if (f.Has("color")) m.SetColor(f.ColorValue("color"));
     if (f.Has("emission")) m.SetEmission(f.ColorValue("emission"));
     if (f.Has("blend")) {
-        engine::BlendMode b;
-        if (ParseBlend(f.String("blend"), b))
-            m.SetBlend(b);
-        else
-            f.Problem("blend", "expected Opaque, Transparent or Additive");
+        engine::BlendMode b = m.Blend();
+        ReadBlend(f, b);
+        m.SetBlend(b);
     }
     if (f.Has("textureScale")) m.SetTextureScale(f.Vector2("textureScale"));
 }
@@ -177,39 +195,19 @@ void ReadParticles(engine::ParticleSystem& p, engine::FieldReader& f) {
                 s.bursts.push_back({b["time"].get<float>(), b["count"].get<int>()});
             }
     }
-    if (f.Has("shape")) {
-        std::string shape = f.String("shape");
-        if (shape == "Point")
-            s.shape = engine::ParticleShape::Point;
-        else if (shape == "Sphere")
-            s.shape = engine::ParticleShape::Sphere;
-        else if (shape == "Cone")
-            s.shape = engine::ParticleShape::Cone;
-        else if (shape == "Box")
-            s.shape = engine::ParticleShape::Box;
-        else
-            f.Problem("shape", "expected Point, Sphere, Cone or Box");
-    }
+    ReadNamed<engine::ParticleShape>(f, "shape",
+                                     {{"Point", engine::ParticleShape::Point},
+                                      {"Sphere", engine::ParticleShape::Sphere},
+                                      {"Cone", engine::ParticleShape::Cone},
+                                      {"Box", engine::ParticleShape::Box}},
+                                     s.shape);
     s.shapeRadius = f.Float("shapeRadius", s.shapeRadius);
     s.coneAngle = f.Float("coneAngle", s.coneAngle);
     s.boxSize = f.Vector3("boxSize", s.boxSize);
-    if (f.Has("space")) {
-        std::string space = f.String("space");
-        if (space == "Local")
-            s.space = engine::SimulationSpace::Local;
-        else if (space == "World")
-            s.space = engine::SimulationSpace::World;
-        else
-            f.Problem("space", "expected Local or World");
-    }
+    ReadNamed<engine::SimulationSpace>(
+        f, "space", {{"Local", engine::SimulationSpace::Local}, {"World", engine::SimulationSpace::World}}, s.space);
     s.maxParticles = f.Int("maxParticles", s.maxParticles);
-    if (f.Has("blend")) {
-        engine::BlendMode b;
-        if (ParseBlend(f.String("blend"), b))
-            s.blend = b;
-        else
-            f.Problem("blend", "expected Opaque, Transparent or Additive");
-    }
+    ReadBlend(f, s.blend);
 }
 
 }  // namespace
@@ -259,11 +257,9 @@ void RegisterRenderComponents(engine::ComponentRegistry& r) {
         t.SetMinVertexDistance(f.Float("minVertexDistance", t.MinVertexDistance()));
         t.SetFlatOnGround(f.Bool("flatOnGround", t.FlatOnGround()));
         if (f.Has("blend")) {
-            engine::BlendMode b;
-            if (ParseBlend(f.String("blend"), b))
-                t.SetBlend(b);
-            else
-                f.Problem("blend", "expected Opaque, Transparent or Additive");
+            engine::BlendMode b = t.Blend();
+            ReadBlend(f, b);
+            t.SetBlend(b);
         }
     });
     r.Register<engine::Camera>("Camera", [](engine::Camera& c, FieldReader& f) {

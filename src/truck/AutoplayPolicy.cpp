@@ -44,17 +44,7 @@ void AutoplayPolicy::Steer(engine::Vec3 target, bool slowNear) {
         return;
     }
     engine::Vec2 dir(to.x / distance, to.z / distance);
-    double now = _world.GetTime().time;
-    // Stuck: under a metre in two seconds while steering; back off sideways for a second.
-    if (now - _checkTime > 2.0) {
-        if (glm::length(pos - _checkPosition) < 1.0f && distance > 3.0f) {
-            _unstickUntil = now + 1.0;
-            _unstickSide = -_unstickSide;
-        }
-        _checkPosition = pos;
-        _checkTime = now;
-    }
-    if (now < _unstickUntil) dir = engine::Vec2(-dir.y, dir.x) * _unstickSide;
+    dir = _unstick.Apply(dir, pos, distance, _world.GetTime().time);
     float magnitude = slowNear ? std::clamp(distance / 6.0f, 0.35f, 1.0f) : 1.0f;
     _input.SetJoystick(dir * magnitude, true);
 }

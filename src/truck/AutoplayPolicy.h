@@ -2,6 +2,7 @@
 // AutoplayPolicy: a small driver for --autoplay and scenario tests: steers the player's truck
 // through the same joystick slots a player uses: to the nearest collectable trash, to the
 // exchanger when full or when nothing is left, and out of places where it got stuck.
+#include "truck/UnstickSteering.h"
 #include "engine/Event.h"
 #include "engine/InputSystem.h"
 #include "engine/Math.h"
@@ -44,11 +45,7 @@ private:
     int _piecesCollected = 0;
     int _loadsSold = 0;
     long long _experienceGained = 0;  // base experience of the pieces collected
-    // Stuck detection: where the truck was when the last check started.
-    engine::Vec3 _checkPosition{0, 0, 0};
-    double _checkTime = 0;
-    double _unstickUntil = 0;
-    float _unstickSide = 1;
+    UnstickSteering _unstick{1.0};  // backs off sideways for a second when stuck
 };
 
 }  // namespace game

@@ -204,16 +204,7 @@ void ProgressionAutoplay::Drive(engine::Vec3 target, bool slowNear) {
         return;
     }
     engine::Vec2 dir(to.x / distance, to.z / distance);
-    double now = _world.GetTime().time;
-    if (now - _checkTime > 2.0) {
-        if (glm::length(pos - _checkPosition) < 1.0f && distance > 3.0f) {
-            _unstickUntil = now + 1.2;
-            _unstickSide = -_unstickSide;
-        }
-        _checkPosition = pos;
-        _checkTime = now;
-    }
-    if (now < _unstickUntil) dir = engine::Vec2(-dir.y, dir.x) * _unstickSide;
+    dir = _unstick.Apply(dir, pos, distance, _world.GetTime().time);
     bool final = glm::length(engine::Vec2(target.x - pos.x, target.z - pos.z)) < distance + 0.5f;
     float magnitude = slowNear && final ? std::clamp(distance / 6.0f, 0.35f, 1.0f) : 1.0f;
     _input.SetJoystick(dir * magnitude, true);

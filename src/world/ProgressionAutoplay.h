@@ -2,6 +2,7 @@
 // ProgressionAutoplay: --autoplay across the whole world: the base policy's collecting and selling,
 // routed through the gates between locations, plus buying the cheapest useful upgrade when it is
 // affordable and driving into every newly opened location; keeps a progression summary.
+#include "truck/UnstickSteering.h"
 #include "engine/Event.h"
 #include "engine/InputSystem.h"
 #include "engine/Math.h"
@@ -88,9 +89,7 @@ private:
     std::map<const Trash*, double> _ignoredUntil;
     // A closed gate opens only as the truck enters its volume: drive out, then in again.
     const LocationGatesController* _armedGate = nullptr;
-    engine::Vec3 _checkPosition{0, 0, 0};
-    double _checkTime = 0, _unstickUntil = 0;
-    float _unstickSide = 1;
+    UnstickSteering _unstick{1.2};  // gates and barriers need a longer back-off
 };
 
 }  // namespace game

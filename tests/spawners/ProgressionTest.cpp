@@ -1,6 +1,7 @@
 // Headless progression in the authored world from a fresh save: autoplay collects, sells, buys
 // upgrades and drives through the gates of the locations it opens.
 #include "spawners/SpawnersTestSupport.h"
+#include "support/PlayerGame.h"
 
 #include "core/BootComponents.h"
 #include "core/GameBootstrap.h"
@@ -49,40 +50,20 @@ std::filesystem::path Assets() {
     return env ? env : "assets";
 }
 
-struct WorldGame {
-    spawners_test::FakeDataProvider save;
-    ExperienceData expData = ExperienceData::Load(Assets() / ExperienceData::FileName);
-    ExperienceService experience{save, expData};
-    PlayerResourceService resources{save};
-    TruckUpgradesData upgrades = TruckUpgradesData::Load(Assets() / TruckUpgradesData::FileName);
-    MovementCoreConfig movement = MovementCoreConfig::Load(Assets() / MovementCoreConfig::FileName);
-    TrashCatalog catalog = TrashCatalog::Load(Assets() / TrashCatalog::FileName);
+struct WorldGame : test_support::PlayerGame {
     engine::ComponentRegistry registry;
-    engine::World world;
-    engine::ManualClock clock;
     engine::Container container;
-    MobilePlayerInputService input{engine::InputSystem::Of(world)};
     LocationInstaller* installer = nullptr;
     PlayerInstanceController* player = nullptr;
 
     WorldGame() {
-        world.SetClock(clock);
-        engine::PhysicsWorld::Of(world).SetLayers(engine::PhysicsLayers::LoadFile(Assets() / "physics/layers.json"));
         RegisterBootComponents(registry);
         RegisterWorldComponents(registry);
         auto& root = world.CreateObject("World");
         installer = &root.AddComponent<LocationInstaller>();
         installer->BuildWorld(world, registry, Assets(), &catalog);
-        PlayerInstanceController::Services s;
-        s.dataProvider = &save;
-        s.playerResourceService = &resources;
-        s.experienceService = &experience;
-        s.input = &input;
-        s.truckUpgradesData = &upgrades;
-        s.movementConfig = &movement;
-        s.catalog = &catalog;
         HomeArea::CreateTransfers(world);
-        player = &HomeArea::CreatePlayer(world, installer->TruckSpawnPosition(), s, 3.0f);
+        player = &HomeArea::CreatePlayer(world, installer->TruckSpawnPosition(), Services(), 3.0f);
         container.BindInstance<IDataProvider>(save);
         container.BindInstance<IExperienceService>(experience);
         container.BindInstance<LocationController>(*installer->Locations());

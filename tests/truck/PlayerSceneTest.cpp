@@ -2,6 +2,7 @@
 // truck, the camera rig's unlock shot and shake, the read-out that waits for the first coin, the
 // truck's sounds, and the game scene booted from its documents.
 #include "TruckTestSupport.h"
+#include "support/PlayerGame.h"
 
 #include "core/GameBootstrap.h"
 #include "economy/ExperienceService.h"
@@ -61,17 +62,7 @@ public:
     int open = 0;
 };
 
-struct PlayerScene {
-    engine::World world;
-    engine::ManualClock clock;
-    FakeDataProvider save;
-    TrashCatalog catalog = TrashCatalog::Load(Assets() / TrashCatalog::FileName);
-    TruckUpgradesData upgrades = TruckUpgradesData::Load(Assets() / TruckUpgradesData::FileName);
-    ExperienceData expData = ExperienceData::Load(Assets() / "economy/experience.json");
-    MovementCoreConfig movement = MovementCoreConfig::Load(Assets() / MovementCoreConfig::FileName);
-    PlayerResourceService resources{save};
-    ExperienceService experience{save, expData};
-    MobilePlayerInputService input{engine::InputSystem::Of(world)};
+struct PlayerScene : test_support::PlayerGame {
     FakeDialogs dialogs;
     HomeArea area;
     CameraController* camera = nullptr;
@@ -79,22 +70,13 @@ struct PlayerScene {
     engine::VirtualCamera* unitCam = nullptr;
 
     PlayerScene() {
-        world.SetClock(clock);
-        engine::PhysicsWorld::Of(world).SetLayers(engine::PhysicsLayers::LoadFile(Assets() / "physics/layers.json"));
         engine::AudioSystem::Of(world).LoadClips(Assets() / "audio");
         HomeAreaLayout layout;
         layout.GroundSize = {80, 1, 80};
         layout.Exchanger = {{0, 0, -30}, {8, 4, 8}};
         layout.RepairZone = {{30, 0, 30}, {4, 3, 4}};
         layout.Trash.push_back({"pair_polygon_s1_1", {20, 0, 20}});
-        PlayerInstanceController::Services s;
-        s.dataProvider = &save;
-        s.playerResourceService = &resources;
-        s.experienceService = &experience;
-        s.input = &input;
-        s.truckUpgradesData = &upgrades;
-        s.movementConfig = &movement;
-        s.catalog = &catalog;
+        PlayerInstanceController::Services s = Services();
         area = HomeArea::Build(world, layout, catalog, s);
 
         engine::GameObject& rig = world.CreateObject("CameraRig");

@@ -1,6 +1,7 @@
 // Headless scenarios from a fresh save: scripted joystick input drives the truck to trash, collects
 // it and sells it at the exchanger; autoplay plays the home area and earns money.
 #include "../truck/TruckTestSupport.h"
+#include "support/PlayerGame.h"
 
 #include "economy/ExperienceService.h"
 #include "economy/PlayerResourceService.h"
@@ -22,32 +23,10 @@ namespace {
 
 std::filesystem::path Assets() { return std::filesystem::path(JH_SOURCE_DIR) / "assets"; }
 
-struct Game {
-    engine::World world;
-    engine::ManualClock clock;
-    FakeDataProvider save;
-    TrashCatalog catalog = TrashCatalog::Load(Assets() / TrashCatalog::FileName);
-    TruckUpgradesData upgrades = TruckUpgradesData::Load(Assets() / TruckUpgradesData::FileName);
-    ExperienceData expData = ExperienceData::Load(Assets() / "economy/experience.json");
-    MovementCoreConfig movement = MovementCoreConfig::Load(Assets() / MovementCoreConfig::FileName);
-    PlayerResourceService resources{save};
-    ExperienceService experience{save, expData};
-    MobilePlayerInputService input{engine::InputSystem::Of(world)};
+struct Game : test_support::PlayerGame {
     HomeArea area;
 
-    explicit Game(HomeAreaLayout layout) {
-        world.SetClock(clock);
-        engine::PhysicsWorld::Of(world).SetLayers(engine::PhysicsLayers::LoadFile(Assets() / "physics/layers.json"));
-        PlayerInstanceController::Services s;
-        s.dataProvider = &save;
-        s.playerResourceService = &resources;
-        s.experienceService = &experience;
-        s.input = &input;
-        s.truckUpgradesData = &upgrades;
-        s.movementConfig = &movement;
-        s.catalog = &catalog;
-        area = HomeArea::Build(world, layout, catalog, s);
-    }
+    explicit Game(HomeAreaLayout layout) { area = HomeArea::Build(world, layout, catalog, Services()); }
     engine::Vec3 TruckPosition() { return area.Player->Instance()->transform().Position(); }
     double Money() { return resources.GetResourceAmount(GameResourcesType::MONEY); }
     void Frames(int n) {
