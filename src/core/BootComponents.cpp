@@ -1,5 +1,6 @@
 #include "core/BootComponents.h"
 
+#include "bonuses/BonusComponents.h"
 #include "core/Bootloader.h"
 #include "core/ColliderEventsHandler.h"
 #include "core/DownloadProgressView.h"
@@ -101,6 +102,7 @@ void RegisterBootComponents(engine::ComponentRegistry& r) {
     RegisterTruckComponents(r);
     RegisterWorldComponents(r);
     RegisterDoorComponents(r);
+    RegisterBonusComponents(r);
 }
 
 }  // namespace game

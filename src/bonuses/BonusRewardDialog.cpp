@@ -1,0 +1,34 @@
+#include "bonuses/BonusRewardDialog.h"
+
+#include "core/TextUtils.h"
+#include "economy/IPlayerResourceService.h"
+#include "engine/Button.h"
+#include "engine/Container.h"
+#include "engine/Text.h"
+
+namespace game {
+
+void BonusRewardDialog::Inject(engine::Container& container) {
+    _resources = container.TryResolve<IPlayerResourceService>();
+    if (_amountText) _amountText->SetText("x" + TextUtils::ToShortString(_amount));
+}
+
+void BonusRewardDialog::OnEnable() {
+    Dialog::OnEnable();
+    if (_takeButton && !_takeToken) _takeToken = _takeButton->onClick.Subscribe([this] { Take(); });
+}
+
+void BonusRewardDialog::OnDisable() {
+    if (_takeButton && _takeToken) _takeButton->onClick.Unsubscribe(_takeToken);
+    _takeToken = 0;
+    Dialog::OnDisable();
+}
+
+void BonusRewardDialog::Take() {
+    if (_taken || IsClosed()) return;
+    _taken = true;
+    if (_resources && _amount > 0) _resources->AppendResource(_rewardType, _amount, ResourceSupplierType::TRASH_BONUS_COLLECTING, true);
+    Close();
+}
+
+}  // namespace game
