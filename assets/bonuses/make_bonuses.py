@@ -171,7 +171,7 @@ def character(cid, file, skin, shirt, trousers, hat=None, extra=(), height=1.0):
         {"type": "WorldVolume", "fields": {"size": [5, 4, 5], "center": [0, 2, 0], "trigger": True}},
         {"type": "ColliderEventsHandler"}])
     doc = {"_doc": "NPC character %s of primitives: body, the exclamation sign shown while it has something to say, and the trigger the truck drives into." % cid,
-           "root": obj(root, scale=(1.3, 1.3, 1.3), components=[{"type": "Character", "fields": {
+           "root": obj(root, scale=(1.7, 1.7, 1.7), components=[{"type": "Character", "fields": {
                "id": cid, "iconForPointer": "character_" + cid.lower(),
                "exclamationSign": ref(root + "/Exclamation"), "trigger": ref(root + "/Trigger")}}],
                children=[obj("Model", children=parts), sign, trigger])}
