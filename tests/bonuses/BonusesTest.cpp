@@ -3,6 +3,8 @@
 // a bot's collector that may not touch a bonus.
 #include "bonuses/BonusTestSupport.h"
 
+#include "bonuses/BonusContent.h"
+#include "bonuses/BonusDataCheck.h"
 #include "bonuses/BonusSpawner.h"
 #include "bonuses/BonusSpawnersController.h"
 #include "bonuses/BoxBonus.h"
@@ -16,7 +18,11 @@
 #include "truck/TrashStorage.h"
 #include "truck/TruckTestSupport.h"
 
+#include <unistd.h>
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 
 using namespace game;
 using namespace bonus_test;
@@ -278,4 +284,31 @@ TEST(BonusKinds, ABotCollectorIsRefusedThePiecesAPlayerCollectorTakes) {
     rig.Run(3);
     EXPECT_EQ(player.storage.PiecesCount(), 6);
     EXPECT_EQ(completed, 1);
+}
+
+TEST(BonusContentCheck, TheAuthoredContentPassesAndABrokenCopyIsNamed) {
+    std::vector<std::string> problems;
+    EXPECT_TRUE(CheckBonusData(Assets(), problems));
+    for (const auto& p : problems) ADD_FAILURE() << p;
+
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("jh_bonus_check_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::copy(Assets(), dir, fs::copy_options::recursive);
+    {
+        std::ifstream in(dir / BonusContent::FileName);
+        nlohmann::json doc = nlohmann::json::parse(in);
+        doc["Bonuses"][0]["Trash"][0] = "pair_that_does_not_exist";
+        doc["Bonuses"][0]["Colour"] = "red";
+        doc["Quests"][0]["Character"] = "b7c1e0a4-character-surfer";  // a cowboy's lines said by the surfer
+        std::ofstream(dir / BonusContent::FileName) << doc.dump(1);
+    }
+    problems.clear();
+    EXPECT_FALSE(CheckBonusData(dir, problems));
+    std::string all;
+    for (const auto& p : problems) all += p + "\n";
+    EXPECT_NE(all.find("pair_that_does_not_exist"), std::string::npos) << all;
+    EXPECT_NE(all.find("Colour"), std::string::npos) << all;
+    EXPECT_NE(all.find("its character is Surfer"), std::string::npos) << all;
+    fs::remove_all(dir);
 }
