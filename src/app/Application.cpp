@@ -6,6 +6,8 @@
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/SceneManager.h"
+#include "tasks/GameTasksContainer.h"
+#include "tasks/TasksAutoplay.h"
 #include "truck/AutoplayPolicy.h"
 #include "truck/PlayerInstanceController.h"
 #include "truck/TruckDataCheck.h"
@@ -48,6 +50,7 @@ int CheckData(const std::filesystem::path& assets) {
     game::GameBootstrap::CheckData(assets, problems);
     game::CheckWorldData(assets, problems);
     game::CheckTruckData(assets, problems);
+    game::CheckTasksData(assets, problems);
     for (auto& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
     if (problems.empty()) {
         std::printf("All authored content in %s is valid.\n", assets.c_str());
@@ -111,6 +114,9 @@ bool Application::StartGame(const engine::IClock& clock) {
 void Application::StartAutoplay() {
     _autoplay.reset();
     _progression.reset();
+    _tasksAutoplay.reset();
+    if (_world->FindObjectOfType<game::PlayerInstanceController>())
+        _tasksAutoplay = std::make_unique<game::TasksAutoplay>(*_world);
     // With a world of locations the progression driver leads (upgrades, gates, new places).
     _progression = game::ProgressionAutoplay::Create(*_world);
     if (_progression) {
@@ -126,8 +132,9 @@ void Application::StartAutoplay() {
 
 void Application::PrintAutoplaySummary() {
     if (!_options.autoplay) return;
-    if (_progression) std::printf("autoplay: %s\n", _progression->Summary().c_str());
-    else if (_autoplay) std::printf("autoplay: %s\n", _autoplay->Summary().c_str());
+    const std::string tasks = _tasksAutoplay ? " | " + _tasksAutoplay->Summary() : std::string();
+    if (_progression) std::printf("autoplay: %s%s\n", _progression->Summary().c_str(), tasks.c_str());
+    else if (_autoplay) std::printf("autoplay: %s%s\n", _autoplay->Summary().c_str(), tasks.c_str());
     else std::printf("autoplay: the game scene with the player's truck was never reached\n");
     std::fflush(stdout);
 }
@@ -172,6 +179,7 @@ void Application::Shutdown() {
     _shutDown = true;
     // Quit: everything pending reaches the disk before the process ends.
     engine::World::Guard("ApplicationQuit", [&] { _world->ApplicationQuit.Invoke(); });
+    _tasksAutoplay.reset();
     _progression.reset();
     _autoplay.reset();
     _world.reset();
