@@ -166,7 +166,8 @@ void TaskBoardController::OnDestroy() {
     _connections.clear();
     if (_dialogs && _caller) _dialogs->RemoveCaller(this, DialogType::TASKS);
     _caller = false;
-    if (_notifyImageTransform) engine::DOKill(*_notifyImageTransform);
+    // The widgets are children, already gone: tweens are killed by identity only.
+    if (_notifyImageTransform) engine::TweenManager::Of(GetWorld()).Kill(_notifyImageTransform);
     _view.reset();
 }
 

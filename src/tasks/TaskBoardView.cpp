@@ -26,6 +26,7 @@ std::string HeaderOf(const GameTask& task) { return task.Title().empty() ? task.
 
 TaskBoardView::TaskBoardView(engine::World& world, Items items) : _world(world), _items(std::move(items)) {
     if (_items.RewardImageTransform) _items.DefaultRewardImageSize = _items.RewardImageTransform->SizeDelta();
+    if (_items.Transform) _panelTarget = &_items.Transform->transform();
     _states.push_back(std::make_unique<TaskBoardViewHiddenState>(*this));
     _states.push_back(std::make_unique<TaskBoardViewVisibleState>(*this));
     _currentState = _states.front().get();
@@ -34,7 +35,8 @@ TaskBoardView::TaskBoardView(engine::World& world, Items items) : _world(world),
 
 TaskBoardView::~TaskBoardView() {
     auto& tweens = engine::TweenManager::Of(_world);
-    if (_items.Transform) tweens.Kill(&_items.Transform->transform());
+    // The widgets may be destroyed already (children go first): kill by identity only.
+    if (_panelTarget) tweens.Kill(_panelTarget);
     if (_items.ContentCanvasGroup) tweens.Kill(_items.ContentCanvasGroup);
     if (_items.Slider) tweens.Kill(_items.Slider);
     _states.clear();

@@ -90,6 +90,7 @@ private:
     ITaskState* _currentState = nullptr;
     TaskReference _currentTask;
     bool _switching = false;
+    const void* _panelTarget = nullptr;  // the panel's transform, the identity of its tweens
 };
 
 class TaskBoardViewHiddenState final : public ITaskState {
