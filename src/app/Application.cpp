@@ -18,6 +18,8 @@
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/SceneManager.h"
+#include "tasks/GameTasksContainer.h"
+#include "tasks/TasksAutoplay.h"
 #include "truck/AutoplayPolicy.h"
 #include "truck/PlayerInstanceController.h"
 #include "truck/TruckDataCheck.h"
@@ -67,6 +69,7 @@ int CheckData(const std::filesystem::path& assets) {
     game::CheckWorldData(assets, problems);
     game::CheckTruckData(assets, problems);
     game::CheckBonusData(assets, problems);
+    game::CheckTasksData(assets, problems);
     for (auto& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
     if (problems.empty()) {
         std::printf("All authored content in %s is valid.\n", assets.c_str());
@@ -241,6 +244,9 @@ void Application::StartAutoplay() {
     _bonusAutoplay.reset();
     _autoplay.reset();
     _progression.reset();
+    _tasksAutoplay.reset();
+    if (_world->FindObjectOfType<game::PlayerInstanceController>())
+        _tasksAutoplay = std::make_unique<game::TasksAutoplay>(*_world);
     if (!_options.report.empty() && !_report && _boot) {
         auto& c = _boot->AppContainer();
         auto* resources = c.TryResolve<game::IPlayerResourceService>();
@@ -266,10 +272,10 @@ void Application::StartAutoplay() {
 
 void Application::PrintAutoplaySummary() {
     if (!_options.autoplay) return;
-    if (_progression)
-        std::printf("autoplay: %s%s\n", _progression->Summary().c_str(),
-                    _bonusAutoplay ? (" | " + _bonusAutoplay->Summary()).c_str() : "");
-    else if (_autoplay) std::printf("autoplay: %s\n", _autoplay->Summary().c_str());
+    std::string extra = _tasksAutoplay ? " | " + _tasksAutoplay->Summary() : std::string();
+    if (_bonusAutoplay) extra += " | " + _bonusAutoplay->Summary();
+    if (_progression) std::printf("autoplay: %s%s\n", _progression->Summary().c_str(), extra.c_str());
+    else if (_autoplay) std::printf("autoplay: %s%s\n", _autoplay->Summary().c_str(), extra.c_str());
     else std::printf("autoplay: the game scene with the player's truck was never reached\n");
     std::fflush(stdout);
 }
@@ -337,6 +343,7 @@ void Application::Shutdown() {
     _shutDown = true;
     // Quit: everything pending reaches the disk before the process ends.
     engine::World::Guard("ApplicationQuit", [&] { _world->ApplicationQuit.Invoke(); });
+    _tasksAutoplay.reset();
     if (_recorder) {
         std::size_t frames = _recorder->Finish();
         engine::Log::Info("[App] Recorded {} frames to {}", frames, _options.record.string());
