@@ -24,11 +24,14 @@ void BonusRewardDialog::OnDisable() {
     Dialog::OnDisable();
 }
 
-void BonusRewardDialog::Take() {
-    if (_taken || IsClosed()) return;
+void BonusRewardDialog::Take() { Close(); }
+
+void BonusRewardDialog::Close() {
+    if (IsClosed()) return;
+    if (!_taken && _resources && _amount > 0)
+        _resources->AppendResource(_rewardType, _amount, ResourceSupplierType::TRASH_BONUS_COLLECTING, true);
     _taken = true;
-    if (_resources && _amount > 0) _resources->AppendResource(_rewardType, _amount, ResourceSupplierType::TRASH_BONUS_COLLECTING, true);
-    Close();
+    Dialog::Close();
 }
 
 }  // namespace game

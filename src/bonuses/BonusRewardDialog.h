@@ -31,6 +31,8 @@ public:
 
     // Grants the reward once, then closes.
     void Take();
+    // Any way of closing (the close area too) grants the reward: a collected bonus is never lost.
+    void Close() override;
     double Amount() const { return _amount; }
     GameResourcesType RewardType() const { return _rewardType; }
 
