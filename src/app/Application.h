@@ -1,7 +1,7 @@
 #pragma once
 // Application: owns the world and the run, picks the window or the headless loop, ends cleanly.
 #include "app/CommandLine.h"
-#include "engine/Clock.h"
+#include "engine/time/Clock.h"
 
 #include <memory>
 

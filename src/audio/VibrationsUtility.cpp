@@ -1,6 +1,6 @@
 #include "audio/VibrationsUtility.h"
 
-#include "core/PreferenceExtensions.h"
+#include "core/save/PreferenceExtensions.h"
 #include "platform/IHaptics.h"
 
 namespace game {

@@ -2,13 +2,13 @@
 
 #include "audio/IVibrationService.h"
 #include "economy/IPlayerResourceService.h"
-#include "engine/Collider.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/GameObject.h"
+#include "engine/base/Log.h"
 #include "truck/PlayerInstanceController.h"
 #include "truck/TrashCollectorAgent.h"
 #include "truck/Zorbel.h"
-#include "ui/TransferAnimationController.h"
+#include "uikit/TransferAnimationController.h"
 
 #include <algorithm>
 #include <cmath>

@@ -25,7 +25,6 @@ list(APPEND JH_GAME_SOURCES
   world/WorldComponents.cpp
   world/SpawnerConfigs.cpp
   world/LocationInstaller.cpp
-  world/WorldDataCheck.cpp
   world/EnvironmentSoundController.cpp
 )
 # Automatic doors.
@@ -34,6 +33,7 @@ list(APPEND JH_GAME_SOURCES
   world/DoorsDetector.cpp
   world/DoorComponents.cpp
 )
+# Moved here from truck/.
 list(APPEND JH_GAME_SOURCES
-  world/ProgressionAutoplay.cpp
+  world/CameraController.cpp
 )

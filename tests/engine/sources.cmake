@@ -20,3 +20,11 @@ target_sources(jh_tests_engine PRIVATE
   engine/UiLayoutTest.cpp
   engine/UiPaintTest.cpp
 )
+# Physics and navigation.
+jh_test_suite(jh_tests_physics LIBS jh_engine SOURCES
+  engine/physics/AnimatorTest.cpp
+  engine/physics/CharacterBodyTest.cpp
+  engine/physics/NavMeshTest.cpp
+  engine/physics/PhysicsWorldTest.cpp
+  engine/physics/TestSceneTest.cpp
+)

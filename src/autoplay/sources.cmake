@@ -1,0 +1,9 @@
+# Files of src/autoplay (paths relative to src/).
+# Moved here from truck/.
+list(APPEND JH_GAME_SOURCES
+  autoplay/AutoplayPolicy.cpp
+)
+# Moved here from world/.
+list(APPEND JH_GAME_SOURCES
+  autoplay/ProgressionAutoplay.cpp
+)

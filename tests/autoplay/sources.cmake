@@ -1,0 +1,3 @@
+jh_test_suite(jh_tests_autoplay LIBS jh_game SOURCES
+  autoplay/ProgressionTest.cpp
+)
