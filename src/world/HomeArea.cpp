@@ -15,6 +15,7 @@
 #include "truck/TruckFactory.h"
 #include "uikit/TransferAnimationController.h"
 #include "world/ExchangerInteractiveObject.h"
+#include "world/ExchangerSaleEffects.h"
 #include "world/HealthOperator.h"
 
 namespace game {
@@ -152,7 +153,7 @@ HomeArea HomeArea::Build(engine::World& world, const HomeAreaLayout& layout, con
     });
     exchanger.transform().SetPosition(exPos);
     area.Exchanger = exchanger.GetComponent<ExchangerInteractiveObject>();
-    area.Exchanger->Initialize(*area.Player, area.Transfers, vibration);
+    InitializeExchanger(*area.Exchanger, *area.Player, area.Transfers, vibration);
 
     engine::Vec3 rzPos = layout.RepairZone.Position + engine::Vec3(0, layout.RepairZone.Size.y * 0.5f, 0);
     engine::GameObject& repair = world.Instantiate("RepairZone", [&](engine::GameObject& root) {

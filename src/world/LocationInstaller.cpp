@@ -22,6 +22,7 @@
 #include "uikit/TransferAnimationController.h"
 #include "world/EnvironmentSoundController.h"
 #include "world/ExchangerInteractiveObject.h"
+#include "world/ExchangerSaleEffects.h"
 #include "world/GatesPopUp.h"
 #include "world/LocationController.h"
 #include "world/SpawnerConfigs.h"
@@ -150,7 +151,7 @@ void LocationInstaller::InitializeWorld(IDataProvider& data, IExperienceService&
     if (_exchanger) {
         auto* transfers = container ? container->TryResolve<TransferAnimationController>() : nullptr;
         auto* vibration = container ? container->TryResolve<IVibrationService>() : nullptr;
-        _exchanger->Initialize(*player, transfers, vibration);
+        InitializeExchanger(*_exchanger, *player, transfers, vibration);
     }
     if (auto* audio = container ? container->TryResolve<AudioController>() : nullptr)
         for (auto* popUp : gameObject().GetComponentsInChildren<GatesPopUp>(true))

@@ -14,6 +14,7 @@ list(APPEND JH_GAME_SOURCES
 list(APPEND JH_GAME_SOURCES
   world/InteractiveObject.cpp
   world/ExchangerInteractiveObject.cpp
+  world/ExchangerSaleEffects.cpp
   world/HealthOperator.cpp
 )
 list(APPEND JH_GAME_SOURCES
