@@ -1,5 +1,6 @@
 #pragma once
 // RecordType: the closed set of record kinds the store keeps, in registration order.
+#include "engine/base/NamedEnum.h"
 #include <array>
 #include <string_view>
 
@@ -13,20 +14,9 @@ enum class RecordType {
     HashedFloat = 4,
 };
 
-inline constexpr std::array<RecordType, 5> AllRecordTypes{RecordType::PrefLong, RecordType::HashedLong,
-                                                         RecordType::HashedString, RecordType::HashedDouble,
-                                                         RecordType::HashedFloat};
+inline constexpr auto AllRecordTypes = engine::EnumMembers<RecordType>();
 
 // The type's name, which is also its table's name.
-constexpr std::string_view RecordTypeName(RecordType type) {
-    switch (type) {
-        case RecordType::PrefLong: return "PrefLong";
-        case RecordType::HashedLong: return "HashedLong";
-        case RecordType::HashedString: return "HashedString";
-        case RecordType::HashedDouble: return "HashedDouble";
-        case RecordType::HashedFloat: return "HashedFloat";
-    }
-    return "";
-}
+constexpr std::string_view RecordTypeName(RecordType type) { return engine::EnumName(type); }
 
 }  // namespace game
