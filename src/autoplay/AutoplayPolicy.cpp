@@ -1,5 +1,6 @@
 #include "autoplay/AutoplayPolicy.h"
 
+#include "autoplay/AutoplayDecision.h"
 #include "economy/GameResourcesType.h"
 #include "engine/scene/World.h"
 #include "trash/Trash.h"
@@ -51,47 +52,45 @@ void AutoplayPolicy::Steer(engine::Vec3 target, bool slowNear) {
 
 void AutoplayPolicy::Step() {
     Zorbel* truck = _player.Instance();
-    if (!truck || truck->IsWrecked()) {
+    AutoplaySight sight;
+    sight.TruckReady = truck && !truck->IsWrecked();
+    if (!sight.TruckReady) {
         _input.SetJoystick({0, 0}, false);
         return;
     }
     TrashStorage& storage = _player.GetTrashStorage();
-    TrashCollector& collector = _player.GetTrashCollector();
-    engine::Vec3 pos = truck->transform().Position();
-    bool full = storage.FreeVolume() <= 0;
+    sight.TruckPosition = truck->transform().Position();
+    sight.PiecesCount = storage.PiecesCount();
+    sight.CollectRadius = _player.GetTrashCollector().Radius();
+    sight.ReachFraction = 0.6f;
+    if (Trash* nearest = NearestTrash(sight.TruckPosition)) sight.ChosenTrash = nearest->Transform().Position();
+    switch (DecideAutoplay(sight)) {
+        case AutoplayAction::Release: _input.SetJoystick({0, 0}, false); break;
+        case AutoplayAction::Hold: _input.SetJoystick({0, 0}, true); break;
+        case AutoplayAction::Explore: break;  // this driver knows no places to explore
+        case AutoplayAction::DriveToTrash: Steer(*sight.ChosenTrash, true); break;
+        case AutoplayAction::DriveToExchanger: Steer(_exchanger, false); break;
+    }
+}
+
+// The nearest piece the player may collect, while the storage has room.
+Trash* AutoplayPolicy::NearestTrash(engine::Vec3 pos) const {
+    TrashStorage& storage = _player.GetTrashStorage();
+    if (storage.FreeVolume() <= 0) return nullptr;
     Trash* nearest = nullptr;
     float best = std::numeric_limits<float>::max();
-    if (!full) {
-        for (Trash* t : _world.FindObjectsOfType<Trash>()) {
-            if (t->CurrentState() == TrashStateKind::AwaitingSetupTrashState || !t->CanCollectByLayer(CollectingLayer::PLAYER))
-                continue;
-            if (!t->TrashConfig() || t->TrashConfig()->OccupiedVolumeOfStorage > storage.FreeVolume() + 0) {
-                if (storage.FreeVolume() <= 0) continue;
-            }
-            engine::Vec3 d = t->Transform().Position() - pos;
-            d.y = 0;
-            float len = glm::length(d);
-            if (len < best) {
-                best = len;
-                nearest = t;
-            }
+    for (Trash* t : _world.FindObjectsOfType<Trash>()) {
+        if (t->CurrentState() == TrashStateKind::AwaitingSetupTrashState || !t->CanCollectByLayer(CollectingLayer::PLAYER))
+            continue;
+        engine::Vec3 d = t->Transform().Position() - pos;
+        d.y = 0;
+        float len = glm::length(d);
+        if (len < best) {
+            best = len;
+            nearest = t;
         }
     }
-    if (nearest) {
-        float radius = collector.Radius();
-        // Inside the collecting radius: wait until the piece is in.
-        if (best < radius * 0.6f) {
-            _input.SetJoystick({0, 0}, true);
-            return;
-        }
-        Steer(nearest->Transform().Position(), true);
-        return;
-    }
-    if (storage.PiecesCount() > 0) {
-        Steer(_exchanger, false);
-        return;
-    }
-    _input.SetJoystick({0, 0}, true);
+    return nearest;
 }
 
 std::string AutoplayPolicy::Summary() const {

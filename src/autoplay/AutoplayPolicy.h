@@ -17,6 +17,7 @@ class World;
 namespace game {
 
 class PlayerInstanceController;
+class Trash;
 
 class AutoplayPolicy {
 public:
@@ -35,6 +36,7 @@ public:
 
 private:
     void Steer(engine::Vec3 target, bool slowNear);
+    Trash* NearestTrash(engine::Vec3 pos) const;
 
     engine::World& _world;
     PlayerInstanceController& _player;

@@ -1,5 +1,6 @@
 #include "autoplay/ProgressionAutoplay.h"
 
+#include "autoplay/AutoplayDecision.h"
 #include "economy/GameResourcesType.h"
 #include "economy/TruckUpgradesData.h"
 #include "engine/scene/GameObject.h"
@@ -244,14 +245,30 @@ void ProgressionAutoplay::Step() {
     Zorbel* truck = _player.Instance();
     if (!truck || truck->IsWrecked()) return;  // the base policy lets go of the stick
     TrashStorage& storage = _player.GetTrashStorage();
-    engine::Vec3 pos = truck->transform().Position();
-    // A load in the truck goes home first; an empty truck explores a newly opened location.
-    if (storage.PiecesCount() == 0)
-        if (GameLocation* fresh = NewlyOpenedLocation()) {
-            Drive(fresh->PointerTarget().Position(), false);
-            return;
-        }
-    float free = static_cast<float>(storage.FreeVolume());
+    AutoplaySight sight;
+    sight.TruckReady = true;
+    sight.TruckPosition = truck->transform().Position();
+    sight.PiecesCount = storage.PiecesCount();
+    sight.CollectRadius = _player.GetTrashCollector().Radius();
+    sight.ReachFraction = 0.9f;
+    if (sight.PiecesCount == 0)
+        if (GameLocation* fresh = NewlyOpenedLocation()) sight.ExploreTarget = fresh->PointerTarget().Position();
+    if (!sight.ExploreTarget) {
+        UpdateTarget(sight.TruckPosition, static_cast<float>(storage.FreeVolume()), now);
+        if (_target) sight.ChosenTrash = _target->transform().Position();
+    }
+    switch (DecideAutoplay(sight)) {
+        case AutoplayAction::Release: _input.SetJoystick({0, 0}, false); break;
+        case AutoplayAction::Hold: _input.SetJoystick({0, 0}, true); break;
+        case AutoplayAction::Explore: Drive(*sight.ExploreTarget, false); break;
+        case AutoplayAction::DriveToTrash: Drive(*sight.ChosenTrash, true); break;
+        case AutoplayAction::DriveToExchanger: Drive(_exchanger, false); break;
+    }
+}
+
+// Keeps the piece being driven to until it is collected or not reached in time (then it is left
+// alone for a while), and chooses the next one when there is room.
+void ProgressionAutoplay::UpdateTarget(engine::Vec3 pos, float free, double now) {
     if (_target && (!_world.IsAlive(&_target->gameObject()) || !Collectable(*_target, free))) _target = nullptr;
     if (_target && now - _targetSince > TargetTimeout) {
         _ignoredUntil[_target] = now + IgnoreDuration;
@@ -261,22 +278,6 @@ void ProgressionAutoplay::Step() {
         _target = ChooseTrash(pos, free);
         _targetSince = now;
     }
-    if (_target) {
-        engine::Vec3 d = _target->transform().Position() - pos;
-        d.y = 0;
-        // Inside the collecting radius: hold still while the collector takes it.
-        if (glm::length(d) < _player.GetTrashCollector().Radius() * 0.9f) {
-            _input.SetJoystick({0, 0}, true);
-            return;
-        }
-        Drive(_target->transform().Position(), true);
-        return;
-    }
-    if (storage.PiecesCount() > 0) {
-        Drive(_exchanger, false);
-        return;
-    }
-    _input.SetJoystick({0, 0}, true);
 }
 
 std::vector<LocationType> ProgressionAutoplay::LocationsOpened() const {

@@ -68,6 +68,7 @@ private:
     bool Collectable(Trash& t, float freeVolume) const;
     GameLocation* NewlyOpenedLocation() const;
     void Drive(engine::Vec3 target, bool slowNear);
+    void UpdateTarget(engine::Vec3 pos, float freeVolume, double now);
 
     engine::World& _world;
     PlayerInstanceController& _player;

@@ -7,3 +7,7 @@ list(APPEND JH_GAME_SOURCES
 list(APPEND JH_GAME_SOURCES
   autoplay/ProgressionAutoplay.cpp
 )
+# The decision both drivers share.
+list(APPEND JH_GAME_SOURCES
+  autoplay/AutoplayDecision.cpp
+)
