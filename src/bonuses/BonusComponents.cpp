@@ -8,14 +8,14 @@
 #include "bonuses/DumpBonus.h"
 #include "bonuses/NpcQuest.h"
 #include "bonuses/TornadoBonus.h"
-#include "core/ColliderEventsHandler.h"
+#include "core/utils/ColliderEventsHandler.h"
 #include "economy/GameResourcesType.h"
-#include "engine/Button.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/GameObject.h"
-#include "engine/ParticleSystem.h"
-#include "engine/Rigidbody.h"
-#include "engine/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/scene/GameObject.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/ui/Text.h"
 
 #include <optional>
 

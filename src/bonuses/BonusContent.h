@@ -4,8 +4,8 @@
 #include "bonuses/CharacterDisplayRequest.h"
 #include "bonuses/NpcQuestConfig.h"
 #include "bonuses/TrashBonusConfig.h"
-#include "core/ContentReader.h"
-#include "engine/Math.h"
+#include "core/utils/ContentReader.h"
+#include "engine/base/Math.h"
 #include "world/LocationType.h"
 
 #include <deque>

@@ -1,7 +1,7 @@
 #pragma once
 // BonusObjectsPool: the scene pool of bonus objects, NPC characters and quest objects (a type of
 // its own so the scene container hands it to the bonuses and quests only).
-#include "core/SceneObjectsPool.h"
+#include "core/pools/SceneObjectsPool.h"
 
 namespace game {
 

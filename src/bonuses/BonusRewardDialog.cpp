@@ -1,10 +1,10 @@
 #include "bonuses/BonusRewardDialog.h"
 
-#include "core/TextUtils.h"
+#include "core/utils/TextUtils.h"
 #include "economy/IPlayerResourceService.h"
-#include "engine/Button.h"
-#include "engine/Container.h"
-#include "engine/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/scene/Container.h"
+#include "engine/ui/Text.h"
 
 namespace game {
 

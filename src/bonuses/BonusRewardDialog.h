@@ -2,7 +2,7 @@
 // BonusRewardDialog: the reward for a collected bonus or a finished quest: shows the amount and
 // grants it when the player takes it (a plain version until the shop's bonus purchases exist).
 #include "economy/GameResourcesType.h"
-#include "ui/Dialog.h"
+#include "uikit/Dialog.h"
 
 namespace engine {
 class Button;

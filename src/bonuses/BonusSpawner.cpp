@@ -3,10 +3,10 @@
 #include "bonuses/BonusObjectsPool.h"
 #include "bonuses/DefaultBonus.h"
 #include "bonuses/TrashBonusConfig.h"
-#include "core/IDataProvider.h"
-#include "engine/Container.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "core/save/IDataProvider.h"
+#include "engine/scene/Container.h"
+#include "engine/scene/GameObject.h"
+#include "engine/base/Log.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "bonuses/BonusSpawnersController.h"
 
 #include "bonuses/BonusSpawner.h"
-#include "engine/Random.h"
-#include "engine/World.h"
+#include "engine/base/Random.h"
+#include "engine/scene/World.h"
 
 #include <algorithm>
 

@@ -3,9 +3,9 @@
 // interval at a random free point, the first half an interval after the start, and starts again
 // when a collection frees a point after the group ran out of them.
 #include "bonuses/GroupBonusSpawnerConfig.h"
-#include "engine/Component.h"
-#include "engine/Event.h"
-#include "engine/Routine.h"
+#include "engine/scene/Component.h"
+#include "engine/base/Event.h"
+#include "engine/time/Routine.h"
 
 #include <vector>
 

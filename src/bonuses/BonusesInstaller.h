@@ -2,7 +2,7 @@
 // BonusesInstaller: the scene installer of bonuses and quests. Reads assets/bonuses/bonuses.json,
 // lays the bonus spawn groups and the quest builders out in their locations, builds the speech
 // panel, and binds the bonus pool, the speech view and the home quest builder.
-#include "engine/Installer.h"
+#include "engine/scene/Installer.h"
 
 #include <filesystem>
 #include <memory>

@@ -1,13 +1,13 @@
 #include "bonuses/BoxBonus.h"
 
-#include "core/ColliderEventsHandler.h"
-#include "engine/Collider.h"
-#include "engine/GameObject.h"
-#include "engine/ParticleSystem.h"
-#include "engine/Rigidbody.h"
-#include "engine/Transform.h"
-#include "engine/TransformTweens.h"
-#include "engine/TweenManager.h"
+#include "core/utils/ColliderEventsHandler.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/GameObject.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/Transform.h"
+#include "engine/tweens/TransformTweens.h"
+#include "engine/tweens/TweenManager.h"
 #include "trash/Trash.h"
 
 #include <glm/glm.hpp>

@@ -2,8 +2,8 @@
 // BoxBonus: a crate that must be smashed before its trash can be taken: anything that hits it
 // bursts it, its planks fly, and the pieces hidden inside jump out to their slots.
 #include "bonuses/DefaultBonus.h"
-#include "engine/ColliderEvents.h"
-#include "engine/Math.h"
+#include "engine/physics/ColliderEvents.h"
+#include "engine/base/Math.h"
 
 #include <map>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "bonuses/Character.h"
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace game {
 

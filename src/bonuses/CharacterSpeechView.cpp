@@ -1,8 +1,8 @@
 #include "bonuses/CharacterSpeechView.h"
 
-#include "engine/GameObject.h"
-#include "engine/Text.h"
-#include "engine/World.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
+#include "engine/scene/World.h"
 
 namespace game {
 

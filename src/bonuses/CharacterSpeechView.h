@@ -2,7 +2,7 @@
 // CharacterSpeechView: a speech panel on the HUD that shows who speaks and what, for the line's
 // duration; a newer line replaces the one on screen.
 #include "bonuses/ICharactersView.h"
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 class GameObject;

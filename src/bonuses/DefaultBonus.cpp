@@ -1,14 +1,14 @@
 #include "bonuses/DefaultBonus.h"
 
 #include "bonuses/TrashBonusConfig.h"
-#include "engine/Container.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Transform.h"
-#include "engine/World.h"
+#include "engine/scene/Container.h"
+#include "engine/scene/GameObject.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
 #include "trash/ITrashPool.h"
 #include "trash/Trash.h"
-#include "ui/IDialogController.h"
+#include "uikit/IDialogController.h"
 
 namespace game {
 

@@ -2,9 +2,9 @@
 // DefaultBonus: a world object holding a handful of trash pieces at fixed slots. The truck collects
 // them like any trash; when the last one is collected the bonus is complete: it opens the reward
 // dialog when asked to and tells its owner (a spawn point or an NPC quest).
-#include "engine/Component.h"
-#include "engine/Event.h"
-#include "engine/Routine.h"
+#include "engine/scene/Component.h"
+#include "engine/base/Event.h"
+#include "engine/time/Routine.h"
 #include "trash/TrashEventArgs.h"
 #include "trash/TrashModelPair.h"
 

@@ -1,8 +1,8 @@
 #include "bonuses/DumpBonus.h"
 
-#include "engine/Transform.h"
-#include "engine/TweenManager.h"
-#include "engine/World.h"
+#include "engine/scene/Transform.h"
+#include "engine/tweens/TweenManager.h"
+#include "engine/scene/World.h"
 
 #include <algorithm>
 

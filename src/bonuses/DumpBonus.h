@@ -2,8 +2,8 @@
 // DumpBonus: a heap of junk that shrinks in steps as its pieces are collected. The heap's motion
 // time runs from 0 (full) to 1 (empty); the authored heap object is scaled down along it.
 #include "bonuses/DefaultBonus.h"
-#include "engine/Math.h"
-#include "engine/TweenHandle.h"
+#include "engine/base/Math.h"
+#include "engine/tweens/TweenHandle.h"
 
 namespace game {
 

@@ -10,16 +10,16 @@
 #include "bonuses/NpcQuestBonusWaitingForExecuteState.h"
 #include "bonuses/NpcQuestConfig.h"
 #include "bonuses/TrashBonusConfig.h"
-#include "core/ColliderEventsHandler.h"
-#include "engine/Collider.h"
-#include "engine/Container.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "core/utils/ColliderEventsHandler.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Container.h"
+#include "engine/scene/GameObject.h"
+#include "engine/base/Log.h"
 #include "trash/ITrashPool.h"
 #include "truck/Navigation.h"
 #include "truck/PlayerInstanceController.h"
 #include "truck/Zorbel.h"
-#include "ui/IDialogController.h"
+#include "uikit/IDialogController.h"
 
 namespace game {
 

@@ -4,9 +4,9 @@
 #include "bonuses/CharacterDisplayRequest.h"
 #include "bonuses/NpcQuestBonusBaseState.h"
 #include "bonuses/NpcQuestCommonItems.h"
-#include "engine/Component.h"
-#include "engine/Event.h"
-#include "engine/Routine.h"
+#include "engine/scene/Component.h"
+#include "engine/base/Event.h"
+#include "engine/time/Routine.h"
 #include "truck/IPlayerQuest.h"
 
 #include <functional>

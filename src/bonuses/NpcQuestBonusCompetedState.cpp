@@ -5,8 +5,8 @@
 #include "bonuses/ICharactersView.h"
 #include "bonuses/NpcQuestConfig.h"
 #include "truck/Navigation.h"
-#include "ui/IDialogController.h"
-#include "engine/Log.h"
+#include "uikit/IDialogController.h"
+#include "engine/base/Log.h"
 
 namespace game {
 

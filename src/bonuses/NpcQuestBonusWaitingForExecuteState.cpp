@@ -5,8 +5,8 @@
 #include "bonuses/DefaultBonus.h"
 #include "bonuses/NpcQuestBonusCompetedState.h"
 #include "bonuses/NpcQuestConfig.h"
-#include "engine/GameObject.h"
-#include "engine/World.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "trash/Trash.h"
 #include "truck/Navigation.h"
 

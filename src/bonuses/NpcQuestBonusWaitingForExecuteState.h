@@ -2,7 +2,7 @@
 // NpcQuestBonusWaitingForExecuteState: the player collects the quest's bonus, led by the pointer
 // from item to item; the last item sends the quest to its completed state.
 #include "bonuses/NpcQuestBonusBaseState.h"
-#include "engine/Event.h"
+#include "engine/base/Event.h"
 
 #include <memory>
 

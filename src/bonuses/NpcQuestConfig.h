@@ -3,7 +3,7 @@
 // its character says when the quest is accepted and completed, and the character's object.
 #include "bonuses/CharacterDisplayRequest.h"
 #include "bonuses/NpcQuestId.h"
-#include "core/AssetReference.h"
+#include "core/utils/AssetReference.h"
 #include "trash/TrashModelPair.h"
 
 #include <vector>

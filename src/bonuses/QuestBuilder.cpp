@@ -4,11 +4,11 @@
 #include "bonuses/Character.h"
 #include "bonuses/NpcQuest.h"
 #include "bonuses/NpcQuestConfig.h"
-#include "engine/Container.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Random.h"
-#include "engine/World.h"
+#include "engine/scene/Container.h"
+#include "engine/scene/GameObject.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/scene/World.h"
 
 #include <algorithm>
 #include <glm/glm.hpp>

@@ -4,10 +4,10 @@
 #include "bonuses/ItemPosition.h"
 #include "bonuses/NpcQuestId.h"
 #include "bonuses/PreparedQuestData.h"
-#include "core/AssetReference.h"
-#include "engine/Component.h"
-#include "engine/Event.h"
-#include "engine/Routine.h"
+#include "core/utils/AssetReference.h"
+#include "engine/scene/Component.h"
+#include "engine/base/Event.h"
+#include "engine/time/Routine.h"
 
 #include <deque>
 #include <functional>

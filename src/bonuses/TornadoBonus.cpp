@@ -1,7 +1,7 @@
 #include "bonuses/TornadoBonus.h"
 
-#include "engine/GameObject.h"
-#include "engine/ParticleSystem.h"
+#include "engine/scene/GameObject.h"
+#include "engine/render/ParticleSystem.h"
 
 namespace game {
 

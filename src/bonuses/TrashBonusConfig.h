@@ -1,7 +1,7 @@
 #pragma once
 // TrashBonusConfig: one authored bonus kind: the bonus object to show, whether a player may collect
 // it only once (and the key part its completion is stored under), and the trash kinds it holds.
-#include "core/AssetReference.h"
+#include "core/utils/AssetReference.h"
 #include "trash/TrashModelPair.h"
 
 #include <string>

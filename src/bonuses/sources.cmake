@@ -18,6 +18,4 @@ list(APPEND JH_GAME_SOURCES
   bonuses/BonusRewardDialog.cpp
   bonuses/BonusesInstaller.cpp
   bonuses/BonusComponents.cpp
-  bonuses/BonusDataCheck.cpp
-  bonuses/BonusAutoplay.cpp
 )

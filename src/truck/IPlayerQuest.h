@@ -1,7 +1,7 @@
 #pragma once
 // IPlayerQuest: what the player's truck needs of a quest it holds: to hear when the quest ends.
 // The quests themselves live in a higher layer; they offer this so the truck never includes them.
-#include "engine/Event.h"
+#include "engine/base/Event.h"
 
 #include <functional>
 
