@@ -7,11 +7,13 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/base/NamedEnum.h"
 #include "engine/render/RenderScene.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/World.h"
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -19,49 +21,38 @@ namespace game {
 
 namespace {
 
-constexpr const char* kPrimitiveNames[] = {"Box", "RoundedBox", "Sphere", "Cylinder", "Capsule", "Cone", "Plane"};
-
 bool ParsePrimitive(const std::string& name, engine::PrimitiveType& out) {
-    for (std::size_t i = 0; i < std::size(kPrimitiveNames); ++i)
-        if (name == kPrimitiveNames[i]) {
-            out = static_cast<engine::PrimitiveType>(i);
-            return true;
-        }
-    return false;
+    std::optional<engine::PrimitiveType> type = engine::ParseEnum<engine::PrimitiveType>(name);
+    if (type) out = *type;
+    return type.has_value();
 }
 
 std::string PrimitiveList() {
     std::string s;
-    for (const char* n : kPrimitiveNames) s += (s.empty() ? "" : ", ") + std::string(n);
+    for (engine::PrimitiveType t : engine::EnumMembers<engine::PrimitiveType>())
+        s += (s.empty() ? "" : ", ") + std::string(engine::EnumName(t));
     return s;
 }
 
 // Reads an optional enumeration field given by name; an unknown name is reported with the list.
 template <typename E>
-void ReadNamed(engine::FieldReader& f, const char* field, std::initializer_list<std::pair<const char*, E>> names, E& out) {
+void ReadNamed(engine::FieldReader& f, const char* field, E& out) {
     if (!f.Has(field)) return;
-    const std::string value = f.String(field);
-    for (const auto& [name, member] : names)
-        if (value == name) {
-            out = member;
-            return;
-        }
+    if (std::optional<E> member = engine::ParseEnum<E>(f.String(field))) {
+        out = *member;
+        return;
+    }
+    constexpr auto members = engine::EnumMembers<E>();
     std::string expected;
-    std::size_t i = 0;
-    for (const auto& entry : names) {
-        if (i > 0) expected += i + 1 == names.size() ? " or " : ", ";
-        expected += entry.first;
-        ++i;
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        if (i > 0) expected += i + 1 == members.size() ? " or " : ", ";
+        expected += engine::EnumName(members[i]);
     }
     f.Problem(field, "expected " + expected);
 }
 
 void ReadBlend(engine::FieldReader& f, engine::BlendMode& out) {
-    ReadNamed<engine::BlendMode>(f, "blend",
-                                 {{"Opaque", engine::BlendMode::Opaque},
-                                  {"Transparent", engine::BlendMode::Transparent},
-                                  {"Additive", engine::BlendMode::Additive}},
-                                 out);
+    ReadNamed(f, "blend", out);
 }
 
 // The look fields shared by renderers and model materials.
@@ -195,17 +186,11 @@ void ReadParticles(engine::ParticleSystem& p, engine::FieldReader& f) {
                 s.bursts.push_back({b["time"].get<float>(), b["count"].get<int>()});
             }
     }
-    ReadNamed<engine::ParticleShape>(f, "shape",
-                                     {{"Point", engine::ParticleShape::Point},
-                                      {"Sphere", engine::ParticleShape::Sphere},
-                                      {"Cone", engine::ParticleShape::Cone},
-                                      {"Box", engine::ParticleShape::Box}},
-                                     s.shape);
+    ReadNamed(f, "shape", s.shape);
     s.shapeRadius = f.Float("shapeRadius", s.shapeRadius);
     s.coneAngle = f.Float("coneAngle", s.coneAngle);
     s.boxSize = f.Vector3("boxSize", s.boxSize);
-    ReadNamed<engine::SimulationSpace>(
-        f, "space", {{"Local", engine::SimulationSpace::Local}, {"World", engine::SimulationSpace::World}}, s.space);
+    ReadNamed(f, "space", s.space);
     s.maxParticles = f.Int("maxParticles", s.maxParticles);
     ReadBlend(f, s.blend);
 }
