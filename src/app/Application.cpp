@@ -17,6 +17,8 @@
 #include "engine/base/Preferences.h"
 #include "engine/scene/SceneManager.h"
 #include "autoplay/AutoplayPolicy.h"
+#include "tasks/GameTasksContainer.h"
+#include "tasks/TasksAutoplay.h"
 #include "truck/PlayerInstanceController.h"
 #include "boot/TruckDataCheck.h"
 #include "world/ExchangerInteractiveObject.h"
@@ -64,6 +66,7 @@ int CheckData(const std::filesystem::path& assets) {
     game::GameBootstrap::CheckData(assets, problems);
     game::CheckWorldData(assets, problems);
     game::CheckTruckData(assets, problems);
+    game::CheckTasksData(assets, problems);
     for (auto& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
     if (problems.empty()) {
         std::printf("All authored content in %s is valid.\n", assets.c_str());
@@ -237,6 +240,9 @@ bool Application::StartGame(const engine::IClock& clock) {
 void Application::StartAutoplay() {
     _autoplay.reset();
     _progression.reset();
+    _tasksAutoplay.reset();
+    if (_world->FindObjectOfType<game::PlayerInstanceController>())
+        _tasksAutoplay = std::make_unique<game::TasksAutoplay>(*_world);
     if (!_options.report.empty() && !_report && _boot) {
         auto& c = _boot->AppContainer();
         auto* resources = c.TryResolve<game::IPlayerResourceService>();
@@ -261,8 +267,9 @@ void Application::StartAutoplay() {
 
 void Application::PrintAutoplaySummary() {
     if (!_options.autoplay) return;
-    if (_progression) std::printf("autoplay: %s\n", _progression->Summary().c_str());
-    else if (_autoplay) std::printf("autoplay: %s\n", _autoplay->Summary().c_str());
+    const std::string tasks = _tasksAutoplay ? " | " + _tasksAutoplay->Summary() : std::string();
+    if (_progression) std::printf("autoplay: %s%s\n", _progression->Summary().c_str(), tasks.c_str());
+    else if (_autoplay) std::printf("autoplay: %s%s\n", _autoplay->Summary().c_str(), tasks.c_str());
     else std::printf("autoplay: the game scene with the player's truck was never reached\n");
     std::fflush(stdout);
 }
@@ -330,6 +337,7 @@ void Application::Shutdown() {
     _shutDown = true;
     // Quit: everything pending reaches the disk before the process ends.
     engine::World::Guard("ApplicationQuit", [&] { _world->ApplicationQuit.Invoke(); });
+    _tasksAutoplay.reset();
     if (_recorder) {
         std::size_t frames = _recorder->Finish();
         engine::Log::Info("[App] Recorded {} frames to {}", frames, _options.record.string());

@@ -13,6 +13,7 @@ class World;
 class Preferences;
 }  // namespace engine
 namespace game {
+class TasksAutoplay;
 class AutoplayPolicy;
 class ProgressionAutoplay;
 class GameBootstrap;
@@ -69,6 +70,7 @@ private:
     std::unique_ptr<platform::LocalAnalyticsClient> _analytics;
     std::unique_ptr<game::AutoplayPolicy> _autoplay;
     std::unique_ptr<game::ProgressionAutoplay> _progression;
+    std::unique_ptr<game::TasksAutoplay> _tasksAutoplay;  // takes waiting task rewards
     std::unique_ptr<game::GameBootstrap> _boot;  // destroyed after the world
     std::unique_ptr<engine::World> _world;
     bool _shutDown = false;

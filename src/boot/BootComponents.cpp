@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "tasks/TasksComponents.h"
 #include "truck/TruckComponents.h"
 #include "world/DoorComponents.h"
 #include "world/WorldComponents.h"
@@ -113,6 +114,7 @@ void RegisterBootComponents(engine::ComponentRegistry& r) {
         p.SetNotEnoughStorageMinInterval(f.Float("notEnoughStorageMinVibrationInterval", 3.0f));
         if (engine::GameObject* canvas = f.Object("joystickCanvas")) p.SetJoystickCanvas(&canvas->transform());
     });
+    RegisterTasksComponents(r);
 }
 
 }  // namespace game
