@@ -157,16 +157,13 @@ void RegisterWorldComponents(engine::ComponentRegistry& r) {
         std::string config = f.String("config");
         if (!ParseSpawnerType(config)) f.Problem("config", "unknown spawner type '" + config + "'");
         s.SetConfigName(config);
-        const nlohmann::json* units = f.Raw("units");
-        if (!units || !units->is_array() || units->empty()) {
+        std::vector<FieldReader> units =
+            f.Items("units", [&s](const std::string& path) { return FindByPath(s.gameObject(), path); });
+        if (units.empty()) {
             f.Problem("units", "expected a list of {\"garbageParent\", \"popUpPosition\", \"barrier\"?}");
             return;
         }
-        for (std::size_t i = 0; i < units->size(); ++i) {
-            const auto& u = (*units)[i];
-            std::vector<std::string> problems;
-            FieldReader unit(&u, f.Where() + ".units[" + std::to_string(i) + "]",
-                             [&s](const std::string& path) { return FindByPath(s.gameObject(), path); }, problems);
+        for (FieldReader& unit : units) {
             CompositeSpawnerUnit::UnitViewItems items;
             items.GarbageParent = unit.ComponentRef<GarbageParent>("garbageParent");
             if (!items.GarbageParent) unit.Problem("garbageParent", "a unit needs its landing area");
@@ -175,7 +172,6 @@ void RegisterWorldComponents(engine::ComponentRegistry& r) {
             items.Barrier = unit.ComponentRef<Barrier>("barrier");
             items.HasBarrier = items.Barrier != nullptr;
             unit.Finish();
-            for (auto& p : problems) f.Problem("units", p);
             s.AddUnitViewItems(items);
         }
     });

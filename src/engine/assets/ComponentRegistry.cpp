@@ -125,6 +125,37 @@ GameObject* FieldReader::Object(const std::string& name) {
     return o;
 }
 
+Vec2 FieldReader::Range(const std::string& name, Vec2 fallback) {
+    const auto* v = Get(name);
+    if (!v) return fallback;
+    if (v->is_number()) return {v->get<float>(), v->get<float>()};
+    float f[2];
+    if (!Numbers(*v, 2, f)) {
+        Problem(name, "expected a number or [min, max]");
+        return fallback;
+    }
+    return {f[0], f[1]};
+}
+
+std::vector<FieldReader> FieldReader::Items(const std::string& name, ObjectLookup lookup) {
+    std::vector<FieldReader> items;
+    const auto* v = Get(name);
+    if (!v) return items;
+    if (!v->is_array()) {
+        Problem(name, "expected a list");
+        return items;
+    }
+    for (std::size_t i = 0; i < v->size(); ++i) {
+        const std::string where = name + "[" + std::to_string(i) + "]";
+        if (!(*v)[i].is_object()) {
+            Problem(where, "expected an object");
+            continue;
+        }
+        items.emplace_back(&(*v)[i], _where + "." + where, lookup ? lookup : _lookup, _problems);
+    }
+    return items;
+}
+
 const nlohmann::json* FieldReader::Raw(const std::string& name) { return Get(name); }
 
 void FieldReader::Finish() {

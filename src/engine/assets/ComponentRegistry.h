@@ -42,6 +42,13 @@ public:
         if (!c) Problem(name, "the referenced object \"" + o->Name() + "\" has no such component");
         return c;
     }
+    // A number for both ends or [min, max], as (min, max).
+    Vec2 Range(const std::string& name, Vec2 fallback);
+    // A list of records: one reader per entry ("<where>.<name>[i]"), reporting into the same
+    // problems. A missing field gives none; anything but a list of objects is reported. Call
+    // Finish() on each entry to report its unknown fields. `lookup` resolves the entries'
+    // references (this document's lookup when empty).
+    std::vector<FieldReader> Items(const std::string& name, ObjectLookup lookup = {});
     // The raw value for readers of lists and nested records (marks the field as read).
     const nlohmann::json* Raw(const std::string& name);
 
