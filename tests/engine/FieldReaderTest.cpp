@@ -1,4 +1,5 @@
-// The authored-field reader of scene and prefab components: lists of records and ranges.
+// The authored-field reader of scene and prefab components: lists of records, ranges, and the
+// strict reader's wording of every problem.
 #include "engine/assets/ComponentRegistry.h"
 
 #include <gtest/gtest.h>
@@ -23,16 +24,16 @@ TEST(FieldReader, ListsOfRecordsReportEachEntryByItsIndexIntoOneList) {
     }
     r.reader.Finish();
     EXPECT_EQ(values, (std::vector<int>{1, -1}));
-    EXPECT_EQ(r.problems, (std::vector<std::string>{"doc: Root Thing.items[1]: expected an object",
-                                                    "doc: Root Thing.items[2].a: expected a whole number",
-                                                    "doc: Root Thing.items[2].b: unknown field"}));
+    EXPECT_EQ(r.problems, (std::vector<std::string>{"doc: Root Thing.items[1]: expected an object, found 7",
+                                                    "doc: Root Thing.items[2].a: expected a whole number, found \"x\"",
+                                                    "doc: Root Thing.items[2]: unknown key \"b\""}));
 }
 
 TEST(FieldReader, AMissingListIsEmptyAndAnythingElseIsReported) {
     Read r(R"({"items": {"a": 1}})");
     EXPECT_TRUE(r.reader.Items("none").empty());
     EXPECT_TRUE(r.reader.Items("items").empty());
-    EXPECT_EQ(r.problems, (std::vector<std::string>{"doc: Root Thing.items: expected a list"}));
+    EXPECT_EQ(r.problems, (std::vector<std::string>{"doc: Root Thing.items: expected a list, found {\"a\":1}"}));
 }
 
 TEST(FieldReader, RangesAreOneNumberOrAPair) {
@@ -41,7 +42,7 @@ TEST(FieldReader, RangesAreOneNumberOrAPair) {
     EXPECT_EQ(r.reader.Range("two", {0, 0}), Vec2(1, 3));
     EXPECT_EQ(r.reader.Range("bad", {5, 6}), Vec2(5, 6));
     EXPECT_EQ(r.reader.Range("none", {5, 6}), Vec2(5, 6));
-    EXPECT_EQ(r.problems, (std::vector<std::string>{"doc: Root Thing.bad: expected a number or [min, max]"}));
+    EXPECT_EQ(r.problems, (std::vector<std::string>{"doc: Root Thing.bad: expected a number or [min, max], found [1,2,3]"}));
 }
 
 }  // namespace
