@@ -102,6 +102,7 @@ void RegisterBootComponents(engine::ComponentRegistry& r) {
     RegisterWorldComponents(r);
     RegisterDoorComponents(r);
     RegisterUiComponents(r);
+    RegisterTasksComponents(r);
 
     // The player.
     r.Register<PlayerInstaller>("PlayerInstaller", [](PlayerInstaller& p, FieldReader& f) {
@@ -110,7 +111,6 @@ void RegisterBootComponents(engine::ComponentRegistry& r) {
         p.SetNotEnoughStorageMinInterval(f.Float("notEnoughStorageMinVibrationInterval", 3.0f));
         if (engine::GameObject* canvas = f.Object("joystickCanvas")) p.SetJoystickCanvas(&canvas->transform());
     });
-    RegisterTasksComponents(r);
 }
 
 }  // namespace game
