@@ -7,6 +7,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/assets/ParticleFields.h"
 #include "engine/base/NamedEnum.h"
 #include "engine/render/RenderScene.h"
 #include "engine/render/TrailRenderer.h"
@@ -34,25 +35,8 @@ std::string PrimitiveList() {
     return s;
 }
 
-// Reads an optional enumeration field given by name; an unknown name is reported with the list.
-template <typename E>
-void ReadNamed(engine::FieldReader& f, const char* field, E& out) {
-    if (!f.Has(field)) return;
-    if (std::optional<E> member = engine::ParseEnum<E>(f.String(field))) {
-        out = *member;
-        return;
-    }
-    constexpr auto members = engine::EnumMembers<E>();
-    std::string expected;
-    for (std::size_t i = 0; i < members.size(); ++i) {
-        if (i > 0) expected += i + 1 == members.size() ? " or " : ", ";
-        expected += engine::EnumName(members[i]);
-    }
-    f.Problem(field, "expected " + expected);
-}
-
 void ReadBlend(engine::FieldReader& f, engine::BlendMode& out) {
-    ReadNamed(f, "blend", out);
+    f.Enum("blend", out);
 }
 
 // The look fields shared by renderers and model materials.
@@ -96,46 +80,6 @@ engine::Model ReadModel(engine::FieldReader& f, const std::string& fallbackName)
     return model;
 }
 
-// [min, max] or one number for both.
-engine::FloatRange ReadRange(engine::FieldReader& f, const std::string& name, engine::FloatRange fallback) {
-    engine::Vec2 range = f.Range(name, {fallback.min, fallback.max});
-    return {range.x, range.y};
-}
-
-void ReadParticles(engine::ParticleSystem& p, engine::FieldReader& f) {
-    engine::ParticleSettings& s = p.Settings();
-    s.duration = f.Float("duration", s.duration);
-    s.looping = f.Bool("looping", s.looping);
-    s.playOnAwake = f.Bool("playOnAwake", s.playOnAwake);
-    s.useUnscaledTime = f.Bool("useUnscaledTime", s.useUnscaledTime);
-    s.startLifetime = ReadRange(f, "startLifetime", s.startLifetime);
-    s.startSpeed = ReadRange(f, "startSpeed", s.startSpeed);
-    s.startSize = ReadRange(f, "startSize", s.startSize);
-    s.startColor = f.ColorValue("startColor", s.startColor);
-    s.endColor = f.ColorValue("endColor", s.endColor);
-    s.endSizeFactor = f.Float("endSizeFactor", s.endSizeFactor);
-    s.gravity = f.Vector3("gravity", s.gravity);
-    s.drag = f.Float("drag", s.drag);
-    s.rateOverTime = f.Float("rateOverTime", s.rateOverTime);
-    if (f.Has("bursts")) {
-        s.bursts.clear();
-        for (engine::FieldReader& b : f.Items("bursts")) {
-            if (!b.Has("time") || !b.Has("count")) b.Problem("count", "a burst needs its \"time\" and \"count\"");
-            float time = b.Float("time");
-            int count = b.Int("count");
-            b.Finish();
-            if (b.Has("time") && b.Has("count")) s.bursts.push_back({time, count});
-        }
-    }
-    ReadNamed(f, "shape", s.shape);
-    s.shapeRadius = f.Float("shapeRadius", s.shapeRadius);
-    s.coneAngle = f.Float("coneAngle", s.coneAngle);
-    s.boxSize = f.Vector3("boxSize", s.boxSize);
-    ReadNamed(f, "space", s.space);
-    s.maxParticles = f.Int("maxParticles", s.maxParticles);
-    ReadBlend(f, s.blend);
-}
-
 }  // namespace
 
 void RegisterRenderComponents(engine::ComponentRegistry& r) {
@@ -174,7 +118,9 @@ void RegisterRenderComponents(engine::ComponentRegistry& r) {
             f.Problem("parts", ex.what());
         }
     });
-    r.Register<engine::ParticleSystem>("ParticleSystem", ReadParticles);
+    r.Register<engine::ParticleSystem>("ParticleSystem", [](engine::ParticleSystem& p, FieldReader& f) {
+        engine::ReadParticleSettings(p.Settings(), f);
+    });
     r.Register<engine::TrailRenderer>("TrailRenderer", [](engine::TrailRenderer& t, FieldReader& f) {
         t.SetEmitting(f.Bool("emitting", t.Emitting()));
         t.SetTime(f.Float("time", t.Time()));

@@ -69,6 +69,8 @@ list(APPEND JH_ENGINE_SOURCES
 list(APPEND JH_ENGINE_SOURCES
   engine/assets/AssetStore.cpp
   engine/assets/ContentReader.cpp
+  engine/assets/ParticleFields.cpp
+  engine/assets/ParticlePresets.cpp
   engine/assets/ComponentRegistry.cpp
   engine/assets/PrefabLibrary.cpp
   engine/assets/SceneDocument.cpp

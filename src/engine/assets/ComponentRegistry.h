@@ -4,6 +4,7 @@
 // component's "fields" object; every problem names the file, the object and the field.
 #include "engine/scene/GameObject.h"
 #include "engine/base/Math.h"
+#include "engine/base/NamedEnum.h"
 
 #include <nlohmann/json.hpp>
 
@@ -41,6 +42,22 @@ public:
         T* c = o->GetComponent<T>();
         if (!c) Problem(name, "the referenced object \"" + o->Name() + "\" has no such component");
         return c;
+    }
+    // An enumeration member by its name; an unknown name is reported with the accepted ones.
+    template <typename E>
+    void Enum(const std::string& name, E& out) {
+        if (!Has(name)) return;
+        if (std::optional<E> member = ParseEnum<E>(String(name))) {
+            out = *member;
+            return;
+        }
+        constexpr auto members = EnumMembers<E>();
+        std::string expected;
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            if (i > 0) expected += i + 1 == members.size() ? " or " : ", ";
+            expected += EnumName(members[i]);
+        }
+        Problem(name, "expected " + expected);
     }
     // A number for both ends or [min, max], as (min, max).
     Vec2 Range(const std::string& name, Vec2 fallback);

@@ -34,6 +34,8 @@ public:
     ContentNode(ContentReader& reader, const nlohmann::json* value, std::string path);
 
     bool IsValid() const { return _value != nullptr; }
+    // The value itself (null when missing), for a reader that hands it on whole.
+    const nlohmann::json* Value() const { return _value; }
     const std::string& Path() const { return _path; }
 
     // Objects. Keys named "_doc" hold documentation and are ignored (string or list of strings).
