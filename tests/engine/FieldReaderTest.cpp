@@ -1,6 +1,7 @@
 // The authored-field reader of scene and prefab components: lists of records, ranges, and the
 // strict reader's wording of every problem.
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/scene/World.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,17 @@ TEST(FieldReader, RangesAreOneNumberOrAPair) {
     EXPECT_EQ(r.reader.Range("bad", {5, 6}), Vec2(5, 6));
     EXPECT_EQ(r.reader.Range("none", {5, 6}), Vec2(5, 6));
     EXPECT_EQ(r.problems, (std::vector<std::string>{"doc: Root Thing.bad: expected a number or [min, max], found [1,2,3]"}));
+}
+
+TEST(FieldReader, ObjectListsResolveEveryReferenceAndNameTheOnesThatDoNot) {
+    World world;
+    GameObject& a = world.CreateObject("A");
+    nlohmann::json fields = nlohmann::json::parse(R"({"list": [{"ref": "A"}, {"ref": "B"}, "A"]})");
+    std::vector<std::string> problems;
+    FieldReader reader(&fields, "doc: Root", [&](const std::string& path) { return path == "A" ? &a : nullptr; }, problems);
+    EXPECT_EQ(reader.Objects("list"), (std::vector<GameObject*>{&a}));
+    EXPECT_EQ(problems, (std::vector<std::string>{"doc: Root.list[1]: no object at \"B\" in this document",
+                                                  "doc: Root.list[2]: expected {\"ref\": \"<object path>\"}, found \"A\""}));
 }
 
 }  // namespace

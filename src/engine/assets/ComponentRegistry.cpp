@@ -134,6 +134,29 @@ GameObject* FieldReader::Object(const std::string& name) {
     return o;
 }
 
+std::vector<GameObject*> FieldReader::Objects(const std::string& name, ObjectLookup lookup) {
+    std::vector<GameObject*> out;
+    const auto* v = Get(name);
+    if (!v) return out;
+    if (!v->is_array()) {
+        Problem(name, Found("expected a list of {\"ref\": \"<object path>\"}", *v));
+        return out;
+    }
+    const ObjectLookup& find = lookup ? lookup : _lookup;
+    for (std::size_t i = 0; i < v->size(); ++i) {
+        const auto& item = (*v)[i];
+        const std::string where = name + "[" + std::to_string(i) + "]";
+        if (!item.is_object() || !item.contains("ref") || !item["ref"].is_string()) {
+            Problem(where, Found("expected {\"ref\": \"<object path>\"}", item));
+            continue;
+        }
+        const std::string path = item["ref"].get<std::string>();
+        if (GameObject* o = find ? find(path) : nullptr) out.push_back(o);
+        else Problem(where, "no object at \"" + path + "\" in this document");
+    }
+    return out;
+}
+
 Vec2 FieldReader::Range(const std::string& name, Vec2 fallback) {
     const auto* v = Get(name);
     if (!v) return fallback;

@@ -35,6 +35,9 @@ public:
     Color ColorValue(const std::string& name, Color fallback = {});
     // {"ref": "Root/Child"}: another object of the same document (null when absent or unknown).
     GameObject* Object(const std::string& name);
+    // [{"ref": …}, …]: objects of the same document, in order; `lookup` resolves the paths (this
+    // document's lookup when empty). Entries that resolve to nothing are reported and left out.
+    std::vector<GameObject*> Objects(const std::string& name, ObjectLookup lookup = {});
     template <typename T>
     T* ComponentRef(const std::string& name) {
         GameObject* o = Object(name);
@@ -66,7 +69,7 @@ public:
     // Finish() on each entry to report its unknown fields. `lookup` resolves the entries'
     // references (this document's lookup when empty).
     std::vector<FieldReader> Items(const std::string& name, ObjectLookup lookup = {});
-    // The raw value for readers of lists and nested records (marks the field as read).
+    // The raw value (marks the field as read); lists and records read better through Items/Objects.
     const nlohmann::json* Raw(const std::string& name);
 
     void Problem(const std::string& field, const std::string& text);
