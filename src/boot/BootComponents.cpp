@@ -28,18 +28,14 @@ namespace {
 void ReadDialogParts(Dialog& d, engine::FieldReader& f) {
     d.SetCloseArea(f.ComponentRef<engine::Button>("closeArea"));
     if (engine::GameObject* body = f.Object("body")) d.SetBodyTransform(&body->transform());
-    if (const auto* atlases = f.Raw("atlases")) {
+    if (f.Has("atlases")) {
         std::vector<Dialog::Atlas> list;
-        if (!atlases->is_array()) f.Problem("atlases", "expected a list of {\"Reference\", \"Name\"}");
-        else
-            for (const auto& a : *atlases) {
-                if (!a.is_object() || !a.contains("Reference") || !a["Reference"].is_string() || !a.contains("Name") ||
-                    !a["Name"].is_string()) {
-                    f.Problem("atlases", "expected a list of {\"Reference\", \"Name\"}");
-                    continue;
-                }
-                list.push_back({a["Reference"].get<std::string>(), a["Name"].get<std::string>()});
-            }
+        for (engine::FieldReader& a : f.Items("atlases")) {
+            if (!a.Has("Reference") || !a.Has("Name")) a.Problem("Name", "an atlas needs its \"Reference\" and \"Name\"");
+            Dialog::Atlas atlas{a.String("Reference"), a.String("Name")};
+            a.Finish();
+            if (!atlas.Reference.empty() && !atlas.Name.empty()) list.push_back(std::move(atlas));
+        }
         d.SetAtlases(std::move(list));
     }
 }

@@ -155,26 +155,18 @@ void RegisterAudioComponents(engine::ComponentRegistry& r) {
     r.Register<SoundPlayer>("SoundPlayer", [](SoundPlayer& p, FieldReader& f) {
         p.SetOutputGroupName(f.String("outputGroup", "UI"));
         std::vector<SoundPlayer::Sound> sounds;
-        if (const auto* list = f.Raw("sounds")) {
-            if (!list->is_array())
-                f.Problem("sounds", "expected a list of {\"Type\", \"AudioClip\"}");
-            else
-                for (std::size_t i = 0; i < list->size(); ++i) {
-                    const auto& s = (*list)[i];
-                    SoundPlayer::Sound sound;
-                    if (!s.is_object() || !s.contains("Type") || !s["Type"].is_string() || !s.contains("AudioClip") ||
-                        !s["AudioClip"].is_string() || s.size() != 2) {
-                        f.Problem("sounds[" + std::to_string(i) + "]", "expected {\"Type\", \"AudioClip\"}");
-                        continue;
-                    }
-                    if (!SoundPlayer::TryParseSoundType(s["Type"].get<std::string>(), sound.Type)) {
-                        f.Problem("sounds[" + std::to_string(i) + "].Type",
-                                  "unknown sound type \"" + s["Type"].get<std::string>() + "\"");
-                        continue;
-                    }
-                    sound.ClipName = s["AudioClip"].get<std::string>();
-                    sounds.push_back(std::move(sound));
-                }
+        for (FieldReader& item : f.Items("sounds")) {
+            if (!item.Has("Type") || !item.Has("AudioClip")) item.Problem("AudioClip", "a sound needs its \"Type\" and \"AudioClip\"");
+            const std::string type = item.String("Type");
+            SoundPlayer::Sound sound;
+            sound.ClipName = item.String("AudioClip");
+            item.Finish();
+            if (type.empty() || sound.ClipName.empty()) continue;
+            if (!SoundPlayer::TryParseSoundType(type, sound.Type)) {
+                item.Problem("Type", "unknown sound type \"" + type + "\"");
+                continue;
+            }
+            sounds.push_back(std::move(sound));
         }
         p.SetSounds(std::move(sounds));
     });

@@ -16,6 +16,7 @@
 #include "engine/scene/Container.h"
 #include "engine/time/FrameRateSettings.h"
 #include "engine/base/Log.h"
+#include "engine/assets/ParticlePresets.h"
 #include "engine/assets/PrefabLibrary.h"
 #include "engine/base/Preferences.h"
 #include "engine/assets/SceneDocument.h"
@@ -72,6 +73,9 @@ bool GameBootstrap::Start(engine::World& world, const BootOptions& options) {
     _store->Attach(world);
     // Clips first: scene documents name them in their audio sources and sound players.
     engine::AudioSystem::Of(world).LoadClips(options.assetsDir / "audio");
+    // Before any truck or trash is built: their effects take their settings from the presets.
+    for (const std::string& p : engine::ParticlePresets::Of(world).Load(options.assetsDir / engine::ParticlePresets::FileName))
+        engine::Log::Error("[GameBootstrap] {}", p);
     _prefabs = std::make_unique<engine::PrefabLibrary>(world, *_registry);
     _frameRate = std::make_unique<engine::FrameRateSettings>();
     world.SetSystem<engine::FrameRateSettings>(_frameRate.get());
@@ -147,6 +151,11 @@ bool GameBootstrap::CheckData(const std::filesystem::path& assetsDir, std::vecto
                 problems.push_back(std::string(DialogConfig::FileName) + ": " + DialogTypeName(p.Key) +
                                    ": no prefab with id \"" + p.Value.AssetGUID + "\" in the catalogue");
         }
+    }
+    {
+        engine::World scratch;
+        std::vector<std::string> presets = engine::ParticlePresets::Of(scratch).Load(assetsDir / engine::ParticlePresets::FileName);
+        problems.insert(problems.end(), presets.begin(), presets.end());
     }
     // Every scene and prefab is built in a scratch world, so unknown components and fields and
     // dangling references are found as the game would meet them.

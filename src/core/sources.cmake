@@ -10,7 +10,6 @@ list(APPEND JH_GAME_SOURCES
 # Delayed callbacks, database reset, authored-content reader (economy helper).
 list(APPEND JH_GAME_SOURCES
   core/utils/DelayedCallback.cpp
-  core/utils/ContentReader.cpp
 )
 # Pools, asset loading and shared utilities (boot helper).
 list(APPEND JH_GAME_SOURCES

@@ -68,6 +68,9 @@ list(APPEND JH_ENGINE_SOURCES
 # asset store, scene and prefab documents
 list(APPEND JH_ENGINE_SOURCES
   engine/assets/AssetStore.cpp
+  engine/assets/ContentReader.cpp
+  engine/assets/ParticleFields.cpp
+  engine/assets/ParticlePresets.cpp
   engine/assets/ComponentRegistry.cpp
   engine/assets/PrefabLibrary.cpp
   engine/assets/SceneDocument.cpp

@@ -1,6 +1,7 @@
 #pragma once
 // GameTasksContainer: the authored task list (assets/tasks/tasks.json), in the order the
 // controller creates the tasks.
+#include "core/utils/ContentReader.h"
 #include "tasks/GameTaskData.h"
 
 #include <filesystem>
@@ -8,8 +9,6 @@
 #include <vector>
 
 namespace game {
-
-class ContentReader;
 
 class GameTasksContainer {
 public:

@@ -1,6 +1,7 @@
 #include "trash/TrashCollectingEffect.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/assets/ParticlePresets.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/World.h"
 #include "trash/ITrashCollector.h"
@@ -49,37 +50,11 @@ TrashCollectingEffect& TrashCollectingEffect::AddTo(engine::GameObject& trashRoo
     engine::World& world = trashRoot.GetWorld();
     engine::GameObject& fx = world.CreateObject("CollectingEffect", &trashRoot.transform());
     fx.transform().SetLocalPosition({0, 0.2f, 0});
-    engine::ParticleSettings swirl;
-    swirl.playOnAwake = false;
-    swirl.looping = true;
-    swirl.rateOverTime = 30;
-    swirl.shape = engine::ParticleShape::Sphere;
-    swirl.shapeRadius = 0.8f;
-    swirl.startLifetime = {0.4f, 0.7f};
-    swirl.startSpeed = {0.8f, 1.8f};
-    swirl.startSize = {0.12f, 0.25f};
-    swirl.endSizeFactor = 0.3f;
-    swirl.startColor = engine::Color(0.75f, 1.0f, 0.55f, 0.9f);
-    swirl.endColor = engine::Color(1.0f, 1.0f, 1.0f, 0.0f);
-    swirl.gravity = {0, 2.5f, 0};
-    swirl.blend = engine::BlendMode::Additive;
-    auto& effect = fx.AddComponent<engine::ParticleSystem>(swirl);
+    engine::ParticlePresets& presets = engine::ParticlePresets::Of(world);
+    auto& effect = fx.AddComponent<engine::ParticleSystem>(presets.Get("TrashCollectingSwirl"));
 
     engine::GameObject& pop = world.CreateObject("CollectedBurst", &fx.transform());
-    engine::ParticleSettings burst;
-    burst.playOnAwake = false;
-    burst.looping = false;
-    burst.rateOverTime = 0;
-    burst.shape = engine::ParticleShape::Sphere;
-    burst.shapeRadius = 0.3f;
-    burst.startLifetime = {0.3f, 0.6f};
-    burst.startSpeed = {3.0f, 6.0f};
-    burst.startSize = {0.15f, 0.3f};
-    burst.startColor = engine::Color(1.0f, 0.95f, 0.5f, 1.0f);
-    burst.endColor = engine::Color(1.0f, 1.0f, 1.0f, 0.0f);
-    burst.gravity = {0, -4.0f, 0};
-    burst.blend = engine::BlendMode::Additive;
-    auto& burstFx = pop.AddComponent<engine::ParticleSystem>(burst);
+    auto& burstFx = pop.AddComponent<engine::ParticleSystem>(presets.Get("TrashCollectedBurst"));
     effect.AddSubEmitter(burstFx, engine::SubEmitterType::Manual, 18);
     return trashRoot.AddComponent<TrashCollectingEffect>(&effect);
 }

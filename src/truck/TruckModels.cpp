@@ -3,6 +3,7 @@
 #include "core/components/MoveYoYoAnimator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/assets/ParticlePresets.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/World.h"
@@ -73,42 +74,11 @@ struct Builder {
 };
 
 void BuildSmoke(engine::GameObject& root) {
-    engine::ParticleSettings s;
-    s.looping = true;
-    s.playOnAwake = false;
-    s.rateOverTime = 45;
-    s.startLifetime = {0.7f, 1.2f};
-    s.startSpeed = {0.6f, 1.6f};
-    s.startSize = {0.5f, 0.9f};
-    s.endSizeFactor = 2.8f;
-    s.startColor = Color(0.85f, 0.85f, 0.85f, 0.65f);
-    s.endColor = Color(0.9f, 0.9f, 0.9f, 0.0f);
-    s.gravity = {0, 0.6f, 0};
-    s.drag = 0.8f;
-    s.shape = engine::ParticleShape::Sphere;
-    s.shapeRadius = 0.25f;
-    root.AddComponent<engine::ParticleSystem>(s);
+    root.AddComponent<engine::ParticleSystem>(engine::ParticlePresets::Of(root.GetWorld()).Get("TruckDriftSmoke"));
 }
 
 void BuildAppearingEffect(engine::GameObject& root) {
-    engine::ParticleSettings s;
-    s.looping = false;
-    s.playOnAwake = true;
-    s.duration = 0.5f;
-    s.rateOverTime = 0;
-    s.bursts = {{0.0f, 40}};
-    s.startLifetime = {0.6f, 1.1f};
-    s.startSpeed = {4.0f, 9.0f};
-    s.startSize = {0.3f, 0.7f};
-    s.endSizeFactor = 1.8f;
-    s.startColor = Color(0.82f, 0.74f, 0.6f, 0.85f);
-    s.endColor = Color(0.75f, 0.7f, 0.6f, 0.0f);
-    s.gravity = {0, -6.0f, 0};
-    s.drag = 1.5f;
-    s.shape = engine::ParticleShape::Cone;
-    s.coneAngle = 70;
-    s.shapeRadius = 1.5f;
-    root.AddComponent<engine::ParticleSystem>(s);
+    root.AddComponent<engine::ParticleSystem>(engine::ParticlePresets::Of(root.GetWorld()).Get("TruckAppearingDust"));
     root.GetWorld().Destroy(root, 2.5f);
 }
 

@@ -2,6 +2,7 @@
 // DialogConfig: the authored dialog table (assets/ui/dialog_config.json): which asset holds each
 // dialog, and the tag of the object dialogs are created under.
 #include "core/utils/AssetReference.h"
+#include "core/utils/ContentReader.h"
 #include "core/utils/KeyValue.h"
 #include "uikit/DialogType.h"
 
@@ -10,8 +11,6 @@
 #include <vector>
 
 namespace game {
-
-class ContentReader;
 
 struct DialogAssetReference : AssetReference {
     using AssetReference::AssetReference;

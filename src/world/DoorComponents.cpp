@@ -11,14 +11,12 @@ namespace game {
 
 void RegisterDoorComponents(engine::ComponentRegistry& r) {
     r.Register<DoorsDetector>("DoorsDetector", [](DoorsDetector& d, engine::FieldReader& f) {
-        const nlohmann::json* items = f.Raw("doorItems");
-        if (!items || !items->is_array() || items->empty()) {
+        std::vector<engine::FieldReader> items = f.Items("doorItems");
+        if (items.empty()) {
             f.Problem("doorItems", "expected a list of {\"leaf\": {\"ref\": ...}, \"openPosition\", \"openScale\", ...}");
             return;
         }
-        for (std::size_t i = 0; i < items->size(); ++i) {
-            std::vector<std::string> problems;
-            engine::FieldReader item(&(*items)[i], f.Where() + ".doorItems[" + std::to_string(i) + "]", f.Lookup(), problems);
+        for (engine::FieldReader& item : items) {
             engine::GameObject* leaf = item.Object("leaf");
             if (!leaf) item.Problem("leaf", "a door item needs its leaf");
             InteractableDoorData data;
@@ -30,7 +28,6 @@ void RegisterDoorComponents(engine::ComponentRegistry& r) {
             if (data.OpenDuration < 0) item.Problem("openDuration", "expected 0 or more seconds");
             if (data.CloseDuration < 0) item.Problem("closeDuration", "expected 0 or more seconds");
             item.Finish();
-            for (auto& p : problems) f.Problem("doorItems", p);
             if (leaf) d.AddDoorItem(*leaf, data);
         }
     });

@@ -51,27 +51,9 @@ GameObject* FindByPath(GameObject& from, const std::string& path) {
     return t ? &t->gameObject() : nullptr;
 }
 
-// A list of {"ref": path} as objects; problems name the field and the item.
+// A list of {"ref": path} as objects, the paths taken from `self`.
 std::vector<GameObject*> ObjectList(FieldReader& f, GameObject& self, const std::string& name) {
-    std::vector<GameObject*> out;
-    const nlohmann::json* list = f.Raw(name);
-    if (!list) return out;
-    if (!list->is_array()) {
-        f.Problem(name, "expected a list of {\"ref\": \"<object path>\"}");
-        return out;
-    }
-    for (std::size_t i = 0; i < list->size(); ++i) {
-        const auto& item = (*list)[i];
-        if (!item.is_object() || !item.contains("ref") || !item["ref"].is_string()) {
-            f.Problem(name + "[" + std::to_string(i) + "]", "expected {\"ref\": \"<object path>\"}");
-            continue;
-        }
-        std::string path = item["ref"].get<std::string>();
-        GameObject* o = FindByPath(self, path);
-        if (!o) f.Problem(name + "[" + std::to_string(i) + "]", "no object at \"" + path + "\" in this document");
-        else out.push_back(o);
-    }
-    return out;
+    return f.Objects(name, [&self](const std::string& path) { return FindByPath(self, path); });
 }
 
 template <typename T>
@@ -157,16 +139,13 @@ void RegisterWorldComponents(engine::ComponentRegistry& r) {
         std::string config = f.String("config");
         if (!ParseSpawnerType(config)) f.Problem("config", "unknown spawner type '" + config + "'");
         s.SetConfigName(config);
-        const nlohmann::json* units = f.Raw("units");
-        if (!units || !units->is_array() || units->empty()) {
+        std::vector<FieldReader> units =
+            f.Items("units", [&s](const std::string& path) { return FindByPath(s.gameObject(), path); });
+        if (units.empty()) {
             f.Problem("units", "expected a list of {\"garbageParent\", \"popUpPosition\", \"barrier\"?}");
             return;
         }
-        for (std::size_t i = 0; i < units->size(); ++i) {
-            const auto& u = (*units)[i];
-            std::vector<std::string> problems;
-            FieldReader unit(&u, f.Where() + ".units[" + std::to_string(i) + "]",
-                             [&s](const std::string& path) { return FindByPath(s.gameObject(), path); }, problems);
+        for (FieldReader& unit : units) {
             CompositeSpawnerUnit::UnitViewItems items;
             items.GarbageParent = unit.ComponentRef<GarbageParent>("garbageParent");
             if (!items.GarbageParent) unit.Problem("garbageParent", "a unit needs its landing area");
@@ -175,7 +154,6 @@ void RegisterWorldComponents(engine::ComponentRegistry& r) {
             items.Barrier = unit.ComponentRef<Barrier>("barrier");
             items.HasBarrier = items.Barrier != nullptr;
             unit.Finish();
-            for (auto& p : problems) f.Problem("units", p);
             s.AddUnitViewItems(items);
         }
     });

@@ -1,6 +1,7 @@
 #include "economy/TruckCharacteristicsManager.h"
 
 #include "support/EconomyTestSupport.h"
+#include "support/UpgradeCurve.h"
 
 #include <gtest/gtest.h>
 
@@ -10,20 +11,8 @@ using T = TruckCharacteristicType;
 
 namespace {
 TruckUpgradeData Curve(T type, float vBase, float vAdd, float vCoef, float pBase, float pAdd, float pCoef, float max) {
-    TruckUpgradeData d;
-    d.Type = type;
-    d.IconBonus = "icon";
-    d.ValueBase = vBase;
-    d.ValueAdd = vAdd;
-    d.ValueCoefficient = vCoef;
-    d.PriceBase = pBase;
-    d.PriceAdd = pAdd;
-    d.PriceCoefficient = pCoef;
-    d.MaxValue = max;
-    d.ShowInUpgradesDialog = true;
-    return d;
+    return UpgradeCurve(type).Value(vBase, vAdd, vCoef).Price(pBase, pAdd, pCoef).Max(max).Icon("icon");
 }
-
 struct Truck : ::testing::Test {
     FakeDataProvider store;
     TruckUpgradesData data{{Curve(T::STORAGE_VOLUME, 10, 2, 1, 100, 50, 2, 15),

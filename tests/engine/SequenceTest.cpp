@@ -2,6 +2,7 @@
 #include "engine/tweens/Sequence.h"
 #include "engine/tweens/TweenManager.h"
 #include "engine/scene/World.h"
+#include "support/TweenFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -12,23 +13,12 @@ using namespace engine;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
-
-class SequenceTest : public ::testing::Test {
+class SequenceTest : public TweenFixture {
 protected:
-    void SetUp() override { Log::SetQuiet(true); }
-    void TearDown() override { Log::SetQuiet(false); }
-
-    TweenHandle Float(float& value, float end, float duration) {
-        float* v = &value;
-        return tweens.To([v] { return *v; }, [v](float x) { *v = x; }, end, duration, v);
-    }
     std::function<void()> Note(std::string s) {
         return [this, s] { log.push_back(s); };
     }
 
-    World world;
-    TweenManager& tweens = TweenManager::Of(world);
     std::vector<std::string> log;
 };
 

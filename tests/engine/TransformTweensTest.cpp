@@ -3,6 +3,7 @@
 #include "engine/tweens/TransformTweens.h"
 #include "engine/tweens/TweenManager.h"
 #include "engine/scene/World.h"
+#include "support/TweenFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -12,19 +13,14 @@ using namespace engine;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
-
 void ExpectVec(const Vec3& a, const Vec3& b, float tol = 1e-3f) {
     EXPECT_NEAR(a.x, b.x, tol);
     EXPECT_NEAR(a.y, b.y, tol);
     EXPECT_NEAR(a.z, b.z, tol);
 }
 
-class TransformTweensTest : public ::testing::Test {
+class TransformTweensTest : public TweenFixture {
 protected:
-    void SetUp() override { Log::SetQuiet(true); }
-    void TearDown() override { Log::SetQuiet(false); }
-    World world;
     GameObject& parent = world.CreateObject("parent");
     GameObject& go = world.CreateObject("child", &parent.transform());
     Transform& t = go.transform();

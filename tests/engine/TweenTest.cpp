@@ -4,6 +4,7 @@
 #include "engine/tweens/TransformTweens.h"
 #include "engine/tweens/TweenManager.h"
 #include "engine/scene/World.h"
+#include "support/TweenFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -17,22 +18,7 @@ using namespace engine;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
-
-class TweenTest : public ::testing::Test {
-protected:
-    void SetUp() override { Log::SetQuiet(true); }
-    void TearDown() override { Log::SetQuiet(false); }
-
-    // A float tween on `value`, targeted at it.
-    TweenHandle Float(float& value, float end, float duration) {
-        float* v = &value;
-        return tweens.To([v] { return *v; }, [v](float x) { *v = x; }, end, duration, v);
-    }
-
-    World world;
-    TweenManager& tweens = TweenManager::Of(world);
-};
+class TweenTest : public TweenFixture {};
 
 TEST_F(TweenTest, OfCreatesOneManagerPerWorldOwnedByIt) {
     EXPECT_EQ(&TweenManager::Of(world), &tweens);

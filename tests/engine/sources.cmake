@@ -1,6 +1,8 @@
 jh_test_suite(jh_tests_engine LIBS jh_engine SOURCES
   engine/ContainerTest.cpp
   engine/EventTest.cpp
+  engine/ParticlePresetsTest.cpp
+  engine/FieldReaderTest.cpp
   engine/NamedEnumTest.cpp
   engine/RoutineTest.cpp
   engine/SequenceTest.cpp

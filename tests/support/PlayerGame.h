@@ -10,6 +10,7 @@
 #include "engine/time/Clock.h"
 #include "engine/ui/InputSystem.h"
 #include "engine/physics/PhysicsLayers.h"
+#include "engine/assets/ParticlePresets.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/World.h"
 #include "trash/TrashCatalog.h"
@@ -39,6 +40,7 @@ struct PlayerGame {
     PlayerGame() {
         world.SetClock(clock);
         engine::PhysicsWorld::Of(world).SetLayers(engine::PhysicsLayers::LoadFile(ContentDir() / "physics/layers.json"));
+        engine::ParticlePresets::Of(world).Load(ContentDir() / engine::ParticlePresets::FileName);
     }
 
     // The player's services over this game's store, content and input.

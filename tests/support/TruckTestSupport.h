@@ -1,6 +1,7 @@
 #pragma once
 // Test doubles for the truck tests: an in-memory store, settable characteristics, recording
 // experience and resource services, and a collector agent whose range is a plain list.
+#include "engine/assets/ParticlePresets.h"
 #include "core/save/IDataProvider.h"
 #include "support/FakeDataProvider.h"
 #include "economy/IExperienceService.h"
@@ -12,6 +13,7 @@
 #include "trash/TrashCatalog.h"
 #include "truck/TrashCollectorAgent.h"
 
+#include <filesystem>
 #include <algorithm>
 #include <map>
 #include <string>
@@ -127,7 +129,14 @@ inline game::TrashConfig MakeConfig(std::string name, float resistance, std::int
 }
 
 // A world with trash pieces made from configs.
+// The game's particle presets in a test world, as the boot loads them.
+inline void LoadParticlePresets(engine::World& world) {
+    engine::ParticlePresets::Of(world).Load(std::filesystem::path(JH_SOURCE_DIR) / "assets" /
+                                            engine::ParticlePresets::FileName);
+}
+
 struct TrashWorld {
+    TrashWorld() { LoadParticlePresets(world); }
     engine::World world;
     game::TrashCatalog catalog;
 

@@ -74,6 +74,7 @@ struct CollectRig : TrashWorld {
 
 TEST(TruckFastEffectController, StartsAboveEightyPercentAndStopsBelow) {
     engine::World world;
+    LoadParticlePresets(world);
     FakeCore core;
     engine::GameObject& truck = world.Instantiate("truck", [](engine::GameObject& root) {
         root.AddComponent<MovementCoreAgent>();
@@ -101,6 +102,7 @@ TEST(TruckFastEffectController, StartsAboveEightyPercentAndStopsBelow) {
 
 TEST(DriftEffect, SmokeUnderEachRearWheelAndTracksWhileDrifting) {
     engine::World world;
+    LoadParticlePresets(world);
     FakeCore core;
     engine::GameObject& truck =
         world.Instantiate("truck", [](engine::GameObject& root) { root.AddComponent<MovementCoreAgent>(); });
@@ -230,6 +232,7 @@ TEST(SciFiMovementCore, FacesTheTrashBeingCollectedWhenTheStickIsReleased) {
 // Sparks fly when the truck bumps into a crate, not from the floor it stands on.
 TEST(TruckObjectsDetector, SparksOnABumpButNotOnTheFloor) {
     engine::World world;
+    LoadParticlePresets(world);
     auto& layers = engine::PhysicsWorld::Of(world).Layers();
     auto box = [&](const char* name, engine::Vec3 pos, engine::Vec3 size, const char* layer) -> engine::GameObject& {
         engine::GameObject& o = world.CreateObject(name);

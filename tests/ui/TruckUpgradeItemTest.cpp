@@ -4,6 +4,7 @@
 #include "economy/TruckCharacteristicsManager.h"
 #include "economy/TruckUpgradesData.h"
 #include "ui/TruckUpgradeItemModel.h"
+#include "support/UpgradeCurve.h"
 
 #include <gtest/gtest.h>
 
@@ -11,19 +12,7 @@ using namespace game;
 
 namespace {
 
-TruckUpgradeData Curve(TruckCharacteristicType type, float maxValue) {
-    TruckUpgradeData d;
-    d.Type = type;
-    d.ValueBase = 10;
-    d.ValueAdd = 5;
-    d.ValueCoefficient = 1;
-    d.PriceBase = 100;
-    d.PriceAdd = 50;
-    d.PriceCoefficient = 1;
-    d.ShowInUpgradesDialog = true;
-    d.MaxValue = maxValue;
-    return d;
-}
+TruckUpgradeData Curve(TruckCharacteristicType type, float maxValue) { return UpgradeCurve(type).Max(maxValue); }
 
 struct TruckUpgradeItemTest : ::testing::Test {
     TruckUpgradeItemTest() {

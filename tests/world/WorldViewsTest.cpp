@@ -18,6 +18,7 @@
 #include "ui/TruckUpgradeDialog.h"
 #include "world/EnvironmentSoundController.h"
 #include "world/GameLocation.h"
+#include "support/UpgradeCurve.h"
 
 #include <gtest/gtest.h>
 
@@ -26,16 +27,7 @@ using namespace game;
 namespace {
 
 TruckUpgradeData Curve(TruckCharacteristicType type, bool shown) {
-    TruckUpgradeData d;
-    d.Type = type;
-    d.ValueBase = 10;
-    d.ValueAdd = 2;
-    d.ValueCoefficient = 1;
-    d.PriceBase = 100;
-    d.PriceAdd = 50;
-    d.PriceCoefficient = 1;
-    d.ShowInUpgradesDialog = shown;
-    return d;
+    return UpgradeCurve(type).Value(10, 2, 1).Shown(shown);
 }
 
 struct UpgradeDialogTest : ::testing::Test {

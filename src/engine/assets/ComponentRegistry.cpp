@@ -1,14 +1,23 @@
 #include "engine/assets/ComponentRegistry.h"
 
+#include "engine/assets/ContentReader.h"
+
 #include <algorithm>
 
 namespace engine {
+
+namespace {
+// The strict reader's wording: what was expected and what the document holds.
+std::string Found(const std::string& expected, const nlohmann::json& value) {
+    return expected + ", found " + ContentNode::Describe(value);
+}
+}  // namespace
 
 FieldReader::FieldReader(const nlohmann::json* fields, std::string where, ObjectLookup lookup,
                          std::vector<std::string>& problems)
     : _fields(fields), _where(std::move(where)), _lookup(std::move(lookup)), _problems(problems) {
     if (_fields && !_fields->is_object()) {
-        _problems.push_back(_where + ": \"fields\" must be an object");
+        _problems.push_back(_where + ": \"fields\": expected an object, found " + ContentNode::Describe(*_fields));
         _fields = nullptr;
     }
 }
@@ -32,7 +41,7 @@ double FieldReader::Double(const std::string& name, double fallback) {
     const auto* v = Get(name);
     if (!v) return fallback;
     if (!v->is_number()) {
-        Problem(name, "expected a number");
+        Problem(name, Found("expected a number", *v));
         return fallback;
     }
     return v->get<double>();
@@ -42,7 +51,7 @@ int FieldReader::Int(const std::string& name, int fallback) {
     const auto* v = Get(name);
     if (!v) return fallback;
     if (!v->is_number_integer()) {
-        Problem(name, "expected a whole number");
+        Problem(name, Found("expected a whole number", *v));
         return fallback;
     }
     return v->get<int>();
@@ -52,7 +61,7 @@ bool FieldReader::Bool(const std::string& name, bool fallback) {
     const auto* v = Get(name);
     if (!v) return fallback;
     if (!v->is_boolean()) {
-        Problem(name, "expected true or false");
+        Problem(name, Found("expected true or false", *v));
         return fallback;
     }
     return v->get<bool>();
@@ -62,7 +71,7 @@ std::string FieldReader::String(const std::string& name, const std::string& fall
     const auto* v = Get(name);
     if (!v) return fallback;
     if (!v->is_string()) {
-        Problem(name, "expected a text");
+        Problem(name, Found("expected a text", *v));
         return fallback;
     }
     return v->get<std::string>();
@@ -84,7 +93,7 @@ Vec2 FieldReader::Vector2(const std::string& name, Vec2 fallback) {
     if (!v) return fallback;
     float f[2];
     if (!Numbers(*v, 2, f)) {
-        Problem(name, "expected [x, y]");
+        Problem(name, Found("expected [x, y]", *v));
         return fallback;
     }
     return {f[0], f[1]};
@@ -95,7 +104,7 @@ Vec3 FieldReader::Vector3(const std::string& name, Vec3 fallback) {
     if (!v) return fallback;
     float f[3];
     if (!Numbers(*v, 3, f)) {
-        Problem(name, "expected [x, y, z]");
+        Problem(name, Found("expected [x, y, z]", *v));
         return fallback;
     }
     return {f[0], f[1], f[2]};
@@ -106,7 +115,7 @@ Color FieldReader::ColorValue(const std::string& name, Color fallback) {
     if (!v) return fallback;
     float f[4] = {0, 0, 0, 1};
     if (!Numbers(*v, 4, f) && !Numbers(*v, 3, f)) {
-        Problem(name, "expected [r, g, b] or [r, g, b, a]");
+        Problem(name, Found("expected [r, g, b] or [r, g, b, a]", *v));
         return fallback;
     }
     return Color{f[0], f[1], f[2], f[3]};
@@ -116,7 +125,7 @@ GameObject* FieldReader::Object(const std::string& name) {
     const auto* v = Get(name);
     if (!v || v->is_null()) return nullptr;
     if (!v->is_object() || !v->contains("ref") || !(*v)["ref"].is_string()) {
-        Problem(name, "expected {\"ref\": \"<object path>\"}");
+        Problem(name, Found("expected {\"ref\": \"<object path>\"}", *v));
         return nullptr;
     }
     std::string path = (*v)["ref"].get<std::string>();
@@ -125,13 +134,68 @@ GameObject* FieldReader::Object(const std::string& name) {
     return o;
 }
 
+std::vector<GameObject*> FieldReader::Objects(const std::string& name, ObjectLookup lookup) {
+    std::vector<GameObject*> out;
+    const auto* v = Get(name);
+    if (!v) return out;
+    if (!v->is_array()) {
+        Problem(name, Found("expected a list of {\"ref\": \"<object path>\"}", *v));
+        return out;
+    }
+    const ObjectLookup& find = lookup ? lookup : _lookup;
+    for (std::size_t i = 0; i < v->size(); ++i) {
+        const auto& item = (*v)[i];
+        const std::string where = name + "[" + std::to_string(i) + "]";
+        if (!item.is_object() || !item.contains("ref") || !item["ref"].is_string()) {
+            Problem(where, Found("expected {\"ref\": \"<object path>\"}", item));
+            continue;
+        }
+        const std::string path = item["ref"].get<std::string>();
+        if (GameObject* o = find ? find(path) : nullptr) out.push_back(o);
+        else Problem(where, "no object at \"" + path + "\" in this document");
+    }
+    return out;
+}
+
+Vec2 FieldReader::Range(const std::string& name, Vec2 fallback) {
+    const auto* v = Get(name);
+    if (!v) return fallback;
+    if (v->is_number()) return {v->get<float>(), v->get<float>()};
+    float f[2];
+    if (!Numbers(*v, 2, f)) {
+        Problem(name, Found("expected a number or [min, max]", *v));
+        return fallback;
+    }
+    return {f[0], f[1]};
+}
+
+std::vector<FieldReader> FieldReader::Items(const std::string& name, ObjectLookup lookup) {
+    std::vector<FieldReader> items;
+    const auto* v = Get(name);
+    if (!v) return items;
+    if (!v->is_array()) {
+        Problem(name, Found("expected a list", *v));
+        return items;
+    }
+    for (std::size_t i = 0; i < v->size(); ++i) {
+        const std::string where = name + "[" + std::to_string(i) + "]";
+        if (!(*v)[i].is_object()) {
+            Problem(where, Found("expected an object", (*v)[i]));
+            continue;
+        }
+        items.emplace_back(&(*v)[i], _where + "." + where, lookup ? lookup : _lookup, _problems);
+    }
+    return items;
+}
+
 const nlohmann::json* FieldReader::Raw(const std::string& name) { return Get(name); }
 
 void FieldReader::Finish() {
     if (!_fields) return;
     for (auto it = _fields->begin(); it != _fields->end(); ++it) {
         if (it.key() == "_doc") continue;
-        if (std::find(_read.begin(), _read.end(), it.key()) == _read.end()) Problem(it.key(), "unknown field");
+        if (std::find(_read.begin(), _read.end(), it.key()) == _read.end())
+            _problems.push_back(_where + ": unknown key \"" + it.key() + "\"");
     }
 }
 

@@ -4,6 +4,7 @@
 // component's "fields" object; every problem names the file, the object and the field.
 #include "engine/scene/GameObject.h"
 #include "engine/base/Math.h"
+#include "engine/base/NamedEnum.h"
 
 #include <nlohmann/json.hpp>
 
@@ -34,6 +35,9 @@ public:
     Color ColorValue(const std::string& name, Color fallback = {});
     // {"ref": "Root/Child"}: another object of the same document (null when absent or unknown).
     GameObject* Object(const std::string& name);
+    // [{"ref": …}, …]: objects of the same document, in order; `lookup` resolves the paths (this
+    // document's lookup when empty). Entries that resolve to nothing are reported and left out.
+    std::vector<GameObject*> Objects(const std::string& name, ObjectLookup lookup = {});
     template <typename T>
     T* ComponentRef(const std::string& name) {
         GameObject* o = Object(name);
@@ -42,7 +46,30 @@ public:
         if (!c) Problem(name, "the referenced object \"" + o->Name() + "\" has no such component");
         return c;
     }
-    // The raw value for readers of lists and nested records (marks the field as read).
+    // An enumeration member by its name; an unknown name is reported with the accepted ones.
+    template <typename E>
+    void Enum(const std::string& name, E& out) {
+        if (!Has(name)) return;
+        if (std::optional<E> member = ParseEnum<E>(String(name))) {
+            out = *member;
+            return;
+        }
+        constexpr auto members = EnumMembers<E>();
+        std::string expected;
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            if (i > 0) expected += i + 1 == members.size() ? " or " : ", ";
+            expected += EnumName(members[i]);
+        }
+        Problem(name, "expected " + expected);
+    }
+    // A number for both ends or [min, max], as (min, max).
+    Vec2 Range(const std::string& name, Vec2 fallback);
+    // A list of records: one reader per entry ("<where>.<name>[i]"), reporting into the same
+    // problems. A missing field gives none; anything but a list of objects is reported. Call
+    // Finish() on each entry to report its unknown fields. `lookup` resolves the entries'
+    // references (this document's lookup when empty).
+    std::vector<FieldReader> Items(const std::string& name, ObjectLookup lookup = {});
+    // The raw value (marks the field as read); lists and records read better through Items/Objects.
     const nlohmann::json* Raw(const std::string& name);
 
     void Problem(const std::string& field, const std::string& text);

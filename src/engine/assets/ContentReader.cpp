@@ -1,4 +1,4 @@
-#include "core/utils/ContentReader.h"
+#include "engine/assets/ContentReader.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 
 #include <spdlog/fmt/fmt.h>
 
-namespace game {
+namespace engine {
 
 namespace {
 std::string JoinLines(const std::vector<std::string>& lines) {
@@ -187,4 +187,4 @@ void ContentReader::ThrowIfProblems() const {
     if (!_problems.empty()) throw ContentError(_problems);
 }
 
-}  // namespace game
+}  // namespace engine
