@@ -3,6 +3,7 @@
 #include "analytics/MetricsHub.h"
 #include "core/GameBootstrap.h"
 #include "economy/EconomyDataCheck.h"
+#include "monetization/MonetizationComponents.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/SceneManager.h"
@@ -48,6 +49,7 @@ int CheckData(const std::filesystem::path& assets) {
     game::GameBootstrap::CheckData(assets, problems);
     game::CheckWorldData(assets, problems);
     game::CheckTruckData(assets, problems);
+    game::CheckMonetizationData(assets, problems);
     for (auto& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
     if (problems.empty()) {
         std::printf("All authored content in %s is valid.\n", assets.c_str());
@@ -83,7 +85,7 @@ int Application::Run() {
     return code;
 }
 
-bool Application::StartGame(const engine::IClock& clock) {
+bool Application::StartGame(const engine::IClock& clock, bool interactive) {
     _world->SetClock(clock);
     _analytics = std::make_unique<platform::LocalAnalyticsClient>(_dataDir / "analytics.jsonl", clock);
     game::MetricsHub::Instance().SetClient(_analytics.get(), platform::AnalyticsSettings::FromPreferences(*_prefs));
@@ -99,6 +101,10 @@ bool Application::StartGame(const engine::IClock& clock) {
     boot.assetsDir = AssetsDir();
     boot.preferences = _prefs.get();
     boot.assetLatencyMs = _options.assetLatencyMs;
+    boot.analytics = _analytics.get();
+    boot.adsOutcome = _options.ads;
+    boot.consentMode = _options.consent;
+    boot.interactive = interactive && !_options.autoplay;
     if (_options.autoplay)
         _world->Scenes().SceneLoaded.Subscribe([this](engine::Scene&) { StartAutoplay(); });
     if (!_boot->Start(*_world, boot)) {
@@ -134,7 +140,7 @@ void Application::PrintAutoplaySummary() {
 
 int Application::RunHeadless() {
     // Simulated UTC time advances with the frames, so wall-clock timers behave as in play.
-    if (!StartGame(_simulatedClock)) return 1;
+    if (!StartGame(_simulatedClock, false)) return 1;
     const double dt = 1.0 / 60.0;
     long long frames = 0;
     double seconds = 0;
@@ -155,7 +161,7 @@ int Application::RunWindowed() {
 #ifdef JH_HAS_WINDOW
     WindowRun window(*_world, _options);
     if (window.Open()) {
-        if (!StartGame(_systemClock)) return 1;
+        if (!StartGame(_systemClock, true)) return 1;
         int code = window.Loop([this](long long frames, double seconds) { return ShouldStop(frames, seconds); });
         PrintAutoplaySummary();
         return code;

@@ -30,7 +30,8 @@ public:
 private:
     bool ShouldStop(long long frames, double seconds) const;
     // Composes the game on the world (analytics client, services, first scene).
-    bool StartGame(const engine::IClock& clock);
+    // interactive: a window with a player (the privacy agreement is asked on screen).
+    bool StartGame(const engine::IClock& clock, bool interactive);
     int RunHeadless();
     int RunWindowed();
     void Shutdown();

@@ -1,5 +1,7 @@
 #include "core/BootComponents.h"
 
+#include "monetization/MonetizationComponents.h"
+
 #include "core/Bootloader.h"
 #include "core/ColliderEventsHandler.h"
 #include "core/DownloadProgressView.h"
@@ -101,6 +103,7 @@ void RegisterBootComponents(engine::ComponentRegistry& r) {
     RegisterTruckComponents(r);
     RegisterWorldComponents(r);
     RegisterDoorComponents(r);
+    RegisterMonetizationComponents(r);
 }
 
 }  // namespace game
