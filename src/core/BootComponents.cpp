@@ -14,6 +14,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
+#include "tasks/TasksComponents.h"
 #include "truck/TruckComponents.h"
 #include "world/DoorComponents.h"
 #include "world/WorldComponents.h"
@@ -104,6 +105,7 @@ void RegisterBootComponents(engine::ComponentRegistry& r) {
     RegisterWorldComponents(r);
     RegisterDoorComponents(r);
     RegisterMonetizationComponents(r);
+    RegisterTasksComponents(r);
 }
 
 }  // namespace game
