@@ -13,6 +13,7 @@
 #include "analytics/MetricsHub.h"
 #include "core/GameBootstrap.h"
 #include "economy/EconomyDataCheck.h"
+#include "monetization/MonetizationAutoplay.h"
 #include "monetization/MonetizationComponents.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
@@ -247,8 +248,11 @@ void Application::StartAutoplay() {
     _autoplay.reset();
     _progression.reset();
     _tasksAutoplay.reset();
-    if (_world->FindObjectOfType<game::PlayerInstanceController>())
+    _moneyAutoplay.reset();
+    if (_world->FindObjectOfType<game::PlayerInstanceController>()) {
         _tasksAutoplay = std::make_unique<game::TasksAutoplay>(*_world);
+        _moneyAutoplay = std::make_unique<game::MonetizationAutoplay>(*_world);
+    }
     if (!_options.report.empty() && !_report && _boot) {
         auto& c = _boot->AppContainer();
         auto* resources = c.TryResolve<game::IPlayerResourceService>();
@@ -261,6 +265,8 @@ void Application::StartAutoplay() {
     // With a world of locations the progression driver leads (upgrades, gates, new places).
     _progression = game::ProgressionAutoplay::Create(*_world);
     if (_progression) {
+        if (game::MonetizationAutoplay* money = _moneyAutoplay.get())
+            _progression->SetDetour([money](engine::Vec3 from, engine::Vec3& to) { return money->Detour(from, to); });
         engine::Log::Info("[App] Autoplay is driving the truck through the world");
         return;
     }
@@ -273,7 +279,8 @@ void Application::StartAutoplay() {
 
 void Application::PrintAutoplaySummary() {
     if (!_options.autoplay) return;
-    const std::string tasks = _tasksAutoplay ? " | " + _tasksAutoplay->Summary() : std::string();
+    std::string tasks = _tasksAutoplay ? " | " + _tasksAutoplay->Summary() : std::string();
+    if (_moneyAutoplay) tasks += " | " + _moneyAutoplay->Summary();
     if (_progression) std::printf("autoplay: %s%s\n", _progression->Summary().c_str(), tasks.c_str());
     else if (_autoplay) std::printf("autoplay: %s%s\n", _autoplay->Summary().c_str(), tasks.c_str());
     else std::printf("autoplay: the game scene with the player's truck was never reached\n");
@@ -344,6 +351,7 @@ void Application::Shutdown() {
     // Quit: everything pending reaches the disk before the process ends.
     engine::World::Guard("ApplicationQuit", [&] { _world->ApplicationQuit.Invoke(); });
     _tasksAutoplay.reset();
+    _moneyAutoplay.reset();
     if (_recorder) {
         std::size_t frames = _recorder->Finish();
         engine::Log::Info("[App] Recorded {} frames to {}", frames, _options.record.string());

@@ -14,6 +14,7 @@ class Preferences;
 }  // namespace engine
 namespace game {
 class TasksAutoplay;
+class MonetizationAutoplay;
 class AutoplayPolicy;
 class ProgressionAutoplay;
 class GameBootstrap;
@@ -72,6 +73,7 @@ private:
     std::unique_ptr<game::AutoplayPolicy> _autoplay;
     std::unique_ptr<game::ProgressionAutoplay> _progression;
     std::unique_ptr<game::TasksAutoplay> _tasksAutoplay;  // takes waiting task rewards
+    std::unique_ptr<game::MonetizationAutoplay> _moneyAutoplay;  // takes boosts now and then
     std::unique_ptr<game::GameBootstrap> _boot;  // destroyed after the world
     std::unique_ptr<engine::World> _world;
     bool _shutDown = false;

@@ -96,7 +96,9 @@ void LocationBoostViewController::Spawn(SpawnPosition& position) {
     engine::Color color = BoostColor(id);
     engine::GameObject& view = world.Instantiate("WorldBoost_" + std::string(ToString(id)), [&](engine::GameObject& root) {
         root.SetLayer(trigger < 0 ? 0 : trigger);
-        root.AddComponent<engine::SphereCollider>().SetRadius(3.0f);
+        auto& volume = root.AddComponent<engine::SphereCollider>();
+        volume.SetRadius(TriggerRadius);
+        volume.SetTrigger(true);
         // The first child is the part that turns and bobs.
         engine::GameObject& gem = world.CreateObject("Gem", &root.transform());
         gem.transform().SetLocalScale({1.4f, 1.4f, 1.4f});
@@ -105,7 +107,7 @@ void LocationBoostViewController::Spawn(SpawnPosition& position) {
         r.GetMaterial().SetEmission({color.r * 0.35f, color.g * 0.35f, color.b * 0.35f, 1});
         engine::GameObject& pad = world.CreateObject("Pad", &root.transform());
         pad.transform().SetLocalPosition({0, 0.05f, 0});
-        pad.transform().SetLocalScale({5.0f, 0.1f, 5.0f});
+        pad.transform().SetLocalScale({TriggerRadius * 2, 0.1f, TriggerRadius * 2});
         auto& p = pad.AddComponent<engine::MeshRenderer>(engine::PrimitiveType::Cylinder);
         p.GetMaterial().SetColor({color.r, color.g, color.b, 0.55f});
         root.AddComponent<LocationBoostView>();

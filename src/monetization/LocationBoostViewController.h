@@ -14,6 +14,7 @@ namespace game {
 
 class LocationBoostViewController final : public engine::Component {
 public:
+    static constexpr float TriggerRadius = 4.5f;  // metres: a truck passing over the pad picks it up
     // Authored: seconds between spawns, the spots (world positions) and the boosts on offer.
     void Configure(float spawnFrequency, std::vector<engine::Vec3> spawnPositions, std::vector<PurchaseId> purchasesId);
     float SpawnFrequency() const { return _spawnFrequency; }

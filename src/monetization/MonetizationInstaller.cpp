@@ -68,6 +68,11 @@ void MonetizationInstaller::InstallBindings(engine::Container& container) {
     container.BindInstance<MonetizationInstaller>(*this);
 }
 
+void MonetizationInstaller::OnContainerStarted(engine::Container& container) {
+    _purchases = container.TryResolve<PremPurchaseController>();
+    _handler = container.TryResolve<PurchaseHandler>();
+}
+
 void MonetizationInstaller::InstallInterstitialPlayer(engine::Container& container) {
     container.BindSingle<InterstitialPlayer>([](engine::Container& c) {
         return std::make_unique<InterstitialPlayer>(c.Resolve<IAdsService>(), c.Resolve<IPlayerResourceService>(),

@@ -17,6 +17,8 @@ class Transform;
 namespace game {
 
 class BoostsViewController;
+class PremPurchaseController;
+class PurchaseHandler;
 class LocationBoostViewController;
 class QuickSellButton;
 
@@ -32,11 +34,14 @@ public:
     void SetHudCanvas(engine::Transform* canvas) { _hudCanvas = canvas; }
 
     void InstallBindings(engine::Container& container) override;
+    void OnContainerStarted(engine::Container& container) override;
 
     QuickSellButton* TrashSellingButton() const { return _trashSellingButton; }
     BoostsViewController* Boosts() const { return _boosts; }
     LocationBoostViewController* WorldBoosts() const { return _worldBoosts; }
     const std::vector<std::string>& Problems() const { return _problems; }
+    PremPurchaseController* Purchases() const { return _purchases; }
+    PurchaseHandler* Handler() const { return _handler; }
 
 private:
     void InstallInterstitialPlayer(engine::Container& container);
@@ -49,6 +54,8 @@ private:
     BoostsViewController* _boosts = nullptr;
     LocationBoostViewController* _worldBoosts = nullptr;
     std::vector<std::string> _problems;
+    PremPurchaseController* _purchases = nullptr;
+    PurchaseHandler* _handler = nullptr;
 };
 
 }  // namespace game

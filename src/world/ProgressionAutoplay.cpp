@@ -257,6 +257,11 @@ void ProgressionAutoplay::Step() {
         _ignoredUntil[_target] = now + IgnoreDuration;
         _target = nullptr;
     }
+    engine::Vec3 detour;
+    if (!_target && free > 0 && _detour && _detour(pos, detour)) {
+        Drive(detour, false);
+        return;
+    }
     if (!_target && free > 0) {
         _target = ChooseTrash(pos, free);
         _targetSince = now;
