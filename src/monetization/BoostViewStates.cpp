@@ -38,7 +38,7 @@ void BoostViewVisibleState::Enter() {
     const PurchaseId id = _view.GetPurchaseId();
     if (parts.actionButton && pc) _click = parts.actionButton->onClick.Connect([pc, id] { pc->TryBuy(id); });
     _hideRoutine = _view.StartRoutine(HideAfterWait());
-    bool keys = pc && pc->CanBuy(id);
+    bool keys = pc && pc->PaysWithKeys(id);
     SetScale(keys ? parts.keyIcon : parts.adIcon, 1);
     SetScale(keys ? parts.adIcon : parts.keyIcon, 0);
     if (parts.ribbonTransform) engine::DOScale(*parts.ribbonTransform, 1.0f, BoostView::AppearingDuration);

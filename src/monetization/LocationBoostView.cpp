@@ -114,7 +114,7 @@ void LocationBoostView::OnTriggerEnter(engine::Collider& other) {
     engine::DOScale(_buttonObject->transform(), 1.0f, AppearingDuration);
     _click.Disconnect();
     if (_actionButton) _click = _actionButton->onClick.Connect([this] { Press(); });
-    bool keys = _services.purchaseController && _services.purchaseController->CanBuy(_purchaseId);
+    bool keys = _services.purchaseController && _services.purchaseController->PaysWithKeys(_purchaseId);
     if (_currencyKeyImage) _currencyKeyImage->SetLocalScale(engine::Vec3(keys ? 1.0f : 0.0f));
     if (_currencyAdImage) _currencyAdImage->SetLocalScale(engine::Vec3(keys ? 0.0f : 1.0f));
 }

@@ -164,6 +164,11 @@ bool PremPurchaseController::CanBuy(PurchaseId id) {
     }
 }
 
+bool PremPurchaseController::PaysWithKeys(PurchaseId id) {
+    Purchase* p = FindPurchase(id);
+    return p && p->PriceType() == GameResourcesType::ADS_KEY && CanBuy(id);
+}
+
 void PremPurchaseController::BuyAsDebug(PurchaseId id) {
     if (Purchase* p = FindPurchase(id)) Apply(*p);
 }

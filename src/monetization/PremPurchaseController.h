@@ -56,6 +56,9 @@ public:
     // A store confirmation by product id; an empty or unknown sku applies nothing.
     void ApplyPurchase(const std::string& sku);
     bool CanBuy(PurchaseId id);
+    // Whether a price icon should show ad keys: priced in keys and the balance covers it (else
+    // the advert icon; a plain CanBuy is true for every advert-priced boost).
+    bool PaysWithKeys(PurchaseId id);
     void BuyAsDebug(PurchaseId id);
 
     int PurchasesMade() const { return _purchasesMade; }
