@@ -1,11 +1,11 @@
 #include "monetization/AdsHelper.h"
 
 #include "analytics/MetricsHub.h"
-#include "core/IDelayedCallbackService.h"
-#include "engine/AudioSystem.h"
-#include "engine/Log.h"
-#include "engine/SceneManager.h"
-#include "engine/World.h"
+#include "core/utils/IDelayedCallbackService.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/base/Log.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/World.h"
 #include "platform/IAdsNetwork.h"
 #include "platform/IEventDestination.h"
 

@@ -3,8 +3,8 @@
 // outcome to the caller (once), interstitials kept loaded, the game frozen and muted while an
 // advert plays, and every paid impression forwarded to the attribution tracker and the
 // ad-revenue analytics. It knows nothing of purchases: the no-ads check is the pacing's.
-#include "engine/Clock.h"
-#include "engine/Event.h"
+#include "engine/time/Clock.h"
+#include "engine/base/Event.h"
 #include "monetization/IAdsService.h"
 
 #include <functional>

@@ -2,7 +2,7 @@
 
 #include "economy/IExperienceService.h"
 #include "economy/IPlayerResourceService.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "monetization/IPurchaseData.h"
 #include "monetization/ITrashSellingButton.h"
 #include "monetization/PurchaseActionArgs.h"

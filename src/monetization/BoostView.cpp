@@ -1,7 +1,7 @@
 #include "monetization/BoostView.h"
 
-#include "engine/GameObject.h"
-#include "engine/TransformTweens.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tweens/TransformTweens.h"
 #include "monetization/BoostViewStates.h"
 #include "monetization/PremPurchaseController.h"
 

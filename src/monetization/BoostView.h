@@ -2,9 +2,9 @@
 // BoostView: one HUD boost button: hidden, popped up for a while with its price icon (ad keys
 // when the player has enough, else an advert), or active with the boost's time left. The time
 // shown is the purchase's UTC time left, so the view and the boost end together.
-#include "engine/Component.h"
-#include "engine/Event.h"
-#include "engine/StateMachine.h"
+#include "engine/scene/Component.h"
+#include "engine/base/Event.h"
+#include "engine/scene/StateMachine.h"
 #include "monetization/PurchaseId.h"
 
 #include <memory>

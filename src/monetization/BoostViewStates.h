@@ -1,8 +1,8 @@
 #pragma once
 // The three states of a HUD boost view: hidden, visible (offered) and active (running).
-#include "engine/Event.h"
-#include "engine/Routine.h"
-#include "engine/StateMachine.h"
+#include "engine/base/Event.h"
+#include "engine/time/Routine.h"
+#include "engine/scene/StateMachine.h"
 
 namespace game {
 

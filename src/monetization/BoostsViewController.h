@@ -1,8 +1,8 @@
 #pragma once
 // BoostsViewController: the HUD boost buttons: every few game seconds one hidden button whose
 // boost suits the player now pops up for a while.
-#include "engine/Component.h"
-#include "engine/Routine.h"
+#include "engine/scene/Component.h"
+#include "engine/time/Routine.h"
 
 #include <memory>
 #include <set>

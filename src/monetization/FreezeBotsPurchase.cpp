@@ -1,6 +1,6 @@
 #include "monetization/FreezeBotsPurchase.h"
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "monetization/IBotsFreezer.h"
 #include "monetization/PurchaseActionArgs.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // GetBoostDialogArgs: what the get-boost dialog is opened with: the boost on offer, who buys it,
 // the pacing asked when the offer is declined, and whether a success animation flies.
-#include "ui/DialogInitArgs.h"
+#include "uikit/DialogInitArgs.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 #include "analytics/MetricsHub.h"
 #include "economy/IPlayerResourceService.h"
-#include "engine/Log.h"
-#include "engine/World.h"
+#include "engine/base/Log.h"
+#include "engine/scene/World.h"
 #include "monetization/IAdsService.h"
 #include "monetization/PremPurchaseController.h"
 

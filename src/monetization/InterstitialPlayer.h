@@ -2,7 +2,7 @@
 // InterstitialPlayer: decides when an interstitial may show: a lucky roll after a sale at the
 // exchanger, or a declined boost offer; never with the no-ads purchase, never in the first five
 // minutes of a run and never within five minutes of the last advert.
-#include "engine/Event.h"
+#include "engine/base/Event.h"
 
 #include <string>
 

@@ -1,17 +1,17 @@
 #include "monetization/LocationBoostViewController.h"
 
-#include "engine/Container.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/MeshRenderer.h"
-#include "engine/PhysicsWorld.h"
-#include "engine/SphereCollider.h"
-#include "engine/World.h"
+#include "engine/scene/Container.h"
+#include "engine/scene/GameObject.h"
+#include "engine/base/Log.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/scene/World.h"
 #include "monetization/InterstitialPlayer.h"
 #include "monetization/PremPurchaseController.h"
 #include "truck/PlayerInstanceController.h"
-#include "ui/IDialogController.h"
-#include "ui/TransferAnimationController.h"
+#include "uikit/IDialogController.h"
+#include "uikit/TransferAnimationController.h"
 
 namespace game {
 

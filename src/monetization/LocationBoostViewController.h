@@ -1,9 +1,9 @@
 #pragma once
 // LocationBoostViewController: lays boost pick-ups at free spots of the world, one every few
 // game seconds, each a boost chosen at random from its list, once the purchases have started.
-#include "engine/Component.h"
-#include "engine/Math.h"
-#include "engine/Routine.h"
+#include "engine/scene/Component.h"
+#include "engine/base/Math.h"
+#include "engine/time/Routine.h"
 #include "monetization/LocationBoostView.h"
 #include "monetization/SpawnPosition.h"
 

@@ -1,8 +1,8 @@
 #include "monetization/MonetizationAutoplay.h"
 
-#include "engine/Button.h"
-#include "engine/GameObject.h"
-#include "engine/World.h"
+#include "engine/ui/Button.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "monetization/BoostView.h"
 #include "monetization/BoostViewStates.h"
 #include "monetization/BoostsViewController.h"

@@ -2,8 +2,8 @@
 // MonetizationAutoplay: --autoplay's hand on boosts: now and then it takes a HUD boost that pops
 // up, it detours to a boost pick-up lying close by, and presses its button once the truck is on
 // it. A pick-up it could not get (no advert to watch) is left alone for a while.
-#include "engine/Event.h"
-#include "engine/Math.h"
+#include "engine/base/Event.h"
+#include "engine/base/Math.h"
 
 #include <map>
 #include <set>

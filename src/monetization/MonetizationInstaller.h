@@ -4,7 +4,7 @@
 // canvas and the world boost pick-ups (assets/monetization/world_boosts.json) under its own
 // object, and binds the interstitial pacing, the quick-sell button, the offers and the purchase
 // handler into the scene container.
-#include "engine/Installer.h"
+#include "engine/scene/Installer.h"
 
 #include <memory>
 #include <string>

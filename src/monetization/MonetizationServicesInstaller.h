@@ -4,7 +4,7 @@
 // tracker (both written to the analytics file), the purchase catalogue, the ads helper, the
 // purchase controller and the publisher glue. The ads helper is made first and needs nothing of
 // purchases; the purchase controller is made with it, so the container sees no cycle.
-#include "engine/Event.h"
+#include "engine/base/Event.h"
 
 #include <cstdint>
 #include <filesystem>

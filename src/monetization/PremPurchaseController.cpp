@@ -1,9 +1,9 @@
 #include "monetization/PremPurchaseController.h"
 
 #include "analytics/MetricsHub.h"
-#include "core/IDataProvider.h"
+#include "core/save/IDataProvider.h"
 #include "economy/IPlayerResourceService.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "monetization/IAdsService.h"
 #include "monetization/PurchaseDataContainer.h"
 #include "platform/IPurchaseStore.h"

@@ -1,6 +1,6 @@
 #include "monetization/Purchase.h"
 
-#include "core/IDataProvider.h"
+#include "core/save/IDataProvider.h"
 #include "monetization/PurchaseData.h"
 #include "monetization/ResourcePurchase.h"
 

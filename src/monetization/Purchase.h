@@ -2,7 +2,7 @@
 // Purchase: one purchase of the catalogue with its state in the store: times bought, last time
 // bought and the end of its temporary period ("PURCHASE_COUNT_{0}", "PURCHASE_{0}_LAST_BUYING_TIME",
 // "PURCHASE_{0}_DURATION_TO", {0} the purchase id's name). Every time is UTC.
-#include "engine/Clock.h"
+#include "engine/time/Clock.h"
 #include "monetization/IPurchaseData.h"
 #include "monetization/PurchaseActionArgs.h"
 

@@ -1,6 +1,6 @@
 #include "monetization/PurchaseDataContainer.h"
 
-#include "core/ContentReader.h"
+#include "core/utils/ContentReader.h"
 #include "economy/TruckCharacteristicType.h"
 #include "monetization/BonusPurchase.h"
 #include "monetization/BonusResourcePurchase.h"

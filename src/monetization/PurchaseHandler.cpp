@@ -1,7 +1,7 @@
 #include "monetization/PurchaseHandler.h"
 
-#include "engine/Log.h"
-#include "engine/World.h"
+#include "engine/base/Log.h"
+#include "engine/scene/World.h"
 #include "monetization/PremPurchaseController.h"
 #include "monetization/PurchaseData.h"
 #include "truck/PlayerInstanceController.h"

@@ -4,8 +4,8 @@
 // UTC end time in the store ("PURCHASE_{0}_DURATION_TO"): the same clock decides the timer, every
 // time-left reading and the restore after a restart, so an advert or a pause never stretches a
 // boost past what the HUD shows.
-#include "engine/Event.h"
-#include "engine/Routine.h"
+#include "engine/base/Event.h"
+#include "engine/time/Routine.h"
 
 #include <map>
 #include <memory>

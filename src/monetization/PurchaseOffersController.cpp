@@ -1,11 +1,11 @@
 #include "monetization/PurchaseOffersController.h"
 
-#include "engine/Log.h"
-#include "engine/World.h"
+#include "engine/base/Log.h"
+#include "engine/scene/World.h"
 #include "monetization/GetBoostDialogArgs.h"
 #include "monetization/PremPurchaseController.h"
 #include "truck/PlayerInstanceController.h"
-#include "ui/IDialogController.h"
+#include "uikit/IDialogController.h"
 
 namespace game {
 

@@ -3,8 +3,8 @@
 // double money once the purchases have started, quick spawner cleaning now and then when the
 // truck visits a spawner, a one-time quick sale now and then when the storage is full. Without
 // the get-boost dialog in this game no offer is made (the HUD and world boosts still are).
-#include "engine/Clock.h"
-#include "engine/Event.h"
+#include "engine/time/Clock.h"
+#include "engine/base/Event.h"
 #include "monetization/PurchaseId.h"
 
 #include <memory>

@@ -3,11 +3,11 @@
 #include "audio/AudioController.h"
 #include "audio/SoundPlayer.h"
 #include "economy/IPlayerResourceService.h"
-#include "engine/Button.h"
-#include "engine/Container.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/TransformTweens.h"
+#include "engine/ui/Button.h"
+#include "engine/scene/Container.h"
+#include "engine/scene/GameObject.h"
+#include "engine/base/Log.h"
+#include "engine/tweens/TransformTweens.h"
 #include "truck/PlayerInstanceController.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "monetization/ResourcePurchase.h"
 
-#include "core/TextUtils.h"
+#include "core/utils/TextUtils.h"
 #include "economy/ExperienceAppendedData.h"
 #include "economy/IExperienceService.h"
 #include "economy/IPlayerResourceService.h"

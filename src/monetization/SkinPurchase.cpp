@@ -1,6 +1,6 @@
 #include "monetization/SkinPurchase.h"
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "monetization/PurchaseActionArgs.h"
 #include "truck/PlayerInstanceController.h"
 

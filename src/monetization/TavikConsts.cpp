@@ -1,6 +1,6 @@
 #include "monetization/TavikConsts.h"
 
-#include "engine/Preferences.h"
+#include "engine/base/Preferences.h"
 
 namespace game {
 

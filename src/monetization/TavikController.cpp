@@ -1,7 +1,7 @@
 #include "monetization/TavikController.h"
 
-#include "core/IDataProvider.h"
-#include "engine/Log.h"
+#include "core/save/IDataProvider.h"
+#include "engine/base/Log.h"
 #include "monetization/PremPurchaseController.h"
 #include "monetization/TavikConsts.h"
 

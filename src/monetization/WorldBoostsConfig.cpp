@@ -1,6 +1,6 @@
 #include "monetization/WorldBoostsConfig.h"
 
-#include "core/ContentReader.h"
+#include "core/utils/ContentReader.h"
 
 namespace game {
 

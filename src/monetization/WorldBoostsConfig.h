@@ -1,7 +1,7 @@
 #pragma once
 // WorldBoostsConfig: where boost pick-ups may lie and which boosts they offer
 // (assets/monetization/world_boosts.json).
-#include "engine/Math.h"
+#include "engine/base/Math.h"
 #include "monetization/PurchaseId.h"
 
 #include <filesystem>

@@ -1,7 +1,7 @@
 #pragma once
 // IAdsNetwork: what the game needs of an ads mediation service: consent, start-up, rewarded videos
 // and interstitials with their notifications, impressions with revenue data, pause forwarding.
-#include "engine/Event.h"
+#include "engine/base/Event.h"
 
 #include <string>
 

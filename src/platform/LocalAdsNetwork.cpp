@@ -1,12 +1,12 @@
 #include "platform/LocalAdsNetwork.h"
 
-#include "engine/AudioSource.h"
-#include "engine/AudioSystem.h"
-#include "engine/Button.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Text.h"
-#include "engine/World.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/scene/GameObject.h"
+#include "engine/base/Log.h"
+#include "engine/ui/Text.h"
+#include "engine/scene/World.h"
 #include "platform/OverlayWidgets.h"
 
 #include <cmath>

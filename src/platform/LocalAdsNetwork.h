@@ -5,7 +5,7 @@
 // frozen while an advert plays; headless runs advance them with the simulated frames. What the
 // network does comes from the outcome: adverts that play and pay, no fill, failures to show, or
 // a viewer who closes every video early.
-#include "engine/Event.h"
+#include "engine/base/Event.h"
 #include "platform/IAdsNetwork.h"
 
 #include <optional>

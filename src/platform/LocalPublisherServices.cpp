@@ -1,11 +1,11 @@
 #include "platform/LocalPublisherServices.h"
 
-#include "engine/Button.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Preferences.h"
-#include "engine/Text.h"
-#include "engine/World.h"
+#include "engine/ui/Button.h"
+#include "engine/scene/GameObject.h"
+#include "engine/base/Log.h"
+#include "engine/base/Preferences.h"
+#include "engine/ui/Text.h"
+#include "engine/scene/World.h"
 #include "platform/OverlayWidgets.h"
 
 #include <fmt/format.h>

@@ -3,7 +3,7 @@
 // sheet over the game on the first start in a window (the answer is kept in the preferences);
 // headless runs answer from the command line. Start-up only logs its parameters (never the
 // keys), user ids are made here, and the tracker's and attribution callbacks carry local data.
-#include "engine/Event.h"
+#include "engine/base/Event.h"
 #include "platform/IPublisherServices.h"
 
 #include <optional>

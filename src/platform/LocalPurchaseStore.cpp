@@ -1,6 +1,6 @@
 #include "platform/LocalPurchaseStore.h"
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
 #pragma once
 // OverlayWidgets: the few widget builders the stand-ins' full-screen overlays (the test advert,
 // the consent sheet) are made of; they draw over the game on a canvas of their own.
-#include "engine/Math.h"
+#include "engine/base/Math.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #include "monetization/MonetizationTestSupport.h"
 
-#include "engine/Button.h"
-#include "engine/GameObject.h"
-#include "engine/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
 #include "monetization/BoostView.h"
 #include "monetization/BoostViewStates.h"
 #include "monetization/BoostsViewController.h"

@@ -2,17 +2,17 @@
 // Test rig for ads and purchases: a headless world on a manual UTC clock, an in-memory store,
 // the real resource and experience services, a catalogue written in the test, and an ads
 // service whose rewarded videos pay, fail or never answer as the test says.
-#include "core/ContentReader.h"
+#include "core/utils/ContentReader.h"
 #include "economy/ExperienceData.h"
 #include "economy/ExperienceService.h"
 #include "economy/PlayerResourceService.h"
-#include "engine/Clock.h"
-#include "engine/World.h"
+#include "engine/time/Clock.h"
+#include "engine/scene/World.h"
 #include "monetization/IAdsService.h"
 #include "monetization/PremPurchaseController.h"
 #include "monetization/PurchaseDataContainer.h"
 #include "support/FakeDataProvider.h"
-#include "../economy/EconomyTestSupport.h"
+#include "support/EconomyTestSupport.h"
 
 #include <chrono>
 #include <functional>

@@ -1,7 +1,7 @@
 #include "monetization/MonetizationTestSupport.h"
 
-#include "engine/Button.h"
-#include "engine/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/scene/GameObject.h"
 #include "monetization/IBotsFreezer.h"
 #include "monetization/Purchase.h"
 #include "monetization/PurchaseHandler.h"
