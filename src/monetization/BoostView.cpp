@@ -26,8 +26,11 @@ void BoostView::Initialize(PremPurchaseController& purchaseController) {
     if (_parts.timerTransform) _parts.timerTransform->SetLocalScale(engine::Vec3(0));
     if (!_states.Get<BoostViewHiddenState>()) _states.AddState(std::make_unique<BoostViewHiddenState>(*this));
     transform().SetLocalScale(engine::Vec3(0));
-    if (_parts.keyIcon) _parts.keyIcon->SetLocalScale(engine::Vec3(0));
-    if (_parts.adIcon) _parts.adIcon->SetLocalScale(engine::Vec3(0));
+    for (engine::Transform* icon : {_parts.keyIcon, _parts.adIcon})
+        if (icon) {
+            icon->SetLocalScale(engine::Vec3(0));
+            icon->gameObject().SetActive(false);
+        }
     SwitchState<BoostViewHiddenState>();
 }
 

@@ -12,8 +12,11 @@
 namespace game {
 
 namespace {
+// Price icons are off while scaled away, so not even their labels draw.
 void SetScale(engine::Transform* t, float s) {
-    if (t) t->SetLocalScale(engine::Vec3(s));
+    if (!t) return;
+    t->SetLocalScale(engine::Vec3(s));
+    t->gameObject().SetActive(s > 0);
 }
 }  // namespace
 

@@ -80,6 +80,8 @@ void LocationBoostView::BuildButton() {
     b.transform().SetLocalScale(engine::Vec3(0));
     _currencyAdImage->SetLocalScale(engine::Vec3(0));
     _currencyKeyImage->SetLocalScale(engine::Vec3(0));
+    _currencyAdImage->gameObject().SetActive(false);
+    _currencyKeyImage->gameObject().SetActive(false);
 }
 
 void LocationBoostView::Show() {
@@ -115,8 +117,14 @@ void LocationBoostView::OnTriggerEnter(engine::Collider& other) {
     _click.Disconnect();
     if (_actionButton) _click = _actionButton->onClick.Connect([this] { Press(); });
     bool keys = _services.purchaseController && _services.purchaseController->PaysWithKeys(_purchaseId);
-    if (_currencyKeyImage) _currencyKeyImage->SetLocalScale(engine::Vec3(keys ? 1.0f : 0.0f));
-    if (_currencyAdImage) _currencyAdImage->SetLocalScale(engine::Vec3(keys ? 0.0f : 1.0f));
+    if (_currencyKeyImage) {
+        _currencyKeyImage->SetLocalScale(engine::Vec3(keys ? 1.0f : 0.0f));
+        _currencyKeyImage->gameObject().SetActive(keys);
+    }
+    if (_currencyAdImage) {
+        _currencyAdImage->SetLocalScale(engine::Vec3(keys ? 0.0f : 1.0f));
+        _currencyAdImage->gameObject().SetActive(!keys);
+    }
 }
 
 void LocationBoostView::OnTriggerExit(engine::Collider& other) {

@@ -114,6 +114,8 @@ void LocationBoostViewController::Spawn(SpawnPosition& position) {
     }, &transform());
     view.transform().SetPosition(position.Transform->Position());
     view.GetComponent<LocationBoostView>()->Initialize(_services, position, id);
+    const engine::Vec3 at = position.Transform->Position();
+    engine::Log::Info("[LocationBoostViewController] {} lies at ({:.0f}, {:.0f})", ToString(id), at.x, at.z);
 }
 
 }  // namespace game
