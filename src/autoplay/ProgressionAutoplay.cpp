@@ -275,7 +275,7 @@ void ProgressionAutoplay::UpdateTarget(engine::Vec3 pos, float free, double now)
         _target = nullptr;
     }
     engine::Vec3 detour;
-    if (!_target && free > 0 && _detour && _detour(pos, detour)) {
+    if (free > 0 && _detour && _detour(pos, detour)) {
         Drive(detour, false);
         return;
     }
