@@ -19,6 +19,8 @@
 #include "engine/base/Preferences.h"
 #include "engine/scene/SceneManager.h"
 #include "autoplay/AutoplayPolicy.h"
+#include "monetization/MonetizationAutoplay.h"
+#include "monetization/MonetizationComponents.h"
 #include "tasks/GameTasksContainer.h"
 #include "tasks/TasksAutoplay.h"
 #include "truck/PlayerInstanceController.h"
@@ -70,6 +72,7 @@ int CheckData(const std::filesystem::path& assets) {
     game::CheckTruckData(assets, problems);
     game::CheckBonusData(assets, problems);
     game::CheckTasksData(assets, problems);
+    game::CheckMonetizationData(assets, problems);
     for (auto& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
     if (problems.empty()) {
         std::printf("All authored content in %s is valid.\n", assets.c_str());
@@ -215,7 +218,7 @@ void Application::PrintStateSummary() {
     std::fflush(stdout);
 }
 
-bool Application::StartGame(const engine::IClock& clock) {
+bool Application::StartGame(const engine::IClock& clock, bool interactive) {
     _world->SetClock(clock);
     _analytics = std::make_unique<platform::LocalAnalyticsClient>(_dataDir / "analytics.jsonl", clock);
     game::MetricsHub::Instance().SetClient(_analytics.get(), platform::AnalyticsSettings::FromPreferences(*_prefs));
@@ -231,6 +234,10 @@ bool Application::StartGame(const engine::IClock& clock) {
     boot.assetsDir = AssetsDir();
     boot.preferences = _prefs.get();
     boot.assetLatencyMs = _options.assetLatencyMs;
+    boot.analytics = _analytics.get();
+    boot.adsOutcome = _options.ads;
+    boot.consentMode = _options.consent;
+    boot.interactive = interactive && !_options.autoplay;
     if (_options.autoplay)
         _world->Scenes().SceneLoaded.Subscribe([this](engine::Scene&) { StartAutoplay(); });
     if (!_boot->Start(*_world, boot)) {
@@ -245,8 +252,11 @@ void Application::StartAutoplay() {
     _autoplay.reset();
     _progression.reset();
     _tasksAutoplay.reset();
-    if (_world->FindObjectOfType<game::PlayerInstanceController>())
+    _moneyAutoplay.reset();
+    if (_world->FindObjectOfType<game::PlayerInstanceController>()) {
         _tasksAutoplay = std::make_unique<game::TasksAutoplay>(*_world);
+        _moneyAutoplay = std::make_unique<game::MonetizationAutoplay>(*_world);
+    }
     if (!_options.report.empty() && !_report && _boot) {
         auto& c = _boot->AppContainer();
         auto* resources = c.TryResolve<game::IPlayerResourceService>();
@@ -260,6 +270,8 @@ void Application::StartAutoplay() {
     _progression = game::ProgressionAutoplay::Create(*_world);
     if (_progression) _bonusAutoplay = game::BonusAutoplay::Create(*_world, *_progression);
     if (_progression) {
+        if (game::MonetizationAutoplay* money = _moneyAutoplay.get())
+            _progression->SetDetour([money](engine::Vec3 from, engine::Vec3& to) { return money->Detour(from, to); });
         engine::Log::Info("[App] Autoplay is driving the truck through the world");
         return;
     }
@@ -274,8 +286,11 @@ void Application::PrintAutoplaySummary() {
     if (!_options.autoplay) return;
     std::string extra = _tasksAutoplay ? " | " + _tasksAutoplay->Summary() : std::string();
     if (_bonusAutoplay) extra += " | " + _bonusAutoplay->Summary();
-    if (_progression) std::printf("autoplay: %s%s\n", _progression->Summary().c_str(), extra.c_str());
-    else if (_autoplay) std::printf("autoplay: %s%s\n", _autoplay->Summary().c_str(), extra.c_str());
+    if (_moneyAutoplay) extra += " | " + _moneyAutoplay->Summary();
+    if (_progression) std::printf("autoplay: %s%s
+", _progression->Summary().c_str(), extra.c_str());
+    else if (_autoplay) std::printf("autoplay: %s%s
+", _autoplay->Summary().c_str(), extra.c_str());
     else std::printf("autoplay: the game scene with the player's truck was never reached\n");
     std::fflush(stdout);
 }
@@ -283,7 +298,7 @@ void Application::PrintAutoplaySummary() {
 int Application::RunHeadless() {
     // Simulated UTC time advances with the frames, so wall-clock timers behave as in play.
     StartRecording(engine::UiSystem::Of(*_world).ScreenSize(), _simulatedClock);
-    if (!StartGame(_simulatedClock)) return 1;
+    if (!StartGame(_simulatedClock, false)) return 1;
     long long frames = 0;
     double seconds = 0;
     auto start = std::chrono::steady_clock::now();
@@ -324,7 +339,7 @@ int Application::RunWindowed() {
         const bool sampled = _recorder || _replayer || !_options.record.empty();
         if (sampled && !_replayer) _frameClock.Set(_systemClock.UtcNow());
         StartRecording({static_cast<float>(_options.windowWidth), static_cast<float>(_options.windowHeight)}, _frameClock);
-        if (!StartGame(sampled ? static_cast<const engine::IClock&>(_frameClock) : _systemClock)) return 1;
+        if (!StartGame(sampled ? static_cast<const engine::IClock&>(_frameClock) : _systemClock, true)) return 1;
         int code = window.Loop([this](long long frames, double seconds) { return ShouldStop(frames, seconds); },
                                [this](double& dt) { return BeforeFrame(dt, _frameClock, true); });
         PrintAutoplaySummary();
@@ -344,6 +359,7 @@ void Application::Shutdown() {
     // Quit: everything pending reaches the disk before the process ends.
     engine::World::Guard("ApplicationQuit", [&] { _world->ApplicationQuit.Invoke(); });
     _tasksAutoplay.reset();
+    _moneyAutoplay.reset();
     if (_recorder) {
         std::size_t frames = _recorder->Finish();
         engine::Log::Info("[App] Recorded {} frames to {}", frames, _options.record.string());

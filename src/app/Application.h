@@ -14,6 +14,7 @@ class Preferences;
 }  // namespace engine
 namespace game {
 class TasksAutoplay;
+class MonetizationAutoplay;
 class AutoplayPolicy;
 class ProgressionAutoplay;
 class BonusAutoplay;
@@ -40,7 +41,8 @@ public:
 private:
     bool ShouldStop(long long frames, double seconds) const;
     // Composes the game on the world (analytics client, services, first scene).
-    bool StartGame(const engine::IClock& clock);
+    // interactive: a window with a player (the privacy agreement is asked on screen).
+    bool StartGame(const engine::IClock& clock, bool interactive);
     int RunHeadless();
     int RunWindowed();
     void Shutdown();
@@ -73,6 +75,7 @@ private:
     std::unique_ptr<game::ProgressionAutoplay> _progression;
     std::unique_ptr<game::BonusAutoplay> _bonusAutoplay;  // on top of the progression driver
     std::unique_ptr<game::TasksAutoplay> _tasksAutoplay;  // takes waiting task rewards
+    std::unique_ptr<game::MonetizationAutoplay> _moneyAutoplay;  // takes boosts now and then
     std::unique_ptr<game::GameBootstrap> _boot;  // destroyed after the world
     std::unique_ptr<engine::World> _world;
     bool _shutDown = false;

@@ -38,6 +38,8 @@ std::string HelpText() {
            "  --time-scale X       game speed multiplier (default 1)\n"
            "  --asset-latency MS   simulated latency of asset downloads\n"
            "  --check-data         load every authored content file, report problems and exit\n"
+           "  --ads MODE           test adverts: ok, none (no fill), fail (fail to show), cancel (closed early)\n"
+           "  --consent MODE       privacy agreement: ask (window default), accept (headless default), decline\n"
            "  --verbose            more log output\n"
            "  --record FILE        write every input of this run to FILE, to replay it later\n"
            "  --replay FILE        play a recorded run again (into an empty --data-dir, or a new temporary one)\n"
@@ -130,6 +132,17 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
              long long n;
              if (!ParseInt(v, n) || n < 0 || n > 60000) return "--asset-latency needs milliseconds (0 to 60000), got '" + v + "'";
              o.assetLatencyMs = static_cast<int>(n);
+             return std::string();
+         }},
+        {"--ads", [&](const std::string& v) {
+             if (v != "ok" && v != "none" && v != "fail" && v != "cancel")
+                 return "--ads needs ok, none, fail or cancel, got '" + v + "'";
+             o.ads = v;
+             return std::string();
+         }},
+        {"--consent", [&](const std::string& v) {
+             if (v != "ask" && v != "accept" && v != "decline") return "--consent needs ask, accept or decline, got '" + v + "'";
+             o.consent = v;
              return std::string();
          }},
     };

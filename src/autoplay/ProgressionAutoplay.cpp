@@ -274,6 +274,11 @@ void ProgressionAutoplay::UpdateTarget(engine::Vec3 pos, float free, double now)
         _ignoredUntil[_target] = now + IgnoreDuration;
         _target = nullptr;
     }
+    engine::Vec3 detour;
+    if (free > 0 && _detour && _detour(pos, detour)) {
+        Drive(detour, false);
+        return;
+    }
     if (!_target && free > 0) {
         _target = ChooseTrash(pos, free);
         _targetSince = now;

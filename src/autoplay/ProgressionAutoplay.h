@@ -8,6 +8,7 @@
 #include "engine/base/Math.h"
 #include "world/LocationType.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -49,6 +50,10 @@ public:
     bool TryBuyUpgrade();
 
     int UpgradesBought() const { return _upgradesBought; }
+    // Something worth a short drive when the truck has room (a boost pick-up): given the truck's
+    // position, true with the point to drive to.
+    using Detour = std::function<bool(engine::Vec3 from, engine::Vec3& to)>;
+    void SetDetour(Detour detour) { _detour = std::move(detour); }
     std::vector<LocationType> LocationsOpened() const;
     // "level=… locations opened=N (A, B) upgrades=… money/min=…" after the base summary.
     std::string Summary() const;
@@ -92,6 +97,7 @@ private:
     // A closed gate opens only as the truck enters its volume: drive out, then in again.
     const LocationGatesController* _armedGate = nullptr;
     UnstickSteering _unstick{1.2};  // gates and barriers need a longer back-off
+    Detour _detour;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "bonuses/BonusComponents.h"
 #include "boot/Bootloader.h"
+#include "monetization/MonetizationComponents.h"
 #include "core/utils/ColliderEventsHandler.h"
 #include "boot/DownloadProgressView.h"
 #include "boot/LoadingCurtain.h"
@@ -104,6 +105,7 @@ void RegisterBootComponents(engine::ComponentRegistry& r) {
     RegisterDoorComponents(r);
     RegisterUiComponents(r);
     RegisterBonusComponents(r);
+    RegisterMonetizationComponents(r);
     RegisterTasksComponents(r);
 
     // The player.

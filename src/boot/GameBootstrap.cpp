@@ -23,6 +23,7 @@
 #include "engine/assets/SceneLoader.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
+#include "monetization/MonetizationServicesInstaller.h"
 #include "platform/LocalHaptics.h"
 #include "platform/LocalSocialService.h"
 #include "uikit/DialogConfig.h"
@@ -60,6 +61,7 @@ GameBootstrap::GameBootstrap() = default;
 GameBootstrap::~GameBootstrap() {
     _sceneLoader.reset();
     _appContainer.reset();
+    _monetizationInstaller.reset();
 }
 
 bool GameBootstrap::Start(engine::World& world, const BootOptions& options) {
@@ -124,7 +126,18 @@ bool GameBootstrap::Start(engine::World& world, const BootOptions& options) {
     _servicesInstaller->InstallBindings(app);
     _dialogInstaller = std::make_unique<DialogInstaller>(*_dialogConfig);
     _dialogInstaller->InstallBindings(app);
+    MonetizationServicesInstaller::Options money;
+    money.assetsDir = options.assetsDir;
+    money.preferences = options.preferences;
+    money.analytics = options.analytics;
+    money.adsOutcome = options.adsOutcome;
+    money.consentMode = options.consentMode;
+    money.interactive = options.interactive;
+    _monetizationInstaller = std::make_unique<MonetizationServicesInstaller>(money);
+    _monetizationInstaller->InstallBindings(app);
     app.Start();
+    engine::World::Guard("MonetizationServicesInstaller.OnContainerStarted",
+                         [&] { _monetizationInstaller->OnContainerStarted(app); });
 
     _sceneLoader = std::make_unique<engine::SceneLoader>(world, *_store, *_registry, app);
     _sceneLoader->RegisterAllScenes();

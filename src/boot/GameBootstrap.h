@@ -20,6 +20,7 @@ class World;
 struct FrameRateSettings;
 }  // namespace engine
 namespace platform {
+class LocalAnalyticsClient;
 class LocalHaptics;
 class LocalSocialService;
 }  // namespace platform
@@ -31,6 +32,7 @@ class DelayedCallback;
 class DialogConfig;
 class DialogInstaller;
 class ExperienceData;
+class MonetizationServicesInstaller;
 class ServicesInstaller;
 
 struct BootOptions {
@@ -41,6 +43,11 @@ struct BootOptions {
     std::string firstScene = "loading";
     // Registers the component types of the other subsystems (truck, world, ...) next to the boot's.
     std::function<void(engine::ComponentRegistry&)> registerComponents;
+    // Ads, purchases and the publisher services.
+    platform::LocalAnalyticsClient* analytics = nullptr;  // the file the tracker and ad revenue share
+    std::string adsOutcome;   // --ads
+    std::string consentMode;  // --consent
+    bool interactive = false; // a window: the privacy agreement is asked on screen
 };
 
 class GameBootstrap {
@@ -78,6 +85,7 @@ private:
     std::unique_ptr<platform::LocalSocialService> _social;
     std::unique_ptr<ServicesInstaller> _servicesInstaller;
     std::unique_ptr<DialogInstaller> _dialogInstaller;
+    std::unique_ptr<MonetizationServicesInstaller> _monetizationInstaller;
     std::unique_ptr<engine::Container> _appContainer;
     std::unique_ptr<engine::SceneLoader> _sceneLoader;
 };

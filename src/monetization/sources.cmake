@@ -1,2 +1,30 @@
 # Files of src/monetization (paths relative to src/).
-list(APPEND JH_GAME_SOURCES)
+list(APPEND JH_GAME_SOURCES
+  monetization/AdsHelper.cpp
+  monetization/BonusPurchase.cpp
+  monetization/BonusResourcePurchase.cpp
+  monetization/BoostView.cpp
+  monetization/BoostViewStates.cpp
+  monetization/BoostsViewController.cpp
+  monetization/FreezeBotsPurchase.cpp
+  monetization/InterstitialPlayer.cpp
+  monetization/LocationBoostView.cpp
+  monetization/LocationBoostViewController.cpp
+  monetization/MonetizationAutoplay.cpp
+  monetization/MonetizationComponents.cpp
+  monetization/MonetizationInstaller.cpp
+  monetization/MonetizationServicesInstaller.cpp
+  monetization/PremPurchaseController.cpp
+  monetization/Purchase.cpp
+  monetization/PurchaseData.cpp
+  monetization/PurchaseDataContainer.cpp
+  monetization/PurchaseHandler.cpp
+  monetization/PurchaseOffersController.cpp
+  monetization/QuickSellButton.cpp
+  monetization/ResourcePurchase.cpp
+  monetization/SkinPurchase.cpp
+  monetization/TavikConsts.cpp
+  monetization/TavikController.cpp
+  monetization/TruckUpgradeBonusPurchase.cpp
+  monetization/WorldBoostsConfig.cpp
+)

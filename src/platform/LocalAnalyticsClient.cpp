@@ -73,7 +73,13 @@ void LocalAnalyticsClient::LogEvent(std::string_view name, const AnalyticsProper
     Append(name, &properties);
 }
 
-void LocalAnalyticsClient::Append(std::string_view name, const AnalyticsProperties* properties) {
+void LocalAnalyticsClient::LogEventTo(std::string_view destination, std::string_view name,
+                                      const AnalyticsProperties& properties) {
+    Append(name, &properties, destination);
+}
+
+void LocalAnalyticsClient::Append(std::string_view name, const AnalyticsProperties* properties,
+                                  std::string_view destination) {
     if (!_started || _shutDown) return;
     std::string line;
     line.reserve(128);
@@ -83,6 +89,8 @@ void LocalAnalyticsClient::Append(std::string_view name, const AnalyticsProperti
     line += _sessionId;
     line += "\",\"event\":";
     AppendJsonString(line, name);
+    line += ",\"destination\":";
+    AppendJsonString(line, destination);
     line += ",\"properties\":{";
     if (properties != nullptr) {
         bool first = true;

@@ -34,6 +34,10 @@ public:
     void LogEvent(std::string_view name) override;
     void LogEvent(std::string_view name, const AnalyticsProperties& properties) override;
     void Flush() override;
+    // Events of another service that shares this file (the attribution tracker, the ad-revenue
+    // analytics); every line names its destination, "product" for this client's own events.
+    static constexpr const char* ProductDestination = "product";
+    void LogEventTo(std::string_view destination, std::string_view name, const AnalyticsProperties& properties);
 
     // Ends the session (its end event when session events are on), writes everything, stops
     // the writer. Called at quit; the destructor calls it too. Later events are ignored.
@@ -44,7 +48,8 @@ public:
     const std::filesystem::path& File() const { return _file; }
 
 private:
-    void Append(std::string_view name, const AnalyticsProperties* properties);
+    void Append(std::string_view name, const AnalyticsProperties* properties,
+                std::string_view destination = ProductDestination);
     void WriterLoop();
     bool WriteBatch(std::vector<std::string>& batch);
 

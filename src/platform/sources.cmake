@@ -7,3 +7,11 @@ list(APPEND JH_PLATFORM_SOURCES
   platform/LocalHaptics.cpp
   platform/LocalSocialService.cpp
 )
+# ads network, publisher services, purchases store and the tagged analytics (monetization helper)
+list(APPEND JH_PLATFORM_SOURCES
+  platform/LocalAdsNetwork.cpp
+  platform/LocalPublisherServices.cpp
+  platform/LocalPurchaseStore.cpp
+  platform/OverlayWidgets.cpp
+  platform/TaggedAnalyticsWriter.cpp
+)

@@ -22,6 +22,9 @@ public:
     // 0 = plain 2-D, 1 = fully attenuated and panned by the listener's distance.
     float SpatialBlend() const { return _voice.spatialBlend; }
     void SetSpatialBlend(float b);
+    // Plays at full level while the listener is muted (an advert over a paused game).
+    bool IgnoreListenerVolume() const { return _voice.ignoreListenerVolume; }
+    void SetIgnoreListenerVolume(bool v) { _voice.ignoreListenerVolume = v; }
     bool Mute() const { return _voice.mute; }
     void SetMute(bool m);
     AudioMixerGroup* OutputAudioMixerGroup() const { return _voice.group; }

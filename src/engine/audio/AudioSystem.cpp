@@ -109,7 +109,7 @@ void AudioSystem::Mix(float* out, int frames, int channels) {
         const double step = static_cast<double>(v->pitch) * v->clip->SampleRate() / outRate;
         const AudioMixerGroup* group = v->group ? v->group : &_mixer.Master();
         const float blend = std::clamp(v->spatialBlend, 0.0f, 1.0f);
-        const float gain = v->mute ? 0.0f : v->volume * group->Gain() * master * (1 + (v->gain3d - 1) * blend);
+        const float gain = v->mute ? 0.0f : v->volume * group->Gain() * (v->ignoreListenerVolume ? 1.0f : master) * (1 + (v->gain3d - 1) * blend);
         const float pan = v->pan * blend;
         const float left = gain * std::min(1.0f, 1.0f - pan), right = gain * std::min(1.0f, 1.0f + pan);
         for (int i = 0; i < frames; ++i) {

@@ -25,6 +25,7 @@ struct AudioVoice {
     double position = 0;  // in clip samples
     float volume = 1, pitch = 1, spatialBlend = 0;
     bool loop = false, playing = false, paused = false, mute = false;
+    bool ignoreListenerVolume = false;  // sounds of their own, such as an advert's, over a muted game
     AudioMixerGroup* group = nullptr;
     float gain3d = 1, pan = 0;  // from the listener, updated each frame
 };

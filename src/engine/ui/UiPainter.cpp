@@ -61,6 +61,9 @@ void UiSystem::Paint(UiDrawList& out) const {
             if (n.alpha <= 0.0f) return false;  // an invisible group hides its whole subtree
             const GameObject& o = n.rect->gameObject();
             const NodeMapper map{*canvas, n.toCanvas, screenH};
+            // A subtree scaled down to nothing draws nothing (its labels would keep a size).
+            const Vec2 origin = map({0, 0});
+            if (glm::length(map({1, 0}) - origin) < 1e-4f && glm::length(map({0, 1}) - origin) < 1e-4f) return false;
             const UiRect& r = n.rectInParent;
             UiDrawCommand base;
             if (n.clipped) {

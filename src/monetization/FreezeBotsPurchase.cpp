@@ -1,0 +1,18 @@
+#include "monetization/FreezeBotsPurchase.h"
+
+#include "engine/base/Log.h"
+#include "monetization/IBotsFreezer.h"
+#include "monetization/PurchaseActionArgs.h"
+
+namespace game {
+
+void FreezeBotsPurchase::ApplyPurchase(PurchaseActionArgs& args) {
+    if (args.BotsFreezer) args.BotsFreezer->FreezeBots();
+    else engine::Log::Info("[FreezeBotsPurchase] No truck bots in this scene to freeze");
+}
+
+void FreezeBotsPurchase::WithdrawPurchase(PurchaseActionArgs& args) {
+    if (args.BotsFreezer) args.BotsFreezer->ResumeBots();
+}
+
+}  // namespace game

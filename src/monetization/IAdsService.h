@@ -1,0 +1,26 @@
+#pragma once
+// IAdsService: adverts as the game asks for them: rewarded videos with their outcome to the
+// caller, and interstitials.
+#include "engine/time/Clock.h"
+#include "engine/base/Event.h"
+#include "monetization/VideoPlace.h"
+
+#include <functional>
+
+namespace game {
+
+class IAdsService {
+public:
+    virtual ~IAdsService() = default;
+    engine::Event<> InterstitialStarts;
+
+    // UTC start of the last rewarded video or interstitial; DateTimeMin() before the first.
+    virtual engine::DateTime LastAdsPlayingTime() const = 0;
+    // With no video available neither callback is called.
+    virtual void PlayRewardVideo(std::function<void()> onSuccessCallback, std::function<void()> onFailedCallback,
+                                 VideoPlace place) = 0;
+    virtual bool TryPlayInterstitialVideo() = 0;
+    virtual bool IsRewardedVideoAvailable() const = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,61 @@
+#pragma once
+// MonetizationInstaller: the game scene's installer of ads pacing, purchases and boosts: builds
+// the HUD boost buttons and the quick-sell button (assets/monetization/hud.json) under the HUD
+// canvas and the world boost pick-ups (assets/monetization/world_boosts.json) under its own
+// object, and binds the interstitial pacing, the quick-sell button, the offers and the purchase
+// handler into the scene container.
+#include "engine/scene/Installer.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Transform;
+}
+
+namespace game {
+
+class BoostsViewController;
+class PremPurchaseController;
+class PurchaseHandler;
+class LocationBoostViewController;
+class QuickSellButton;
+
+class MonetizationInstaller final : public engine::Installer {
+public:
+    static constexpr const char* DefaultHud = "monetization/hud.json";
+
+    MonetizationInstaller();
+    ~MonetizationInstaller() override;
+
+    // Authored: the HUD prefab file and the canvas it goes under.
+    void SetHudFile(std::string file) { _hudFile = std::move(file); }
+    void SetHudCanvas(engine::Transform* canvas) { _hudCanvas = canvas; }
+
+    void InstallBindings(engine::Container& container) override;
+    void OnContainerStarted(engine::Container& container) override;
+
+    QuickSellButton* TrashSellingButton() const { return _trashSellingButton; }
+    BoostsViewController* Boosts() const { return _boosts; }
+    LocationBoostViewController* WorldBoosts() const { return _worldBoosts; }
+    const std::vector<std::string>& Problems() const { return _problems; }
+    PremPurchaseController* Purchases() const { return _purchases; }
+    PurchaseHandler* Handler() const { return _handler; }
+
+private:
+    void InstallInterstitialPlayer(engine::Container& container);
+    void InstallPurchaseOfferController(engine::Container& container);
+    void InstallPurchaseHandler(engine::Container& container);
+
+    std::string _hudFile = DefaultHud;
+    engine::Transform* _hudCanvas = nullptr;
+    QuickSellButton* _trashSellingButton = nullptr;
+    BoostsViewController* _boosts = nullptr;
+    LocationBoostViewController* _worldBoosts = nullptr;
+    std::vector<std::string> _problems;
+    PremPurchaseController* _purchases = nullptr;
+    PurchaseHandler* _handler = nullptr;
+};
+
+}  // namespace game

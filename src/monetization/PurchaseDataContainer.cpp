@@ -1,0 +1,205 @@
+#include "monetization/PurchaseDataContainer.h"
+
+#include "core/utils/ContentReader.h"
+#include "economy/TruckCharacteristicType.h"
+#include "monetization/BonusPurchase.h"
+#include "monetization/BonusResourcePurchase.h"
+#include "monetization/FreezeBotsPurchase.h"
+#include "monetization/SkinPurchase.h"
+#include "monetization/TruckUpgradeBonusPurchase.h"
+
+#include <map>
+#include <set>
+
+namespace game {
+
+namespace {
+
+template <typename E, std::size_t N>
+E ReadName(const ContentNode& node, const std::pair<E, const char*> (&names)[N], E fallback) {
+    std::string text = node.AsString();
+    for (const auto& [v, n] : names)
+        if (text == n) return v;
+    std::string all;
+    for (const auto& [v, n] : names) all += (all.empty() ? "" : ", ") + std::string(n);
+    if (node.IsValid()) node.Problem("expected one of " + all);
+    return fallback;
+}
+
+constexpr std::pair<GameResourcesType, const char*> kResources[] = {
+    {GameResourcesType::NONE, "NONE"},   {GameResourcesType::MONEY, "MONEY"},     {GameResourcesType::GOLD, "GOLD"},
+    {GameResourcesType::REAL_MONEY, "REAL_MONEY"}, {GameResourcesType::ADS_KEY, "ADS_KEY"}, {GameResourcesType::AD, "AD"},
+    {GameResourcesType::EXP, "EXP"}};
+constexpr std::pair<CalculationMethod, const char*> kMethods[] = {{CalculationMethod::MULTIPLY, "MULTIPLY"},
+                                                                  {CalculationMethod::ADD, "ADD"}};
+constexpr std::pair<BonusType, const char*> kBonuses[] = {{BonusType::EXP_MOD, "EXP_MOD"},
+                                                          {BonusType::MONEY_MOD, "MONEY_MOD"},
+                                                          {BonusType::QUICK_SELL_BTN, "QUICK_SELL_BTN"},
+                                                          {BonusType::QUICK_SELL_ONE_TIME, "QUICK_SELL_ONE_TIME"},
+                                                          {BonusType::INSTANT_SPAWNER_CLEANING, "INSTANT_SPAWNER_CLEANING"}};
+constexpr std::pair<TruckSkinType, const char*> kSkins[] = {{TruckSkinType::DEFAULT, "DEFAULT"},
+                                                            {TruckSkinType::BLACK_WHITE, "BLACK_WHITE"},
+                                                            {TruckSkinType::FIRE, "FIRE"},
+                                                            {TruckSkinType::PINK, "PINK"}};
+
+bool OptBool(const ContentNode& n, const char* key, bool fallback) { return n.Has(key) ? n.Field(key).AsBool() : fallback; }
+double OptDouble(const ContentNode& n, const char* key, double fallback, double min = 0) {
+    return n.Has(key) ? n.Field(key).AsDouble(min) : fallback;
+}
+std::string OptString(const ContentNode& n, const char* key) { return n.Has(key) ? n.Field(key).AsString() : std::string(); }
+
+std::unique_ptr<PurchaseContentData> ReadContent(const ContentNode& node) {
+    std::string kind = node.Field("Kind").AsString(false);
+    if (kind == "ResourcePurchase" || kind == "BonusResourcePurchase") {
+        node.AllowOnly({"Kind", "ResourceType", "Amount"});
+        std::unique_ptr<ResourcePurchase> r;
+        if (kind == "ResourcePurchase") r = std::make_unique<ResourcePurchase>();
+        else r = std::make_unique<BonusResourcePurchase>();
+        r->ResourceType = ReadName(node.Field("ResourceType"), kResources, GameResourcesType::MONEY);
+        if (r->ResourceType != GameResourcesType::MONEY && r->ResourceType != GameResourcesType::GOLD &&
+            r->ResourceType != GameResourcesType::ADS_KEY && r->ResourceType != GameResourcesType::EXP)
+            node.Field("ResourceType").Problem("a pack grants MONEY, GOLD, ADS_KEY or EXP");
+        r->Amount = node.Field("Amount").AsInt64(1);
+        return r;
+    }
+    if (kind == "SkinPurchase") {
+        node.AllowOnly({"Kind", "SkinType"});
+        auto s = std::make_unique<SkinPurchase>();
+        s->SkinType = ReadName(node.Field("SkinType"), kSkins, TruckSkinType::DEFAULT);
+        return s;
+    }
+    if (kind == "TruckUpgradeBonusPurchase") {
+        node.AllowOnly({"Kind", "TruckCharacteristic", "CalculationMethod", "BonusValue", "MultiplyBonusValueAndPurchaseCount"});
+        auto t = std::make_unique<TruckUpgradeBonusPurchase>();
+        ContentNode c = node.Field("TruckCharacteristic");
+        auto type = ParseTruckCharacteristicType(c.AsString());
+        if (!type || *type == TruckCharacteristicType::NONE) {
+            if (c.IsValid()) c.Problem("expected a truck characteristic name other than NONE");
+        } else {
+            t->TruckCharacteristic = *type;
+        }
+        t->Method = ReadName(node.Field("CalculationMethod"), kMethods, CalculationMethod::MULTIPLY);
+        t->BonusValue = node.Field("BonusValue").AsFloat();
+        t->MultiplyBonusValueAndPurchaseCount = OptBool(node, "MultiplyBonusValueAndPurchaseCount", false);
+        return t;
+    }
+    if (kind == "BonusPurchase") {
+        node.AllowOnly({"Kind", "Type", "CalculationMethod", "BonusValue", "MultiplyBonusValueAndPurchaseCount"});
+        auto b = std::make_unique<BonusPurchase>();
+        b->Type = ReadName(node.Field("Type"), kBonuses, BonusType::EXP_MOD);
+        b->Method = node.Has("CalculationMethod") ? ReadName(node.Field("CalculationMethod"), kMethods, CalculationMethod::MULTIPLY)
+                                                  : CalculationMethod::MULTIPLY;
+        b->BonusValue = node.Has("BonusValue") ? node.Field("BonusValue").AsFloat() : 0.0f;
+        b->MultiplyBonusValueAndPurchaseCount = OptBool(node, "MultiplyBonusValueAndPurchaseCount", false);
+        return b;
+    }
+    if (kind == "FreezeBotsPurchase") {
+        node.AllowOnly({"Kind"});
+        return std::make_unique<FreezeBotsPurchase>();
+    }
+    if (!kind.empty())
+        node.Field("Kind").Problem(
+            "expected ResourcePurchase, BonusResourcePurchase, SkinPurchase, TruckUpgradeBonusPurchase, BonusPurchase or "
+            "FreezeBotsPurchase");
+    return nullptr;
+}
+
+}  // namespace
+
+const std::vector<PurchaseId>& PurchaseDataContainer::RequiredIds() {
+    static const std::vector<PurchaseId> ids = {
+        PurchaseId::NO_ADS,
+        PurchaseId::ADS_KEY_2,
+        PurchaseId::BOOST_SHIELD,
+        PurchaseId::BOOST_PARALLEL_COLLECTING,
+        PurchaseId::BOOST_TRASH_SELL_BUTTON,
+        PurchaseId::BOOST_GOLD,
+        PurchaseId::BOOST_MONEY,
+        PurchaseId::BOOST_EXP,
+        PurchaseId::BOOST_X2_MONEY_INCOME,
+        PurchaseId::BOOST_VACUUM_CLEANER,
+        PurchaseId::BOOST_FREEZE_BOTS,
+        PurchaseId::BOOST_QUICK_SELL_ONE_TIME,
+        PurchaseId::BOOST_QUICK_SPAWNER_CLEANING,
+        PurchaseId::LOCATION_BONUS_REWARD_DEFAULT,
+        PurchaseId::LOCATION_BONUS_REWARD_X2,
+        PurchaseId::SKIN_DEFAULT,
+        PurchaseId::SKIN_1,
+        PurchaseId::SKIN_2,
+        PurchaseId::SKIN_3,
+    };
+    return ids;
+}
+
+void PurchaseDataContainer::Add(std::unique_ptr<PurchaseData> data) {
+    for (auto& c : data->PurchaseContent) c->Initialize(*data);
+    _purchasesData.push_back(std::move(data));
+}
+
+PurchaseDataContainer PurchaseDataContainer::Read(ContentReader& reader) {
+    PurchaseDataContainer out;
+    ContentNode root = reader.Root();
+    if (!root.IsObject()) return out;
+    root.AllowOnly({"purchases"});
+    std::map<std::string, std::string> skus;  // sku -> path of its first use
+    std::set<PurchaseId> ids;
+    for (const ContentNode& n : root.Field("purchases").Items(1)) {
+        n.AllowOnly({"ID", "Sku", "Title", "Image", "ImageMini", "PriceType", "Price", "RealMoneyPrice", "IsPriceRising",
+                     "PriceCoefficient", "HasPurchaseLimit", "OnePurchasePerDay", "HasTimeBetweenPurchase",
+                     "TimeBetweenPurchase", "PurchaseLimit", "TimeBeforeWithdraw", "NeedToRestoreInNewSession",
+                     "NeedToShowIndicator", "Content"});
+        auto d = std::make_unique<PurchaseData>();
+        ContentNode idNode = n.Field("ID");
+        auto id = PurchaseIdFromName(idNode.AsString());
+        if (!id || *id == PurchaseId::NONE) {
+            if (idNode.IsValid()) idNode.Problem("expected a purchase id name other than NONE");
+        } else if (!ids.insert(*id).second) {
+            idNode.Problem("purchase " + std::string(ToString(*id)) + " is listed twice");
+        } else {
+            d->ID = *id;
+        }
+        ContentNode skuNode = n.Field("Sku");
+        d->Sku = skuNode.AsString();
+        if (skuNode.IsValid() && d->Sku.empty()) skuNode.Problem("the store id must not be empty");
+        else if (!d->Sku.empty()) {
+            auto [it, fresh] = skus.emplace(d->Sku, skuNode.Path());
+            if (!fresh) skuNode.Problem("store id \"" + d->Sku + "\" is used already at " + it->second);
+        }
+        d->Title = OptString(n, "Title");
+        d->Image = OptString(n, "Image");
+        d->ImageMini = OptString(n, "ImageMini");
+        d->PriceType = ReadName(n.Field("PriceType"), kResources, GameResourcesType::NONE);
+        d->Price = n.Field("Price").AsDouble(0);
+        d->RealMoneyPrice = OptString(n, "RealMoneyPrice");
+        if (d->PriceType == GameResourcesType::REAL_MONEY && d->RealMoneyPrice.empty())
+            n.Problem("a REAL_MONEY purchase needs its RealMoneyPrice text");
+        if (d->PriceType == GameResourcesType::EXP) n.Field("PriceType").Problem("experience is no price");
+        d->IsPriceRising = OptBool(n, "IsPriceRising", false);
+        d->PriceCoefficient = static_cast<float>(OptDouble(n, "PriceCoefficient", 1.0));
+        d->HasPurchaseLimit = OptBool(n, "HasPurchaseLimit", false);
+        d->OnePurchasePerDay = OptBool(n, "OnePurchasePerDay", false);
+        d->HasTimeBetweenPurchase = OptBool(n, "HasTimeBetweenPurchase", false);
+        d->TimeBetweenPurchase = static_cast<float>(OptDouble(n, "TimeBetweenPurchase", 0.0));
+        d->PurchaseLimit = n.Has("PurchaseLimit") ? n.Field("PurchaseLimit").AsInt64() : -1;
+        d->TimeBeforeWithdraw = static_cast<float>(OptDouble(n, "TimeBeforeWithdraw", -1.0, -1.0));
+        d->NeedToRestoreInNewSession = OptBool(n, "NeedToRestoreInNewSession", false);
+        d->NeedToShowIndicator = OptBool(n, "NeedToShowIndicator", false);
+        if (n.Has("Content"))
+            for (const ContentNode& c : n.Field("Content").Items())
+                if (auto content = ReadContent(c)) d->PurchaseContent.push_back(std::move(content));
+        if (d->ID != PurchaseId::NONE) out.Add(std::move(d));
+    }
+    for (PurchaseId required : RequiredIds())
+        if (!ids.count(required))
+            reader.Problem("purchases", "no purchase " + std::string(ToString(required)) + " (the game asks for it)");
+    return out;
+}
+
+PurchaseDataContainer PurchaseDataContainer::Load(const std::filesystem::path& file) {
+    ContentReader reader(file);
+    PurchaseDataContainer c = Read(reader);
+    reader.ThrowIfProblems();
+    return c;
+}
+
+}  // namespace game
