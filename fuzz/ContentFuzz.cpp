@@ -2,18 +2,18 @@
 // assets folder (e.g. "economy/experience.json", "audio/coin.json"); the rest is the document.
 // Whatever the document holds, a reader reports problems or throws one of the game's own
 // errors: anything else (a crash, a sanitizer report, another exception type) is a find.
-#include "core/ContentReader.h"
+#include "core/utils/ContentReader.h"
 #include "economy/ExperienceData.h"
 #include "economy/TruckUpgradesData.h"
-#include "engine/AnimatorController.h"
-#include "engine/AssetStore.h"
-#include "engine/AudioClip.h"
-#include "engine/Log.h"
-#include "engine/PhysicsLayers.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/base/Log.h"
+#include "engine/physics/PhysicsLayers.h"
 #include "trash/TrashCatalog.h"
 #include "truck/ModelControllerConfig.h"
 #include "truck/MovementCoreConfig.h"
-#include "ui/DialogConfig.h"
+#include "uikit/DialogConfig.h"
 #include "world/HomeArea.h"
 #include "world/SpawnerConfigs.h"
 

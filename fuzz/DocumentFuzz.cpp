@@ -1,15 +1,15 @@
 // Fuzzes scene and prefab documents: the input is one document ({"objects": [...]} builds as a
 // scene, anything else as a prefab), built with every component type of the game into a scratch
 // world and torn down again, as --check-data and the scene loader do with the real files.
-#include "core/BootComponents.h"
-#include "engine/AudioClip.h"
-#include "engine/AudioSystem.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Log.h"
-#include "engine/Scene.h"
-#include "engine/SceneDocument.h"
-#include "engine/SceneManager.h"
-#include "engine/World.h"
+#include "boot/BootComponents.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/assets/SceneDocument.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/World.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,7 +1,7 @@
 // Fuzzes the preferences file: the input is the file's content. Every value read back and a
 // save and reload of the result must go through without a fault.
-#include "engine/Log.h"
-#include "engine/Preferences.h"
+#include "engine/base/Log.h"
+#include "engine/base/Preferences.h"
 
 #include <nlohmann/json.hpp>
 

@@ -4,11 +4,11 @@
 // and every key is read, changed and written back the way the game does. A record that fails its
 // hash is refused with CorruptedValueError; a crash, a sanitizer report or another exception
 // escaping the store is a find.
-#include "core/CorruptedValueError.h"
-#include "core/DataHelper.h"
-#include "core/RecordSchema.h"
-#include "core/SqlManager.h"
-#include "engine/Log.h"
+#include "core/save/CorruptedValueError.h"
+#include "core/save/DataHelper.h"
+#include "core/save/RecordSchema.h"
+#include "core/save/SqlManager.h"
+#include "engine/base/Log.h"
 
 #include <cstddef>
 #include <cstdint>

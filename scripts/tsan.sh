@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # The race check: the save's writer thread and the analytics writer thread, under ThreadSanitizer.
-# TSan cannot share a build with ASan, so this is a build of its own (build/tsan) holding only the
-# test suites of the store (core) and of analytics (economy, with the metrics hub and the local
-# analytics client); any report fails the run.
+# TSan cannot share a build with ASan, so this is a build of its own (build/tsan) holding only one
+# suite, jh_tests_threads: the store's tests (writer, crash, data helper, tamper) and analytics'
+# (the metrics hub and the local analytics client), over the libraries up to analytics. Any
+# report fails the run.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build/tsan"
-suites=(jh_tests_core jh_tests_economy)
+suites=(jh_tests_threads)
 if [[ ! -f "$build/CMakeCache.txt" ]]; then
   generator=()
   command -v ninja >/dev/null && generator=(-G Ninja)
