@@ -10,7 +10,7 @@ runs="${1:-4000}"
 build="$root/build/fuzz"
 if [[ ! -f "$build/CMakeCache.txt" ]]; then
   CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-    "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1" "-DCMAKE_C_FLAGS_DEBUG=-g -O1" -DJH_SANITIZE=address,undefined \
+    "-DCMAKE_CXX_FLAGS_DEBUG=-g1 -O1" "-DCMAKE_C_FLAGS_DEBUG=-g1 -O1" -DJH_SANITIZE=address,undefined \
     -DJH_BUILD_FUZZ=ON -DJH_WERROR=OFF -DJH_BUILD_TESTS=OFF -DJH_BUILD_BENCH=OFF -DJH_BUILD_WINDOW=OFF >/dev/null
 fi
 targets=(fuzz_save_records fuzz_content fuzz_documents fuzz_preferences fuzz_command_line)

@@ -176,6 +176,26 @@ TEST_F(WorldTest, AssetHandlesOutliveTheirStore) {
     EXPECT_EQ(g_log, (std::vector<std::string>{"gone"}));
 }
 
+TEST_F(WorldTest, ScopedHooksEndWithTheirOwnerOrOutliveTheWorld) {
+    int calls = 0;
+    {
+        ScopedConnection hook = world.ConnectHook(LoopPhase::Update, [&] { ++calls; });
+        world.RunFrames(2);
+    }
+    world.RunFrames(2);
+    EXPECT_EQ(calls, 2);
+    // The owner outlives the world: ending the connection then touches nothing.
+    ScopedConnection late;
+    {
+        World other;
+        late = other.ConnectHook(LoopPhase::Update, [&] { ++calls; });
+        other.RunFrames(1);
+    }
+    EXPECT_FALSE(late.Connected());
+    late.Disconnect();
+    EXPECT_EQ(calls, 3);
+}
+
 TEST_F(WorldTest, ObjectCreatedDuringFrameStartsNextFrame) {
     struct Spawner : Component {
         World* w;

@@ -222,6 +222,10 @@ EventToken World::AddHook(LoopPhase phase, std::function<void()> hook) {
     return t;
 }
 
+ScopedConnection World::ConnectHook(LoopPhase phase, std::function<void()> hook) {
+    return ScopedConnection(_hookLifeline, AddHook(phase, std::move(hook)));
+}
+
 void World::RemoveHook(EventToken token) {
     for (auto& list : _hooks)
         for (auto& h : list)

@@ -108,6 +108,9 @@ public:
 
     EventToken AddHook(LoopPhase phase, std::function<void()> hook);
     void RemoveHook(EventToken token);
+    // A hook that is removed when the returned connection ends; ending it after the world is
+    // gone is a no-op, so an owner outside the world may be destroyed in either order.
+    [[nodiscard]] ScopedConnection ConnectHook(LoopPhase phase, std::function<void()> hook);
 
     Time& GetTime() { return _time; }
     const Time& GetTime() const { return _time; }
@@ -208,6 +211,13 @@ private:
     std::unique_ptr<SceneManager> _scenes;
     std::unordered_map<std::type_index, void*> _systems;
     using OwnedSystem = std::unique_ptr<void, void (*)(void*)>;
+    // Expires with the world; scoped hooks disconnect through it.
+    struct HookLifeline : IEventDisconnect {
+        World* world;
+        explicit HookLifeline(World* w) : world(w) {}
+        void Disconnect(EventToken token) override { world->RemoveHook(token); }
+    };
+    std::shared_ptr<HookLifeline> _hookLifeline = std::make_shared<HookLifeline>(this);
     std::vector<OwnedSystem> _ownedSystems;  // keep last: destroyed first, after the destructor body
 };
 
