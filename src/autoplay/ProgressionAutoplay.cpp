@@ -53,13 +53,13 @@ ProgressionAutoplay::ProgressionAutoplay(engine::World& world, PlayerInstanceCon
       _base(std::make_unique<AutoplayPolicy>(world, player, exchangerPosition)) {
     _gates = world.FindObjectsOfType<LocationGatesController>();
     // Added after the base policy's hook, so this decision overrides its steering each frame.
-    _hook = world.AddHook(engine::LoopPhase::Update, [this] { Step(); });
+    _hook = world.ConnectHook(engine::LoopPhase::Update, [this] { Step(); });
     _startTime = world.GetTime().time;
     // Money earned = money now - money at the start + what the upgrades cost.
     _moneyEarned = -player.PlayerResourceService().GetResourceAmount(GameResourcesType::MONEY);
 }
 
-ProgressionAutoplay::~ProgressionAutoplay() { _world.RemoveHook(_hook); }
+ProgressionAutoplay::~ProgressionAutoplay() = default;
 
 std::unique_ptr<ProgressionAutoplay> ProgressionAutoplay::Create(engine::World& world) {
     auto* installer = world.FindObjectOfType<LocationInstaller>();

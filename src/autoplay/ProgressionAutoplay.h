@@ -84,7 +84,7 @@ private:
     const TruckUpgradesData& _upgrades;
     std::unique_ptr<AutoplayPolicy> _base;
     std::vector<LocationGatesController*> _gates;
-    engine::EventToken _hook = 0;
+    engine::ScopedConnection _hook;  // ends itself, whichever of the world and the driver goes first
     double _moneyEarned = 0;
     double _startTime = 0;
     double _nextUpgradeCheck = 0;

@@ -2,7 +2,18 @@
 // GameBootstrap: the composition root. Builds the application-wide container (store at
 // <dataDir>/save.db, database reset, delayed callbacks, vibration, resources, experience, dialogs),
 // plugs the asset store into the loop, registers the catalogue's scenes and loads the loading
-// scene; from there the boot runs itself. Destroy it after the world.
+// scene; from there the boot runs itself.
+//
+// Teardown order, the one every service and component may rely on:
+//   scene change: the old scene's objects (all their OnDisable, then all OnDestroy, then freed),
+//                 then its scene container and the services bound in it, then the new scene;
+//   exit:         ApplicationQuit, then the world (every object as above, then its systems),
+//                 then this bootstrap: the scene container, the application container, the
+//                 installers and the services they own, the save (flushed), the asset store;
+//                 then analytics and preferences (the application).
+// So scene objects never outlive a service or container they use. Handles to the asset store,
+// the world and services (asset handles, scoped event connections, tween and routine handles)
+// may still be released after their owner is gone: they know it is.
 #include <filesystem>
 #include <functional>
 #include <memory>

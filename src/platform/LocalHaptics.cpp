@@ -13,7 +13,7 @@ void LocalHaptics::Play(HapticKind kind) {
         return;
     }
     _played.push_back(kind);
-    engine::Log::Info("[Haptics] Pulse {}", HapticKindName(kind));
+    engine::Log::Debug("[Haptics] Pulse {}", HapticKindName(kind));
 }
 
 }  // namespace platform

@@ -12,10 +12,10 @@
 namespace game {
 
 TasksAutoplay::TasksAutoplay(engine::World& world) : _world(world) {
-    _hook = world.AddHook(engine::LoopPhase::Update, [this] { Step(); });
+    _hook = world.ConnectHook(engine::LoopPhase::Update, [this] { Step(); });
 }
 
-TasksAutoplay::~TasksAutoplay() { _world.RemoveHook(_hook); }
+TasksAutoplay::~TasksAutoplay() = default;
 
 std::int64_t TasksAutoplay::RewardsCounted(const TaskBoardController& board) const {
     std::int64_t n = 0;

@@ -34,7 +34,7 @@ private:
     std::int64_t RewardsCounted(const TaskBoardController& board) const;
 
     engine::World& _world;
-    engine::EventToken _hook = 0;
+    engine::ScopedConnection _hook;  // ends itself, whichever of the world and the driver goes first
     double _nextAction = 0;
     int _rewardsTaken = 0;
 };

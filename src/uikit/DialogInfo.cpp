@@ -169,7 +169,7 @@ void DialogInfo::InstantiateDialog(std::unique_ptr<DialogInitArgs> args) {
     _instance = dialog;
     _isDialogOpen = true;
     DialogOpened.Invoke(_type);
-    engine::Log::Info("[Dialog controller] {} opened", name);
+    engine::Log::Debug("[Dialog controller] {} opened", name);
 }
 
 void DialogInfo::OnDialogClosed(DialogType type) {
@@ -178,7 +178,7 @@ void DialogInfo::OnDialogClosed(DialogType type) {
     _instance = nullptr;
     DialogClosed.Invoke(type);
     TryReleaseDialog();
-    engine::Log::Info("[Dialog controller] {} closed", DialogTypeName(_type));
+    engine::Log::Debug("[Dialog controller] {} closed", DialogTypeName(_type));
 }
 
 void DialogInfo::TryReleaseDialog() {

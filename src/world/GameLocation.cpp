@@ -69,13 +69,13 @@ void GameLocation::OnEnable() {
 
 void GameLocation::OnDisable() {
     _active = false;
-    if (_experienceService && _levelToken != 0) _experienceService->LevelChanged.Unsubscribe(_levelToken);
-    _levelToken = 0;
+    _levelChanged.Disconnect();
     UnsubscribeSpawners();
 }
 
 void GameLocation::OnInitializedWhileActive() {
-    if (_levelToken == 0) _levelToken = _experienceService->LevelChanged.Subscribe([this] { CheckAvailability(); });
+    if (!_levelChanged.Connected() && _experienceService)
+        _levelChanged = _experienceService->LevelChanged.Connect([this] { CheckAvailability(); });
     SubscribeSpawners();
 }
 

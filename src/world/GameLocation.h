@@ -115,7 +115,7 @@ private:
     bool _isInitialized = false;
     bool _active = false;
     engine::EventToken _initializedToken = 0;
-    engine::EventToken _levelToken = 0;
+    engine::ScopedConnection _levelChanged;  // ends itself if the service goes first
     std::vector<engine::ScopedConnection> _spawnerConnections;
 };
 

@@ -43,5 +43,5 @@ sed -i '0,/"MaxValue"/s//"MaxValeu"/' "$dir/assets/economy/truck_upgrades.json"
 set +e
 JH_ASSETS="$dir/assets" "$exe" --check-data >/dev/null 2>"$dir/check"; rc=$?
 set -e
-[[ $rc -ne 0 ]] && grep -q 'truck_upgrades.json: .*unknown key "MaxValeu"' "$dir/check" || { echo "broken content not rejected"; cat "$dir/check"; exit 1; }
+[[ $rc -eq 1 ]] && grep -q 'truck_upgrades.json: .*unknown key "MaxValeu"' "$dir/check" || { echo "broken content not rejected"; cat "$dir/check"; exit 1; }
 echo "smoke ok"

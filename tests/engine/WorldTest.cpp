@@ -1,3 +1,4 @@
+#include "engine/assets/AssetStore.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Container.h"
 #include "engine/scene/GameObject.h"
@@ -6,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -57,6 +59,141 @@ TEST_F(WorldTest, LifecycleOrder) {
     world.Frame(1.0 / 60);
     EXPECT_EQ(g_log, (std::vector<std::string>{"a.Update", "a.OnDisable", "a.OnDestroy"}));
     EXPECT_EQ(world.ObjectCount(), 0u);
+}
+
+// Reads its children's components in its own OnDestroy, as views that tidy up their parts do.
+struct ChildReader : Component {
+    void OnDisable() override { g_log.push_back("reader.OnDisable"); }
+    void OnDestroy() override {
+        std::string seen;
+        for (Spy* s : gameObject().GetComponentsInChildren<Spy>(true)) seen += s->id + (s->IsDestroyed() ? "(dead)" : "");
+        g_log.push_back("reader.OnDestroy sees " + seen);
+    }
+};
+
+// Destroys things from its own hooks: none of it may run a hook twice or free the tree early.
+struct Meddler : Component {
+    GameObject* victim = nullptr;
+    void OnDestroy() override {
+        g_log.push_back("meddler.OnDestroy");
+        GetWorld().DestroyImmediate(gameObject());
+        if (victim) GetWorld().DestroyImmediate(*victim);
+        GetWorld().CreateObject("late", &transform()).AddComponent<Spy>("late");
+    }
+};
+
+TEST_F(WorldTest, TreeRunsEveryHookBeforeAnyPartIsFreed) {
+    for (bool deferred : {false, true}) {
+        g_log.clear();
+        GameObject& root = world.CreateObject("root");
+        root.AddComponent<ChildReader>();
+        root.AddComponent<Spy>("root");
+        GameObject& child = world.CreateObject("child", &root.transform());
+        child.AddComponent<Spy>("child");
+        GameObject& grandchild = world.CreateObject("grandchild", &child.transform());
+        grandchild.AddComponent<Spy>("grandchild");
+        GameObject& inactive = world.CreateObject("inactive", &root.transform());
+        inactive.AddComponent<Spy>("inactive");
+        inactive.SetActive(false);
+        g_log.clear();
+        if (deferred) {
+            world.Destroy(child);  // the same tree asked twice: one pass
+            world.Destroy(root);
+            world.Frame(1.0 / 60);
+            std::erase_if(g_log, [](const std::string& l) { return l.ends_with(".Start") || l.ends_with(".Update"); });
+        } else {
+            world.DestroyImmediate(root);
+        }
+        // Disable over the tree, then destroy over the tree, parents first; the inactive child was
+        // never enabled, so it is only destroyed.
+        EXPECT_EQ(g_log, (std::vector<std::string>{"reader.OnDisable", "root.OnDisable", "child.OnDisable",
+                                                   "grandchild.OnDisable", "reader.OnDestroy sees rootchildgrandchildinactive",
+                                                   "root.OnDestroy", "child.OnDestroy", "grandchild.OnDestroy",
+                                                   "inactive.OnDestroy"}))
+            << (deferred ? "deferred" : "immediate");
+        EXPECT_EQ(world.ObjectCount(), 0u);
+    }
+}
+
+TEST_F(WorldTest, HooksThatDestroyOrCreateDuringATeardownAreSafe) {
+    GameObject& other = world.CreateObject("other");
+    other.AddComponent<Spy>("other");
+    GameObject& root = world.CreateObject("root");
+    root.AddComponent<Meddler>().victim = &other;
+    world.CreateObject("child", &root.transform()).AddComponent<Spy>("child");
+    g_log.clear();
+    world.DestroyImmediate(root);
+    // The object parented under the dying tree in a hook goes with it, hooks and all.
+    EXPECT_EQ(g_log, (std::vector<std::string>{"child.OnDisable", "meddler.OnDestroy", "other.OnDisable", "other.OnDestroy",
+                                               "late.Awake", "late.OnEnable", "child.OnDestroy", "late.OnDisable",
+                                               "late.OnDestroy"}));
+    EXPECT_EQ(world.ObjectCount(), 0u);
+}
+
+TEST_F(WorldTest, WorldEndTearsDownEveryRootTogether) {
+    // One root reads another in OnDisable: at the world's end (and a scene change) all roots are
+    // disabled before any is destroyed, so nothing reads a freed neighbour.
+    struct Service : Component {
+        bool alive = true;
+        void OnDestroy() override { alive = false; }
+    };
+    struct Client : Component {
+        Service* service = nullptr;
+        void OnDisable() override { g_log.push_back(service->alive ? "client sees a live service" : "client sees a dead one"); }
+    };
+    {
+        World w;
+        auto& service = w.CreateObject("service").AddComponent<Service>();
+        w.CreateObject("client").AddComponent<Client>().service = &service;
+    }
+    EXPECT_EQ(g_log, (std::vector<std::string>{"client sees a live service"}));
+}
+
+TEST_F(WorldTest, AssetHandlesOutliveTheirStore) {
+    // A component releasing its handle in OnDestroy after the store has gone (a test rig, a
+    // teardown in another order) finds a handle that knows.
+    struct Holder : Component {
+        AssetHandle handle;
+        void OnDestroy() override {
+            g_log.push_back(handle.IsValid() ? "valid" : "gone");
+            handle.Release();
+        }
+    };
+    auto store = std::make_unique<AssetStore>(std::filesystem::temp_directory_path());
+    store->AddEntry({"thing", AssetKind::Data, "no-such-file.json", {}, {}});
+    store->Attach(world);
+    auto& holder = world.CreateObject("holder").AddComponent<Holder>();
+    holder.handle = store->LoadAssetAsync("thing");
+    AssetHandle copy = holder.handle;
+    ASSERT_TRUE(copy.IsValid());
+    store.reset();
+    EXPECT_FALSE(copy.IsValid());
+    EXPECT_EQ(copy.Status(), AsyncOperationStatus::None);
+    EXPECT_EQ(copy.Result(), nullptr);
+    copy.Completed([](const AssetHandle&) { g_log.push_back("called"); });
+    copy.Release();
+    world.DestroyImmediate(holder.gameObject());
+    EXPECT_EQ(g_log, (std::vector<std::string>{"gone"}));
+}
+
+TEST_F(WorldTest, ScopedHooksEndWithTheirOwnerOrOutliveTheWorld) {
+    int calls = 0;
+    {
+        ScopedConnection hook = world.ConnectHook(LoopPhase::Update, [&] { ++calls; });
+        world.RunFrames(2);
+    }
+    world.RunFrames(2);
+    EXPECT_EQ(calls, 2);
+    // The owner outlives the world: ending the connection then touches nothing.
+    ScopedConnection late;
+    {
+        World other;
+        late = other.ConnectHook(LoopPhase::Update, [&] { ++calls; });
+        other.RunFrames(1);
+    }
+    EXPECT_FALSE(late.Connected());
+    late.Disconnect();
+    EXPECT_EQ(calls, 3);
 }
 
 TEST_F(WorldTest, ObjectCreatedDuringFrameStartsNextFrame) {

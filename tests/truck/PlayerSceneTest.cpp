@@ -135,10 +135,12 @@ TEST(PlayerTruck, DeathRespawnsOnTheSameModulesAndTheCameraFollowsTheNewTruck) {
     EXPECT_EQ(g.area.Player->GetTrashStorage().PiecesCount(), 2);
     EXPECT_EQ(g.area.Player->CurrentLocation(), &location);
     EXPECT_NEAR(second->transform().Position().x, g.area.Player->SpawnPosition().x, 0.01f);
-    // For a second the wreck and the new truck coexist.
-    EXPECT_TRUE(g.world.IsAlive(&first->gameObject()));
+    // For a second the wreck and the new truck coexist; then the wreck is freed, so only its
+    // object's address is asked about.
+    const engine::GameObject* wreck = &first->gameObject();
+    EXPECT_TRUE(g.world.IsAlive(wreck));
     g.Seconds(1.1f);
-    EXPECT_FALSE(g.world.IsAlive(&first->gameObject()));
+    EXPECT_FALSE(g.world.IsAlive(wreck));
     EXPECT_EQ(g.area.Player->Deaths(), 1);
 }
 

@@ -1,3 +1,3 @@
-jh_test_suite(jh_tests_window LIBS jh_window jh_engine SOURCES
+jh_test_suite(jh_tests_window WINDOWED LIBS jh_window jh_engine SOURCES
   window/RenderWindowTest.cpp
 )

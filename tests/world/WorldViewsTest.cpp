@@ -221,7 +221,7 @@ TEST_F(UpgradeDialogTest, UpgradeThatUnlocksAModelCelebratesThenHandsOverToTheNe
     EXPECT_FALSE(second.IsClosed());
     world.RunFrames(60);  // two pulses of 0.4 s end
     EXPECT_EQ(filled, 1);
-    EXPECT_TRUE(second.IsClosed());
+    EXPECT_FALSE(world.IsAlive(&o));  // closed, and a closed dialog is destroyed: ask by its address only
 }
 
 }  // namespace

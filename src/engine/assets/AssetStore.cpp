@@ -13,15 +13,15 @@ namespace engine {
 
 // ---- handle ----
 
-bool AssetHandle::IsValid() const { return _store && _store->Op(_id); }
+bool AssetHandle::IsValid() const { return Store() && Store()->Op(_id); }
 
 AsyncOperationStatus AssetHandle::Status() const {
-    const auto* op = _store ? _store->Op(_id) : nullptr;
+    const auto* op = Store() ? Store()->Op(_id) : nullptr;
     return op ? op->status : AsyncOperationStatus::None;
 }
 
 float AssetHandle::PercentComplete() const {
-    const auto* op = _store ? _store->Op(_id) : nullptr;
+    const auto* op = Store() ? Store()->Op(_id) : nullptr;
     if (!op) return 0.0f;
     if (op->status != AsyncOperationStatus::None) return 1.0f;
     if (op->duration <= 0) return 0.0f;
@@ -29,18 +29,18 @@ float AssetHandle::PercentComplete() const {
 }
 
 std::string AssetHandle::Error() const {
-    const auto* op = _store ? _store->Op(_id) : nullptr;
+    const auto* op = Store() ? Store()->Op(_id) : nullptr;
     return op ? op->error : std::string();
 }
 
 const LoadedAsset* AssetHandle::Result() const {
-    const auto* op = _store ? _store->Op(_id) : nullptr;
+    const auto* op = Store() ? Store()->Op(_id) : nullptr;
     return op && op->status == AsyncOperationStatus::Succeeded ? op->result : nullptr;
 }
 
 void AssetHandle::Completed(std::function<void(const AssetHandle&)> callback) const {
     if (!callback) return;
-    auto* op = _store ? _store->Op(_id) : nullptr;
+    auto* op = Store() ? Store()->Op(_id) : nullptr;
     if (!op) return;
     if (op->status != AsyncOperationStatus::None) {
         AssetHandle self = *this;
@@ -51,8 +51,9 @@ void AssetHandle::Completed(std::function<void(const AssetHandle&)> callback) co
 }
 
 void AssetHandle::Release() {
-    if (_store) _store->Release(_id);
+    if (AssetStore* store = Store()) store->Release(_id);
     _store = nullptr;
+    _storeAlive.reset();
     _id = 0;
 }
 
@@ -217,7 +218,7 @@ const AssetStore::Operation* AssetStore::Op(std::uint64_t id) const {
 AssetHandle AssetStore::NewOperation(Operation op) {
     std::uint64_t id = _nextId++;
     _operations.emplace(id, std::move(op));
-    return AssetHandle(this, id);
+    return AssetHandle(this, _alive, id);
 }
 
 std::string AssetStore::CheckLabel(const std::string& label) const {
@@ -307,7 +308,7 @@ void AssetStore::RunCallbacks(std::uint64_t id) {
     if (!op) return;
     auto callbacks = std::move(op->callbacks);
     op->callbacks.clear();
-    AssetHandle h(this, id);
+    AssetHandle h(this, _alive, id);
     for (auto& cb : callbacks) World::Guard("AssetHandle.Completed", [&] { cb(h); });
 }
 

@@ -52,7 +52,8 @@ struct LoadedAsset {
 class AssetStore;
 
 // A reference to one asynchronous operation of the store. Copies refer to the same operation; an
-// empty or released handle reports None and no result. The store outlives its handles.
+// empty or released handle reports None and no result, and so does one whose store is gone:
+// releasing it then is a no-op, so a component may release its handles in OnDestroy at any time.
 class AssetHandle {
 public:
     AssetHandle() = default;
@@ -72,8 +73,12 @@ public:
 
 private:
     friend class AssetStore;
-    AssetHandle(AssetStore* store, std::uint64_t id) : _store(store), _id(id) {}
+    AssetHandle(AssetStore* store, std::weak_ptr<const bool> storeAlive, std::uint64_t id)
+        : _store(store), _storeAlive(std::move(storeAlive)), _id(id) {}
+    // The store, or nullptr once it has been destroyed.
+    AssetStore* Store() const { return _storeAlive.expired() ? nullptr : _store; }
     AssetStore* _store = nullptr;
+    std::weak_ptr<const bool> _storeAlive;
     std::uint64_t _id = 0;
 };
 
@@ -157,6 +162,8 @@ private:
     World* _world = nullptr;
     EventToken _hook = 0;
     ScopedConnection _worldDestroying;
+    // Expires with the store; handles check it before they reach the store.
+    std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
 };
 
 }  // namespace engine

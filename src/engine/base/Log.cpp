@@ -59,6 +59,9 @@ void Log::Shutdown() {
     if (g_logger) g_logger->flush();
 }
 
+void Log::Debug(std::string_view message) {
+    if (!g_quiet) Logger().debug(message);
+}
 void Log::Info(std::string_view message) {
     if (!g_quiet) Logger().info(message);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Log: the engine's log at three levels, to the terminal and to a file in the data directory.
+// Log: the engine's log at four levels, to the terminal and to a file in the data directory.
+// Debug is for per-action traces (a haptic pulse, a dialog opening); shown with --verbose only.
 #include <spdlog/fmt/fmt.h>
 
 #include <filesystem>
@@ -15,10 +16,13 @@ public:
     // Flushes and drops the sinks (end of run).
     static void Shutdown();
 
+    static void Debug(std::string_view message);
     static void Info(std::string_view message);
     static void Warning(std::string_view message);
     static void Error(std::string_view message);
 
+    template <typename... Args>
+    static void Debug(fmt::format_string<Args...> f, Args&&... args) { Debug(std::string_view(fmt::format(f, std::forward<Args>(args)...))); }
     template <typename... Args>
     static void Info(fmt::format_string<Args...> f, Args&&... args) { Info(std::string_view(fmt::format(f, std::forward<Args>(args)...))); }
     template <typename... Args>

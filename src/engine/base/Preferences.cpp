@@ -47,7 +47,7 @@ void Preferences::Save() const {
         return;
     }
     nlohmann::json doc = nlohmann::json::object();
-    for (auto& [key, v] : _values) std::visit([&](auto& x) { doc[key] = x; }, v);
+    for (auto& entry : _values) std::visit([&](auto& x) { doc[entry.first] = x; }, entry.second);
     std::error_code ec;
     std::filesystem::create_directories(_file.parent_path(), ec);
     auto tmp = _file;

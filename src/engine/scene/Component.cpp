@@ -22,6 +22,7 @@ bool Component::IsActiveAndEnabled() const { return _enabled && !_destroyed && _
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled || _destroyed) return;
     _enabled = enabled;
+    if (_gameObject->IsDestroyed()) return;  // its tree is being torn down: no more enable hooks
     World& w = GetWorld();
     if (w._buildDepth > 0 || !_gameObject->ActiveInHierarchy()) return;
     if (enabled) {
@@ -45,7 +46,7 @@ std::string Component::TypeName() const {
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
-    if (_destroyed) return {};
+    if (_destroyed || _gameObject->IsDestroyed()) return {};
     return GetWorld().Routines().Start(std::move(routine), this);
 }
 

@@ -61,7 +61,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     raw->_gameObject = this;
     _components.push_back(std::move(c));
     _world->Register(*raw);
-    if (_world->_buildDepth > 0 || !ActiveInHierarchy()) return;
+    if (_world->_buildDepth > 0 || _destroyed || !ActiveInHierarchy()) return;
     raw->_awoken = true;
     World::Guard("Awake", [raw] { raw->Awake(); });
     if (raw->_enabled && !raw->_destroyed) _world->ComponentEnabled(*raw);

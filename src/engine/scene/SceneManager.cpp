@@ -29,8 +29,7 @@ void SceneManager::UnloadAll() {
     std::vector<GameObject*> doomed;
     for (GameObject* o : _world.RootObjects())
         if (o->GetScene() && !o->GetScene()->Persistent()) doomed.push_back(o);
-    for (GameObject* o : doomed)
-        if (_world.IsAlive(o)) _world.DestroyImmediate(*o);
+    _world.DestroyTrees(doomed);  // the scene's objects go together, hooks first
     for (auto& s : _scenes) s->_loaded = false;
     _scenes.clear();
     _active = nullptr;

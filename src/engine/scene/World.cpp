@@ -7,6 +7,7 @@
 #include "engine/scene/SceneManager.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace engine {
 
@@ -30,9 +31,8 @@ World::World() : _clock(&_systemClock), _scenes(std::make_unique<SceneManager>(*
 
 World::~World() {
     Guarded("Destroying", [&] { Destroying.Invoke(); });
-    // Destroy roots first so every component gets its OnDisable/OnDestroy while the world exists.
-    for (GameObject* root : RootObjects())
-        if (IsAlive(root)) DestroyImmediate(*root);
+    // Every tree goes while the world and its systems exist; a hook may create objects, so repeat.
+    for (int pass = 0; pass < 8 && !_objects.empty(); ++pass) DestroyTrees(RootObjects());
     _routines.StopAll();
 }
 
@@ -128,28 +128,65 @@ void World::DontDestroyOnLoad(GameObject& object) {
 
 void World::DestroyImmediate(GameObject& object) { DestroyNow(object); }
 
-void World::DestroyNow(GameObject& o) {
-    if (o._destroyed || !_index.count(&o)) return;
-    // Disable hooks first (the subtree stops being active), then destroy hooks, children first.
-    if (o.ActiveInHierarchy()) o.ApplyActivation(false);
-    o._destroyed = true;
-    auto children = o.transform().Children();
-    for (Transform* c : children) {
-        c->gameObject()._activeSelf = false;  // already disabled above; skip a second pass
-        DestroyNow(c->gameObject());
+void World::DestroyNow(GameObject& o) { DestroyTrees({&o}); }
+
+void World::DestroyTrees(const std::vector<GameObject*>& roots) {
+    // The whole forest, parents before children; marking it first makes every Destroy request on
+    // it from a hook below a no-op.
+    std::vector<GameObject*> tree;
+    std::function<void(GameObject&)> collect = [&](GameObject& g) {
+        if (g._destroyed || !_index.count(&g)) return;
+        g._destroyed = true;
+        tree.push_back(&g);
+        for (Transform* t : g.transform().Children()) collect(t->gameObject());
+    };
+    for (GameObject* o : roots)
+        if (o) collect(*o);
+    if (tree.empty()) return;
+    // 1. OnDisable, 2. OnDestroy, each over the tree in order, while every component lives.
+    auto hooks = [&](std::size_t from, std::size_t to) {
+        std::vector<Component*> comps;
+        for (std::size_t i = from; i < to; ++i)
+            for (auto& c : tree[i]->_components)
+                if (!c->_destroyed) comps.push_back(c.get());
+        for (Component* c : comps) {
+            _routines.StopAllOf(c);
+            if (c->_enabledCalled) ComponentDisabled(*c);
+        }
+        for (Component* c : comps) {
+            _routines.StopAllOf(c);
+            Guarded("OnDestroy", [&] { c->OnDestroy(); });
+        }
+    };
+    for (std::size_t from = 0; from < tree.size();) {
+        const std::size_t to = tree.size();
+        hooks(from, to);
+        // A hook may have parented new objects under the tree: they go the same way before the free.
+        for (std::size_t i = 0; i < to; ++i)
+            for (Transform* t : std::vector<Transform*>(tree[i]->transform().Children())) collect(t->gameObject());
+        from = to;
     }
-    for (auto& c : o._components) {
-        if (c->_destroyed) continue;
-        if (c->_enabledCalled) ComponentDisabled(*c);
-        _routines.StopAllOf(c.get());
-        c->_destroyed = true;
-        Guarded("OnDestroy", [&] { c->OnDestroy(); });
-        _components[c->_index] = nullptr;
-        _compactComponents = true;
-    }
+    // 3. Free, children before parents, so no transform ever points at a freed one.
+    for (GameObject* g : tree)
+        for (auto& c : g->_components) {
+            c->_destroyed = true;
+            _routines.StopAllOf(c.get());
+            if (c->_index < _components.size() && _components[c->_index] == c.get()) _components[c->_index] = nullptr;
+            _compactComponents = true;
+        }
+    for (auto it = tree.rbegin(); it != tree.rend(); ++it) Free(**it);
+}
+
+void World::Free(GameObject& o) {
+    for (Transform* child : std::vector<Transform*>(o.transform().Children())) child->DetachFromParent();
     o.transform().DetachFromParent();
+    for (auto& p : _pendingStart)
+        if (p && &p->gameObject() == &o) p = nullptr;
     std::erase(_pendingStart, nullptr);
-    // Free the object: swap-remove from the owner list.
+    std::erase(_pendingDestroy, &o);
+    std::erase_if(_delayedDestroy, [&](const DelayedDestroy& d) { return d.object == &o; });
+    std::erase_if(_pendingComponentDestroy, [&](Component* c) { return &c->gameObject() == &o; });
+    // Swap-remove from the owner list; the object dies with `doomed`.
     std::size_t i = _index[&o];
     _index.erase(&o);
     std::unique_ptr<GameObject> doomed = std::move(_objects[i]);
@@ -158,12 +195,6 @@ void World::DestroyNow(GameObject& o) {
         _index[_objects[i].get()] = i;
     }
     _objects.pop_back();
-    for (auto& p : _pendingStart)
-        if (p && &p->gameObject() == doomed.get()) p = nullptr;
-    std::erase(_pendingStart, nullptr);
-    std::erase(_pendingDestroy, doomed.get());
-    std::erase_if(_delayedDestroy, [&](const DelayedDestroy& d) { return d.object == doomed.get(); });
-    std::erase_if(_pendingComponentDestroy, [&](Component* c) { return &c->gameObject() == doomed.get(); });
 }
 
 GameObject* World::FindWithTag(const std::string& tag) const {
@@ -189,6 +220,10 @@ EventToken World::AddHook(LoopPhase phase, std::function<void()> hook) {
     EventToken t = _nextHook++;
     _hooks[static_cast<int>(phase)].push_back({t, std::move(hook), true});
     return t;
+}
+
+ScopedConnection World::ConnectHook(LoopPhase phase, std::function<void()> hook) {
+    return ScopedConnection(_hookLifeline, AddHook(phase, std::move(hook)));
 }
 
 void World::RemoveHook(EventToken token) {
@@ -292,10 +327,11 @@ void World::ProcessDestroys() {
     }
     std::erase_if(_delayedDestroy, [](const DelayedDestroy& d) { return d.remaining <= 0; });
 
-    auto comps = std::move(_pendingComponentDestroy);
-    _pendingComponentDestroy.clear();
-    for (Component* c : comps) {
-        if (c->_destroyed) continue;
+    // One at a time: a hook below may free objects, and with them their queued components.
+    while (!_pendingComponentDestroy.empty()) {
+        Component* c = _pendingComponentDestroy.front();
+        _pendingComponentDestroy.erase(_pendingComponentDestroy.begin());
+        if (c->_destroyed || c->_gameObject->_destroyed) continue;  // its whole tree is going
         if (c->_enabledCalled) ComponentDisabled(*c);
         _routines.StopAllOf(c);
         c->_destroyed = true;
@@ -310,8 +346,15 @@ void World::ProcessDestroys() {
     while (!_pendingDestroy.empty()) {
         auto batch = std::move(_pendingDestroy);
         _pendingDestroy.clear();
-        for (GameObject* o : batch)
-            if (_index.count(o)) DestroyNow(*o);
+        // One teardown for the batch; an object whose ancestor is also going goes with that tree.
+        std::erase_if(batch, [&](GameObject* o) { return !_index.count(o); });
+        std::unordered_set<const GameObject*> doomed(batch.begin(), batch.end());
+        std::erase_if(batch, [&](GameObject* o) {
+            for (Transform* t = o->transform().Parent(); t; t = t->Parent())
+                if (doomed.count(&t->gameObject())) return true;
+            return false;
+        });
+        DestroyTrees(batch);
     }
     if (_compactComponents) {
         std::erase(_components, nullptr);

@@ -92,12 +92,25 @@ public:
     //   7. UI hooks, Render hooks, EndOfFrame hooks
     //   8. deferred destruction
     // An exception escaping any hook, routine or handler is logged and the frame goes on.
+    //
+    // Destruction (deferred, DestroyImmediate, scene replacement, the world's end) goes by trees,
+    // and a scene replacement or the world's end takes all their roots as one tree:
+    // the tree is marked destroyed (further Destroy calls on it are no-ops, finds skip it), then
+    // OnDisable of every enabled component, then OnDestroy of every component, each pass over
+    // the tree parents before children and in component order, and only then is any of it freed.
+    // So a component may read its children and their components in its own OnDestroy. Its
+    // routines stop before its hooks; it cannot be re-enabled or start routines. The world's
+    // systems (OwnSystem), and the services and containers of the composition root, outlive every
+    // scene object: the world tears down its objects before anything else it owns.
     void Frame(double realDelta);
     // Runs n frames of the fixed headless delta.
     void RunFrames(int n, double delta = 1.0 / 60.0);
 
     EventToken AddHook(LoopPhase phase, std::function<void()> hook);
     void RemoveHook(EventToken token);
+    // A hook that is removed when the returned connection ends; ending it after the world is
+    // gone is a no-op, so an owner outside the world may be destroyed in either order.
+    [[nodiscard]] ScopedConnection ConnectHook(LoopPhase phase, std::function<void()> hook);
 
     Time& GetTime() { return _time; }
     const Time& GetTime() const { return _time; }
@@ -158,6 +171,10 @@ private:
     void RunHooks(LoopPhase p);
     void ProcessDestroys();
     void DestroyNow(GameObject& o);
+    // Destroys several trees as one (a scene, the whole world): every hook of all of them runs
+    // before any of them is freed.
+    void DestroyTrees(const std::vector<GameObject*>& roots);
+    void Free(GameObject& o);
     void ComponentEnabled(Component& c);
     void ComponentDisabled(Component& c);
     void OnObjectCreated(GameObject& o);
@@ -194,6 +211,13 @@ private:
     std::unique_ptr<SceneManager> _scenes;
     std::unordered_map<std::type_index, void*> _systems;
     using OwnedSystem = std::unique_ptr<void, void (*)(void*)>;
+    // Expires with the world; scoped hooks disconnect through it.
+    struct HookLifeline : IEventDisconnect {
+        World* world;
+        explicit HookLifeline(World* w) : world(w) {}
+        void Disconnect(EventToken token) override { world->RemoveHook(token); }
+    };
+    std::shared_ptr<HookLifeline> _hookLifeline = std::make_shared<HookLifeline>(this);
     std::vector<OwnedSystem> _ownedSystems;  // keep last: destroyed first, after the destructor body
 };
 
