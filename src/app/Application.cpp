@@ -287,10 +287,8 @@ void Application::PrintAutoplaySummary() {
     std::string extra = _tasksAutoplay ? " | " + _tasksAutoplay->Summary() : std::string();
     if (_bonusAutoplay) extra += " | " + _bonusAutoplay->Summary();
     if (_moneyAutoplay) extra += " | " + _moneyAutoplay->Summary();
-    if (_progression) std::printf("autoplay: %s%s
-", _progression->Summary().c_str(), extra.c_str());
-    else if (_autoplay) std::printf("autoplay: %s%s
-", _autoplay->Summary().c_str(), extra.c_str());
+    if (_progression) std::printf("autoplay: %s%s\n", _progression->Summary().c_str(), extra.c_str());
+    else if (_autoplay) std::printf("autoplay: %s%s\n", _autoplay->Summary().c_str(), extra.c_str());
     else std::printf("autoplay: the game scene with the player's truck was never reached\n");
     std::fflush(stdout);
 }

@@ -9,9 +9,13 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class ContentReader;
+}
+
 namespace game {
 
-class ContentReader;
+using engine::ContentReader;
 
 class PurchaseDataContainer {
 public:

@@ -8,9 +8,13 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class ContentReader;
+}
+
 namespace game {
 
-class ContentReader;
+using engine::ContentReader;
 
 struct WorldBoostsConfig {
     static constexpr const char* FileName = "monetization/world_boosts.json";
