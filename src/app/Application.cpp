@@ -1,6 +1,8 @@
 #include "app/Application.h"
 
 #include "analytics/MetricsHub.h"
+#include "bots/BotsAutoplay.h"
+#include "bots/BotsDataCheck.h"
 #include "core/GameBootstrap.h"
 #include "economy/EconomyDataCheck.h"
 #include "engine/Log.h"
@@ -48,6 +50,7 @@ int CheckData(const std::filesystem::path& assets) {
     game::GameBootstrap::CheckData(assets, problems);
     game::CheckWorldData(assets, problems);
     game::CheckTruckData(assets, problems);
+    game::CheckBotsData(assets, problems);
     for (auto& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
     if (problems.empty()) {
         std::printf("All authored content in %s is valid.\n", assets.c_str());
@@ -111,9 +114,11 @@ bool Application::StartGame(const engine::IClock& clock) {
 void Application::StartAutoplay() {
     _autoplay.reset();
     _progression.reset();
+    _botsAutoplay.reset();
     // With a world of locations the progression driver leads (upgrades, gates, new places).
     _progression = game::ProgressionAutoplay::Create(*_world);
     if (_progression) {
+        _botsAutoplay = game::BotsAutoplay::Create(*_world);
         engine::Log::Info("[App] Autoplay is driving the truck through the world");
         return;
     }
@@ -126,7 +131,9 @@ void Application::StartAutoplay() {
 
 void Application::PrintAutoplaySummary() {
     if (!_options.autoplay) return;
-    if (_progression) std::printf("autoplay: %s\n", _progression->Summary().c_str());
+    if (_progression)
+        std::printf("autoplay: %s%s%s\n", _progression->Summary().c_str(), _botsAutoplay ? " | bots: " : "",
+                    _botsAutoplay ? _botsAutoplay->Summary().c_str() : "");
     else if (_autoplay) std::printf("autoplay: %s\n", _autoplay->Summary().c_str());
     else std::printf("autoplay: the game scene with the player's truck was never reached\n");
     std::fflush(stdout);
@@ -172,6 +179,7 @@ void Application::Shutdown() {
     _shutDown = true;
     // Quit: everything pending reaches the disk before the process ends.
     engine::World::Guard("ApplicationQuit", [&] { _world->ApplicationQuit.Invoke(); });
+    _botsAutoplay.reset();
     _progression.reset();
     _autoplay.reset();
     _world.reset();

@@ -12,6 +12,7 @@ class Preferences;
 namespace game {
 class AutoplayPolicy;
 class ProgressionAutoplay;
+class BotsAutoplay;
 class GameBootstrap;
 }
 namespace platform {
@@ -47,6 +48,7 @@ private:
     std::unique_ptr<platform::LocalAnalyticsClient> _analytics;
     std::unique_ptr<game::AutoplayPolicy> _autoplay;
     std::unique_ptr<game::ProgressionAutoplay> _progression;
+    std::unique_ptr<game::BotsAutoplay> _botsAutoplay;
     std::unique_ptr<game::GameBootstrap> _boot;  // destroyed after the world
     std::unique_ptr<engine::World> _world;
     bool _shutDown = false;

@@ -15,6 +15,7 @@
 #include "truck/TruckComponents.h"
 #include "world/DoorComponents.h"
 #include "world/WorldComponents.h"
+#include "bots/BotsComponents.h"
 #include "ui/ResetProgressDialog.h"
 
 namespace game {
@@ -101,6 +102,7 @@ void RegisterBootComponents(engine::ComponentRegistry& r) {
     RegisterTruckComponents(r);
     RegisterWorldComponents(r);
     RegisterDoorComponents(r);
+    RegisterBotsComponents(r);
 }
 
 }  // namespace game
