@@ -12,6 +12,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
+#include "tasks/TasksComponents.h"
 #include "truck/TruckComponents.h"
 #include "world/DoorComponents.h"
 #include "world/WorldComponents.h"
@@ -103,6 +104,7 @@ void RegisterBootComponents(engine::ComponentRegistry& r) {
     RegisterWorldComponents(r);
     RegisterDoorComponents(r);
     RegisterBotsComponents(r);
+    RegisterTasksComponents(r);
 }
 
 }  // namespace game
