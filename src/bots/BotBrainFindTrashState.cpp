@@ -4,6 +4,7 @@
 #include "bots/BotClaimedUnits.h"
 #include "bots/TruckBotBrain.h"
 #include "engine/Component.h"
+#include "engine/NavMesh.h"
 #include "engine/NavMeshAgent.h"
 #include "engine/World.h"
 #include "trash/CompositeSpawner.h"
@@ -60,6 +61,18 @@ Trash* BotBrainFindTrashState::FirstWaitingItem(const CompositeSpawnerUnit& unit
     return nullptr;
 }
 
+bool BotBrainFindTrashState::Reachable(engine::Vec3 target) const {
+    // An available location whose gate the player has not opened yet is beyond the mesh: a bot
+    // sent there would stand at the gate.
+    engine::NavMesh* nav = Buffer.RoutineRunner->GetWorld().GetSystem<engine::NavMesh>();
+    if (!nav || !nav->IsReady()) return true;
+    engine::Vec3 from = Buffer.NavMeshAgent->transform().Position(), start, end;
+    if (!nav->SamplePosition(from, 4, start) || !nav->SamplePosition(target, 4, end)) return false;
+    std::vector<engine::Vec3> corners;
+    return nav->CalculatePath(start, end, corners) && !corners.empty() &&
+           engine::Distance(corners.back(), end) < ReachTolerance;
+}
+
 engine::Routine BotBrainFindTrashState::Search() {
     BotClaimedUnits* claims = Buffer.ClaimedUnits;
     if (claims) claims->Release(Buffer.TargetUnit);
@@ -76,7 +89,7 @@ engine::Routine BotBrainFindTrashState::Search() {
         if (candidates.empty()) continue;
         CompositeSpawnerUnit* unit = candidates[world.Rng().Range(0, static_cast<int>(candidates.size()))];
         Trash* item = FirstWaitingItem(*unit);
-        if (!item) continue;
+        if (!item || !Reachable(item->Transform().Position())) continue;
         agent.SetStoppingDistance(_rememberedStoppingDistance);
         if (claims) claims->Claim(unit);
         Buffer.TargetUnit = unit;

@@ -15,6 +15,7 @@ class BotBrainFindTrashState final : public BotBrainState {
 public:
     static constexpr float SearchInterval = 0.5f;      // seconds between searches
     static constexpr float HomeStoppingDistance = 6;   // metres while parked
+    static constexpr float ReachTolerance = 3;         // metres between a path's end and the item
 
     using BotBrainState::BotBrainState;
 
@@ -29,6 +30,7 @@ private:
     engine::Routine DependencyUpdate();
     engine::Routine Search();
     Trash* FirstWaitingItem(const CompositeSpawnerUnit& unit) const;
+    bool Reachable(engine::Vec3 target) const;
 
     std::vector<CompositeSpawner*> _spawners;
     std::vector<CompositeSpawnerUnit*> _spawnerUnits;

@@ -1,0 +1,4 @@
+jh_test_suite(jh_tests_bots LIBS jh_game SOURCES
+  bots/BotBrainTest.cpp
+  bots/TruckBotsTest.cpp
+)
