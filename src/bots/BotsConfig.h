@@ -27,7 +27,7 @@ struct TruckBotSettings {
     int DefaultHealthPoints = 5;
     float RespawnDelay = 15;                  // s, handed to the brain (the spawner's own delay respawns)
     // The rival paint: body, trim and accent colours (r, g, b 0..1) in place of the player's.
-    engine::Color Colors[3] = {{0.72f, 0.1f, 0.12f, 1}, {0.16f, 0.16f, 0.18f, 1}, {1.0f, 0.78f, 0.1f, 1}};
+    engine::Color Colors[3] = {{1.0f, 0.78f, 0.1f, 1}, {0.16f, 0.16f, 0.18f, 1}, {0.72f, 0.1f, 0.12f, 1}};
 };
 
 struct BotSpawnerSettings {
