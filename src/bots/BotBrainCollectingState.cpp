@@ -4,7 +4,7 @@
 #include "bots/BotBrainFullStorageState.h"
 #include "bots/BotFakeTrashStorage.h"
 #include "bots/TruckBotBrain.h"
-#include "engine/NavMeshAgent.h"
+#include "engine/physics/NavMeshAgent.h"
 #include "trash/Trash.h"
 
 namespace game {

@@ -1,10 +1,10 @@
 #include "bots/BotBrainDeathState.h"
 
 #include "bots/BotClaimedUnits.h"
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/TransformTweens.h"
-#include "engine/World.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tweens/TransformTweens.h"
+#include "engine/scene/World.h"
 #include "truck/MovementCoreAgent.h"
 #include "truck/TrashCollector.h"
 

@@ -2,8 +2,8 @@
 // BotBrainDeathState: the explosion: the bot lets go of its claim and its collection, shrinks
 // away and reports its death to the bot.
 #include "bots/BotBrainState.h"
-#include "engine/Routine.h"
-#include "engine/TweenHandle.h"
+#include "engine/time/Routine.h"
+#include "engine/tweens/TweenHandle.h"
 
 namespace game {
 

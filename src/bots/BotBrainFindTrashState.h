@@ -2,7 +2,7 @@
 // BotBrainFindTrashState: parks the bot at home and looks every half second for a spawner unit no
 // other bot has claimed with an item waiting; claims it and drives there.
 #include "bots/BotBrainState.h"
-#include "engine/Routine.h"
+#include "engine/time/Routine.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 // BotBrainFullStorageState: drives a full bot to the home exchanger, where its hold is emptied for
 // nothing, then waits a few seconds before it searches again.
 #include "bots/BotBrainState.h"
-#include "engine/Routine.h"
+#include "engine/time/Routine.h"
 
 namespace game {
 

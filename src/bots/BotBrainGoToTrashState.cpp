@@ -5,9 +5,9 @@
 #include "bots/BotBrainFullStorageState.h"
 #include "bots/BotFakeTrashStorage.h"
 #include "bots/TruckBotBrain.h"
-#include "engine/Component.h"
-#include "engine/NavMeshAgent.h"
-#include "engine/World.h"
+#include "engine/scene/Component.h"
+#include "engine/physics/NavMeshAgent.h"
+#include "engine/scene/World.h"
 #include "trash/Trash.h"
 #include "truck/TrashCollector.h"
 

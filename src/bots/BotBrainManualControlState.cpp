@@ -1,7 +1,7 @@
 #include "bots/BotBrainManualControlState.h"
 
-#include "engine/NavMeshAgent.h"
-#include "engine/Transform.h"
+#include "engine/physics/NavMeshAgent.h"
+#include "engine/scene/Transform.h"
 #include "truck/MovementCoreAgent.h"
 
 namespace game {

@@ -4,10 +4,10 @@
 #include "bots/BotFakeTrashStorage.h"
 #include "bots/BotHealth.h"
 #include "bots/TruckBotBrain.h"
-#include "engine/Collider.h"
-#include "engine/GameObject.h"
-#include "engine/PhysicsWorld.h"
-#include "engine/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/GameObject.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/World.h"
 #include "truck/Zorbel.h"
 
 namespace game {

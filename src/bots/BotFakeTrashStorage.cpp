@@ -1,9 +1,9 @@
 #include "bots/BotFakeTrashStorage.h"
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Routine.h"
-#include "engine/TransformTweens.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Routine.h"
+#include "engine/tweens/TransformTweens.h"
 #include "trash/ITrashPool.h"
 #include "trash/Trash.h"
 

@@ -1,10 +1,10 @@
 #include "bots/BotHealth.h"
 
 #include "audio/IVibrationService.h"
-#include "engine/Animator.h"
-#include "engine/Material.h"
-#include "engine/Math.h"
-#include "engine/NavMeshAgent.h"
+#include "engine/animation/Animator.h"
+#include "engine/render/Material.h"
+#include "engine/base/Math.h"
+#include "engine/physics/NavMeshAgent.h"
 
 #include <algorithm>
 

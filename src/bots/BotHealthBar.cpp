@@ -1,12 +1,12 @@
 #include "bots/BotHealthBar.h"
 
 #include "bots/BotHealth.h"
-#include "engine/GameObject.h"
-#include "engine/MeshRenderer.h"
-#include "engine/Sequence.h"
-#include "engine/TransformTweens.h"
-#include "engine/TweenManager.h"
-#include "engine/World.h"
+#include "engine/scene/GameObject.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/tweens/Sequence.h"
+#include "engine/tweens/TransformTweens.h"
+#include "engine/tweens/TweenManager.h"
+#include "engine/scene/World.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "bots/BotSpawner.h"
 
 #include "bots/TruckBot.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/base/Log.h"
 #include "truck/PlayerInstanceController.h"
 
 #include <algorithm>

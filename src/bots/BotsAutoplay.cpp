@@ -4,8 +4,8 @@
 #include "bots/BotsInstaller.h"
 #include "bots/EnemiesPlacement.h"
 #include "bots/TruckBot.h"
-#include "engine/GameObject.h"
-#include "engine/World.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "truck/PlayerInstanceController.h"
 #include "truck/Zorbel.h"
 

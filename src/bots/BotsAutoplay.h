@@ -1,8 +1,8 @@
 #pragma once
 // BotsAutoplay: the autoplay's dealings with the rivals: rams a truck bot that blocks the way or
 // carries a load when one is close, and counts rams, bot kills, bot sales and damage taken.
-#include "engine/Event.h"
-#include "engine/InputSystem.h"
+#include "engine/base/Event.h"
+#include "engine/ui/InputSystem.h"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
 #include "bots/BotsComponents.h"
 
 #include "bots/BotsInstaller.h"
-#include "engine/ComponentRegistry.h"
+#include "engine/assets/ComponentRegistry.h"
 
 namespace game {
 

@@ -3,8 +3,8 @@
 // template and spawner, the trash bots and where they stand, the boss and its attacks. Loaded strictly.
 #include "bots/BossAttackConfig.h"
 #include "bots/TrashBotConfig.h"
-#include "core/ContentReader.h"
-#include "engine/Math.h"
+#include "core/utils/ContentReader.h"
+#include "engine/base/Math.h"
 #include "trash/TrashConfig.h"
 #include "world/LocationType.h"
 

@@ -2,7 +2,7 @@
 
 #include "bots/BotsConfig.h"
 #include "bots/EnemiesPlacement.h"
-#include "engine/AnimatorController.h"
+#include "engine/animation/AnimatorController.h"
 #include "truck/TruckModels.h"
 
 #include <nlohmann/json.hpp>

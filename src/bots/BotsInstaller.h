@@ -4,7 +4,7 @@
 // world and the player exist creates the bot spawner and the trash bots and the boss at their
 // places. Binds the spawner and the frozen-bots hooks into the scene container.
 #include "bots/BotsConfig.h"
-#include "engine/Installer.h"
+#include "engine/scene/Installer.h"
 
 #include <filesystem>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "bots/ContactDamageDealer.h"
 
-#include "engine/Collider.h"
-#include "engine/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/GameObject.h"
 #include "truck/HealthAgent.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #pragma once
 // ContactDamageDealer: a hitbox: while active, a truck that enters its volume takes its damage.
-#include "engine/ColliderEvents.h"
-#include "engine/Component.h"
+#include "engine/physics/ColliderEvents.h"
+#include "engine/scene/Component.h"
 
 #include <cstdint>
 

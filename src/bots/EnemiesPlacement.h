@@ -2,9 +2,9 @@
 // EnemiesPlacement: puts the trash bots and the sci-fi boss at their authored places and sets each
 // up again a while after it was collected.
 #include "bots/BotsConfig.h"
-#include "engine/Component.h"
-#include "engine/Event.h"
-#include "engine/Routine.h"
+#include "engine/scene/Component.h"
+#include "engine/base/Event.h"
+#include "engine/time/Routine.h"
 #include "trash/TrashModelPair.h"
 
 #include <filesystem>

@@ -2,7 +2,7 @@
 // EnemyModels: the trash bot and the sci-fi boss as objects: collectable trash on the collecting
 // layer, a model of primitives under an animator playing the authored graph, the trigger volume
 // that keeps them alert, and (the boss) a hitbox in each hand.
-#include "engine/AnimatorController.h"
+#include "engine/animation/AnimatorController.h"
 
 namespace engine {
 class GameObject;

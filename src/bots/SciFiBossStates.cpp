@@ -1,9 +1,9 @@
 #include "bots/SciFiBossStates.h"
 
 #include "bots/SciFiBoss.h"
-#include "engine/Animator.h"
-#include "engine/GameObject.h"
-#include "engine/Time.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
 
 namespace game {
 

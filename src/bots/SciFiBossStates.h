@@ -1,6 +1,6 @@
 #pragma once
 // SciFiBossStates: the behaviours on the boss animator's idle, alert and attack states.
-#include "engine/StateMachineBehaviour.h"
+#include "engine/scene/StateMachineBehaviour.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #pragma once
 // StatesDataBuffer: what every state of one bot's brain shares: the bot's parts, its target and
 // the callbacks back to the bot.
-#include "engine/Math.h"
-#include "engine/World.h"
+#include "engine/base/Math.h"
+#include "engine/scene/World.h"
 
 #include <functional>
 

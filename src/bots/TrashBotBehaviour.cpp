@@ -1,8 +1,8 @@
 #include "bots/TrashBotBehaviour.h"
 
 #include "bots/TrashBotStates.h"
-#include "core/ColliderEventsHandler.h"
-#include "engine/GameObject.h"
+#include "core/utils/ColliderEventsHandler.h"
+#include "engine/scene/GameObject.h"
 #include "trash/Trash.h"
 
 namespace game {

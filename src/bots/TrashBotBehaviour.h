@@ -3,10 +3,10 @@
 // started on it and hits it within reach while the player stays near or the collection goes on,
 // walks back, and falls over when collected.
 #include "bots/TrashBotConfig.h"
-#include "engine/Component.h"
-#include "engine/Event.h"
-#include "engine/Math.h"
-#include "engine/Routine.h"
+#include "engine/scene/Component.h"
+#include "engine/base/Event.h"
+#include "engine/base/Math.h"
+#include "engine/time/Routine.h"
 
 #include <functional>
 #include <memory>

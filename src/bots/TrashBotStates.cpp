@@ -1,8 +1,8 @@
 #include "bots/TrashBotStates.h"
 
-#include "engine/Animator.h"
-#include "engine/GameObject.h"
-#include "engine/World.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "trash/ITrashCollector.h"
 #include "trash/Trash.h"
 #include "truck/HealthAgent.h"

@@ -2,7 +2,7 @@
 // TrashBotStates: the four states of a trash bot and the record they share (one seam: they are
 // small and only the behaviour makes them).
 #include "bots/TrashBotBehaviour.h"
-#include "engine/Routine.h"
+#include "engine/time/Routine.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "bots/TrashSciFi.h"
 
-#include "engine/Animator.h"
-#include "engine/GameObject.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/GameObject.h"
 #include "trash/Trash.h"
 
 namespace game {

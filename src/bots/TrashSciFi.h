@@ -1,7 +1,7 @@
 #pragma once
 // TrashSciFi: the trash side of a trash bot: holds back its collection-stopped report until the
 // death animation has played, so the piece leaves only after it fell.
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 #include <string>
 

@@ -7,10 +7,10 @@
 #include "bots/BotTrashCollector.h"
 #include "bots/BotsConfig.h"
 #include "bots/TruckBotBrain.h"
-#include "engine/ColliderEvents.h"
-#include "engine/Component.h"
-#include "engine/Event.h"
-#include "engine/World.h"
+#include "engine/physics/ColliderEvents.h"
+#include "engine/scene/Component.h"
+#include "engine/base/Event.h"
+#include "engine/scene/World.h"
 
 #include <memory>
 #include <string>

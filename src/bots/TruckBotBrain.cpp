@@ -8,7 +8,7 @@
 #include "bots/BotBrainManualControlState.h"
 #include "bots/BotClaimedUnits.h"
 #include "bots/BotHealth.h"
-#include "engine/NavMeshAgent.h"
+#include "engine/physics/NavMeshAgent.h"
 
 namespace game {
 

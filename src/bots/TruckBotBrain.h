@@ -4,8 +4,8 @@
 // One object per state, created once; rams are handled the same in every state.
 #include "bots/BotBrainState.h"
 #include "bots/StatesDataBuffer.h"
-#include "engine/ColliderEvents.h"
-#include "engine/Event.h"
+#include "engine/physics/ColliderEvents.h"
+#include "engine/base/Event.h"
 
 #include <memory>
 #include <typeindex>

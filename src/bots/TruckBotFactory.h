@@ -3,7 +3,7 @@
 // collecting sphere on the bots' layer, a truck model in rival colours, a health bar and an
 // explosion for its death.
 #include "bots/BotsConfig.h"
-#include "engine/World.h"
+#include "engine/scene/World.h"
 
 namespace engine {
 class GameObject;

@@ -4,9 +4,9 @@
 
 #include "bots/BotBrainDeathState.h"
 #include "bots/BotHealthBar.h"
-#include "engine/BoxCollider.h"
-#include "engine/NavMeshAgent.h"
-#include "engine/ParticleSystem.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/NavMeshAgent.h"
+#include "engine/render/ParticleSystem.h"
 #include "trash/Trash.h"
 
 #include <gtest/gtest.h>
