@@ -3,8 +3,8 @@
 #include "bots/BotClaimedUnits.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
-#include "engine/tweens/TransformTweens.h"
 #include "engine/scene/World.h"
+#include "engine/tweens/TransformTweens.h"
 #include "truck/MovementCoreAgent.h"
 #include "truck/TrashCollector.h"
 
@@ -18,8 +18,8 @@ void BotBrainDeathState::Enter() {
 }
 
 engine::Routine BotBrainDeathState::DeathRoutine() {
-    engine::Transform& body = Buffer.MovementCoreAgent ? Buffer.MovementCoreAgent->Transform()
-                                                       : Buffer.RoutineRunner->transform();
+    engine::Transform& body =
+        Buffer.MovementCoreAgent ? Buffer.MovementCoreAgent->Transform() : Buffer.RoutineRunner->transform();
     engine::World& world = Buffer.RoutineRunner->GetWorld();
     if (Buffer.ExplosionEffect) {
         engine::GameObject& effect = world.Instantiate("BotExplosion", Buffer.ExplosionEffect);
@@ -40,8 +40,8 @@ engine::Routine BotBrainDeathState::DeathRoutine() {
 void BotBrainDeathState::Exit(std::function<void()> onComplete) {
     Buffer.RoutineRunner->StopRoutine(_routine);
     _tween.Kill();
-    engine::Transform& body = Buffer.MovementCoreAgent ? Buffer.MovementCoreAgent->Transform()
-                                                       : Buffer.RoutineRunner->transform();
+    engine::Transform& body =
+        Buffer.MovementCoreAgent ? Buffer.MovementCoreAgent->Transform() : Buffer.RoutineRunner->transform();
     body.SetLocalScale({1, 1, 1});
     if (onComplete) onComplete();
 }

@@ -3,9 +3,9 @@
 #include "bots/BotBrainGoToTrashState.h"
 #include "bots/BotClaimedUnits.h"
 #include "bots/TruckBotBrain.h"
-#include "engine/scene/Component.h"
 #include "engine/physics/NavMesh.h"
 #include "engine/physics/NavMeshAgent.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/World.h"
 #include "trash/CompositeSpawner.h"
 #include "trash/CompositeSpawnerUnit.h"
@@ -69,8 +69,7 @@ bool BotBrainFindTrashState::Reachable(engine::Vec3 target) const {
     engine::Vec3 from = Buffer.NavMeshAgent->transform().Position(), start, end;
     if (!nav->SamplePosition(from, 4, start) || !nav->SamplePosition(target, 4, end)) return false;
     std::vector<engine::Vec3> corners;
-    return nav->CalculatePath(start, end, corners) && !corners.empty() &&
-           engine::Distance(corners.back(), end) < ReachTolerance;
+    return nav->CalculatePath(start, end, corners) && !corners.empty() && engine::Distance(corners.back(), end) < ReachTolerance;
 }
 
 engine::Routine BotBrainFindTrashState::Search() {

@@ -3,9 +3,9 @@
 #include "bots/BotBrainFindTrashState.h"
 #include "bots/BotFakeTrashStorage.h"
 #include "bots/TruckBotBrain.h"
-#include "engine/scene/Component.h"
 #include "engine/base/Log.h"
 #include "engine/physics/NavMeshAgent.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/World.h"
 #include "world/ExchangerInteractiveObject.h"
 #include "world/GameLocation.h"
@@ -15,9 +15,12 @@ namespace game {
 
 BotBrainFullStorageState::BotBrainFullStorageState(StatesDataBuffer& buffer) : BotBrainState(buffer) {
     GameLocation* home = buffer.LocationController ? buffer.LocationController->GetLocation(LocationType::POLYGON) : nullptr;
-    auto exchangers = home ? home->GetInteractiveObjects<ExchangerInteractiveObject>() : std::vector<ExchangerInteractiveObject*>{};
-    if (!exchangers.empty()) _exchanger = exchangers.front();
-    else engine::Log::Warning("[TruckBotBrain] The home location has no exchanger: full bots wait at home");
+    auto exchangers =
+        home ? home->GetInteractiveObjects<ExchangerInteractiveObject>() : std::vector<ExchangerInteractiveObject*>{};
+    if (!exchangers.empty())
+        _exchanger = exchangers.front();
+    else
+        engine::Log::Warning("[TruckBotBrain] The home location has no exchanger: full bots wait at home");
 }
 
 void BotBrainFullStorageState::Enter() {

@@ -16,8 +16,8 @@ void BotBrainManualControlState::SetDestination(engine::Transform* target, float
 
 void BotBrainManualControlState::Update() {
     if (!_hasTarget || !_targetTransform) return;
-    engine::Vec3 body = Buffer.MovementCoreAgent ? Buffer.MovementCoreAgent->CurrentPosition()
-                                                 : Buffer.NavMeshAgent->transform().Position();
+    engine::Vec3 body =
+        Buffer.MovementCoreAgent ? Buffer.MovementCoreAgent->CurrentPosition() : Buffer.NavMeshAgent->transform().Position();
     engine::Vec3 target = _targetTransform->Position();
     if (engine::Distance(body, target) < _callbackDistance) {
         _hasTarget = false;

@@ -5,8 +5,8 @@
 #include "bots/BotHealth.h"
 #include "bots/TruckBotBrain.h"
 #include "engine/physics/Collider.h"
-#include "engine/scene/GameObject.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "truck/Zorbel.h"
 

@@ -2,8 +2,8 @@
 // BotBrainState: the base of the bot brain's states: the death subscription most states hold,
 // and the ram handling every state shares.
 #include "bots/StatesDataBuffer.h"
-#include "engine/physics/ColliderEvents.h"
 #include "engine/base/Event.h"
+#include "engine/physics/ColliderEvents.h"
 
 #include <functional>
 

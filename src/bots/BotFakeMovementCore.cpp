@@ -6,8 +6,7 @@
 
 namespace game {
 
-BotFakeMovementCore::BotFakeMovementCore(engine::NavMeshAgent& navMeshAgent, engine::Transform& transform,
-                                         float configuredSpeed)
+BotFakeMovementCore::BotFakeMovementCore(engine::NavMeshAgent& navMeshAgent, engine::Transform& transform, float configuredSpeed)
     : _navMeshAgent(navMeshAgent),
       _transform(transform),
       _configuredSpeed(configuredSpeed > 0 ? configuredSpeed : 1.0f),
@@ -17,9 +16,12 @@ void BotFakeMovementCore::DoMove() {
     float dt = _agent ? _agent->FixedDeltaTime() : 0.02f;
     engine::Vec3 position = _transform.Position();
     _currentSpeed = dt > 0 ? engine::Distance(position, _prevFramePosition) / dt : 0.0f;
-    if (_speedInPreviousUpdate > 0 && _currentSpeed == 0) MoveStopped.Invoke();
-    else if (_speedInPreviousUpdate == 0 && _currentSpeed > 0) MoveStarted.Invoke();
-    else if (_speedInPreviousUpdate > 0 && _currentSpeed > 0) Moving.Invoke({_currentSpeed, _currentSpeed / _configuredSpeed});
+    if (_speedInPreviousUpdate > 0 && _currentSpeed == 0)
+        MoveStopped.Invoke();
+    else if (_speedInPreviousUpdate == 0 && _currentSpeed > 0)
+        MoveStarted.Invoke();
+    else if (_speedInPreviousUpdate > 0 && _currentSpeed > 0)
+        Moving.Invoke({_currentSpeed, _currentSpeed / _configuredSpeed});
     _prevFramePosition = position;
     _speedInPreviousUpdate = _currentSpeed;
 

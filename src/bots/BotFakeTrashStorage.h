@@ -1,9 +1,9 @@
 #pragma once
 // BotFakeTrashStorage: a bot's hold: counts the items it collected, empties for nothing at the
 // exchanger, and drops one item at a time as free trash only the player may pick up.
-#include "engine/time/Clock.h"
 #include "engine/base/Event.h"
 #include "engine/base/Math.h"
+#include "engine/time/Clock.h"
 #include "trash/ITrashStorage.h"
 #include "trash/TrashModelPair.h"
 

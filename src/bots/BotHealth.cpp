@@ -2,9 +2,9 @@
 
 #include "audio/IVibrationService.h"
 #include "engine/animation/Animator.h"
-#include "engine/render/Material.h"
 #include "engine/base/Math.h"
 #include "engine/physics/NavMeshAgent.h"
+#include "engine/render/Material.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 // BotHealth: a bot's health points: a hit at most once a second, slower driving as health drops,
 // a darker, battered look, and Died at zero.
-#include "engine/time/Clock.h"
 #include "engine/base/Event.h"
+#include "engine/time/Clock.h"
 
 namespace engine {
 class Animator;

@@ -1,17 +1,17 @@
 #include "bots/BotHealthBar.h"
 
 #include "bots/BotHealth.h"
-#include "engine/scene/GameObject.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "engine/tweens/Sequence.h"
 #include "engine/tweens/TransformTweens.h"
 #include "engine/tweens/TweenManager.h"
-#include "engine/scene/World.h"
 
 namespace game {
 
-void BotHealthBar::SetParts(engine::Transform& barTransform, engine::Transform& fillTransform,
-                            engine::MeshRenderer& filling, engine::Color redFilling) {
+void BotHealthBar::SetParts(engine::Transform& barTransform, engine::Transform& fillTransform, engine::MeshRenderer& filling,
+                            engine::Color redFilling) {
     _barTransform = &barTransform;
     _fillTransform = &fillTransform;
     _fillingImage = &filling;

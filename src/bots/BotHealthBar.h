@@ -1,9 +1,9 @@
 #pragma once
 // BotHealthBar: the bar over a bot: pops up when the bot is hit, slides to the health left, turns
 // red below half and hides again after two seconds.
-#include "engine/scene/Component.h"
 #include "engine/base/Event.h"
 #include "engine/base/Math.h"
+#include "engine/scene/Component.h"
 #include "engine/tweens/TweenHandle.h"
 
 namespace engine {

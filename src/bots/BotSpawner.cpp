@@ -1,16 +1,16 @@
 #include "bots/BotSpawner.h"
 
 #include "bots/TruckBot.h"
-#include "engine/scene/GameObject.h"
 #include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
 #include "truck/PlayerInstanceController.h"
 
 #include <algorithm>
 
 namespace game {
 
-void BotSpawner::Initialize(LocationController& locationController, PlayerInstanceController& player,
-                            ITrashPool& trashPool, IVibrationService* vibration) {
+void BotSpawner::Initialize(LocationController& locationController, PlayerInstanceController& player, ITrashPool& trashPool,
+                            IVibrationService* vibration) {
     if (_initialized) return;
     _initialized = true;
     _locationController = &locationController;
@@ -41,9 +41,8 @@ int BotSpawner::FreeId() const {
 TruckBot* BotSpawner::CreateBot(int id) {
     if (!_template || !_locationController || !_trashPool) return nullptr;
     engine::GameObject* object = nullptr;
-    engine::World::Guard("BotSpawner.CreateBot", [&] {
-        object = &GetWorld().Instantiate("TruckBot" + std::to_string(id), _template);
-    });
+    engine::World::Guard("BotSpawner.CreateBot",
+                         [&] { object = &GetWorld().Instantiate("TruckBot" + std::to_string(id), _template); });
     TruckBot* bot = object ? object->GetComponent<TruckBot>() : nullptr;
     if (!bot) {
         engine::Log::Error("[BotSpawner] The bot template has no TruckBot");

@@ -4,11 +4,11 @@
 // of sight, all frozen while the frozen-bots boost runs.
 #include "bots/BotClaimedUnits.h"
 #include "bots/IBotsFreezeService.h"
-#include "engine/scene/Component.h"
 #include "engine/base/Event.h"
 #include "engine/base/Math.h"
-#include "engine/time/Routine.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/World.h"
+#include "engine/time/Routine.h"
 
 #include <vector>
 

@@ -16,8 +16,7 @@
 
 namespace game {
 
-BotsAutoplay::BotsAutoplay(engine::World& world, PlayerInstanceController& player, BotSpawner& spawner,
-                           EnemiesPlacement* enemies)
+BotsAutoplay::BotsAutoplay(engine::World& world, PlayerInstanceController& player, BotSpawner& spawner, EnemiesPlacement* enemies)
     : _world(world), _player(player), _spawner(spawner), _enemies(enemies), _input(engine::InputSystem::Of(world)) {
     // Added after the driver's hook, so a ram overrides its steering for the frame.
     _hook = world.AddHook(engine::LoopPhase::Update, [this] { Step(); });

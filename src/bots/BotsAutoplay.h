@@ -20,10 +20,10 @@ class TruckBot;
 
 class BotsAutoplay {
 public:
-    static constexpr float RamDistance = 16.0f;    // m: a loaded bot this near is worth a ram
-    static constexpr float BlockDistance = 9.0f;   // m ahead: a bot this near in the way is rammed
-    static constexpr double ChaseLimit = 6.0;      // game seconds of chasing one bot
-    static constexpr double RestAfterChase = 20.0; // game seconds before chasing again
+    static constexpr float RamDistance = 16.0f;     // m: a loaded bot this near is worth a ram
+    static constexpr float BlockDistance = 9.0f;    // m ahead: a bot this near in the way is rammed
+    static constexpr double ChaseLimit = 6.0;       // game seconds of chasing one bot
+    static constexpr double RestAfterChase = 20.0;  // game seconds before chasing again
 
     BotsAutoplay(engine::World& world, PlayerInstanceController& player, BotSpawner& spawner, EnemiesPlacement* enemies);
     ~BotsAutoplay();

@@ -29,8 +29,10 @@ TrashConfig ReadTrash(const ContentNode& node) {
     node.AllowOnly({"Name", "Type", "Experience", "BaseCost", "CollectionResistance", "OccupiedVolumeOfStorage"});
     c.Name = node.Field("Name").AsString(false);
     std::string type = node.Field("Type").AsString(false);
-    if (auto t = ParseTrashType(type)) c.Type = *t;
-    else node.Field("Type").Problem("unknown trash type \"" + type + "\"");
+    if (auto t = ParseTrashType(type))
+        c.Type = *t;
+    else
+        node.Field("Type").Problem("unknown trash type \"" + type + "\"");
     c.Experience = node.Field("Experience").AsInt64(0, 1000000);
     c.BaseCost = node.Field("BaseCost").AsDouble(0, 1e9);
     c.CollectionResistance = node.Field("CollectionResistance").AsFloat(0.001f, 1e6f);
@@ -45,8 +47,8 @@ BotsConfig BotsConfig::Read(ContentReader& reader) {
     root.AllowOnly({"TruckBot", "BotSpawner", "TrashBots", "Boss"});
 
     ContentNode truck = root.Field("TruckBot");
-    truck.AllowOnly({"Model", "AgentSpeed", "AgentAcceleration", "AgentAngularSpeed", "AgentRadius",
-                     "TrashCollectingSpeed", "StorageVolume", "CollectingRadius", "DefaultHealthPoints", "RespawnDelay", "Colors"});
+    truck.AllowOnly({"Model", "AgentSpeed", "AgentAcceleration", "AgentAngularSpeed", "AgentRadius", "TrashCollectingSpeed",
+                     "StorageVolume", "CollectingRadius", "DefaultHealthPoints", "RespawnDelay", "Colors"});
     TruckBotSettings& t = c.TruckBot;
     t.Model = truck.Field("Model").AsString(false);
     t.AgentSpeed = truck.Field("AgentSpeed").AsFloat(0.5f, 50);

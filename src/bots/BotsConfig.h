@@ -25,7 +25,7 @@ struct TruckBotSettings {
     int StorageVolume = 6;                    // items
     int CollectingRadius = 4;                 // m
     int DefaultHealthPoints = 5;
-    float RespawnDelay = 15;                  // s, handed to the brain (the spawner's own delay respawns)
+    float RespawnDelay = 15;  // s, handed to the brain (the spawner's own delay respawns)
     // The rival paint: body, trim and accent colours (r, g, b 0..1) in place of the player's.
     engine::Color Colors[3] = {{1.0f, 0.78f, 0.1f, 1}, {0.16f, 0.16f, 0.18f, 1}, {0.72f, 0.1f, 0.12f, 1}};
 };
@@ -43,19 +43,19 @@ struct TrashBotPlacement {
 
 struct TrashBotsSettings {
     TrashBotConfig Config;
-    TrashConfig Trash;           // the collectable side of a trash bot
-    float TriggerRadius = 9;     // m: a collider this near keeps it chasing
-    float SetupDelay = 30;       // s after its collection before it stands up again
+    TrashConfig Trash;        // the collectable side of a trash bot
+    float TriggerRadius = 9;  // m: a collider this near keeps it chasing
+    float SetupDelay = 30;    // s after its collection before it stands up again
     std::vector<TrashBotPlacement> Placements;
 };
 
 struct BossSettings {
     LocationType Location = LocationType::NONE;
     engine::Vec3 Position{0, 0, 0};
-    float Yaw = 0;                 // degrees
+    float Yaw = 0;  // degrees
     float DelayBetweenAttack = 1.5f;
-    float TriggerRadius = 16;      // m
-    float SetupDelay = 120;        // s after its defeat before it returns
+    float TriggerRadius = 16;  // m
+    float SetupDelay = 120;    // s after its defeat before it returns
     TrashConfig Trash;
     std::vector<BossAttackConfig> Attacks;
 };

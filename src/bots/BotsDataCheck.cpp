@@ -46,20 +46,25 @@ bool HasParameter(const engine::AnimatorController& graph, const std::string& na
 bool CheckBotsData(const std::filesystem::path& assetsDir, std::vector<std::string>& problems) {
     std::size_t before = problems.size();
     const std::string file = (assetsDir / BotsConfig::FileName).string();
-    auto problem = [&](const std::string& where, const std::string& text) { problems.push_back(file + ": " + where + ": " + text); };
+    auto problem = [&](const std::string& where, const std::string& text) {
+        problems.push_back(file + ": " + where + ": " + text);
+    };
 
     ContentReader reader(assetsDir / BotsConfig::FileName);
     BotsConfig config = BotsConfig::Read(reader);
     for (const auto& p : reader.Problems()) problems.push_back(p);
     if (!reader.Ok()) return false;
 
-    if (!IsKnownTruckModel(config.TruckBot.Model)) problem("TruckBot.Model", "unknown truck model \"" + config.TruckBot.Model + "\"");
+    if (!IsKnownTruckModel(config.TruckBot.Model))
+        problem("TruckBot.Model", "unknown truck model \"" + config.TruckBot.Model + "\"");
 
     auto centres = LocationCentres(assetsDir / "world/world.json");
     auto within = [&](LocationType type, engine::Vec3 point, const std::string& where) {
         auto it = centres.find(std::string(ToString(type)));
-        if (it == centres.end()) problem(where, "the world has no location " + std::string(ToString(type)));
-        else if (!Inside(it->second, point)) problem(where, "the point lies outside its location");
+        if (it == centres.end())
+            problem(where, "the world has no location " + std::string(ToString(type)));
+        else if (!Inside(it->second, point))
+            problem(where, "the point lies outside its location");
     };
     within(LocationType::POLYGON, config.Spawner.DefaultPosition, "BotSpawner.DefaultPosition");
     for (std::size_t i = 0; i < config.TrashBots.Placements.size(); ++i) {

@@ -5,15 +5,15 @@
 #include "bots/EnemiesPlacement.h"
 #include "bots/TruckBotFactory.h"
 #include "engine/assets/AssetStore.h"
-#include "engine/scene/Container.h"
-#include "engine/scene/GameObject.h"
 #include "engine/base/Log.h"
 #include "engine/physics/NavMesh.h"
+#include "engine/scene/Container.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
-#include "world/CameraController.h"
-#include "truck/PlayerInstanceController.h"
-#include "world/LocationGatesController.h"
 #include "trash/TrashObjectPool.h"
+#include "truck/PlayerInstanceController.h"
+#include "world/CameraController.h"
+#include "world/LocationGatesController.h"
 #include "world/LocationInstaller.h"
 
 #include <chrono>
@@ -56,12 +56,10 @@ void BotsInstaller::OnContainerStarted(engine::Container& container) {
     _gates = GetWorld().FindObjectsOfType<LocationGatesController>();
     _openGates = OpenGates();
     BakeNavigation();
-    engine::World::Guard("BotSpawner.Initialize", [&] {
-        _spawner->Initialize(*locations->Locations(), *player, locations->TrashPool(), vibration);
-    });
-    engine::World::Guard("EnemiesPlacement.Initialize", [&] {
-        _enemies->Initialize(*_config, _assets, container.TryResolve<CameraController>(), player);
-    });
+    engine::World::Guard("BotSpawner.Initialize",
+                         [&] { _spawner->Initialize(*locations->Locations(), *player, locations->TrashPool(), vibration); });
+    engine::World::Guard("EnemiesPlacement.Initialize",
+                         [&] { _enemies->Initialize(*_config, _assets, container.TryResolve<CameraController>(), player); });
     _nextGateCheck = GetTime().time + GateCheckInterval;
 }
 

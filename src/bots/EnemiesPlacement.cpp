@@ -4,8 +4,8 @@
 #include "bots/SciFiBoss.h"
 #include "bots/TrashBotBehaviour.h"
 #include "engine/animation/Animator.h"
-#include "engine/scene/GameObject.h"
 #include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "trash/Trash.h"
 #include "truck/PlayerInstanceController.h"
@@ -26,8 +26,8 @@ engine::AnimatorController LoadGraph(const std::filesystem::path& file) {
 }
 }  // namespace
 
-void EnemiesPlacement::Initialize(const BotsConfig& config, const std::filesystem::path& assetsDir,
-                                  CameraController* camera, PlayerInstanceController* player) {
+void EnemiesPlacement::Initialize(const BotsConfig& config, const std::filesystem::path& assetsDir, CameraController* camera,
+                                  PlayerInstanceController* player) {
     if (!_spots.empty()) return;
     _player = player;
     engine::World& world = GetWorld();
@@ -36,9 +36,9 @@ void EnemiesPlacement::Initialize(const BotsConfig& config, const std::filesyste
     int n = 0;
     for (const TrashBotPlacement& placement : config.TrashBots.Placements)
         for (const engine::Vec3& point : placement.Points) {
-            engine::GameObject& o = world.Instantiate("TrashBot" + std::to_string(n++), [&](engine::GameObject& root) {
-                BuildTrashBot(root, config.TrashBots, botGraph);
-            }, &transform());
+            engine::GameObject& o = world.Instantiate(
+                "TrashBot" + std::to_string(n++),
+                [&](engine::GameObject& root) { BuildTrashBot(root, config.TrashBots, botGraph); }, &transform());
             auto spot = std::make_unique<Spot>();
             spot->trash = o.GetComponent<Trash>();
             spot->position = point;
@@ -50,9 +50,8 @@ void EnemiesPlacement::Initialize(const BotsConfig& config, const std::filesyste
         }
     if (!config.Boss.Attacks.empty()) {
         engine::AnimatorController bossGraph = LoadGraph(assetsDir / BossGraph);
-        engine::GameObject& o = world.Instantiate("SciFiBoss", [&](engine::GameObject& root) {
-            BuildSciFiBoss(root, config.Boss, bossGraph);
-        }, &transform());
+        engine::GameObject& o = world.Instantiate(
+            "SciFiBoss", [&](engine::GameObject& root) { BuildSciFiBoss(root, config.Boss, bossGraph); }, &transform());
         _boss = o.GetComponent<SciFiBoss>();
         _boss->Initialize(camera);
         auto spot = std::make_unique<Spot>();

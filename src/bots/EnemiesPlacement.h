@@ -2,8 +2,8 @@
 // EnemiesPlacement: puts the trash bots and the sci-fi boss at their authored places and sets each
 // up again a while after it was collected.
 #include "bots/BotsConfig.h"
-#include "engine/scene/Component.h"
 #include "engine/base/Event.h"
+#include "engine/scene/Component.h"
 #include "engine/time/Routine.h"
 #include "trash/TrashModelPair.h"
 
@@ -25,7 +25,7 @@ public:
     static constexpr const char* BossGraph = "bots/scifi_boss.animator.json";
 
     // Enemies farther than this from the player's truck rest (inactive) until it comes near.
-    static constexpr float WakeDistance = 90.0f;  // metres
+    static constexpr float WakeDistance = 90.0f;      // metres
     static constexpr double WakeCheckInterval = 1.0;  // game seconds
 
     // The config must outlive the placement (its trash kinds are referenced by the pieces).

@@ -8,10 +8,10 @@
 #include "bots/TrashSciFi.h"
 #include "core/utils/ColliderEventsHandler.h"
 #include "engine/animation/Animator.h"
-#include "engine/scene/GameObject.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "trash/Trash.h"
 

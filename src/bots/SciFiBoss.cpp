@@ -8,10 +8,10 @@
 #include "engine/scene/World.h"
 #include "trash/ITrashCollector.h"
 #include "trash/Trash.h"
-#include "world/CameraController.h"
 #include "truck/MovementCoreAgent.h"
 #include "truck/TrashCollectorAgent.h"
 #include "truck/Zorbel.h"
+#include "world/CameraController.h"
 
 namespace game {
 
@@ -21,9 +21,8 @@ bool SciFiBoss::Attack::IsOnCooldown(engine::DateTime now) const {
     return LastAttackTime + engine::SecondsToDuration(Config.AttackCooldown) > now;
 }
 
-void SciFiBoss::Setup(Trash& trash, engine::Animator& animator, ContactDamageDealer& leftHand,
-                      ContactDamageDealer& rightHand, float delayBetweenAttack,
-                      const std::vector<BossAttackConfig>& attacks, ColliderEventsHandler* radius) {
+void SciFiBoss::Setup(Trash& trash, engine::Animator& animator, ContactDamageDealer& leftHand, ContactDamageDealer& rightHand,
+                      float delayBetweenAttack, const std::vector<BossAttackConfig>& attacks, ColliderEventsHandler* radius) {
     _trash = &trash;
     _animator = &animator;
     _leftHandDamageDealer = &leftHand;

@@ -3,10 +3,10 @@
 // player's truck is near or its collection runs it turns to the truck and strikes with its hands;
 // its states live in the animator graph, whose state behaviours call back here.
 #include "bots/BossAttackConfig.h"
-#include "engine/time/Clock.h"
+#include "engine/base/Event.h"
 #include "engine/physics/ColliderEvents.h"
 #include "engine/scene/Component.h"
-#include "engine/base/Event.h"
+#include "engine/time/Clock.h"
 #include "engine/time/Routine.h"
 
 #include <vector>

@@ -10,8 +10,8 @@ namespace game {
 TrashBotBehaviour::TrashBotBehaviour() : _commonFields(std::make_unique<TrashBotBehaviourState::CommonFields>()) {}
 TrashBotBehaviour::~TrashBotBehaviour() = default;
 
-void TrashBotBehaviour::Setup(Trash& trash, engine::Animator* animator, const TrashBotConfig& config,
-                              std::string attackClip, ColliderEventsHandler* radius) {
+void TrashBotBehaviour::Setup(Trash& trash, engine::Animator* animator, const TrashBotConfig& config, std::string attackClip,
+                              ColliderEventsHandler* radius) {
     auto& f = *_commonFields;
     f.Trash = &trash;
     f.Animator = animator;
@@ -47,8 +47,10 @@ void TrashBotBehaviour::OnDisable() {
 void TrashBotBehaviour::Listen() {
     auto& f = *_commonFields;
     if (!f.Trash) return;
-    _connections.push_back(f.Trash->CollectingStarted.Connect([&f](const TrashCollectingStartedEventArgs&) { f.IsCollecting = true; }));
-    _connections.push_back(f.Trash->CollectingStopped.Connect([&f](const TrashCollectingStoppedEventArgs&) { f.IsCollecting = false; }));
+    _connections.push_back(
+        f.Trash->CollectingStarted.Connect([&f](const TrashCollectingStartedEventArgs&) { f.IsCollecting = true; }));
+    _connections.push_back(
+        f.Trash->CollectingStopped.Connect([&f](const TrashCollectingStoppedEventArgs&) { f.IsCollecting = false; }));
     _connections.push_back(f.Trash->CollectedAndAwaitingStop.Connect(
         [this](const CollectedAndAwaitingStopEventArgs&) { SwitchState<DeathBotState>(); }));
     if (f.Radius) {

@@ -3,9 +3,9 @@
 // started on it and hits it within reach while the player stays near or the collection goes on,
 // walks back, and falls over when collected.
 #include "bots/TrashBotConfig.h"
-#include "engine/scene/Component.h"
 #include "engine/base/Event.h"
 #include "engine/base/Math.h"
+#include "engine/scene/Component.h"
 #include "engine/time/Routine.h"
 
 #include <functional>
@@ -46,8 +46,8 @@ public:
     static constexpr const char* RunParameter = "Run";
     static constexpr const char* DeathParameter = "Death";
     static constexpr const char* AttackParameter = "Attack";
-    static constexpr float ArrivalDistance = 0.1f;     // m from the spot counts as home
-    static constexpr float HitReachMargin = 0.5f;      // m beyond the attack range at mid-swing
+    static constexpr float ArrivalDistance = 0.1f;  // m from the spot counts as home
+    static constexpr float HitReachMargin = 0.5f;   // m beyond the attack range at mid-swing
 
     TrashBotBehaviour();
     ~TrashBotBehaviour() override;
@@ -61,11 +61,15 @@ public:
     void OnDisable() override;
 
     template <typename T>
-    void SwitchState() { SwitchState(std::type_index(typeid(T))); }
+    void SwitchState() {
+        SwitchState(std::type_index(typeid(T)));
+    }
     void SwitchState(std::type_index type);
     std::type_index CurrentState() const;
     template <typename T>
-    bool IsIn() const { return CurrentState() == std::type_index(typeid(T)); }
+    bool IsIn() const {
+        return CurrentState() == std::type_index(typeid(T));
+    }
 
     Zorbel* TargetTruck() const;
     bool NeedToFollow() const;

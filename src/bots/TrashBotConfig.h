@@ -5,9 +5,9 @@
 namespace game {
 
 struct TrashBotConfig {
-    float MoveSpeed = 4;         // m/s
-    float AttackRange = 2.5f;    // m
-    std::int64_t Damage = 3;     // health points per hit
+    float MoveSpeed = 4;       // m/s
+    float AttackRange = 2.5f;  // m
+    std::int64_t Damage = 3;   // health points per hit
 };
 
 }  // namespace game

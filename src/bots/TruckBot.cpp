@@ -1,9 +1,9 @@
 #include "bots/TruckBot.h"
 
 #include "bots/BotHealthBar.h"
-#include "engine/scene/GameObject.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/physics/NavMeshAgent.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "trash/Trash.h"
 #include "truck/MovementCoreAgent.h"
@@ -16,8 +16,8 @@ TruckBot::TruckBot() = default;
 TruckBot::~TruckBot() = default;
 
 void TruckBot::Initialize(LocationController& locationController, engine::Vec3 defaultPosition, int id,
-                          PlayerInstanceController* playerInstanceController, ITrashPool& trashPool,
-                          IVibrationService* vibration, BotClaimedUnits* claimedUnits) {
+                          PlayerInstanceController* playerInstanceController, ITrashPool& trashPool, IVibrationService* vibration,
+                          BotClaimedUnits* claimedUnits) {
     if (_brain) return;
     _locationController = &locationController;
     _defaultPosition = defaultPosition;
@@ -43,8 +43,8 @@ void TruckBot::Initialize(LocationController& locationController, engine::Vec3 d
     if (_template.Paint) _template.Paint();
 
     engine::Material* material = _template.MeshRenderer ? &_template.MeshRenderer->GetMaterial() : nullptr;
-    _botHealth = std::make_unique<BotHealth>(agent, s.DefaultHealthPoints, vibration, _template.Animator, material,
-                                             GetWorld().Clock());
+    _botHealth =
+        std::make_unique<BotHealth>(agent, s.DefaultHealthPoints, vibration, _template.Animator, material, GetWorld().Clock());
     if (_template.HealthBar) _template.HealthBar->Setup(*_botHealth);
 
     TruckBotBrain::Parts parts;

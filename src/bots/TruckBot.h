@@ -7,9 +7,9 @@
 #include "bots/BotTrashCollector.h"
 #include "bots/BotsConfig.h"
 #include "bots/TruckBotBrain.h"
+#include "engine/base/Event.h"
 #include "engine/physics/ColliderEvents.h"
 #include "engine/scene/Component.h"
-#include "engine/base/Event.h"
 #include "engine/scene/World.h"
 
 #include <memory>
@@ -59,8 +59,8 @@ public:
     engine::Event<TruckBot&> LoadSold;  // a non-empty hold was emptied at the exchanger
 
     void Initialize(LocationController& locationController, engine::Vec3 defaultPosition, int id,
-                    PlayerInstanceController* playerInstanceController, ITrashPool& trashPool,
-                    IVibrationService* vibration, BotClaimedUnits* claimedUnits);
+                    PlayerInstanceController* playerInstanceController, ITrashPool& trashPool, IVibrationService* vibration,
+                    BotClaimedUnits* claimedUnits);
 
     IMovementCore& MovementCore() { return *_movementCore; }
     int Id() const { return _id; }

@@ -75,8 +75,10 @@ void TruckBotBrain::SwitchState(std::type_index type) {
 }
 
 void TruckBotBrain::SetManualControl(bool manual) {
-    if (manual) SwitchState<BotBrainManualControlState>();
-    else SwitchState<BotBrainFindTrashState>();
+    if (manual)
+        SwitchState<BotBrainManualControlState>();
+    else
+        SwitchState<BotBrainFindTrashState>();
 }
 
 void TruckBotBrain::SetDestination(engine::Transform* target, float callbackDistance, std::function<void()> callback) {

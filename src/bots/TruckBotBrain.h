@@ -4,8 +4,8 @@
 // One object per state, created once; rams are handled the same in every state.
 #include "bots/BotBrainState.h"
 #include "bots/StatesDataBuffer.h"
-#include "engine/physics/ColliderEvents.h"
 #include "engine/base/Event.h"
+#include "engine/physics/ColliderEvents.h"
 
 #include <memory>
 #include <typeindex>
@@ -43,7 +43,9 @@ public:
     void Start();
     void Stop();
     template <typename T>
-    void SwitchState() { SwitchState(std::type_index(typeid(T))); }
+    void SwitchState() {
+        SwitchState(std::type_index(typeid(T)));
+    }
     void SwitchState(std::type_index type);
     void SetManualControl(bool manual);
     void SetDestination(engine::Transform* target, float callbackDistance, std::function<void()> callback);
@@ -60,7 +62,9 @@ public:
     BotBrainState& CurrentState() const { return *_state; }
     std::type_index State() const { return typeid(*_state); }
     template <typename T>
-    bool IsIn() const { return State() == std::type_index(typeid(T)); }
+    bool IsIn() const {
+        return State() == std::type_index(typeid(T));
+    }
     template <typename T>
     T& GetState() const {
         for (auto& s : _states)

@@ -4,11 +4,11 @@
 #include "bots/BotsTestSupport.h"
 
 #include "bots/BotBrainCollectingState.h"
+#include "bots/BotBrainDeathState.h"
 #include "bots/BotBrainFindTrashState.h"
 #include "bots/BotBrainFullStorageState.h"
 #include "bots/BotBrainGoToTrashState.h"
 #include "bots/BotBrainManualControlState.h"
-#include "bots/BotBrainDeathState.h"
 #include "bots/BotClaimedUnits.h"
 #include "trash/CompositeSpawnerUnit.h"
 
@@ -30,19 +30,17 @@ TEST(BotBrainTest, ThreeBotsPlayTheHomeAreaForTenMinutesSellingLoadsWithoutPayin
     ASSERT_EQ(g.spawner->GetBots().size(), 3u);
     // Every switch the brain may make (the death and manual ones are not expected here).
     const std::set<std::pair<std::string, std::string>> allowed = {
-        {"BotBrainFindTrashState", "BotBrainGoToTrashState"},
-        {"BotBrainGoToTrashState", "BotBrainCollectingState"},
-        {"BotBrainGoToTrashState", "BotBrainFindTrashState"},
-        {"BotBrainGoToTrashState", "BotBrainFullStorageState"},
-        {"BotBrainCollectingState", "BotBrainFindTrashState"},
-        {"BotBrainCollectingState", "BotBrainFullStorageState"},
+        {"BotBrainFindTrashState", "BotBrainGoToTrashState"},   {"BotBrainGoToTrashState", "BotBrainCollectingState"},
+        {"BotBrainGoToTrashState", "BotBrainFindTrashState"},   {"BotBrainGoToTrashState", "BotBrainFullStorageState"},
+        {"BotBrainCollectingState", "BotBrainFindTrashState"},  {"BotBrainCollectingState", "BotBrainFullStorageState"},
         {"BotBrainFullStorageState", "BotBrainFindTrashState"},
     };
     std::map<TruckBot*, std::vector<std::string>> history;
     std::vector<engine::ScopedConnection> watch;
     for (TruckBot* bot : g.spawner->GetBots()) {
         history[bot].push_back(bot->StateName());
-        watch.push_back(bot->Brain().StateChanged.Connect([bot, &history] { history[bot].push_back(bot->Brain().CurrentState().Name()); }));
+        watch.push_back(
+            bot->Brain().StateChanged.Connect([bot, &history] { history[bot].push_back(bot->Brain().CurrentState().Name()); }));
     }
     int sharedClaims = 0;
     for (int second = 0; second < 600; ++second) {

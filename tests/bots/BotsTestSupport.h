@@ -3,18 +3,18 @@
 // navigation mesh baked as the bots' installer bakes it, and helpers to raise the level and to ram.
 #include "support/PlayerGame.h"
 
+#include "boot/BootComponents.h"
 #include "bots/BotSpawner.h"
 #include "bots/BotsConfig.h"
 #include "bots/BotsInstaller.h"
 #include "bots/TruckBot.h"
 #include "bots/TruckBotFactory.h"
-#include "boot/BootComponents.h"
-#include "engine/physics/CharacterBody.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/base/Log.h"
+#include "engine/physics/CharacterBody.h"
+#include "engine/physics/NavMesh.h"
 #include "engine/scene/Container.h"
 #include "engine/scene/GameObject.h"
-#include "engine/base/Log.h"
-#include "engine/physics/NavMesh.h"
 #include "trash/TrashObjectPool.h"
 #include "truck/Zorbel.h"
 #include "world/HomeArea.h"
@@ -72,8 +72,8 @@ struct BotsGame : test_support::PlayerGame {
 
     void RaiseToLevel(int level) {
         while (experience.CurrentLevel() < level) {
-            std::int64_t need = experience.GetTotalExperienceForLevel(experience.CurrentLevel() + 1) -
-                                experience.TotalExperienceAmount();
+            std::int64_t need =
+                experience.GetTotalExperienceForLevel(experience.CurrentLevel() + 1) - experience.TotalExperienceAmount();
             experience.AppendExperience({need > 0 ? need : 1, game::ExpSupplierType::Debug}, true);
         }
     }

@@ -13,10 +13,10 @@
 #include "bots/TrashSciFi.h"
 #include "core/utils/ColliderEventsHandler.h"
 #include "engine/animation/Animator.h"
+#include "engine/base/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterBody.h"
 #include "engine/scene/GameObject.h"
-#include "engine/base/Log.h"
 #include "trash/Trash.h"
 #include "truck/HealthAgent.h"
 #include "truck/MovementCoreAgent.h"
@@ -127,7 +127,8 @@ TEST(EnemiesTest, ACollectedTrashBotFallsOverBeforeItsCollectionEnds) {
     EXPECT_FLOAT_EQ(sciFi.StoppedDelay(), animator->ClipLength("Death") + TrashSciFi::ExtraDelay);
     Trash& trash = *sciFi.GetTrash();
     double collectedAt = -1, stoppedAt = -1;
-    auto a = trash.CollectedAndAwaitingStop.Connect([&](const CollectedAndAwaitingStopEventArgs&) { collectedAt = g.world.GetTime().time; });
+    auto a = trash.CollectedAndAwaitingStop.Connect(
+        [&](const CollectedAndAwaitingStopEventArgs&) { collectedAt = g.world.GetTime().time; });
     auto b = trash.CollectingStopped.Connect([&](const TrashCollectingStoppedEventArgs& e) {
         if (e.Reason == ReasonStoppingCollecting::COLLECTING_COMPLETED) stoppedAt = g.world.GetTime().time;
     });
@@ -197,8 +198,10 @@ TEST(EnemiesTest, TheBossStrikesWithLiveHandsOnlyInsideTheAttackWindowsAndShakes
     for (int i = 0; i < 60 * 8; ++i) {
         g.Seconds(1.0 / 60);
         bool live = hands[0]->IsActive || hands[1]->IsActive;
-        if (animator.IsInState("Slam")) liveFramesInAttack += live;
-        else liveFramesOutsideAttack += live;
+        if (animator.IsInState("Slam"))
+            liveFramesInAttack += live;
+        else
+            liveFramesOutsideAttack += live;
         EXPECT_FALSE(hands[0]->IsActive) << "the slam strikes with the right hand only";
     }
     EXPECT_TRUE(boss.IsAlertState());
