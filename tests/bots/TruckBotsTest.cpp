@@ -3,7 +3,9 @@
 #include "bots/BotsTestSupport.h"
 
 #include "bots/BotBrainDeathState.h"
+#include "bots/BotFakeMovementCore.h"
 #include "bots/BotHealthBar.h"
+#include "truck/MovementCoreAgent.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/NavMeshAgent.h"
 #include "engine/render/ParticleSystem.h"
@@ -208,6 +210,38 @@ TEST(TruckBotsTest, ABotCollectsEveryItemInItsFixedTimeAndNeverTakesThePlayersOw
     own.transform().SetPosition({-40, 0, 40.5f});
     g.Seconds(seconds * 3);
     EXPECT_EQ(own.CurrentState(), TrashStateKind::AwaitingCollectTrashState);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TruckBotsTest, TheMovementCoreReportsWhatTheAgentDid) {
+    engine::World world;
+    auto& o = world.CreateObject("Bot");
+    auto& agent = o.AddComponent<engine::NavMeshAgent>();
+    auto& body = o.AddComponent<MovementCoreAgent>();
+    BotFakeMovementCore core(agent, o.transform(), 10.0f);
+    core.SetAgent(body);
+    body.Initialize(core);
+    std::vector<std::string> events;
+    float normalized = 0;
+    auto a = core.MoveStarted.Connect([&] { events.push_back("started"); });
+    auto b = core.MoveStopped.Connect([&] { events.push_back("stopped"); });
+    auto c = core.Moving.Connect([&](const MovingEventArgs& e) {
+        events.push_back("moving");
+        normalized = e.NormalizedSpeed;
+    });
+    const float dt = body.FixedDeltaTime();
+    const float steps[] = {0, 0.1f, 0.1f, 0, 0};  // metres moved before each physics step
+    for (float step : steps) {
+        o.transform().SetPosition(o.transform().Position() + engine::Vec3(0, 0, step));
+        core.DoMove();
+    }
+    EXPECT_EQ(events, (std::vector<std::string>{"started", "moving", "stopped"}));
+    EXPECT_NEAR(normalized, 0.1f / dt / 10.0f, 1e-4f);
+    EXPECT_EQ(core.CurrentSpeed(), 0.0f);
+    EXPECT_EQ(core.TargetRotationAngle(), 0.0f);  // no path: straight ahead
 }
 
 }  // namespace
