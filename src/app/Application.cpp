@@ -13,6 +13,8 @@
 #include "analytics/MetricsHub.h"
 #include "autoplay/BonusAutoplay.h"
 #include "boot/BonusDataCheck.h"
+#include "bots/BotsAutoplay.h"
+#include "bots/BotsDataCheck.h"
 #include "boot/GameBootstrap.h"
 #include "economy/EconomyDataCheck.h"
 #include "engine/base/Log.h"
@@ -71,6 +73,7 @@ int CheckData(const std::filesystem::path& assets) {
     game::CheckWorldData(assets, problems);
     game::CheckTruckData(assets, problems);
     game::CheckBonusData(assets, problems);
+    game::CheckBotsData(assets, problems);
     game::CheckTasksData(assets, problems);
     game::CheckMonetizationData(assets, problems);
     for (auto& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
@@ -251,6 +254,7 @@ void Application::StartAutoplay() {
     _bonusAutoplay.reset();
     _autoplay.reset();
     _progression.reset();
+    _botsAutoplay.reset();
     _tasksAutoplay.reset();
     _moneyAutoplay.reset();
     if (_world->FindObjectOfType<game::PlayerInstanceController>()) {
@@ -272,6 +276,7 @@ void Application::StartAutoplay() {
     if (_progression) {
         if (game::MonetizationAutoplay* money = _moneyAutoplay.get())
             _progression->SetDetour([money](engine::Vec3 from, engine::Vec3& to) { return money->Detour(from, to); });
+        _botsAutoplay = game::BotsAutoplay::Create(*_world);
         engine::Log::Info("[App] Autoplay is driving the truck through the world");
         return;
     }
@@ -286,6 +291,7 @@ void Application::PrintAutoplaySummary() {
     if (!_options.autoplay) return;
     std::string extra = _tasksAutoplay ? " | " + _tasksAutoplay->Summary() : std::string();
     if (_bonusAutoplay) extra += " | " + _bonusAutoplay->Summary();
+    if (_botsAutoplay) extra += " | bots: " + _botsAutoplay->Summary();
     if (_moneyAutoplay) extra += " | " + _moneyAutoplay->Summary();
     if (_progression) std::printf("autoplay: %s%s\n", _progression->Summary().c_str(), extra.c_str());
     else if (_autoplay) std::printf("autoplay: %s%s\n", _autoplay->Summary().c_str(), extra.c_str());
@@ -356,6 +362,7 @@ void Application::Shutdown() {
     _shutDown = true;
     // Quit: everything pending reaches the disk before the process ends.
     engine::World::Guard("ApplicationQuit", [&] { _world->ApplicationQuit.Invoke(); });
+    _botsAutoplay.reset();
     _tasksAutoplay.reset();
     _moneyAutoplay.reset();
     if (_recorder) {

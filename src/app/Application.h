@@ -18,6 +18,7 @@ class MonetizationAutoplay;
 class AutoplayPolicy;
 class ProgressionAutoplay;
 class BonusAutoplay;
+class BotsAutoplay;
 class GameBootstrap;
 }
 namespace platform {
@@ -74,6 +75,7 @@ private:
     std::unique_ptr<game::AutoplayPolicy> _autoplay;
     std::unique_ptr<game::ProgressionAutoplay> _progression;
     std::unique_ptr<game::BonusAutoplay> _bonusAutoplay;  // on top of the progression driver
+    std::unique_ptr<game::BotsAutoplay> _botsAutoplay;
     std::unique_ptr<game::TasksAutoplay> _tasksAutoplay;  // takes waiting task rewards
     std::unique_ptr<game::MonetizationAutoplay> _moneyAutoplay;  // takes boosts now and then
     std::unique_ptr<game::GameBootstrap> _boot;  // destroyed after the world

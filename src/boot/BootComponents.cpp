@@ -18,6 +18,7 @@
 #include "truck/TruckComponents.h"
 #include "world/DoorComponents.h"
 #include "world/WorldComponents.h"
+#include "bots/BotsComponents.h"
 #include "ui/ResetProgressDialog.h"
 #include "ui/UiComponents.h"
 #include "boot/PlayerInstaller.h"
@@ -103,6 +104,7 @@ void RegisterBootComponents(engine::ComponentRegistry& r) {
     RegisterTruckComponents(r);
     RegisterWorldComponents(r);
     RegisterDoorComponents(r);
+    RegisterBotsComponents(r);
     RegisterUiComponents(r);
     RegisterBonusComponents(r);
     RegisterMonetizationComponents(r);

@@ -1,2 +1,32 @@
 # Files of src/bots (paths relative to src/).
-list(APPEND JH_GAME_SOURCES)
+list(APPEND JH_GAME_SOURCES
+  bots/BotBrainCollectingState.cpp
+  bots/BotBrainDeathState.cpp
+  bots/BotBrainFindTrashState.cpp
+  bots/BotBrainFullStorageState.cpp
+  bots/BotBrainGoToTrashState.cpp
+  bots/BotBrainManualControlState.cpp
+  bots/BotBrainState.cpp
+  bots/BotFakeMovementCore.cpp
+  bots/BotFakeTrashStorage.cpp
+  bots/BotHealth.cpp
+  bots/BotHealthBar.cpp
+  bots/BotSpawner.cpp
+  bots/BotTrashCollector.cpp
+  bots/BotsAutoplay.cpp
+  bots/BotsComponents.cpp
+  bots/BotsConfig.cpp
+  bots/BotsDataCheck.cpp
+  bots/BotsInstaller.cpp
+  bots/ContactDamageDealer.cpp
+  bots/EnemiesPlacement.cpp
+  bots/EnemyModels.cpp
+  bots/SciFiBoss.cpp
+  bots/SciFiBossStates.cpp
+  bots/TrashBotBehaviour.cpp
+  bots/TrashBotStates.cpp
+  bots/TrashSciFi.cpp
+  bots/TruckBot.cpp
+  bots/TruckBotBrain.cpp
+  bots/TruckBotFactory.cpp
+)

@@ -16,7 +16,10 @@ Trash& TrashObjectPool::Build(engine::World& world, const std::string& modelRef,
     int layer = engine::PhysicsWorld::Of(world).Layers().NameToLayer("CollectingObject");
     engine::GameObject& go = world.Instantiate("Trash", [&](engine::GameObject& root) {
         root.SetLayer(layer < 0 ? 0 : layer);
-        root.AddComponent<engine::SphereCollider>(0.7f).SetCenter({0, 0.5f, 0});
+        auto& sphere = root.AddComponent<engine::SphereCollider>(0.7f);
+        sphere.SetCenter({0, 0.5f, 0});
+        // Pieces come and go: they are no part of the ground the bots' navigation is baked from.
+        sphere.SetNavArea(engine::NavArea::Ignore);
         BuildTrashModel(root, modelRef);
         TrashCollectingEffect::AddTo(root);
         root.AddComponent<Trash>();

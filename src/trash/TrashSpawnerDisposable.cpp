@@ -58,6 +58,8 @@ engine::Routine TrashSpawnerDisposable::Place() {
         trash.Transform().SetPosition(point.Parent->Position());
         trash.Transform().SetRotation(point.Parent->Rotation());
         trash.Transform().SetParent(point.Parent, true);
+        // One-off pieces are the player's: a passing bot must not take them for good.
+        trash.RemoveCollectingLayer(CollectingLayer::BOT);
         trash.Setup(*_pair);
         _connections[i] =
             trash.CollectingStopped.Connect([this](TrashCollectingStoppedEventArgs e) { OnCollectingStopped(e); });

@@ -1,0 +1,23 @@
+#pragma once
+// EnemyModels: the trash bot and the sci-fi boss as objects: collectable trash on the collecting
+// layer, a model of primitives under an animator playing the authored graph, the trigger volume
+// that keeps them alert, and (the boss) a hitbox in each hand.
+#include "engine/animation/AnimatorController.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+struct BossSettings;
+struct TrashBotsSettings;
+class SciFiBoss;
+class TrashBotBehaviour;
+
+// Fills an empty root; the graphs come from assets/bots/*.animator.json.
+TrashBotBehaviour& BuildTrashBot(engine::GameObject& root, const TrashBotsSettings& settings,
+                                 const engine::AnimatorController& graph);
+SciFiBoss& BuildSciFiBoss(engine::GameObject& root, const BossSettings& settings, const engine::AnimatorController& graph);
+
+}  // namespace game
