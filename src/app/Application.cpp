@@ -163,6 +163,10 @@ int Application::RunWindowed() {
 #else
     engine::Log::Warning("[App] This build has no window backend");
 #endif
+    if (std::string conflict = HeadlessConflict(_options); !conflict.empty()) {
+        std::fprintf(stderr, "junkhauler: no usable display: %s\n", conflict.c_str());
+        return 2;
+    }
     std::fprintf(stderr, "No usable display: running headless.\n");
     return RunHeadless();
 }

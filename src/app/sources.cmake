@@ -1,6 +1,7 @@
 set(JH_APP_SOURCES
   app/Application.cpp
   app/CommandLine.cpp
+  app/DataDirLock.cpp
   app/main.cpp
 )
 if(JH_BUILD_WINDOW)

@@ -1,4 +1,6 @@
-jh_test_suite(jh_tests_app LIBS jh_engine SOURCES
+jh_test_suite(jh_tests_app LIBS jh_engine CLI11::CLI11 SOURCES
   app/CommandLineTest.cpp
+  app/DataDirLockTest.cpp
   ${PROJECT_SOURCE_DIR}/src/app/CommandLine.cpp
+  ${PROJECT_SOURCE_DIR}/src/app/DataDirLock.cpp
 )
