@@ -2,6 +2,8 @@
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/RecoverableError.h"
 #include "engine/World.h"
 
 namespace engine {
@@ -35,11 +37,23 @@ void* Container::Materialise(Binding& b) {
     if (b.creating) throw std::logic_error("[" + _name + "] Circular dependency on " + std::string(b.type.name()));
     b.creating = true;
     std::function<void()> deleter;
-    try {
-        b.instance = b.create(*this, deleter);
-    } catch (...) {
-        b.creating = false;
-        throw;
+    for (int attempt = 0;; ++attempt) {
+        try {
+            b.instance = b.create(*this, deleter);
+            break;
+        } catch (const RecoverableError& e) {
+            // Its cause is cleared: building the service again goes on with the cleared value.
+            if (attempt == 0) {
+                Log::Error("[{}] Exception while creating {}: {}", _name, b.type.name(), e.what());
+                deleter = nullptr;
+                continue;
+            }
+            b.creating = false;
+            throw;
+        } catch (...) {
+            b.creating = false;
+            throw;
+        }
     }
     b.creating = false;
     if (deleter) _deleters.push_back(std::move(deleter));

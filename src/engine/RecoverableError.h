@@ -1,0 +1,15 @@
+#pragma once
+// RecoverableError: an error whose cause was cleared as it was raised (for example a damaged
+// stored value, reset to its default before it is reported). The loop boundary, a scene load and
+// the container log it and run the failed operation once more, which then goes on with the
+// cleared value, so no setup is left half done by it.
+#include <stdexcept>
+
+namespace engine {
+
+class RecoverableError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+}  // namespace engine
