@@ -5,6 +5,7 @@
 #include "core/IDataContainer.h"
 #include "core/IDataProvider.h"
 #include "core/Md5.h"
+#include "core/RecordVerdict.h"
 #include "core/SqlManager.h"
 #include "engine/Math.h"
 
@@ -219,9 +220,10 @@ bool DataHelper::HashMatches(const R& record) {
 
 template <typename R>
 void DataHelper::Check(R& record) {
-    if (record.IsDefault() || HashMatches(record)) return;
-    std::string message = "Value for '" + record.PrefName + "' corrupted: v=" + ValueText::Of(record.Value) +
-                          "; h=" + record.Hash + "; hs=" + record.GetStringForHash();
+    if (RecordHolds(record, _md5, _hashText)) return;
+    std::string value = record.Unreadable.empty() ? ValueText::Of(record.Value) : record.Unreadable;
+    std::string message = "Value for '" + record.PrefName + "' corrupted: v=" + value + "; h=" + record.Hash +
+                          "; hs=" + record.GetStringForHash();
     record.Reset();
     // Longs and texts replace their database row at once; floating values only in memory,
     // until the key is written again.

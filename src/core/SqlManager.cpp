@@ -37,6 +37,8 @@ bool SqlError::IsDamage() const {
 int SqlRow::ColumnCount() const { return sqlite3_column_count(_statement); }
 bool SqlRow::IsNull(int column) const { return sqlite3_column_type(_statement, column) == SQLITE_NULL; }
 bool SqlRow::IsText(int column) const { return sqlite3_column_type(_statement, column) == SQLITE_TEXT; }
+bool SqlRow::IsInteger(int column) const { return sqlite3_column_type(_statement, column) == SQLITE_INTEGER; }
+bool SqlRow::IsBlob(int column) const { return sqlite3_column_type(_statement, column) == SQLITE_BLOB; }
 std::int64_t SqlRow::Int64(int column) const { return sqlite3_column_int64(_statement, column); }
 double SqlRow::Double(int column) const { return sqlite3_column_double(_statement, column); }
 std::string SqlRow::Text(int column) const {

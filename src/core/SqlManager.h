@@ -77,6 +77,8 @@ public:
     int ColumnCount() const;
     bool IsNull(int column) const;
     bool IsText(int column) const;
+    bool IsInteger(int column) const;
+    bool IsBlob(int column) const;
     std::int64_t Int64(int column) const;
     double Double(int column) const;
     std::string Text(int column) const;
