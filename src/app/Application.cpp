@@ -7,6 +7,7 @@
 #include "engine/Preferences.h"
 #include "engine/SceneManager.h"
 #include "truck/AutoplayPolicy.h"
+#include "ui/ResetProgressDialog.h"
 #include "truck/PlayerInstanceController.h"
 #include "truck/TruckDataCheck.h"
 #include "world/ExchangerInteractiveObject.h"
@@ -99,8 +100,17 @@ bool Application::StartGame(const engine::IClock& clock) {
     boot.assetsDir = AssetsDir();
     boot.preferences = _prefs.get();
     boot.assetLatencyMs = _options.assetLatencyMs;
-    if (_options.autoplay)
+    if (_options.autoplay) {
         _world->Scenes().SceneLoaded.Subscribe([this](engine::Scene&) { StartAutoplay(); });
+        // A player closes the reset-progress dialog to go on; autoplay does the same.
+        _world->AddHook(engine::LoopPhase::Update, [this] {
+            for (auto* dialog : _world->FindObjectsOfType<game::ResetProgressDialog>())
+                if (!dialog->IsClosed() && dialog->IsActiveAndEnabled()) {
+                    engine::Log::Info("[App] Autoplay closes the reset-progress dialog");
+                    dialog->Close();
+                }
+        });
+    }
     if (!_boot->Start(*_world, boot)) {
         engine::Log::Error("[App] The game could not start; see the messages above");
         return false;
@@ -111,6 +121,11 @@ bool Application::StartGame(const engine::IClock& clock) {
 void Application::StartAutoplay() {
     _autoplay.reset();
     _progression.reset();
+    auto* truck = _world->FindObjectOfType<game::PlayerInstanceController>();
+    if (truck && !truck->Instance()) {
+        engine::Log::Warning("[App] The player's truck was not built; autoplay has nothing to drive");
+        return;
+    }
     // With a world of locations the progression driver leads (upgrades, gates, new places).
     _progression = game::ProgressionAutoplay::Create(*_world);
     if (_progression) {
