@@ -121,6 +121,12 @@ std::unique_ptr<CLI::App> Define(Options& o) {
             "simulated latency of asset downloads");
     d.Flag("--check-data", &Options::checkData, "load every authored content file, report problems and exit");
     d.Flag("--verbose", &Options::verbose, "more log output");
+    d.Text("--record", "FILE", [](Options& o, const std::string& v) { o.record = v; },
+           "write every input of this run to FILE, to replay it later");
+    d.Text("--replay", "FILE", [](Options& o, const std::string& v) { o.replay = v; },
+           "play a recorded run again (into an empty --data-dir, or a new temporary one)");
+    d.Text("--report", "FILE", [](Options& o, const std::string& v) { o.report = v; },
+           "headless autoplay: write a per-minute balance timeline to FILE (JSON)");
     return cli;
 }
 
@@ -184,6 +190,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     }
     const Options& o = r.options;
     if (o.frames && o.seconds) r.error = "--frames and --seconds cannot be used together";
+    else if (!o.replay.empty() && !o.record.empty()) r.error = "--record and --replay cannot be used together";
+    else if (!o.replay.empty() && (o.frames || o.seconds || o.autoplay || o.seedGiven))
+        r.error = "--replay plays the whole recording with its own seed and autoplay; drop --frames, --seconds, --seed and --autoplay";
+    else if (!o.report.empty() && !(o.headless && o.autoplay)) r.error = "--report needs --headless --autoplay";
     else if (o.headless) r.error = HeadlessConflict(o);
     return r;
 }

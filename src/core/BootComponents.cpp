@@ -12,6 +12,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
+#include "tasks/TasksComponents.h"
 #include "truck/TruckComponents.h"
 #include "world/DoorComponents.h"
 #include "world/WorldComponents.h"
@@ -101,6 +102,7 @@ void RegisterBootComponents(engine::ComponentRegistry& r) {
     RegisterTruckComponents(r);
     RegisterWorldComponents(r);
     RegisterDoorComponents(r);
+    RegisterTasksComponents(r);
 }
 
 }  // namespace game

@@ -1,5 +1,9 @@
 #include "engine/Container.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -7,6 +11,17 @@
 #include "engine/World.h"
 
 namespace engine {
+
+namespace {
+// "game::GameTasksController" rather than the mangled name, for log lines.
+std::string Readable(const std::type_index& t) {
+    int status = 0;
+    char* name = abi::__cxa_demangle(t.name(), nullptr, nullptr, &status);
+    std::string out = status == 0 && name ? name : t.name();
+    std::free(name);
+    return out;
+}
+}  // namespace
 
 Container::Container(Container* parent, std::string name) : _parent(parent), _name(std::move(name)) {}
 
@@ -44,7 +59,7 @@ void* Container::Materialise(Binding& b) {
         } catch (const RecoverableError& e) {
             // Its cause is cleared: building the service again goes on with the cleared value.
             if (attempt == 0) {
-                Log::Error("[{}] Exception while creating {}: {}", _name, b.type.name(), e.what());
+                Log::Error("[{}] Exception while creating {}: {}", _name, Readable(b.type), e.what());
                 deleter = nullptr;
                 continue;
             }
