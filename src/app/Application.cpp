@@ -127,6 +127,11 @@ int Application::Run() {
     }
     int code = _options.headless ? RunHeadless() : RunWindowed();
     Shutdown();
+    if (_unwritten > 0) {
+        std::fprintf(stderr, "junkhauler: %zu changes could not be written to the save in %s (is the disk full?); the latest "
+                     "progress of this session is lost\n", _unwritten, _dataDir.c_str());
+        if (code == 0) code = 1;
+    }
     return code;
 }
 
@@ -367,6 +372,7 @@ void Application::Shutdown() {
     _replayer.reset();
     _report.reset();
     _world.reset();
+    if (_boot) _unwritten = _boot->CloseSave();
     _boot.reset();
     if (_analytics) {
         _analytics->Shutdown();

@@ -7,6 +7,7 @@
 #include "core/DelayedCallback.h"
 #include "core/DialogInstaller.h"
 #include "core/ProjectContext.h"
+#include "core/SaveStateBanner.h"
 #include "core/ServicesInstaller.h"
 #include "economy/ExperienceData.h"
 #include "engine/AssetStore.h"
@@ -121,6 +122,7 @@ bool GameBootstrap::Start(engine::World& world, const BootOptions& options) {
     _dialogInstaller = std::make_unique<DialogInstaller>(*_dialogConfig);
     _dialogInstaller->InstallBindings(app);
     app.Start();
+    SaveStateBanner::Create(world, *_dataHelper);
 
     _sceneLoader = std::make_unique<engine::SceneLoader>(world, *_store, *_registry, app);
     _sceneLoader->RegisterAllScenes();
@@ -131,6 +133,8 @@ bool GameBootstrap::Start(engine::World& world, const BootOptions& options) {
     world.Scenes().LoadScene(options.firstScene);
     return catalogOk;
 }
+
+std::size_t GameBootstrap::CloseSave() { return _dataHelper ? _dataHelper->Close() : 0; }
 
 bool GameBootstrap::CheckData(const std::filesystem::path& assetsDir, std::vector<std::string>& problems,
                               const std::function<void(engine::ComponentRegistry&)>& registerComponents) {

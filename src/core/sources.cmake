@@ -51,6 +51,7 @@ list(APPEND JH_GAME_SOURCES
   core/RenderComponents.cpp
   core/Rotator.cpp
   core/SaveArea.cpp
+  core/SaveStateBanner.cpp
   core/ScaleAppearing.cpp
   core/Scaler.cpp
   core/SceneLight.cpp

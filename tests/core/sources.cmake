@@ -4,4 +4,5 @@ jh_test_suite(jh_tests_core LIBS jh_game SOURCES
   core/TamperTest.cpp
   core/WriterTest.cpp
   core/CrashTest.cpp
+  core/SaveFailureTest.cpp
 )
