@@ -1,7 +1,7 @@
 #include "app/Application.h"
 #include "app/CommandLine.h"
 #include "app/DataDirLock.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 #include <csignal>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // The save on a machine that misbehaves: a version wipe, an empty file, a read-only file or
 // folder, a full disk.
 #include "TestSave.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 #include <gtest/gtest.h>
 
