@@ -5,6 +5,8 @@
 #include "core/save/HashedLong.h"
 #include "core/save/HashedString.h"
 #include "core/save/Md5.h"
+#include "core/save/RecordSchema.h"
+#include "core/save/RecordVerdict.h"
 #include "core/save/ValueText.h"
 
 #include <sqlite3.h>
@@ -21,22 +23,8 @@ int Usage() {
     return 2;
 }
 
-// The text the hash is taken of, for a row of the given table.
-template <typename R>
-std::string HashText(const std::string& key, const unsigned char* text, sqlite3_stmt* st) {
-    R r;
-    r.PrefName = key;
-    if constexpr (std::is_same_v<R, game::HashedString>) r.Value = text ? reinterpret_cast<const char*>(text) : "";
-    else if constexpr (std::is_same_v<R, game::HashedLong>) r.Value = sqlite3_column_int64(st, 1);
-    else {
-        double d = 0;
-        if (sqlite3_column_type(st, 1) == SQLITE_TEXT) game::ValueText::TryParse(reinterpret_cast<const char*>(text), d);
-        else d = sqlite3_column_double(st, 1);
-        r.Value = static_cast<decltype(r.Value)>(d);
-    }
-    return r.GetStringForHash();
-}
-
+// Each row is decoded and judged with the game's own schema and rule, so "TAMPERED" here means
+// exactly what the game will reset and report.
 template <typename R>
 int Table(sqlite3* db, const char* table, bool onlyTampered, game::Md5& md5, int& tampered) {
     std::string sql = std::string("SELECT PrefName, Value, Hash FROM \"") + table + "\" ORDER BY PrefName";
@@ -45,21 +33,18 @@ int Table(sqlite3* db, const char* table, bool onlyTampered, game::Md5& md5, int
         std::fprintf(stderr, "%s: %s\n", table, sqlite3_errmsg(db));
         return 1;
     }
-    int rows = 0;
+    std::string buffer;
     while (sqlite3_step(st) == SQLITE_ROW) {
-        ++rows;
-        std::string key = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-        const unsigned char* value = sqlite3_column_text(st, 1);
-        const unsigned char* hash = sqlite3_column_text(st, 2);
-        std::string expected = md5.ComputeHexString(HashText<R>(key, value, st));
-        bool ok = hash && expected == reinterpret_cast<const char*>(hash);
+        if (sqlite3_column_type(st, 0) == SQLITE_NULL) continue;  // the game skips key-less rows too
+        R record = game::RecordSchema<R>::Decode(game::SqlRow(st));
+        bool ok = game::RecordHolds(record, md5, buffer);
         if (!ok) ++tampered;
         if (onlyTampered && ok) continue;
-        std::printf("%-13s %-48s %-24s %s\n", table, key.c_str(), value ? reinterpret_cast<const char*>(value) : "",
-                    ok ? "ok" : "TAMPERED");
+        std::string value = record.Unreadable.empty() ? game::ValueText::Of(record.Value) : record.Unreadable;
+        std::printf("%-13s %-48s %-24s %s\n", table, record.PrefName.c_str(), value.c_str(), ok ? "ok" : "TAMPERED");
     }
     sqlite3_finalize(st);
-    return rows >= 0 ? 0 : 1;
+    return 0;
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "tasks/GameTasksContainer.h"
 #include "tasks/TasksAutoplay.h"
 #include "truck/PlayerInstanceController.h"
+#include "ui/ResetProgressDialog.h"
 #include "boot/TruckDataCheck.h"
 #include "world/ExchangerInteractiveObject.h"
 #include "autoplay/ProgressionAutoplay.h"
@@ -135,6 +136,11 @@ int Application::Run() {
     }
     int code = _options.headless ? RunHeadless() : RunWindowed();
     Shutdown();
+    if (_unwritten > 0) {
+        std::fprintf(stderr, "junkhauler: %zu changes could not be written to the save in %s (is the disk full?); the latest "
+                     "progress of this session is lost\n", _unwritten, _dataDir.c_str());
+        if (code == 0) code = 1;
+    }
     return code;
 }
 
@@ -241,8 +247,17 @@ bool Application::StartGame(const engine::IClock& clock, bool interactive) {
     boot.adsOutcome = _options.ads;
     boot.consentMode = _options.consent;
     boot.interactive = interactive && !_options.autoplay;
-    if (_options.autoplay)
+    if (_options.autoplay) {
         _world->Scenes().SceneLoaded.Subscribe([this](engine::Scene&) { StartAutoplay(); });
+        // A player closes the reset-progress dialog to go on; autoplay does the same.
+        _world->AddHook(engine::LoopPhase::Update, [this] {
+            for (auto* dialog : _world->FindObjectsOfType<game::ResetProgressDialog>())
+                if (!dialog->IsClosed() && dialog->IsActiveAndEnabled()) {
+                    engine::Log::Info("[App] Autoplay closes the reset-progress dialog");
+                    dialog->Close();
+                }
+        });
+    }
     if (!_boot->Start(*_world, boot)) {
         engine::Log::Error("[App] The game could not start; see the messages above");
         return false;
@@ -257,7 +272,12 @@ void Application::StartAutoplay() {
     _botsAutoplay.reset();
     _tasksAutoplay.reset();
     _moneyAutoplay.reset();
-    if (_world->FindObjectOfType<game::PlayerInstanceController>()) {
+    auto* truck = _world->FindObjectOfType<game::PlayerInstanceController>();
+    if (truck && !truck->Instance()) {
+        engine::Log::Warning("[App] The player's truck was not built; autoplay has nothing to drive");
+        return;
+    }
+    if (truck) {
         _tasksAutoplay = std::make_unique<game::TasksAutoplay>(*_world);
         _moneyAutoplay = std::make_unique<game::MonetizationAutoplay>(*_world);
     }
@@ -353,6 +373,10 @@ int Application::RunWindowed() {
 #else
     engine::Log::Warning("[App] This build has no window backend");
 #endif
+    if (std::string conflict = HeadlessConflict(_options); !conflict.empty()) {
+        std::fprintf(stderr, "junkhauler: no usable display: %s\n", conflict.c_str());
+        return 2;
+    }
     std::fprintf(stderr, "No usable display: running headless.\n");
     return RunHeadless();
 }
@@ -377,6 +401,7 @@ void Application::Shutdown() {
     _replayer.reset();
     _report.reset();
     _world.reset();
+    if (_boot) _unwritten = _boot->CloseSave();
     _boot.reset();
     if (_analytics) {
         _analytics->Shutdown();

@@ -81,6 +81,7 @@ private:
     std::unique_ptr<game::GameBootstrap> _boot;  // destroyed after the world
     std::unique_ptr<engine::World> _world;
     bool _shutDown = false;
+    std::size_t _unwritten = 0;  // changes the save could not take at the end (full disk)
 };
 
 // The authored content folder ($JH_ASSETS, next to the executable, or the source tree).

@@ -1,49 +1,163 @@
 #include "app/CommandLine.h"
 
-#include <charconv>
-#include <cmath>
+#include <CLI/CLI.hpp>
+
 #include <cstdlib>
 #include <functional>
-#include <map>
+#include <memory>
+#include <regex>
 
 namespace app {
 
 namespace {
-bool ParseInt(const std::string& s, long long& out) {
-    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
-    return r.ec == std::errc() && r.ptr == s.data() + s.size();
+
+// Thrown by a value check; CLI11 turns it into a parse error carrying our one-line message.
+CLI::ValidationError Refused(const std::string& message) { return CLI::ValidationError(message, CLI::ExitCodes::ValidationError); }
+
+// Plain decimal only: no sign unless negatives are allowed, no hex, exponent, "inf" or "nan".
+bool PlainWhole(const std::string& v, long long& out) {
+    static const std::regex digits("[0-9]{1,18}");
+    if (!std::regex_match(v, digits)) return false;
+    out = std::stoll(v);
+    return true;
 }
-bool ParseDouble(const std::string& s, double& out) {
-    if (s.empty()) return false;
-    char* end = nullptr;
-    out = std::strtod(s.c_str(), &end);
-    return end == s.c_str() + s.size() && std::isfinite(out);
+bool PlainNumber(const std::string& v, double& out) {
+    static const std::regex number("[0-9]{1,15}(\\.[0-9]{0,15})?|\\.[0-9]{1,15}");
+    if (!std::regex_match(v, number)) return false;
+    out = std::strtod(v.c_str(), nullptr);
+    return true;
 }
+
+void SetWindow(Options& o, const std::string& v) {
+    auto x = v.find('x');
+    long long w = 0, h = 0;
+    if (x == std::string::npos || !PlainWhole(v.substr(0, x), w) || !PlainWhole(v.substr(x + 1), h) || w < 64 || h < 64 ||
+        w > 16384 || h > 16384)
+        throw Refused("--window needs WIDTHxHEIGHT in pixels (64 to 16384), got '" + v + "'");
+    o.windowWidth = static_cast<int>(w);
+    o.windowHeight = static_cast<int>(h);
+}
+
+// The option definitions, one line each, shared by parsing and --help. The callbacks outlive
+// this helper: they hold the options, never the helper. Each valued option takes
+// its value as text and checks it itself, so the messages are ours and hex or "1e3" never pass.
+class Definitions {
+public:
+    Definitions(CLI::App& cli, Options& o) : _cli(cli), _o(o) {}
+
+    void Flag(const std::string& name, bool Options::*field, const std::string& help) {
+        _cli.add_flag_callback(name, [o = &_o, field] { o->*field = true; }, help);
+    }
+    // A whole number in [min, max].
+    void Whole(const std::string& name, const std::string& what, long long min, long long max,
+               std::function<void(Options&, long long)> set, const std::string& help) {
+        Valued(name, "N", help, [=, o = &_o](const std::string& v) {
+            long long n = 0;
+            if (!PlainWhole(v, n) || n < min || n > max)
+                throw Refused(name + " needs " + what + " (" + std::to_string(min) + " to " + std::to_string(max) +
+                              "), got '" + v + "'");
+            set(*o, n);
+        });
+    }
+    // A decimal number in [min, max].
+    void Number(const std::string& name, const std::string& what, double min, double max,
+                std::function<void(Options&, double)> set, const std::string& help) {
+        Valued(name, "X", help, [=, o = &_o](const std::string& v) {
+            double x = 0;
+            if (!PlainNumber(v, x) || x < min || x > max)
+                throw Refused(name + " needs " + what + ", got '" + v + "'");
+            set(*o, x);
+        });
+    }
+    // Any text that does not look like an option.
+    void Text(const std::string& name, const std::string& placeholder, std::function<void(Options&, const std::string&)> set,
+              const std::string& help) {
+        Valued(name, placeholder, help, [=, o = &_o](const std::string& v) { set(*o, v); });
+    }
+
+private:
+    void Valued(const std::string& name, const std::string& placeholder, const std::string& help,
+                std::function<void(const std::string&)> check) {
+        _cli.add_option_function<std::string>(
+                name,
+                [name, check](const std::string& v) {
+                    // "--data-dir --headless" must not make a folder named "--headless".
+                    if (v.empty() || v[0] == '-') throw Refused(name + " needs a value, got '" + v + "'");
+                    check(v);
+                },
+                help)
+            ->type_name(placeholder);
+    }
+
+    CLI::App& _cli;
+    Options& _o;
+};
+
+std::unique_ptr<CLI::App> Define(Options& o) {
+    auto cli = std::make_unique<CLI::App>("Junk Hauler: drive the truck, collect the junk, sell it.", "junkhauler");
+    cli->set_help_flag("-h,--help", "show this help and exit");
+    cli->allow_windows_style_options(false);
+    Definitions d(*cli, o);
+    d.Flag("--version", &Options::version, "print the version and exit");
+    d.Flag("--headless", &Options::headless, "run without a window (simulation, tests, benchmarks)");
+    d.Whole("--frames", "a whole number of frames", 0, 1'000'000'000'000LL,
+            [](Options& o, long long n) { o.frames = n; }, "stop after N frames");
+    d.Number("--seconds", "a number of seconds (0 or more)", 0, 1e12, [](Options& o, double s) { o.seconds = s; },
+             "stop after X seconds (game seconds headless, real seconds in a window)");
+    d.Flag("--autoplay", &Options::autoplay, "let a simple policy drive the truck through the input service");
+    d.Whole("--seed", "a whole number", 0, 999'999'999'999'999'999LL,
+            [](Options& o, long long n) { o.seed = static_cast<std::uint64_t>(n), o.seedGiven = true; },
+            "seed of the game's randomness (default 1)");
+    d.Text("--data-dir", "DIR", [](Options& o, const std::string& v) { o.dataDir = v; },
+           "where the save, preferences, analytics and logs live (default $XDG_DATA_HOME/junkhauler or "
+           "~/.local/share/junkhauler)");
+    d.Text("--screenshot", "FILE", [](Options& o, const std::string& v) { o.screenshot = v; },
+           "render and write a PNG of the last frame (needs a window; use with --frames)");
+    d.Text("--window", "WxH", SetWindow, "window size in pixels (default 540x960)");
+    d.Flag("--fullscreen", &Options::fullscreen, "open the window full screen");
+    d.Number("--time-scale", "a number from 0 to 100", 0, 100, [](Options& o, double s) { o.timeScale = s; },
+             "game speed multiplier (default 1)");
+    d.Whole("--asset-latency", "milliseconds", 0, 60000, [](Options& o, long long n) { o.assetLatencyMs = static_cast<int>(n); },
+            "simulated latency of asset downloads");
+    d.Flag("--check-data", &Options::checkData, "load every authored content file, report problems and exit");
+    d.Flag("--verbose", &Options::verbose, "more log output");
+    d.Text("--record", "FILE", [](Options& o, const std::string& v) { o.record = v; },
+           "write every input of this run to FILE, to replay it later");
+    d.Text("--replay", "FILE", [](Options& o, const std::string& v) { o.replay = v; },
+           "play a recorded run again (into an empty --data-dir, or a new temporary one)");
+    d.Text("--report", "FILE", [](Options& o, const std::string& v) { o.report = v; },
+           "headless autoplay: write a per-minute balance timeline to FILE (JSON)");
+    d.Text("--ads", "MODE", [](Options& o, const std::string& v) {
+        if (v != "ok" && v != "none" && v != "fail" && v != "cancel")
+            throw Refused("--ads needs ok, none, fail or cancel, got '" + v + "'");
+        o.ads = v;
+    }, "test adverts: ok, none (no fill), fail (fail to show), cancel (closed early)");
+    d.Text("--consent", "MODE", [](Options& o, const std::string& v) {
+        if (v != "ask" && v != "accept" && v != "decline")
+            throw Refused("--consent needs ask, accept or decline, got '" + v + "'");
+        o.consent = v;
+    }, "privacy agreement: ask (window default), accept (headless default), decline");
+    return cli;
+}
+
+// The first line of a CLI11 message, without its own prefixes.
+std::string OneLine(std::string message) {
+    if (auto nl = message.find('\n'); nl != std::string::npos) message.resize(nl);
+    return message;
+}
+
 }  // namespace
 
 std::string HelpText() {
-    return "Usage: junkhauler [options]\n"
-           "  --help               show this help and exit\n"
-           "  --version            print the version and exit\n"
-           "  --headless           run without a window (simulation, tests, benchmarks)\n"
-           "  --frames N           stop after N frames\n"
-           "  --seconds S          stop after S seconds (game seconds headless, real seconds in a window)\n"
-           "  --autoplay           let a simple policy drive the truck through the input service\n"
-           "  --seed N             seed of the game's randomness (default 1)\n"
-           "  --data-dir DIR       where the save, preferences, analytics and logs live\n"
-           "                       (default $XDG_DATA_HOME/junkhauler or ~/.local/share/junkhauler)\n"
-           "  --screenshot FILE    render and write a PNG of the last frame (use with --frames)\n"
-           "  --window WxH         window size in pixels (default 540x960)\n"
-           "  --fullscreen         open the window full screen\n"
-           "  --time-scale X       game speed multiplier (default 1)\n"
-           "  --asset-latency MS   simulated latency of asset downloads\n"
-           "  --check-data         load every authored content file, report problems and exit\n"
-           "  --ads MODE           test adverts: ok, none (no fill), fail (fail to show), cancel (closed early)\n"
-           "  --consent MODE       privacy agreement: ask (window default), accept (headless default), decline\n"
-           "  --verbose            more log output\n"
-           "  --record FILE        write every input of this run to FILE, to replay it later\n"
-           "  --replay FILE        play a recorded run again (into an empty --data-dir, or a new temporary one)\n"
-           "  --report FILE        headless autoplay: write a per-minute balance timeline to FILE (JSON)\n";
+    Options scratch;
+    return Define(scratch)->help();
+}
+
+std::string HeadlessConflict(const Options& o) {
+    if (!o.screenshot.empty()) return "--screenshot needs a window, and this run has none";
+    if (o.seconds && *o.seconds > 0 && o.timeScale == 0)
+        return "--seconds counts game seconds without a window, and at --time-scale 0 they never pass; use --frames";
+    return {};
 }
 
 std::filesystem::path DefaultDataDir() {
@@ -54,132 +168,43 @@ std::filesystem::path DefaultDataDir() {
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     ParseResult r;
-    Options& o = r.options;
-    using Flag = std::function<std::string()>;
-    using Valued = std::function<std::string(const std::string&)>;
-    std::map<std::string, Flag> flags{
-        {"--help", [&] { o.help = true; return std::string(); }},
-        {"-h", [&] { o.help = true; return std::string(); }},
-        {"--version", [&] { o.version = true; return std::string(); }},
-        {"--headless", [&] { o.headless = true; return std::string(); }},
-        {"--autoplay", [&] { o.autoplay = true; return std::string(); }},
-        {"--check-data", [&] { o.checkData = true; return std::string(); }},
-        {"--fullscreen", [&] { o.fullscreen = true; return std::string(); }},
-        {"--verbose", [&] { o.verbose = true; return std::string(); }},
-    };
-    std::map<std::string, Valued> valued{
-        {"--frames", [&](const std::string& v) {
-             long long n;
-             if (!ParseInt(v, n) || n < 0) return "--frames needs a whole number of frames (0 or more), got '" + v + "'";
-             o.frames = n;
-             return std::string();
-         }},
-        {"--seconds", [&](const std::string& v) {
-             double s;
-             if (!ParseDouble(v, s) || s < 0) return "--seconds needs a number of seconds (0 or more), got '" + v + "'";
-             o.seconds = s;
-             return std::string();
-         }},
-        {"--seed", [&](const std::string& v) {
-             long long n;
-             if (!ParseInt(v, n) || n < 0) return "--seed needs a whole number (0 or more), got '" + v + "'";
-             o.seed = static_cast<std::uint64_t>(n);
-             o.seedGiven = true;
-             return std::string();
-         }},
-        {"--data-dir", [&](const std::string& v) {
-             if (v.empty()) return std::string("--data-dir needs a directory");
-             o.dataDir = v;
-             return std::string();
-         }},
-        {"--record", [&](const std::string& v) {
-             if (v.empty()) return std::string("--record needs a file name");
-             o.record = v;
-             return std::string();
-         }},
-        {"--replay", [&](const std::string& v) {
-             if (v.empty()) return std::string("--replay needs a file name");
-             o.replay = v;
-             return std::string();
-         }},
-        {"--report", [&](const std::string& v) {
-             if (v.empty()) return std::string("--report needs a file name");
-             o.report = v;
-             return std::string();
-         }},
-        {"--screenshot", [&](const std::string& v) {
-             if (v.empty()) return std::string("--screenshot needs a file name");
-             o.screenshot = v;
-             return std::string();
-         }},
-        {"--window", [&](const std::string& v) {
-             auto x = v.find('x');
-             long long w, h;
-             if (x == std::string::npos || !ParseInt(v.substr(0, x), w) || !ParseInt(v.substr(x + 1), h) || w < 64 || h < 64 ||
-                 w > 16384 || h > 16384)
-                 return "--window needs WIDTHxHEIGHT in pixels (64 to 16384), got '" + v + "'";
-             o.windowWidth = static_cast<int>(w);
-             o.windowHeight = static_cast<int>(h);
-             return std::string();
-         }},
-        {"--time-scale", [&](const std::string& v) {
-             double s;
-             if (!ParseDouble(v, s) || s < 0 || s > 100) return "--time-scale needs a number from 0 to 100, got '" + v + "'";
-             o.timeScale = s;
-             return std::string();
-         }},
-        {"--asset-latency", [&](const std::string& v) {
-             long long n;
-             if (!ParseInt(v, n) || n < 0 || n > 60000) return "--asset-latency needs milliseconds (0 to 60000), got '" + v + "'";
-             o.assetLatencyMs = static_cast<int>(n);
-             return std::string();
-         }},
-        {"--ads", [&](const std::string& v) {
-             if (v != "ok" && v != "none" && v != "fail" && v != "cancel")
-                 return "--ads needs ok, none, fail or cancel, got '" + v + "'";
-             o.ads = v;
-             return std::string();
-         }},
-        {"--consent", [&](const std::string& v) {
-             if (v != "ask" && v != "accept" && v != "decline") return "--consent needs ask, accept or decline, got '" + v + "'";
-             o.consent = v;
-             return std::string();
-         }},
-    };
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        std::string a = args[i];
-        std::string value;
-        bool inlineValue = false;
-        if (auto eq = a.find('='); a.rfind("--", 0) == 0 && eq != std::string::npos) {
-            value = a.substr(eq + 1);
-            a = a.substr(0, eq);
-            inlineValue = true;
-        }
-        if (auto f = flags.find(a); f != flags.end()) {
-            if (inlineValue) {
-                r.error = a + " takes no value";
-                return r;
-            }
-            r.error = f->second();
-        } else if (auto v = valued.find(a); v != valued.end()) {
-            if (!inlineValue) {
-                if (i + 1 >= args.size()) {
-                    r.error = a + " needs a value";
-                    return r;
-                }
-                value = args[++i];
-            }
-            r.error = v->second(value);
-        } else {
-            r.error = "unknown option '" + a + "' (see --help)";
-        }
+    auto cli = Define(r.options);
+    // "--name=value" is checked here: CLI11 would read "--frames=" as no value and take the next
+    // argument, and a flag given "=0" as switched off.
+    for (const auto& a : args) {
+        auto eq = a.find('=');
+        if (a.rfind("--", 0) != 0 || eq == std::string::npos) continue;
+        std::string name = a.substr(0, eq);
+        const CLI::Option* option = cli->get_option_no_throw(name);
+        if (!option) continue;  // reported as unknown below
+        if (option->get_type_name().empty()) r.error = name + " takes no value";  // flags have no placeholder
+        else if (eq + 1 == a.size()) r.error = name + " needs a value";
         if (!r.error.empty()) return r;
     }
+    // CLI11 takes the arguments last first.
+    std::vector<std::string> reversed(args.rbegin(), args.rend());
+    try {
+        cli->parse(reversed);
+    } catch (const CLI::CallForHelp&) {
+        r.options.help = true;
+        return r;
+    } catch (const CLI::ExtrasError& e) {
+        std::string first = OneLine(e.what());
+        if (auto colon = first.find(": "); colon != std::string::npos) first = first.substr(colon + 2);
+        if (auto space = first.find(' '); space != std::string::npos) first.resize(space);
+        r.error = "unknown option '" + first + "' (see --help)";
+        return r;
+    } catch (const CLI::ParseError& e) {
+        r.error = OneLine(e.what());
+        return r;
+    }
+    const Options& o = r.options;
     if (o.frames && o.seconds) r.error = "--frames and --seconds cannot be used together";
     else if (!o.replay.empty() && !o.record.empty()) r.error = "--record and --replay cannot be used together";
     else if (!o.replay.empty() && (o.frames || o.seconds || o.autoplay || o.seedGiven))
         r.error = "--replay plays the whole recording with its own seed and autoplay; drop --frames, --seconds, --seed and --autoplay";
     else if (!o.report.empty() && !(o.headless && o.autoplay)) r.error = "--report needs --headless --autoplay";
+    else if (o.headless) r.error = HeadlessConflict(o);
     return r;
 }
 

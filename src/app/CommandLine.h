@@ -1,5 +1,6 @@
 #pragma once
-// CommandLine: the executable's options, parsed strictly (a bad flag is a one-line error).
+// CommandLine: the executable's options, defined once (parsing and --help come from the same
+// table) and parsed strictly: a bad flag or value is a one-line error.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -40,6 +41,9 @@ struct ParseResult {
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
 std::string HelpText();
+// Why these options cannot run without a window (empty when they can): checked when parsing
+// --headless, and again when a window was asked for but no display could be opened.
+std::string HeadlessConflict(const Options& options);
 // $XDG_DATA_HOME/junkhauler, else ~/.local/share/junkhauler.
 std::filesystem::path DefaultDataDir();
 

@@ -1,5 +1,6 @@
 #include "app/Application.h"
 #include "app/CommandLine.h"
+#include "app/DataDirLock.h"
 #include "engine/base/Log.h"
 
 #include <csignal>
@@ -34,6 +35,10 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    if (o.checkData) {
+        app::Application check(o);
+        return check.Run();
+    }
     std::error_code ec;
     if (!o.replay.empty()) {
         // A replay never touches the player's own save: it plays into an empty folder.
@@ -51,12 +56,21 @@ int main(int argc, char** argv) {
         }
     }
     std::filesystem::path dataDir = o.dataDir.empty() ? app::DefaultDataDir() : o.dataDir;
-    std::filesystem::create_directories(dataDir / "logs", ec);
-    if (ec) {
-        std::fprintf(stderr, "junkhauler: cannot create the data directory %s: %s\n", dataDir.c_str(), ec.message().c_str());
+    std::filesystem::create_directories(dataDir, ec);
+    if (!std::filesystem::is_directory(dataDir)) {
+        std::fprintf(stderr, "junkhauler: cannot create the data directory %s: %s\n", dataDir.c_str(),
+                     ec ? ec.message().c_str() : "not a directory");
         return 1;
     }
-    engine::Log::Init(dataDir / "logs", o.verbose);
+    // Two copies on one directory would each overwrite the other's progress.
+    app::DataDirLock lock(dataDir);
+    if (!lock.Acquire()) {
+        std::fprintf(stderr, "junkhauler: %s\n", lock.Error().c_str());
+        return 1;
+    }
+    // A read-only directory still plays (from the save as it is); the log then goes to the terminal only.
+    std::filesystem::create_directories(dataDir / "logs", ec);
+    engine::Log::Init(std::filesystem::is_directory(dataDir / "logs") ? dataDir / "logs" : std::filesystem::path(), o.verbose);
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);

@@ -2,6 +2,7 @@ set(JH_APP_SOURCES
   app/Application.cpp
   app/BalanceReport.cpp
   app/CommandLine.cpp
+  app/DataDirLock.cpp
   app/ContentDigest.cpp
   app/RunRecorder.cpp
   app/RunRecording.cpp

@@ -13,6 +13,7 @@
 #include "engine/scene/Container.h"
 #include "engine/time/FrameRateSettings.h"
 #include "engine/base/Log.h"
+#include "engine/base/RecoverableError.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "platform/ISocialService.h"
@@ -67,7 +68,7 @@ void Bootloader::Start() {
 void Bootloader::OnAllServicesInitialized() {
     engine::Container& app = *_appContainer;
     auto& resetter = app.Resolve<DataBaseResetter>();
-    if (resetter.NeedToIssueCompensation()) {
+    if (engine::RetryOnce("Bootloader", [&] { return resetter.NeedToIssueCompensation(); })) {
         _canLoadScene = false;
         _dialogController = &app.Resolve<IDialogController>();
         auto& data = app.Resolve<IDataProvider>();

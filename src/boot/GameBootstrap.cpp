@@ -4,6 +4,7 @@
 #include "boot/BootComponents.h"
 #include "core/utils/ContentReader.h"
 #include "core/save/DataHelper.h"
+#include "core/save/SaveStateBanner.h"
 #include "core/utils/DelayedCallback.h"
 #include "boot/DialogInstaller.h"
 #include "boot/ProjectContext.h"
@@ -138,6 +139,7 @@ bool GameBootstrap::Start(engine::World& world, const BootOptions& options) {
     app.Start();
     engine::World::Guard("MonetizationServicesInstaller.OnContainerStarted",
                          [&] { _monetizationInstaller->OnContainerStarted(app); });
+    SaveStateBanner::Create(world, *_dataHelper);
 
     _sceneLoader = std::make_unique<engine::SceneLoader>(world, *_store, *_registry, app);
     _sceneLoader->RegisterAllScenes();
@@ -148,6 +150,8 @@ bool GameBootstrap::Start(engine::World& world, const BootOptions& options) {
     world.Scenes().LoadScene(options.firstScene);
     return catalogOk;
 }
+
+std::size_t GameBootstrap::CloseSave() { return _dataHelper ? _dataHelper->Close() : 0; }
 
 bool GameBootstrap::CheckData(const std::filesystem::path& assetsDir, std::vector<std::string>& problems,
                               const std::function<void(engine::ComponentRegistry&)>& registerComponents) {

@@ -76,6 +76,9 @@ public:
     engine::AssetStore& Store() { return *_store; }
     engine::ComponentRegistry& Registry() { return *_registry; }
     DataHelper& Data() { return *_dataHelper; }
+    // Writes what is pending and closes the save (after the world is gone); returns the number of
+    // changes that could not be written.
+    std::size_t CloseSave();
 
     // --check-data: the catalogue, every scene and prefab document and the dialog table, with the
     // boot's component types plus those `registerComponents` adds. Appends one line per problem;

@@ -3,6 +3,7 @@ list(APPEND JH_GAME_SOURCES
   core/save/DataHelperValues.cpp
   core/save/DateText.cpp
   core/save/Md5.cpp
+  core/save/SaveStateBanner.cpp
   core/save/SqlManager.cpp
   core/save/SqliteDataContainer.cpp
   core/save/ValueText.cpp

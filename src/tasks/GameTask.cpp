@@ -43,7 +43,14 @@ bool GameTask::TryInitialize() {
     if (!_taskData.IsInitialized(_actionArgs)) return false;
     if (_targetToken == 0)
         _targetToken = _taskData.SubscribeOnTaskTarget(_actionArgs, [this](double v) { OnTaskProgressChanged(v); });
-    UpdateState();
+    try {
+        UpdateState();
+    } catch (...) {
+        // Thrown out of the constructor, no destructor runs: the handler must not outlive this task.
+        _taskData.UnsubscribeOnTaskTarget(_actionArgs, _targetToken);
+        _targetToken = 0;
+        throw;
+    }
     return true;
 }
 

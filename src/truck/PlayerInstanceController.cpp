@@ -3,6 +3,7 @@
 #include "audio/IVibrationService.h"
 #include "engine/scene/GameObject.h"
 #include "engine/base/Log.h"
+#include "engine/base/RecoverableError.h"
 #include "trash/TrashCatalog.h"
 #include "truck/HealthAgent.h"
 #include "truck/MovementCoreAgent.h"
@@ -22,7 +23,14 @@ void PlayerInstanceController::Configure(engine::ObjectBuilder truckTemplate, en
 
 void PlayerInstanceController::Initialize(const Services& services) {
     _services = services;
-    InitTruckModules();
+    try {
+        InitTruckModules();
+    } catch (const engine::RecoverableError& e) {
+        // A damaged stored value (a characteristic, the storage content) is reset as it is
+        // reported: building the modules again reads the default and the truck is built.
+        engine::Log::Error("[PlayerInstanceController] {}; the truck is built with the default", e.what());
+        InitTruckModules();
+    }
     InstantiateTruck();
 }
 

@@ -19,19 +19,61 @@ TEST(CommandLine, ValidOptions) {
 }
 
 TEST(CommandLine, BadInputIsOneLineError) {
-    const char* cases[][2] = {
-        {"--frames", "-1"}, {"--frames", "ten"}, {"--seconds", "nan"}, {"--seed", "1.5"},
-        {"--window", "100"}, {"--window", "10x10"}, {"--time-scale", "-1"}, {"--nope", ""},
+    struct Case {
+        std::vector<std::string> args;
+        const char* expected;  // part of the message
     };
-    for (auto& c : cases) {
-        std::vector<std::string> args{c[0]};
-        if (*c[1]) args.push_back(c[1]);
-        auto r = ParseCommandLine(args);
-        EXPECT_FALSE(r.error.empty()) << c[0] << " " << c[1];
+    const Case cases[] = {
+        {{"--frames", "-1"}, "--frames"},
+        {{"--frames", "ten"}, "got 'ten'"},
+        {{"--frames", "+5"}, "got '+5'"},
+        {{"--seconds", "nan"}, "--seconds"},
+        {{"--seconds", "0x10"}, "got '0x10'"},
+        {{"--seconds", "1e3"}, "got '1e3'"},
+        {{"--seed", "1.5"}, "--seed"},
+        {{"--seed", "0x10"}, "got '0x10'"},
+        {{"--window", "100"}, "--window"},
+        {{"--window", "10x10"}, "--window"},
+        {{"--window", "0x100x200"}, "--window"},
+        {{"--time-scale", "-1"}, "--time-scale"},
+        {{"--time-scale", "inf"}, "got 'inf'"},
+        {{"--nope"}, "unknown option '--nope'"},
+        {{"stray"}, "unknown option 'stray'"},
+        {{"--frames"}, "--frames"},
+        {{"--frames=", "1"}, "--frames needs a value"},
+        {{"--headless=0"}, "--headless takes no value"},
+        {{"--frames", "1", "--frames", "2"}, "--frames"},
+        {{"--frames", "1", "--seconds", "1"}, "cannot be used together"},
+        // A valued option never swallows the next option.
+        {{"--data-dir", "--headless"}, "--data-dir"},
+        {{"--data-dir=--headless"}, "got '--headless'"},
+        {{"--screenshot", "-x"}, "--screenshot"},
+        // Without a window: a screenshot cannot be taken, and game seconds at scale 0 never pass.
+        {{"--headless", "--screenshot", "a.png"}, "--screenshot needs a window"},
+        {{"--headless", "--time-scale", "0", "--seconds", "1"}, "--time-scale 0"},
+    };
+    for (const auto& c : cases) {
+        std::string joined;
+        for (const auto& a : c.args) joined += a + " ";
+        SCOPED_TRACE(joined);
+        auto r = ParseCommandLine(c.args);
+        EXPECT_NE(r.error.find(c.expected), std::string::npos) << r.error;
         EXPECT_EQ(r.error.find('\n'), std::string::npos);
     }
-    EXPECT_FALSE(ParseCommandLine({"--frames"}).error.empty());
-    EXPECT_FALSE(ParseCommandLine({"--frames", "1", "--seconds", "1"}).error.empty());
+    // At scale 0 a frame count still ends the run, and a window counts real seconds.
+    EXPECT_EQ(ParseCommandLine({"--headless", "--time-scale", "0", "--frames", "10"}).error, "");
+    EXPECT_EQ(ParseCommandLine({"--time-scale", "0", "--seconds", "1"}).error, "");
+}
+
+TEST(CommandLine, HelpComesFromTheDefinitions) {
+    auto r = ParseCommandLine({"--help"});
+    EXPECT_EQ(r.error, "");
+    EXPECT_TRUE(r.options.help);
+    std::string help = app::HelpText();
+    for (const char* option : {"--help", "--version", "--headless", "--frames", "--seconds", "--autoplay", "--seed",
+                               "--data-dir", "--screenshot", "--window", "--fullscreen", "--time-scale", "--asset-latency",
+                               "--check-data", "--verbose"})
+        EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 
 TEST(CommandLine, DataDirFollowsXdg) {

@@ -1,6 +1,8 @@
-jh_test_suite(jh_tests_app LIBS jh_engine SOURCES
+jh_test_suite(jh_tests_app LIBS jh_engine CLI11::CLI11 SOURCES
   app/CommandLineTest.cpp
+  app/DataDirLockTest.cpp
   app/RunRecordingTest.cpp
   ${PROJECT_SOURCE_DIR}/src/app/CommandLine.cpp
+  ${PROJECT_SOURCE_DIR}/src/app/DataDirLock.cpp
   ${PROJECT_SOURCE_DIR}/src/app/RunRecording.cpp
 )

@@ -104,5 +104,46 @@ TEST(Tamper, ReadingOperationsStopAndWritesOverwrite) {
     EXPECT_EQ(save.Query("SELECT Value, Hash FROM HashedLong WHERE PrefName = 'a'"), (test::Rows{{"0", ""}}));
 }
 
+// A value column holding no value of its kind is a corrupted value like any other: reported with
+// the stored text verbatim, then read as the default, never silently as 0.
+TEST(Tamper, TextOrNullInAValueColumnIsCorruption) {
+    struct Case {
+        const char* name;
+        const char* setup;  // after an honest "k" was stored
+        std::function<void(DataHelper&)> read;
+        const char* reported;  // the v= part of the message
+    };
+    const Case cases[] = {
+        {"text in a long", "UPDATE HashedLong SET Value = 'abc'", [](DataHelper& s) { s.GetLong("k"); }, "v=abc;"},
+        {"fraction in a long", "UPDATE HashedLong SET Value = 2.5", [](DataHelper& s) { s.GetLong("k"); }, "v=2.5;"},
+        {"NULL long and hash", "UPDATE HashedLong SET Value = NULL, Hash = NULL", [](DataHelper& s) { s.GetLong("k"); },
+         "v=NULL;"},
+        {"text in a double", "UPDATE HashedDouble SET Value = 'abc'", [](DataHelper& s) { s.GetDouble("k"); }, "v=abc;"},
+        {"NULL double", "UPDATE HashedDouble SET Value = NULL", [](DataHelper& s) { s.GetDouble("k"); }, "v=NULL;"},
+        {"NULL text", "UPDATE HashedString SET Value = NULL, Hash = NULL", [](DataHelper& s) { s.GetString("k"); },
+         "v=NULL;"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SaveDir save;
+        {
+            auto store = save.Open();
+            store->SetLong("k", 5);
+            store->SetDouble("k", 1.5);
+            store->SetString("k", "gold");
+        }
+        save.Query(c.setup);
+        auto store = save.Open();
+        try {
+            c.read(*store);
+            ADD_FAILURE() << "read silently";
+        } catch (const CorruptedValueError& e) {
+            EXPECT_NE(std::string(e.what()).find("Value for 'k' corrupted: " + std::string(c.reported)), std::string::npos)
+                << e.what();
+        }
+        EXPECT_NO_THROW(c.read(*store));
+    }
+}
+
 }  // namespace
 }  // namespace game

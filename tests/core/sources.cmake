@@ -7,4 +7,5 @@ jh_test_suite(jh_tests_core LIBS jh_game SOURCES
   core/ComponentsTest.cpp
   core/DelayedCallbackTest.cpp
   core/UtilsTest.cpp
+  core/SaveFailureTest.cpp
 )

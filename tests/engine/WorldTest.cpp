@@ -3,6 +3,7 @@
 #include "engine/scene/Container.h"
 #include "engine/scene/GameObject.h"
 #include "engine/base/Log.h"
+#include "engine/base/RecoverableError.h"
 #include "engine/scene/World.h"
 
 #include <gtest/gtest.h>
@@ -261,6 +262,47 @@ TEST_F(WorldTest, ExceptionInHookIsLoggedAndFrameGoesOn) {
     EXPECT_EQ(Log::ErrorCount() - before, 3);
     EXPECT_NE(Log::LastError().find("boom"), std::string::npos);
     EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "s.Update"), 3);
+}
+
+// A setup that meets an error whose cause is cleared as it is raised (the first read of a damaged
+// stored value) completes on the second run instead of being left half done.
+struct HalfDoneOnce : Component {
+    int runs = 0;
+    bool done = false;
+    void Start() override {
+        if (++runs == 1) throw RecoverableError("value reset");
+        done = true;
+    }
+};
+
+TEST_F(WorldTest, RecoverableErrorRerunsTheCallbackOnceAndNamesTheObject) {
+    auto& once = world.CreateObject("Truck").AddComponent<HalfDoneOnce>();
+    int before = Log::ErrorCount();
+    world.RunFrames(1);
+    EXPECT_TRUE(once.done);
+    EXPECT_EQ(once.runs, 2);
+    EXPECT_EQ(Log::ErrorCount() - before, 1);
+    EXPECT_NE(Log::LastError().find("Start of Truck"), std::string::npos) << Log::LastError();
+    EXPECT_NE(Log::LastError().find("value reset"), std::string::npos);
+
+    // An ordinary error is logged once, with its object, and not rerun.
+    auto& t = world.CreateObject("Crane").AddComponent<Thrower>();
+    world.RunFrames(1);
+    EXPECT_EQ(t.updates, 1);
+    EXPECT_NE(Log::LastError().find("Update of Crane"), std::string::npos) << Log::LastError();
+}
+
+TEST(Container, ServiceMeetingARecoverableErrorIsBuiltAgain) {
+    Log::SetQuiet(true);
+    Container c(nullptr, "test");
+    int attempts = 0;
+    c.BindSingle<std::string>([&](Container&) {
+        if (++attempts == 1) throw RecoverableError("value reset");
+        return std::make_unique<std::string>("built");
+    });
+    EXPECT_EQ(c.Resolve<std::string>(), "built");
+    EXPECT_EQ(attempts, 2);
+    Log::SetQuiet(false);
 }
 
 TEST_F(WorldTest, TimeScaleZeroStopsFixedSteps) {

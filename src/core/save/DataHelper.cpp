@@ -11,8 +11,21 @@ DataHelper::DataHelper(std::filesystem::path databaseFile)
 DataHelper::DataHelper(std::unique_ptr<SqlManager> sqlManager) : _sqlManager(std::move(sqlManager)) {}
 
 DataHelper::~DataHelper() {
-    if (_container) _container->OnDestroy();
+    Close();
     _container.reset();  // before the connection it writes through
+}
+
+std::size_t DataHelper::Close() {
+    if (!_container) return 0;
+    _container->OnDestroy();
+    return _container->UnwrittenCount();
+}
+
+SaveState DataHelper::State() const {
+    if (_sqlManager->IsReadOnlySource()) return SaveState::ReadOnly;
+    if (_lostFile || (_sqlManager->IsInMemory() && !_sqlManager->File().empty())) return SaveState::MemoryOnly;
+    if (_container && _container->WriteFailing()) return SaveState::WriteFailing;
+    return SaveState::Kept;
 }
 
 void DataHelper::Initialize() {
@@ -25,6 +38,7 @@ void DataHelper::Initialize() {
             engine::Log::Error("[DataHelper] the save cannot be read ({}); progress of this run is kept in memory only",
                                e.what());
             _sqlManager = std::make_unique<SqlManager>(std::filesystem::path());
+            _lostFile = true;
         } else {
             _sqlManager->MoveAsideAndReopen(e.what());
         }
@@ -58,7 +72,19 @@ void DataHelper::OnApplicationPause(bool paused) {
 
 void DataHelper::Flush() { OnApplicationPause(true); }
 
-void DataHelper::AllClear() { Clear(); }
+void DataHelper::AllClear() {
+    // The whole save goes: keep a copy beside it first, so nothing is lost beyond recovery.
+    if (!_sqlManager->IsInMemory()) {
+        if (_container) _container->OnPause();  // everything pending goes into the copy
+        try {
+            std::filesystem::path copy = _sqlManager->KeepCopy("before-reset");
+            engine::Log::Warning("[DataHelper] The save is wiped; the save as it was is kept as {}", copy.string());
+        } catch (const SqlError& e) {
+            engine::Log::Error("[DataHelper] The save is wiped, and no copy of it could be kept ({})", e.what());
+        }
+    }
+    Clear();
+}
 
 void DataHelper::Clear() {
     _data = {};

@@ -5,6 +5,7 @@
 #include "core/save/IDataContainer.h"
 #include "core/save/IDataProvider.h"
 #include "core/save/Md5.h"
+#include "core/save/RecordVerdict.h"
 #include "core/save/SqlManager.h"
 #include "engine/base/Math.h"
 
@@ -19,6 +20,14 @@
 #include <vector>
 
 namespace game {
+
+// Whether this run's progress reaches the disk.
+enum class SaveState {
+    Kept = 0,          // written behind as usual
+    WriteFailing = 1,  // the last write failed (full disk, I/O); changes wait and are retried
+    ReadOnly = 2,      // loaded from a save that cannot be written; nothing of this run is kept
+    MemoryOnly = 3,    // no save could be opened; nothing of this run is kept
+};
 
 class DataHelper final : public IDataProvider {
 public:
@@ -40,6 +49,11 @@ public:
     void OnApplicationPause(bool paused);
     // Same as a pause: called when the game quits.
     void Flush();
+    // Writes everything pending (retrying briefly) and ends the writer; returns the number of
+    // changes that could not be written. The store can still be read, not written, afterwards.
+    std::size_t Close();
+    // Cheap enough to ask every frame.
+    SaveState State() const;
 
     IDataContainer& Data() { return Container(); }
     SqlManager& Sql() { return *_sqlManager; }
@@ -151,6 +165,7 @@ private:
     std::string _hashText;  // reused buffer for the string for hash
     std::tuple<Slot<PrefLong>, Slot<HashedLong>, Slot<HashedString>, Slot<HashedDouble>, Slot<HashedFloat>> _data;
     std::unique_ptr<IDataContainer> _container;
+    bool _lostFile = false;  // the save file could not be used: this run plays from memory
     // The long record last written and last read (nullptr when there was none in the store).
     HashedLong* _hashedLongSet = nullptr;
     HashedLong* _hashedLongGet = nullptr;
@@ -219,9 +234,10 @@ bool DataHelper::HashMatches(const R& record) {
 
 template <typename R>
 void DataHelper::Check(R& record) {
-    if (record.IsDefault() || HashMatches(record)) return;
-    std::string message = "Value for '" + record.PrefName + "' corrupted: v=" + ValueText::Of(record.Value) +
-                          "; h=" + record.Hash + "; hs=" + record.GetStringForHash();
+    if (RecordHolds(record, _md5, _hashText)) return;
+    std::string value = record.Unreadable.empty() ? ValueText::Of(record.Value) : record.Unreadable;
+    std::string message = "Value for '" + record.PrefName + "' corrupted: v=" + value + "; h=" + record.Hash +
+                          "; hs=" + record.GetStringForHash();
     record.Reset();
     // Longs and texts replace their database row at once; floating values only in memory,
     // until the key is written again.

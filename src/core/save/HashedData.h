@@ -15,6 +15,9 @@ public:
     std::string PrefName;  // the key; the table's primary key
     T Value{};
     std::string Hash;  // 32 lower-case hexadecimal digits, or empty
+    // The stored value's own text when the row held no value of this kind (text in a number
+    // column, NULL); empty otherwise. Such a record is corrupted whatever its hash.
+    std::string Unreadable;
 
     HashedData() = default;
     HashedData(std::string prefName, T value, std::string hash)
@@ -42,6 +45,7 @@ public:
     void Reset() {
         Value = GetDefault();
         Hash.clear();
+        Unreadable.clear();
     }
 };
 

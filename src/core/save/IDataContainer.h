@@ -40,6 +40,11 @@ public:
     // Writes everything pending now (waiting for a batch in flight) and returns when it is in the database.
     virtual void OnPause() = 0;
 
+    // True while changes are waiting because the last write failed (full disk, I/O error).
+    virtual bool WriteFailing() const { return false; }
+    // After OnDestroy: the changes that could not be written.
+    virtual std::size_t UnwrittenCount() const { return 0; }
+
     virtual void SaveRecord(RecordRef item) = 0;
     virtual void DeleteRecord(RecordRef item) = 0;
     virtual RecordList ReadAll(RecordType type) = 0;

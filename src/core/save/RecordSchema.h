@@ -17,16 +17,29 @@ inline void EncodeValue(SqlParams& out, const std::string& v) { out.Add(SqlText(
 inline void EncodeValue(SqlParams& out, double v) { out.Add(SqlText(ValueText::Of(v))); }
 inline void EncodeValue(SqlParams& out, float v) { out.Add(SqlText(ValueText::Of(v))); }
 
-inline void DecodeValue(const SqlRow& row, int c, std::int64_t& v) { v = row.Int64(c); }
-inline void DecodeValue(const SqlRow& row, int c, std::string& v) { v = row.Text(c); }
-// Values that are no number literal (NaN, infinities) stay text in the REAL column.
-inline void DecodeValue(const SqlRow& row, int c, double& v) {
-    if (!row.IsText(c) || !ValueText::TryParse(row.Text(c), v)) v = row.Double(c);
+// Each returns false when the column holds no value of the kind (NULL, text that is no number,
+// a fraction in a whole-number column): the row is then read as a corrupted record.
+inline bool DecodeValue(const SqlRow& row, int c, std::int64_t& v) {
+    bool whole = row.IsInteger(c);  // the type before any conversion
+    v = row.Int64(c);
+    return whole;
 }
-inline void DecodeValue(const SqlRow& row, int c, float& v) {
+inline bool DecodeValue(const SqlRow& row, int c, std::string& v) {
+    v = row.Text(c);
+    return !row.IsNull(c);
+}
+// Values that are no number literal (NaN, infinities) stay text in the REAL column.
+inline bool DecodeValue(const SqlRow& row, int c, double& v) {
+    if (row.IsText(c)) return ValueText::TryParse(row.Text(c), v);
+    bool number = !row.IsNull(c) && !row.IsBlob(c);
+    v = row.Double(c);
+    return number;
+}
+inline bool DecodeValue(const SqlRow& row, int c, float& v) {
     double d = 0;
-    DecodeValue(row, c, d);
+    bool ok = DecodeValue(row, c, d);
     v = static_cast<float>(d);
+    return ok;
 }
 
 template <typename V>
@@ -56,7 +69,11 @@ struct RecordSchema {
     static T Decode(const SqlRow& row) {
         T r;
         r.PrefName = row.Text(0);
-        schema_detail::DecodeValue(row, 1, r.Value);
+        bool null = row.IsNull(1);
+        if (!schema_detail::DecodeValue(row, 1, r.Value)) {
+            r.Unreadable = null ? "NULL" : row.Text(1);
+            r.Value = r.GetDefault();
+        }
         r.Hash = row.Text(2);
         return r;
     }

@@ -8,6 +8,8 @@
 #include <array>
 #include <chrono>
 #include <vector>
+#include <cctype>
+#include <cstdio>
 #include <ctime>
 #include <system_error>
 
@@ -37,6 +39,8 @@ bool SqlError::IsDamage() const {
 int SqlRow::ColumnCount() const { return sqlite3_column_count(_statement); }
 bool SqlRow::IsNull(int column) const { return sqlite3_column_type(_statement, column) == SQLITE_NULL; }
 bool SqlRow::IsText(int column) const { return sqlite3_column_type(_statement, column) == SQLITE_TEXT; }
+bool SqlRow::IsInteger(int column) const { return sqlite3_column_type(_statement, column) == SQLITE_INTEGER; }
+bool SqlRow::IsBlob(int column) const { return sqlite3_column_type(_statement, column) == SQLITE_BLOB; }
 std::int64_t SqlRow::Int64(int column) const { return sqlite3_column_int64(_statement, column); }
 double SqlRow::Double(int column) const { return sqlite3_column_double(_statement, column); }
 std::string SqlRow::Text(int column) const {
@@ -57,9 +61,18 @@ void SqlManager::Open() {
     }
     std::error_code ec;
     if (_file.has_parent_path()) std::filesystem::create_directories(_file.parent_path(), ec);
+    // An empty file is what a save cut off as it was first written looks like: damaged, not new.
+    std::filesystem::path wal = _file;
+    wal += "-wal";
+    if (std::filesystem::is_regular_file(_file, ec) && std::filesystem::file_size(_file, ec) == 0 &&
+        !(std::filesystem::exists(wal, ec) && std::filesystem::file_size(wal, ec) > 0)) {
+        engine::Log::Error("[SqlManager] {} is empty (0 bytes): the save is damaged", _file.string());
+        MoveAside();
+    }
     for (int attempt = 0;; ++attempt) {
         try {
             OpenConnection(_file.string());
+            if (sqlite3_db_readonly(_db, "main") == 1) throw SqlError(SQLITE_READONLY, "the save is read-only");
             return;
         } catch (const SqlError& e) {
             Close();
@@ -67,6 +80,12 @@ void SqlManager::Open() {
                 engine::Log::Error("[SqlManager] {} is not a readable database ({})", _file.string(), e.what());
                 MoveAside();
                 continue;
+            }
+            if (e.IsTransient() && std::filesystem::exists(_file, ec) && OpenReadOnlyCopy()) {
+                engine::Log::Warning("[SqlManager] {} cannot be written ({}); playing from it, but progress of this run "
+                                     "will not be kept",
+                                     _file.string(), e.what());
+                return;
             }
             engine::Log::Error("[SqlManager] cannot open {} ({}); progress of this run is kept in memory only",
                                _file.string(), e.what());
@@ -93,6 +112,10 @@ void SqlManager::OpenConnection(const std::string& target) {
     // Any of these fails with "not a database" on a foreign or damaged file.
     Execute("PRAGMA journal_mode=WAL;");
     Execute("PRAGMA synchronous=NORMAL;");
+    // The journal stays small beside a small save, also when a full disk holds up checkpoints:
+    // merged every 16 pages (64 KiB), truncated back to 64 KiB once merged.
+    Execute("PRAGMA wal_autocheckpoint=16;");
+    Execute("PRAGMA journal_size_limit=65536;");
     std::string verdict;
     Query("PRAGMA quick_check;", [&](const SqlRow& row) {
         if (verdict.empty()) verdict = row.Text(0);
@@ -107,14 +130,96 @@ void SqlManager::Close() noexcept {
     _db = nullptr;
 }
 
-void SqlManager::MoveAside() {
+namespace {
+std::string TimeStamp() {
     auto now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm local{};
     localtime_r(&now, &local);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    return stamp;
+}
+
+// A path as a file: URI (percent-encoding all but unreserved characters and slashes).
+std::string FileUri(const std::filesystem::path& file) {
+    std::string out = "file:";
+    for (unsigned char ch : std::filesystem::absolute(file).string()) {
+        if (std::isalnum(ch) || ch == '/' || ch == '-' || ch == '_' || ch == '.' || ch == '~') {
+            out += static_cast<char>(ch);
+        } else {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", ch);
+            out += hex;
+        }
+    }
+    return out;
+}
+}  // namespace
+
+void SqlManager::BackupTo(const std::filesystem::path& target) {
+    sqlite3_stmt* statement = nullptr;
+    int rc = sqlite3_prepare_v2(_db, "VACUUM INTO ?;", -1, &statement, nullptr);
+    if (rc == SQLITE_OK) {
+        std::string path = target.string();
+        sqlite3_bind_text(statement, 1, path.c_str(), static_cast<int>(path.size()), SQLITE_TRANSIENT);
+        rc = sqlite3_step(statement);
+    }
+    sqlite3_finalize(statement);
+    if (rc != SQLITE_DONE && rc != SQLITE_OK) Fail(rc);
+}
+
+std::filesystem::path SqlManager::KeepCopy(std::string_view label) {
+    std::string stamp = TimeStamp();
+    auto named = [&](int n) {
+        std::filesystem::path p = _file;
+        p += "." + std::string(label) + "-" + stamp + (n ? "-" + std::to_string(n) : "");
+        return p;
+    };
+    std::error_code ec;
+    int n = 0;
+    while (std::filesystem::exists(named(n), ec)) ++n;
+    BackupTo(named(n));
+    return named(n);
+}
+
+bool SqlManager::OpenReadOnlyCopy() {
+    // Plain read-only first, so an unmerged journal is read too; "immutable" when even the
+    // shared-memory file cannot be made (a read-only folder).
+    for (const char* query : {"?mode=ro", "?mode=ro&immutable=1"}) {
+        sqlite3* source = nullptr;
+        std::string uri = FileUri(_file) + query;
+        int rc = sqlite3_open_v2(uri.c_str(), &source, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        if (rc == SQLITE_OK) rc = sqlite3_exec(source, "SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) {
+            sqlite3_close_v2(source);
+            continue;
+        }
+        try {
+            OpenConnection(":memory:");
+            sqlite3_backup* backup = sqlite3_backup_init(_db, "main", source, "main");
+            rc = backup ? sqlite3_backup_step(backup, -1) : SQLITE_ERROR;
+            sqlite3_backup_finish(backup);
+            sqlite3_close_v2(source);
+            if (rc != SQLITE_DONE) throw SqlError(rc, sqlite3_errstr(rc));
+            std::string verdict;
+            Query("PRAGMA quick_check;", [&](const SqlRow& row) {
+                if (verdict.empty()) verdict = row.Text(0);
+            });
+            if (verdict != "ok") throw SqlError(SQLITE_CORRUPT, "quick_check: " + verdict);
+            _inMemory = true;
+            _readOnlySource = true;
+            return true;
+        } catch (const SqlError&) {
+            Close();
+        }
+    }
+    return false;
+}
+
+void SqlManager::MoveAside() {
+    std::string stamp = TimeStamp();
     std::filesystem::path aside = _file;
-    aside += std::string(".corrupt-") + stamp;
+    aside += ".corrupt-" + stamp;
     std::error_code ec;
     for (int n = 1; std::filesystem::exists(aside, ec); ++n) {
         aside = _file;

@@ -77,6 +77,8 @@ public:
     int ColumnCount() const;
     bool IsNull(int column) const;
     bool IsText(int column) const;
+    bool IsInteger(int column) const;
+    bool IsBlob(int column) const;
     std::int64_t Int64(int column) const;
     double Double(int column) const;
     std::string Text(int column) const;
@@ -105,6 +107,16 @@ public:
     // Where the last damaged save was moved to (empty when none this run).
     const std::filesystem::path& MovedAsideFile() const { return _movedAside; }
     bool IsInMemory() const { return _inMemory; }
+
+    // Writes a consistent copy of the whole database (its journal included) to `target`, which
+    // must not exist. Call with no write in flight; throws SqlError.
+    void BackupTo(const std::filesystem::path& target);
+    // BackupTo beside the file, named <file>.<label>-YYYYMMDD-HHMMSS (a number added when taken);
+    // returns the copy's path.
+    std::filesystem::path KeepCopy(std::string_view label);
+    // True when the save on disk could be read but not written (a read-only file or folder): it
+    // was loaded into memory, and this run's progress is not kept.
+    bool IsReadOnlySource() const { return _readOnlySource; }
 
     // Moves the current file aside and starts a fresh database (damage found after opening).
     void MoveAsideAndReopen(std::string_view reason);
@@ -137,10 +149,13 @@ private:
     void Bind(sqlite3_stmt* statement, std::span<const SqlValue> params);
     [[noreturn]] void Fail(int code) const;
     void MoveAside();
+    // Loads the file read-only into an in-memory database; false when it cannot be read either.
+    bool OpenReadOnlyCopy();
 
     std::filesystem::path _file;
     std::filesystem::path _movedAside;
     bool _inMemory = false;
+    bool _readOnlySource = false;
     sqlite3* _db = nullptr;
     std::unordered_map<std::string, sqlite3_stmt*, TextHash, std::equal_to<>> _statements;
 };

@@ -165,8 +165,8 @@ void SqliteDataContainer::ExecuteBatch() {
             }
         });
         _sqlManager.Commit();
-        if (_writeFailing) {
-            _writeFailing = false;
+        if (_writeFailing.load()) {
+            _writeFailing.store(false);
             engine::Log::Info("[SqliteDataContainer] the save is written again");
         }
     } catch (const SqlError& e) {
@@ -177,8 +177,8 @@ void SqliteDataContainer::ExecuteBatch() {
             std::lock_guard queue(_lockObject);
             _commandsQueue.PrependAll(_batch);
         }
-        if (!_writeFailing) {
-            _writeFailing = true;
+        if (!_writeFailing.load()) {
+            _writeFailing.store(true);
             engine::Log::Error("[SqliteDataContainer] could not write {} changes to the save ({}); they are kept and retried",
                                count, e.what());
         }
@@ -198,8 +198,14 @@ void SqliteDataContainer::OnDestroy() {
     // The writer finishes the pass it is in (a batch in flight completes), then ends.
     if (_thread.joinable()) _thread.join();
     OnPause();
-    if (std::size_t left = PendingCount(); left > 0) {
-        engine::Log::Error("[SqliteDataContainer] {} changes could not be written before closing the save", left);
+    // A disk that is full now may have room in a moment: try again for a short while.
+    for (int attempt = 1; attempt < CloseAttempts && PendingCount() > 0; ++attempt) {
+        std::this_thread::sleep_for(IdleWait);
+        OnPause();
+    }
+    _unwritten = PendingCount();
+    if (_unwritten > 0) {
+        engine::Log::Error("[SqliteDataContainer] {} changes could not be written before closing the save", _unwritten);
     }
 }
 

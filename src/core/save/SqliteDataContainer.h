@@ -37,6 +37,10 @@ public:
     void Clear() override;
     void OnDestroy() override;
     void OnPause() override;
+    bool WriteFailing() const override { return _writeFailing.load(); }
+    std::size_t UnwrittenCount() const override { return _unwritten; }
+    // How often closing the save tries again to write what is left, 100 ms apart.
+    static constexpr int CloseAttempts = 10;
 
     // Commands queued and not yet taken by a pass.
     std::size_t PendingCount();
@@ -75,7 +79,8 @@ private:
     std::unordered_set<std::string, TextHash, std::equal_to<>> _keys;
     std::atomic<bool> _destroying{false};
     bool _ended = false;
-    bool _writeFailing = false;  // a failure was reported and not yet followed by a good pass
+    std::atomic<bool> _writeFailing{false};  // a failure was reported and not yet followed by a good pass
+    std::size_t _unwritten = 0;              // left after OnDestroy
     std::mutex _wakeMutex;
     std::condition_variable _wake;
     std::function<void(std::size_t)> _batchObserver;

@@ -1,5 +1,8 @@
 #include "core/utils/DelayedCallback.h"
 
+#include "engine/base/Log.h"
+#include "engine/base/RecoverableError.h"
+
 #include <cmath>
 #include <stdexcept>
 
@@ -59,7 +62,14 @@ void DelayedCallback::FixedUpdate() {
     while (_callbacksQueue.Count() > 0) {
         if (_callbacksQueue.Peek().InvokeTime >= t) break;
         InvokableFunction f = _callbacksQueue.Dequeue();
-        f.Action();  // a throw leaves _nextCallbackTime as it was, so the next step resumes
+        // A throw leaves _nextCallbackTime as it was, so the next step resumes. A recoverable
+        // error had its cause cleared as it was raised: the action, run once more, completes.
+        try {
+            f.Action();
+        } catch (const engine::RecoverableError& e) {
+            engine::Log::Error("[DelayedCallback] {}", e.what());
+            f.Action();
+        }
     }
     _nextCallbackTime = _callbacksQueue.Count() > 0 ? _callbacksQueue.Peek().InvokeTime : MaxDate();
 }

@@ -84,7 +84,14 @@ public:
 
     void Invoke(Args... args) const {
         auto core = _core;  // keeps listeners alive if the event's owner dies during the raise
-        ++core->raising;
+        // Ends the raise however the handlers leave, so a throwing handler never blocks compaction.
+        struct Raise {
+            decltype(core)& c;
+            explicit Raise(decltype(core)& c) : c(c) { ++c->raising; }
+            ~Raise() {
+                if (--c->raising == 0) c->Compact();
+            }
+        } raise(core);
         const std::size_t count = core->entries.size();
         for (std::size_t i = 0; i < count; ++i) {
             if (!core->entries[i].alive) continue;
@@ -92,7 +99,6 @@ public:
             Handler h = core->entries[i].handler;
             h(args...);
         }
-        if (--core->raising == 0) core->Compact();
     }
     void operator()(Args... args) const { Invoke(args...); }
 

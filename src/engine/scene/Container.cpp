@@ -1,10 +1,28 @@
 #include "engine/scene/Container.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+
+#include "engine/base/Log.h"
+#include "engine/base/RecoverableError.h"
+
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 
 namespace engine {
+
+namespace {
+// "game::GameTasksController" rather than the mangled name, for log lines.
+std::string Readable(const std::type_index& t) {
+    int status = 0;
+    char* name = abi::__cxa_demangle(t.name(), nullptr, nullptr, &status);
+    std::string out = status == 0 && name ? name : t.name();
+    std::free(name);
+    return out;
+}
+}  // namespace
 
 Container::Container(Container* parent, std::string name) : _parent(parent), _name(std::move(name)) {}
 
@@ -35,11 +53,23 @@ void* Container::Materialise(Binding& b) {
     if (b.creating) throw std::logic_error("[" + _name + "] Circular dependency on " + std::string(b.type.name()));
     b.creating = true;
     std::function<void()> deleter;
-    try {
-        b.instance = b.create(*this, deleter);
-    } catch (...) {
-        b.creating = false;
-        throw;
+    for (int attempt = 0;; ++attempt) {
+        try {
+            b.instance = b.create(*this, deleter);
+            break;
+        } catch (const RecoverableError& e) {
+            // Its cause is cleared: building the service again goes on with the cleared value.
+            if (attempt == 0) {
+                Log::Error("[{}] Exception while creating {}: {}", _name, Readable(b.type), e.what());
+                deleter = nullptr;
+                continue;
+            }
+            b.creating = false;
+            throw;
+        } catch (...) {
+            b.creating = false;
+            throw;
+        }
     }
     b.creating = false;
     if (deleter) _deleters.push_back(std::move(deleter));

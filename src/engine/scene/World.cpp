@@ -4,6 +4,7 @@
 #include "engine/scene/Container.h"
 #include "engine/scene/GameObject.h"
 #include "engine/base/Log.h"
+#include "engine/base/RecoverableError.h"
 #include "engine/scene/SceneManager.h"
 
 #include <algorithm>
@@ -12,20 +13,41 @@
 namespace engine {
 
 namespace {
-// The loop boundary: nothing escaping a hook ends the game.
+// " of Name (Type)" for a component's callback, so a log line names the object at fault.
+std::string Of(const Component* c) {
+    if (!c) return {};
+    return " of " + c->gameObject().Name() + " (" + c->TypeName() + ")";
+}
+
+// The loop boundary: nothing escaping a hook ends the game. An operation that met a recoverable
+// error is run once more, so it completes with the cleared value instead of stopping half way.
+template <typename F>
+inline void Guarded(const char* where, const Component* c, F&& f) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        try {
+            f();
+            return;
+        } catch (const RecoverableError& e) {
+            Log::Error("Exception in {}{}: {}", where, Of(c), e.what());
+        } catch (const std::exception& e) {
+            Log::Error("Exception in {}{}: {}", where, Of(c), e.what());
+            return;
+        } catch (...) {
+            Log::Error("Unknown exception in {}{}", where, Of(c));
+            return;
+        }
+    }
+}
 template <typename F>
 inline void Guarded(const char* where, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Log::Error("Exception in {}: {}", where, e.what());
-    } catch (...) {
-        Log::Error("Unknown exception in {}", where);
-    }
+    Guarded(where, nullptr, std::forward<F>(f));
 }
 }  // namespace
 
 void World::Guard(const char* where, const std::function<void()>& f) { Guarded(where, f); }
+void World::Guard(const char* where, const Component& component, const std::function<void()>& f) {
+    Guarded(where, &component, f);
+}
 
 World::World() : _clock(&_systemClock), _scenes(std::make_unique<SceneManager>(*this)) {}
 
@@ -80,11 +102,11 @@ GameObject& World::Instantiate(const std::string& name, const ObjectBuilder& bui
     for (Component* c : comps)
         if (!c->_awoken && !c->_destroyed && c->gameObject().ActiveInHierarchy()) {
             c->_awoken = true;
-            Guarded("Awake", [c] { c->Awake(); });
+            Guarded("Awake", c, [c] { c->Awake(); });
         }
     if (container)
         for (Component* c : comps)
-            if (!c->_destroyed) Guarded("Inject", [&] { c->Inject(*container); });
+            if (!c->_destroyed) Guarded("Inject", c, [&] { c->Inject(*container); });
     for (Component* c : comps)
         if (!c->_destroyed && c->_enabled && !c->_enabledCalled && c->gameObject().ActiveInHierarchy()) ComponentEnabled(*c);
     return *root;
@@ -101,14 +123,14 @@ void World::QueueStart(Component& c) {
 
 void World::ComponentEnabled(Component& c) {
     c._enabledCalled = true;
-    Guarded("OnEnable", [&] { c.OnEnable(); });
+    Guarded("OnEnable", &c, [&] { c.OnEnable(); });
     QueueStart(c);
 }
 
 void World::ComponentDisabled(Component& c) {
     c._enabledCalled = false;
     _routines.StopAllOf(&c);
-    Guarded("OnDisable", [&] { c.OnDisable(); });
+    Guarded("OnDisable", &c, [&] { c.OnDisable(); });
 }
 
 void World::Destroy(GameObject& object, float delaySeconds) {
@@ -155,7 +177,7 @@ void World::DestroyTrees(const std::vector<GameObject*>& roots) {
         }
         for (Component* c : comps) {
             _routines.StopAllOf(c);
-            Guarded("OnDestroy", [&] { c->OnDestroy(); });
+            Guarded("OnDestroy", c, [&] { c->OnDestroy(); });
         }
     };
     for (std::size_t from = 0; from < tree.size();) {
@@ -250,7 +272,7 @@ void World::RunStarts() {
         for (Component* c : batch) {
             if (!c || c->_started || c->_destroyed || !c->IsActiveAndEnabled()) continue;
             c->_started = true;
-            Guarded("Start", [c] { c->Start(); });
+            Guarded("Start", c, [c] { c->Start(); });
         }
     }
 }
@@ -263,7 +285,7 @@ void World::FixedStep() {
     const std::size_t n = _components.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = _components[i];
-        if (c && c->_started && c->_enabledCalled) Guarded("FixedUpdate", [c] { c->FixedUpdate(); });
+        if (c && c->_started && c->_enabledCalled) Guarded("FixedUpdate", c, [c] { c->FixedUpdate(); });
     }
     Guarded("fixed routines", [&] { _routines.AfterFixedStep(); });
     RunHooks(LoopPhase::FixedLate);
@@ -297,7 +319,7 @@ void World::Frame(double realDelta) {
     const std::size_t n = _components.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = _components[i];
-        if (c && c->_started && c->_enabledCalled) Guarded("Update", [c] { c->Update(); });
+        if (c && c->_started && c->_enabledCalled) Guarded("Update", c, [c] { c->Update(); });
     }
     RunHooks(LoopPhase::Update);
     Guarded("routines", [&] { _routines.Tick(scaled, realDelta); });
@@ -305,7 +327,7 @@ void World::Frame(double realDelta) {
     const std::size_t n2 = _components.size();
     for (std::size_t i = 0; i < n2; ++i) {
         Component* c = _components[i];
-        if (c && c->_started && c->_enabledCalled) Guarded("LateUpdate", [c] { c->LateUpdate(); });
+        if (c && c->_started && c->_enabledCalled) Guarded("LateUpdate", c, [c] { c->LateUpdate(); });
     }
     RunHooks(LoopPhase::Late);
     RunHooks(LoopPhase::UI);
@@ -335,7 +357,7 @@ void World::ProcessDestroys() {
         if (c->_enabledCalled) ComponentDisabled(*c);
         _routines.StopAllOf(c);
         c->_destroyed = true;
-        Guarded("OnDestroy", [c] { c->OnDestroy(); });
+        Guarded("OnDestroy", c, [c] { c->OnDestroy(); });
         _components[c->_index] = nullptr;
         _compactComponents = true;
         auto& list = c->_gameObject->_components;

@@ -156,6 +156,8 @@ public:
 
     // Runs a callable, logging anything it throws (the loop boundary).
     static void Guard(const char* where, const std::function<void()>& f);
+    // The same for a component's callback: the log line names its object and type.
+    static void Guard(const char* where, const Component& component, const std::function<void()>& f);
 
 private:
     friend class GameObject;
