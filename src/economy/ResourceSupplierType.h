@@ -15,6 +15,7 @@ enum class ResourceSupplierType {
     TRASH_BONUS_COLLECTING = 7,
     RESET_DB_COMPENSATION = 8,
     TUTOR = 9,
+    STORAGE_FULL_BONUS = 10,  // the HUD's reward when the truck's storage fills up
 };
 
 inline std::string_view ToString(ResourceSupplierType t) {
@@ -29,6 +30,7 @@ inline std::string_view ToString(ResourceSupplierType t) {
         case ResourceSupplierType::TRASH_BONUS_COLLECTING: return "TRASH_BONUS_COLLECTING";
         case ResourceSupplierType::RESET_DB_COMPENSATION: return "RESET_DB_COMPENSATION";
         case ResourceSupplierType::TUTOR: return "TUTOR";
+        case ResourceSupplierType::STORAGE_FULL_BONUS: return "STORAGE_FULL_BONUS";
     }
     return "";
 }

@@ -1,5 +1,7 @@
 #include "world/ProgressionAutoplay.h"
 
+#include "ui/Dialog.h"
+
 #include "economy/GameResourcesType.h"
 #include "economy/TruckUpgradesData.h"
 #include "engine/GameObject.h"
@@ -239,6 +241,9 @@ void ProgressionAutoplay::Step() {
     double now = _world.GetTime().time;
     if (now >= _nextUpgradeCheck) {
         _nextUpgradeCheck = now + UpgradeCheckInterval;
+        // A level-up window waits for a tap on OK, as a player would give it.
+        for (Dialog* d : _world.FindObjectsOfType<Dialog>())
+            if (d->Type() == DialogType::LEVEL_UP && !d->IsClosed()) d->Close();
         TryBuyUpgrade();
     }
     Zorbel* truck = _player.Instance();

@@ -1,0 +1,159 @@
+#include "hud/HudInstaller.h"
+
+#include "audio/AudioController.h"
+#include "economy/IExperienceService.h"
+#include "engine/AssetStore.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Container.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/SceneDocument.h"
+#include "engine/World.h"
+#include "hud/HudItemsVisibilityController.h"
+#include "hud/Map.h"
+#include "hud/ObservableMapObject.h"
+#include "hud/PopUpSpawnerController.h"
+#include "hud/TrashBar.h"
+#include "hud/TrashBarViewPool.h"
+#include "hud/TrashExpViewController.h"
+#include "hud/UiPointerController.h"
+#include "trash/CompositeSpawner.h"
+#include "trash/Trash.h"
+#include "trash/TrashObjectPool.h"
+#include "truck/PlayerInstanceController.h"
+#include "truck/Zorbel.h"
+#include "world/LocationController.h"
+#include "world/LocationInstaller.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
+namespace game {
+
+namespace {
+// Where the bar sits over a piece: above the biggest authored model.
+constexpr float kBarHeight = 2.6f;
+
+void AttachBar(Trash& trash, TrashBarViewPool& pool, const engine::GameObject& owner) {
+    if (trash.gameObject().GetComponent<TrashBar>()) return;
+    engine::GameObject& point = trash.GetWorld().CreateObject("BarPoint", &trash.transform());
+    point.transform().SetLocalPosition({0, kBarHeight, 0});
+    trash.gameObject().AddComponent<TrashBar>().Initialize(pool, owner, &point.transform());
+}
+}  // namespace
+
+HudInstaller::HudInstaller() = default;
+HudInstaller::~HudInstaller() = default;
+
+ViewFactory HudInstaller::Template(const std::string& file) {
+    const std::string path = _folder + "/" + file;
+    std::ifstream in(_assetsDir / path);
+    auto doc = std::make_shared<nlohmann::json>(nlohmann::json::parse(in, nullptr, false));
+    if (!in || doc->is_discarded()) {
+        _problems.push_back(path + ": missing or not valid JSON; that view is not shown");
+        return {};
+    }
+    engine::World* world = _world;
+    const engine::ComponentRegistry* registry = _registry;
+    return [world, registry, doc, path](engine::Transform* parent) -> engine::GameObject* {
+        std::vector<std::string> problems;
+        engine::GameObject* o = engine::SceneDocument::BuildPrefab(*world, *registry, *doc, path, parent, nullptr, problems);
+        for (const auto& p : problems) engine::Log::Error("[HudInstaller] {}", p);
+        return o;
+    };
+}
+
+void HudInstaller::BuildHud(engine::World& world, const engine::ComponentRegistry& registry, const std::filesystem::path& assetsDir) {
+    if (_built) return;
+    _built = true;
+    _world = &world;
+    _registry = &registry;
+    _assetsDir = assetsDir;
+    if (ViewFactory layout = Template("hud.json")) layout(&transform());
+    _items = gameObject().GetComponentInChildren<HudItemsVisibilityController>(true);
+    _map = gameObject().GetComponentInChildren<Map>(true);
+    _pointers = gameObject().GetComponentInChildren<UiPointerController>(true);
+    if (_map) _map->SetMarkerTemplate(Template("map_marker.json"));
+    if (_pointers) _pointers->SetTemplate(Template("pointer.json"));
+
+    // The world-space views live in the world, outside the HUD canvas.
+    _worldViews = &world.CreateObject("WorldViews");
+    _popUps = &_worldViews->AddComponent<PopUpSpawnerController>();
+    _popUps->SetTemplates(Template("timer_popup.json"), Template("condition_popup.json"));
+    _expViews = &_worldViews->AddComponent<TrashExpViewController>();
+    _expViews->SetTemplate(Template("exp_view.json"));
+    _expViews->SetAnimDuration(1.0f);
+    engine::GameObject& bars = world.CreateObject("TrashBars", &_worldViews->transform());
+    _bars = std::make_unique<TrashBarViewPool>(Template("trash_bar.json"), &bars.transform());
+    for (const auto& p : _problems) engine::Log::Error("[HudInstaller] {}", p);
+}
+
+void HudInstaller::InstallBindings(engine::Container& container) {
+    auto* world = container.TryResolve<engine::World>();
+    auto* registry = container.TryResolve<engine::ComponentRegistry>();
+    auto* store = container.TryResolve<engine::AssetStore>();
+    if (!world || !registry || !store) {
+        engine::Log::Error("[HudInstaller] The container lacks the world, the component registry or the asset store");
+        return;
+    }
+    BuildHud(*world, *registry, store->AssetsDir());
+    if (_items) container.BindInstance<HudItemsVisibilityController>(*_items);
+    container.BindInstance<HudInstaller>(*this);
+}
+
+void HudInstaller::OnContainerStarted(engine::Container& container) { SetUpWorldViews(container); }
+
+void HudInstaller::SetUpWorldViews(engine::Container& container) {
+    if (!_world) return;
+    auto* player = container.TryResolve<PlayerInstanceController>();
+    auto* experience = container.TryResolve<IExperienceService>();
+    auto* locations = container.TryResolve<LocationInstaller>();
+    if (_popUps) _popUps->Initialize(container.TryResolve<AudioController>());
+    if (_expViews && experience) _expViews->Initialize(*experience);
+    if (_bars) {
+        if (player) _bars->SetPlayerCollector(&player->GetTrashCollector());
+        engine::GameObject* owner = &gameObject();  // the pool lives as long as this installer
+        for (Trash* t : _world->FindObjectsOfType<Trash>()) AttachBar(*t, *_bars, *owner);
+        if (locations) {
+            TrashBarViewPool* pool = _bars.get();
+            _trashBuilt = locations->TrashPool().TrashBuilt.Connect([pool, owner](Trash& t) { AttachBar(t, *pool, *owner); });
+        }
+    }
+    if (_pointers)
+        if (auto* controller = container.TryResolve<LocationController>()) _pointers->Initialize(*controller, player);
+    if (!locations) return;
+    for (CompositeSpawner* s : locations->Spawners()) {
+        if (_popUps && player && experience) _popUps->Attach(*s, player->GetTrashStorage(), *experience, &locations->TrashPool());
+        if (_map && !s->gameObject().GetComponent<ObservableMapSpawner>()) {
+            auto& marker = s->gameObject().AddComponent<ObservableMapSpawner>();
+            MapMarkerPreset preset;
+            preset.Icon = "trash_bag";
+            preset.Size = 26;
+            marker.SetPreset(preset);
+            marker.Initialize(*_map);
+        }
+    }
+    // The player's truck has a marker too; it follows each new truck object.
+    if (_map && player) {
+        Map* map = _map;
+        auto mark = [map](Zorbel& truck) {
+            if (truck.gameObject().GetComponent<ObservableMapObject>()) return;
+            auto& o = truck.gameObject().AddComponent<ObservableMapObject>();
+            MapMarkerPreset preset;
+            preset.Icon = "truck";
+            preset.Size = 34;
+            o.SetPreset(preset);
+            o.Initialize(*map);
+        };
+        if (player->Instance()) mark(*player->Instance());
+        _instanceChanged = player->InstanceChanged.Connect(mark);
+    }
+}
+
+void HudInstaller::OnDestroy() {
+    _trashBuilt.Disconnect();
+    _instanceChanged.Disconnect();
+}
+
+}  // namespace game
