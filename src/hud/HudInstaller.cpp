@@ -128,8 +128,8 @@ void HudInstaller::SetUpWorldViews(engine::Container& container) {
         if (_map && !s->gameObject().GetComponent<ObservableMapSpawner>()) {
             auto& marker = s->gameObject().AddComponent<ObservableMapSpawner>();
             MapMarkerPreset preset;
-            preset.Icon = "trash_bag";
-            preset.Size = 26;
+            preset.Tint = engine::Color::Hex(0xF2B33D);
+            preset.Size = 12;
             marker.SetPreset(preset);
             marker.Initialize(*_map);
         }
