@@ -37,6 +37,7 @@ void MetricsHub::Initialize(const std::function<void()>& onInitializeAction) {
 }
 
 void MetricsHub::SendEvent(MetricsEvent metricsEvent) {
+    if (metricsEvent != MetricsEvent::NONE) Sent.Invoke(metricsEvent, MetricsProperties{});
     if (!_isInitialized || _client == nullptr) return;
     std::string_view name = ToEventName(metricsEvent);
     if (name.empty() || metricsEvent == MetricsEvent::NONE) return;
@@ -44,6 +45,7 @@ void MetricsHub::SendEvent(MetricsEvent metricsEvent) {
 }
 
 void MetricsHub::SendEvent(MetricsEvent metricsEvent, const MetricsProperties& properties) {
+    if (metricsEvent != MetricsEvent::NONE) Sent.Invoke(metricsEvent, properties);
     if (!_isInitialized || _client == nullptr) return;
     std::string_view name = ToEventName(metricsEvent);
     if (name.empty() || metricsEvent == MetricsEvent::NONE) return;

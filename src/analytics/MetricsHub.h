@@ -2,6 +2,7 @@
 // MetricsHub: the game's single door to product analytics, reached through Instance() (the one
 // process-wide object the game defines). Events before Initialize are dropped, never replayed.
 #include "analytics/MetricsEvent.h"
+#include "engine/Event.h"
 #include "platform/AnalyticsSettings.h"
 #include "platform/IAnalyticsClient.h"
 
@@ -37,6 +38,9 @@ public:
 
     // Writes what the client holds (application pause and quit).
     void Flush();
+
+    // Every event the game reports, whether or not a client takes it (the balance report counts them).
+    engine::Event<MetricsEvent, const MetricsProperties&> Sent;
 
 private:
     bool _isInitialized = false;

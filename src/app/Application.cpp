@@ -1,11 +1,23 @@
 #include "app/Application.h"
 
+#include "app/BalanceReport.h"
+#include "app/ContentDigest.h"
+#include "app/RunRecorder.h"
+#include "app/SaveSnapshot.h"
+#include "economy/GameResourcesType.h"
+#include "economy/IExperienceService.h"
+#include "economy/IPlayerResourceService.h"
+#include "engine/Container.h"
+#include "engine/UiSystem.h"
+
 #include "analytics/MetricsHub.h"
 #include "core/GameBootstrap.h"
 #include "economy/EconomyDataCheck.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/SceneManager.h"
+#include "tasks/GameTasksContainer.h"
+#include "tasks/TasksAutoplay.h"
 #include "truck/AutoplayPolicy.h"
 #include "truck/PlayerInstanceController.h"
 #include "truck/TruckDataCheck.h"
@@ -24,6 +36,12 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#ifndef JH_VERSION
+#define JH_VERSION "dev"
+#endif
 
 namespace app {
 
@@ -48,6 +66,7 @@ int CheckData(const std::filesystem::path& assets) {
     game::GameBootstrap::CheckData(assets, problems);
     game::CheckWorldData(assets, problems);
     game::CheckTruckData(assets, problems);
+    game::CheckTasksData(assets, problems);
     for (auto& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
     if (problems.empty()) {
         std::printf("All authored content in %s is valid.\n", assets.c_str());
@@ -59,6 +78,9 @@ int CheckData(const std::filesystem::path& assets) {
 
 Application::Application(Options options) : _options(std::move(options)) {
     _dataDir = _options.dataDir.empty() ? DefaultDataDir() : _options.dataDir;
+    // Simulated time starts on a whole second: the save keeps whole seconds, so a start at an odd
+    // millisecond would shift every stored timer by a fraction and make two runs of one seed differ.
+    _simulatedClock.Set(std::chrono::floor<std::chrono::seconds>(_systemClock.UtcNow()));
 }
 
 Application::~Application() { Shutdown(); }
@@ -72,15 +94,122 @@ bool Application::ShouldStop(long long frames, double seconds) const {
 
 int Application::Run() {
     if (_options.checkData) return CheckData(AssetsDir());
+    std::unique_ptr<RunRecording> replay;
+    if (!_options.replay.empty()) {
+        replay = std::make_unique<RunRecording>();
+        if (int code = PrepareReplay(*replay)) return code;
+    } else if (!_options.record.empty()) {
+        // The save and settings as they are before the game touches them: a replay starts here.
+        _recordedSave = CaptureSave(_dataDir / "save.db");
+        std::ifstream prefs(_dataDir / "prefs.json", std::ios::binary);
+        std::ostringstream text;
+        text << prefs.rdbuf();
+        _recordedPrefs = text.str();
+    }
     _prefs = std::make_unique<engine::Preferences>(_dataDir / "prefs.json");
     _prefs->Load();
     _world = std::make_unique<engine::World>();
     _world->Rng().Seed(_options.seed);
     _world->SetTimeScale(static_cast<float>(_options.timeScale));
     engine::Log::Info("[App] Data directory {}", _dataDir.string());
+    if (replay) {
+        const auto start = FromUtcMs(replay->header.startUtcMs);
+        _simulatedClock.Set(start);
+        _frameClock.Set(start);
+        if (replay->header.screen.x > 0 && replay->header.screen.y > 0) {
+            engine::UiSystem::Of(*_world).SetScreenSize(replay->header.screen);
+            _options.windowWidth = static_cast<int>(replay->header.screen.x);
+            _options.windowHeight = static_cast<int>(replay->header.screen.y);
+        }
+        _replayer = std::make_unique<RunReplayer>(*_world, std::move(*replay));
+        engine::Log::Info("[App] Replaying {} frames from {}", _replayer->FramesTotal(), _options.replay.string());
+    }
     int code = _options.headless ? RunHeadless() : RunWindowed();
     Shutdown();
     return code;
+}
+
+int Application::PrepareReplay(RunRecording& rec) {
+    try {
+        rec = ReadRunRecording(_options.replay);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "junkhauler: %s\n", e.what());
+        return 1;
+    }
+    const auto& h = rec.header;
+    if (h.gameVersion != JH_VERSION) {
+        std::fprintf(stderr, "junkhauler: %s was recorded by version %s; this is version %s, so it cannot be replayed\n",
+                     _options.replay.c_str(), h.gameVersion.c_str(), JH_VERSION);
+        return 1;
+    }
+    std::string digest;
+    try {
+        digest = ContentDigest(AssetsDir());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "junkhauler: %s\n", e.what());
+        return 1;
+    }
+    if (digest != h.contentDigest) {
+        std::fprintf(stderr,
+                     "junkhauler: %s was recorded against other content (digest %s, this game's is %s), so it cannot be "
+                     "replayed\n",
+                     _options.replay.c_str(), h.contentDigest.c_str(), digest.c_str());
+        return 1;
+    }
+    // The run exactly as it was recorded, from the save and settings it started with.
+    _options.seed = h.seed;
+    _options.timeScale = h.timeScale;
+    _options.autoplay = h.autoplay;
+    try {
+        if (h.save) RestoreSave(*h.save, _dataDir / "save.db");
+        if (!h.preferences.empty()) {
+            std::ofstream prefs(_dataDir / "prefs.json", std::ios::binary | std::ios::trunc);
+            prefs << h.preferences;
+            if (!prefs) throw std::runtime_error("cannot write " + (_dataDir / "prefs.json").string());
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "junkhauler: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
+
+void Application::StartRecording(engine::Vec2 screen, const engine::IClock& clock) {
+    if (_options.record.empty()) return;
+    RecordingHeader h;
+    h.gameVersion = JH_VERSION;
+    h.contentDigest = ContentDigest(AssetsDir());
+    h.seed = _options.seed;
+    h.timeScale = _options.timeScale;
+    h.autoplay = _options.autoplay;
+    h.screen = screen;
+    h.startUtcMs = ToUtcMs(clock.UtcNow());
+    h.save = std::move(_recordedSave);
+    h.preferences = std::move(_recordedPrefs);
+    _recorder = std::make_unique<RunRecorder>(*_world, _options.record, h);
+    engine::Log::Info("[App] Recording this run to {}", _options.record.string());
+}
+
+bool Application::BeforeFrame(double& delta, engine::ManualClock& clock, bool sampleSystemClock) {
+    if (_replayer) return _replayer->BeforeFrame(delta, clock);
+    if (_recorder) {
+        if (sampleSystemClock) clock.Set(_systemClock.UtcNow());
+        _recorder->BeforeFrame(delta, clock);
+    }
+    return true;
+}
+
+void Application::PrintStateSummary() {
+    if (!_boot || (!_recorder && !_replayer)) return;
+    auto& c = _boot->AppContainer();
+    auto* resources = c.TryResolve<game::IPlayerResourceService>();
+    auto* experience = c.TryResolve<game::IExperienceService>();
+    if (!resources || !experience) return;
+    std::printf("state: money=%.0f gold=%.0f level=%d experience into the level=%lld\n",
+                resources->GetResourceAmount(game::GameResourcesType::MONEY),
+                resources->GetResourceAmount(game::GameResourcesType::GOLD), experience->CurrentLevel(),
+                static_cast<long long>(experience->GetReceivedExperienceForNextLevel()));
+    std::fflush(stdout);
 }
 
 bool Application::StartGame(const engine::IClock& clock) {
@@ -111,6 +240,18 @@ bool Application::StartGame(const engine::IClock& clock) {
 void Application::StartAutoplay() {
     _autoplay.reset();
     _progression.reset();
+    _tasksAutoplay.reset();
+    if (_world->FindObjectOfType<game::PlayerInstanceController>())
+        _tasksAutoplay = std::make_unique<game::TasksAutoplay>(*_world);
+    if (!_options.report.empty() && !_report && _boot) {
+        auto& c = _boot->AppContainer();
+        auto* resources = c.TryResolve<game::IPlayerResourceService>();
+        auto* experience = c.TryResolve<game::IExperienceService>();
+        if (resources && experience) {
+            _report = std::make_unique<BalanceReport>(*resources, *experience, _options.seed);
+            _reportStart = _world->GetTime().time;
+        }
+    }
     // With a world of locations the progression driver leads (upgrades, gates, new places).
     _progression = game::ProgressionAutoplay::Create(*_world);
     if (_progression) {
@@ -126,38 +267,62 @@ void Application::StartAutoplay() {
 
 void Application::PrintAutoplaySummary() {
     if (!_options.autoplay) return;
-    if (_progression) std::printf("autoplay: %s\n", _progression->Summary().c_str());
-    else if (_autoplay) std::printf("autoplay: %s\n", _autoplay->Summary().c_str());
+    const std::string tasks = _tasksAutoplay ? " | " + _tasksAutoplay->Summary() : std::string();
+    if (_progression) std::printf("autoplay: %s%s\n", _progression->Summary().c_str(), tasks.c_str());
+    else if (_autoplay) std::printf("autoplay: %s%s\n", _autoplay->Summary().c_str(), tasks.c_str());
     else std::printf("autoplay: the game scene with the player's truck was never reached\n");
     std::fflush(stdout);
 }
 
 int Application::RunHeadless() {
     // Simulated UTC time advances with the frames, so wall-clock timers behave as in play.
+    StartRecording(engine::UiSystem::Of(*_world).ScreenSize(), _simulatedClock);
     if (!StartGame(_simulatedClock)) return 1;
-    const double dt = 1.0 / 60.0;
     long long frames = 0;
     double seconds = 0;
     auto start = std::chrono::steady_clock::now();
     while (!ShouldStop(frames, seconds)) {
-        _simulatedClock.AdvanceSeconds(dt);
+        double dt = 1.0 / 60.0;
+        if (!_replayer) _simulatedClock.AdvanceSeconds(dt);
+        if (!BeforeFrame(dt, _simulatedClock, false)) break;
         _world->Frame(dt);
         ++frames;
         seconds += dt * _world->GetTime().timeScale;
+        if (_report) _report->Update(_world->GetTime().time - _reportStart);
     }
     double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     engine::Log::Info("[App] Headless run: {} frames, {:.1f} game seconds in {:.2f} s", frames, seconds, real);
     PrintAutoplaySummary();
+    PrintStateSummary();
+    if (!_options.report.empty()) {
+        if (!_report) {
+            std::fprintf(stderr, "junkhauler: no balance report: the game scene was never reached\n");
+            return 1;
+        }
+        try {
+            _report->Write(_options.report, _world->GetTime().time - _reportStart);
+            engine::Log::Info("[App] Balance report written to {}", _options.report.string());
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "junkhauler: %s\n", e.what());
+            return 1;
+        }
+    }
     return 0;
 }
 
 int Application::RunWindowed() {
 #ifdef JH_HAS_WINDOW
-    WindowRun window(*_world, _options);
+    WindowRun window(*_world, _options, /*liveInput=*/!_replayer);
     if (window.Open()) {
-        if (!StartGame(_systemClock)) return 1;
-        int code = window.Loop([this](long long frames, double seconds) { return ShouldStop(frames, seconds); });
+        // Recording or replaying, the clock is read once a frame so a replay can give the same readings.
+        const bool sampled = _recorder || _replayer || !_options.record.empty();
+        if (sampled && !_replayer) _frameClock.Set(_systemClock.UtcNow());
+        StartRecording({static_cast<float>(_options.windowWidth), static_cast<float>(_options.windowHeight)}, _frameClock);
+        if (!StartGame(sampled ? static_cast<const engine::IClock&>(_frameClock) : _systemClock)) return 1;
+        int code = window.Loop([this](long long frames, double seconds) { return ShouldStop(frames, seconds); },
+                               [this](double& dt) { return BeforeFrame(dt, _frameClock, true); });
         PrintAutoplaySummary();
+        PrintStateSummary();
         return code;
     }
 #else
@@ -172,8 +337,17 @@ void Application::Shutdown() {
     _shutDown = true;
     // Quit: everything pending reaches the disk before the process ends.
     engine::World::Guard("ApplicationQuit", [&] { _world->ApplicationQuit.Invoke(); });
+    _tasksAutoplay.reset();
+    if (_recorder) {
+        std::size_t frames = _recorder->Finish();
+        engine::Log::Info("[App] Recorded {} frames to {}", frames, _options.record.string());
+    }
+    if (_replayer) engine::Log::Info("[App] Replayed {} of {} frames", _replayer->FramesPlayed(), _replayer->FramesTotal());
     _progression.reset();
     _autoplay.reset();
+    _recorder.reset();
+    _replayer.reset();
+    _report.reset();
     _world.reset();
     _boot.reset();
     if (_analytics) {

@@ -2,14 +2,18 @@
 // Application: owns the world and the run, picks the window or the headless loop, ends cleanly.
 #include "app/CommandLine.h"
 #include "engine/Clock.h"
+#include "engine/Math.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace engine {
 class World;
 class Preferences;
 }  // namespace engine
 namespace game {
+class TasksAutoplay;
 class AutoplayPolicy;
 class ProgressionAutoplay;
 class GameBootstrap;
@@ -19,6 +23,11 @@ class LocalAnalyticsClient;
 }
 
 namespace app {
+
+class BalanceReport;
+class RunRecorder;
+class RunReplayer;
+struct RunRecording;
 
 class Application {
 public:
@@ -43,10 +52,25 @@ private:
     // Starts the autoplay driver once the game scene holds the player's truck.
     void StartAutoplay();
     void PrintAutoplaySummary();
+    // Record and replay: what happens right before each frame (false ends a replay).
+    bool BeforeFrame(double& delta, engine::ManualClock& clock, bool sampleSystemClock);
+    // Loads a recording and prepares the data directory for it; the exit code on failure.
+    int PrepareReplay(RunRecording& recording);
+    void StartRecording(engine::Vec2 screen, const engine::IClock& clock);
+    void PrintStateSummary();
+
+    engine::ManualClock _frameClock;  // the window's clock while recording or replaying: one reading a frame
+    std::optional<std::string> _recordedSave;
+    std::string _recordedPrefs;
+    std::unique_ptr<RunRecorder> _recorder;
+    std::unique_ptr<RunReplayer> _replayer;
+    std::unique_ptr<BalanceReport> _report;
+    double _reportStart = 0;  // game time when the report began
 
     std::unique_ptr<platform::LocalAnalyticsClient> _analytics;
     std::unique_ptr<game::AutoplayPolicy> _autoplay;
     std::unique_ptr<game::ProgressionAutoplay> _progression;
+    std::unique_ptr<game::TasksAutoplay> _tasksAutoplay;  // takes waiting task rewards
     std::unique_ptr<game::GameBootstrap> _boot;  // destroyed after the world
     std::unique_ptr<engine::World> _world;
     bool _shutDown = false;

@@ -38,7 +38,10 @@ std::string HelpText() {
            "  --time-scale X       game speed multiplier (default 1)\n"
            "  --asset-latency MS   simulated latency of asset downloads\n"
            "  --check-data         load every authored content file, report problems and exit\n"
-           "  --verbose            more log output\n";
+           "  --verbose            more log output\n"
+           "  --record FILE        write every input of this run to FILE, to replay it later\n"
+           "  --replay FILE        play a recorded run again (into an empty --data-dir, or a new temporary one)\n"
+           "  --report FILE        headless autoplay: write a per-minute balance timeline to FILE (JSON)\n";
 }
 
 std::filesystem::path DefaultDataDir() {
@@ -85,6 +88,21 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         {"--data-dir", [&](const std::string& v) {
              if (v.empty()) return std::string("--data-dir needs a directory");
              o.dataDir = v;
+             return std::string();
+         }},
+        {"--record", [&](const std::string& v) {
+             if (v.empty()) return std::string("--record needs a file name");
+             o.record = v;
+             return std::string();
+         }},
+        {"--replay", [&](const std::string& v) {
+             if (v.empty()) return std::string("--replay needs a file name");
+             o.replay = v;
+             return std::string();
+         }},
+        {"--report", [&](const std::string& v) {
+             if (v.empty()) return std::string("--report needs a file name");
+             o.report = v;
              return std::string();
          }},
         {"--screenshot", [&](const std::string& v) {
@@ -145,6 +163,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         if (!r.error.empty()) return r;
     }
     if (o.frames && o.seconds) r.error = "--frames and --seconds cannot be used together";
+    else if (!o.replay.empty() && !o.record.empty()) r.error = "--record and --replay cannot be used together";
+    else if (!o.replay.empty() && (o.frames || o.seconds || o.autoplay || o.seedGiven))
+        r.error = "--replay plays the whole recording with its own seed and autoplay; drop --frames, --seconds, --seed and --autoplay";
+    else if (!o.report.empty() && !(o.headless && o.autoplay)) r.error = "--report needs --headless --autoplay";
     return r;
 }
 

@@ -26,6 +26,9 @@ struct Options {
     double timeScale = 1.0;
     int assetLatencyMs = 0;
     bool verbose = false;
+    std::filesystem::path record;  // --record: the input log to write
+    std::filesystem::path replay;  // --replay: the input log to play
+    std::filesystem::path report;  // --report: the balance timeline to write
 };
 
 struct ParseResult {

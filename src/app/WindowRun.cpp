@@ -16,7 +16,8 @@
 
 namespace app {
 
-WindowRun::WindowRun(engine::World& world, const Options& options) : _world(world), _options(options) {}
+WindowRun::WindowRun(engine::World& world, const Options& options, bool liveInput)
+    : _world(world), _options(options), _liveInput(liveInput) {}
 
 WindowRun::~WindowRun() {
     // Audio stops before the mixer it reads; the overlay before the GL context.
@@ -43,14 +44,16 @@ bool WindowRun::Open() {
     _ui = std::make_unique<engine::window::UiRenderer>(_world);
     _ui->PrepareFonts();
     _backend->AddOverlay(_ui.get());
-    _input = std::make_unique<engine::window::SdlInput>(_world);
-    _backend->AddEventSink(_input.get());
+    if (_liveInput) {
+        _input = std::make_unique<engine::window::SdlInput>(_world);
+        _backend->AddEventSink(_input.get());
+    }
     engine::UiSystem::Of(_world).SetFontMetrics(_ui.get());
     _audio = std::make_unique<engine::window::SdlAudio>(engine::AudioSystem::Of(_world));
     return true;
 }
 
-int WindowRun::Loop(const std::function<bool(long long, double)>& stop) {
+int WindowRun::Loop(const std::function<bool(long long, double)>& stop, const std::function<bool(double&)>& beforeFrame) {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     auto start = last;
@@ -67,6 +70,7 @@ int WindowRun::Loop(const std::function<bool(long long, double)>& stop) {
             ui.SetProjector(cam);
             audio.SetListener(&cam->transform());
         }
+        if (beforeFrame && !beforeFrame(dt)) break;
         _world.Frame(dt);
         _backend->Render(_world);
         _backend->EndFrame();

@@ -19,16 +19,19 @@ namespace app {
 
 class WindowRun {
 public:
-    WindowRun(engine::World& world, const Options& options);
+    // Without live input the window's events other than closing it never reach the game (a replay).
+    WindowRun(engine::World& world, const Options& options, bool liveInput = true);
     ~WindowRun();
     // False (with one line saying why) when no window can be opened.
     bool Open();
     // Runs frames until the window closes or `stop(frames, seconds)` says so; returns the exit code.
-    int Loop(const std::function<bool(long long, double)>& stop);
+    // `beforeFrame(delta)` runs right before each frame and may change its delta; false ends the loop.
+    int Loop(const std::function<bool(long long, double)>& stop, const std::function<bool(double&)>& beforeFrame = {});
 
 private:
     engine::World& _world;
     const Options& _options;
+    bool _liveInput;
     std::unique_ptr<engine::window::WindowBackend> _backend;
     std::unique_ptr<engine::window::UiRenderer> _ui;
     std::unique_ptr<engine::window::SdlInput> _input;

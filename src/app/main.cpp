@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 
 #include <csignal>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -23,7 +24,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "junkhauler: %s\n", parsed.error.c_str());
         return 2;
     }
-    const app::Options& o = parsed.options;
+    app::Options& o = parsed.options;
     if (o.help) {
         std::fputs(app::HelpText().c_str(), stdout);
         return 0;
@@ -33,8 +34,23 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    std::filesystem::path dataDir = o.dataDir.empty() ? app::DefaultDataDir() : o.dataDir;
     std::error_code ec;
+    if (!o.replay.empty()) {
+        // A replay never touches the player's own save: it plays into an empty folder.
+        if (o.dataDir.empty()) {
+            std::string pattern = (std::filesystem::temp_directory_path(ec) / "junkhauler-replay-XXXXXX").string();
+            if (!mkdtemp(pattern.data())) {
+                std::fprintf(stderr, "junkhauler: cannot create a folder for the replay in %s\n", pattern.c_str());
+                return 1;
+            }
+            o.dataDir = pattern;
+            std::printf("Replaying into %s\n", pattern.c_str());
+        } else if (std::filesystem::exists(o.dataDir / "save.db", ec)) {
+            std::fprintf(stderr, "junkhauler: %s already holds a save; a replay needs an empty --data-dir\n", o.dataDir.c_str());
+            return 1;
+        }
+    }
+    std::filesystem::path dataDir = o.dataDir.empty() ? app::DefaultDataDir() : o.dataDir;
     std::filesystem::create_directories(dataDir / "logs", ec);
     if (ec) {
         std::fprintf(stderr, "junkhauler: cannot create the data directory %s: %s\n", dataDir.c_str(), ec.message().c_str());

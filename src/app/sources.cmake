@@ -1,6 +1,11 @@
 set(JH_APP_SOURCES
   app/Application.cpp
+  app/BalanceReport.cpp
   app/CommandLine.cpp
+  app/ContentDigest.cpp
+  app/RunRecorder.cpp
+  app/RunRecording.cpp
+  app/SaveSnapshot.cpp
   app/main.cpp
 )
 if(JH_BUILD_WINDOW)

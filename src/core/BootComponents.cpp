@@ -13,6 +13,7 @@
 #include "engine/Slider.h"
 #include "engine/Text.h"
 #include "hud/HudComponents.h"
+#include "tasks/TasksComponents.h"
 #include "truck/TruckComponents.h"
 #include "world/DoorComponents.h"
 #include "world/WorldComponents.h"
@@ -130,6 +131,7 @@ void RegisterBootComponents(engine::ComponentRegistry& r) {
     RegisterWorldComponents(r);
     RegisterDoorComponents(r);
     RegisterHudComponents(r);
+    RegisterTasksComponents(r);
 }
 
 }  // namespace game

@@ -22,10 +22,12 @@ InputSystem::InputSystem(World& world) : _world(world) {
 InputSystem::~InputSystem() { _world.RemoveHook(_hook); }
 
 void InputSystem::KeyDown(KeyCode key) {
+    Notify({InputEventKind::KeyDown, static_cast<int>(key)});
     if (_keys.insert(key).second) _pressedThisFrame.insert(key);
 }
 
 void InputSystem::KeyUp(KeyCode key) {
+    Notify({InputEventKind::KeyUp, static_cast<int>(key)});
     if (_keys.erase(key)) _releasedThisFrame.insert(key);
 }
 
@@ -50,29 +52,45 @@ void InputSystem::PointerUp(int id, Vec2 px) {
 }
 
 void InputSystem::MouseDown(Vec2 px) {
+    Notify({InputEventKind::MouseDown, 0, 0, px});
     _mouse = px;
     _mouseDown = true;
     PointerDown(kMousePointerId, px);
 }
 
 void InputSystem::MouseMove(Vec2 px) {
+    Notify({InputEventKind::MouseMove, 0, 0, px});
     _mouse = px;
     PointerMove(kMousePointerId, px);
 }
 
 void InputSystem::MouseUp(Vec2 px) {
+    Notify({InputEventKind::MouseUp, 0, 0, px});
     _mouse = px;
     _mouseDown = false;
     PointerUp(kMousePointerId, px);
 }
 
-void InputSystem::MouseWheel(Vec2 steps) { UiSystem::Of(_world).Scroll(_mouse, steps); }
+void InputSystem::MouseWheel(Vec2 steps) {
+    Notify({InputEventKind::MouseWheel, 0, 0, steps});
+    UiSystem::Of(_world).Scroll(_mouse, steps);
+}
 
-void InputSystem::TouchDown(int finger, Vec2 px) { PointerDown(finger, px); }
-void InputSystem::TouchMove(int finger, Vec2 px) { PointerMove(finger, px); }
-void InputSystem::TouchUp(int finger, Vec2 px) { PointerUp(finger, px); }
+void InputSystem::TouchDown(int finger, Vec2 px) {
+    Notify({InputEventKind::TouchDown, 0, finger, px});
+    PointerDown(finger, px);
+}
+void InputSystem::TouchMove(int finger, Vec2 px) {
+    Notify({InputEventKind::TouchMove, 0, finger, px});
+    PointerMove(finger, px);
+}
+void InputSystem::TouchUp(int finger, Vec2 px) {
+    Notify({InputEventKind::TouchUp, 0, finger, px});
+    PointerUp(finger, px);
+}
 
 void InputSystem::TouchCancel(int finger) {
+    Notify({InputEventKind::TouchCancel, 0, finger});
     if (!_touches.erase(finger)) return;
     std::erase(_touchOrder, finger);
     UiSystem::Of(_world).CancelPointer(finger);
@@ -103,7 +121,10 @@ void InputSystem::UpdatePause(bool wasPaused) {
     if (paused == wasPaused) return;
     if (paused) {
         // Held pointers end without clicks: their release may never arrive.
+        // Consequences of the pause, not inputs of their own: a replay derives them again.
+        ++_internal;
         for (int id : std::vector<int>(_touchOrder)) TouchCancel(id);
+        --_internal;
         _mouseDown = false;
         _keys.clear();
     }
@@ -111,6 +132,7 @@ void InputSystem::UpdatePause(bool wasPaused) {
 }
 
 void InputSystem::SetFocused(bool focused) {
+    Notify({InputEventKind::Focus, 0, 0, {0, 0}, focused});
     if (focused == _focused) return;
     const bool wasPaused = IsPaused();
     _focused = focused;
@@ -119,10 +141,28 @@ void InputSystem::SetFocused(bool focused) {
 }
 
 void InputSystem::SetMinimised(bool minimised) {
+    Notify({InputEventKind::Minimise, 0, 0, {0, 0}, minimised});
     if (minimised == _minimised) return;
     const bool wasPaused = IsPaused();
     _minimised = minimised;
     UpdatePause(wasPaused);
+}
+
+void InputSystem::Apply(const InputEvent& e) {
+    switch (e.kind) {
+        case InputEventKind::KeyDown: KeyDown(static_cast<KeyCode>(e.key)); break;
+        case InputEventKind::KeyUp: KeyUp(static_cast<KeyCode>(e.key)); break;
+        case InputEventKind::MouseDown: MouseDown(e.position); break;
+        case InputEventKind::MouseMove: MouseMove(e.position); break;
+        case InputEventKind::MouseUp: MouseUp(e.position); break;
+        case InputEventKind::MouseWheel: MouseWheel(e.position); break;
+        case InputEventKind::TouchDown: TouchDown(e.finger, e.position); break;
+        case InputEventKind::TouchMove: TouchMove(e.finger, e.position); break;
+        case InputEventKind::TouchUp: TouchUp(e.finger, e.position); break;
+        case InputEventKind::TouchCancel: TouchCancel(e.finger); break;
+        case InputEventKind::Focus: SetFocused(e.flag); break;
+        case InputEventKind::Minimise: SetMinimised(e.flag); break;
+    }
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // InputSystem: the per-world input state the window (or a test) feeds: keys, mouse, touches
 // (routed on to the UI as pointer events), the joystick slots and focus/minimise as pause.
 #include "engine/Event.h"
+#include "engine/InputEvent.h"
 #include "engine/Math.h"
 
 #include <map>
@@ -47,6 +48,10 @@ public:
     void SetFocused(bool focused);
     void SetMinimised(bool minimised);
     bool IsPaused() const { return !_focused || _minimised; }
+    // Feeds one input as a value (the same as calling its feeding operation).
+    void Apply(const InputEvent& e);
+    // Raised for every input fed, before it takes effect (the run recorder listens).
+    Event<const InputEvent&> Fed;
 
     // ---- state ----
     bool GetKey(KeyCode key) const { return _keys.count(key) > 0; }
@@ -74,6 +79,9 @@ private:
     void PointerMove(int id, Vec2 px);
     void PointerUp(int id, Vec2 px);
     void UpdatePause(bool wasPaused);
+    void Notify(const InputEvent& e) {
+        if (_internal == 0) Fed.Invoke(e);
+    }
 
     World& _world;
     std::set<KeyCode> _keys, _pressedThisFrame, _releasedThisFrame;
@@ -86,6 +94,7 @@ private:
     bool _focused = true;
     bool _minimised = false;
     EventToken _hook = 0;
+    int _internal = 0;  // > 0 while the system feeds itself (pause cancels held touches)
 };
 
 }  // namespace engine

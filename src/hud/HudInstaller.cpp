@@ -7,6 +7,7 @@
 #include "engine/Container.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/RectTransform.h"
 #include "engine/SceneDocument.h"
 #include "engine/World.h"
 #include "hud/HudItemsVisibilityController.h"
@@ -17,6 +18,7 @@
 #include "hud/TrashBarViewPool.h"
 #include "hud/TrashExpViewController.h"
 #include "hud/UiPointerController.h"
+#include "tasks/AnimationSource.h"
 #include "trash/CompositeSpawner.h"
 #include "trash/Trash.h"
 #include "trash/TrashObjectPool.h"
@@ -34,6 +36,31 @@ namespace game {
 namespace {
 // Where the bar sits over a piece: above the biggest authored model.
 constexpr float kBarHeight = 2.6f;
+
+// A descendant by its path of names below `root`'s HUD layout ("MoneyCounter/Icon").
+engine::GameObject* Find(engine::GameObject& root, const std::string& path) {
+    engine::Transform* t = &root.transform();
+    std::size_t start = 0;
+    bool first = true;
+    while (t && start <= path.size()) {
+        const std::size_t end = path.find('/', start);
+        const std::string name = path.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        engine::Transform* next = nullptr;
+        // The layout's root ("Hud") sits between the installer's object and the items.
+        auto search = [&](engine::Transform& parent) {
+            for (std::size_t i = 0; i < parent.ChildCount() && !next; ++i)
+                if (parent.GetChild(i)->gameObject().Name() == name) next = parent.GetChild(i);
+        };
+        search(*t);
+        if (!next && first)
+            for (std::size_t i = 0; i < t->ChildCount() && !next; ++i) search(*t->GetChild(i));
+        first = false;
+        t = next;
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return t ? &t->gameObject() : nullptr;
+}
 
 void AttachBar(Trash& trash, TrashBarViewPool& pool, const engine::GameObject& owner) {
     if (trash.gameObject().GetComponent<TrashBar>()) return;
@@ -119,6 +146,14 @@ void HudInstaller::SetUpWorldViews(engine::Container& container) {
             TrashBarViewPool* pool = _bars.get();
             _trashBuilt = locations->TrashPool().TrashBuilt.Connect([pool, owner](Trash& t) { AttachBar(t, *pool, *owner); });
         }
+    }
+    // Reward flights land on the HUD's counters.
+    if (auto* flights = _world->FindObjectOfType<AnimationSource>()) {
+        auto icon = [this](const char* path) -> engine::RectTransform* {
+            engine::GameObject* o = Find(gameObject(), path);
+            return o ? o->GetComponent<engine::RectTransform>() : nullptr;
+        };
+        flights->SetTargets(icon("MoneyCounter/Icon"), icon("GoldCounter/Icon"), icon("ExperienceBar/Badge"));
     }
     if (_pointers)
         if (auto* controller = container.TryResolve<LocationController>()) _pointers->Initialize(*controller, player);

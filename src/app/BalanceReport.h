@@ -1,0 +1,68 @@
+#pragma once
+// BalanceReport: a headless autoplay run as a timeline per game minute — money earned and spent,
+// level and experience, upgrades by characteristic, locations and spawner units opened, loads sold,
+// and every other reported game event counted by name (tasks, quests, bonuses, purchases) — plus
+// the longest stretch with no purchase and no unlock. Written as JSON for tools/balance-report.
+#include "analytics/MetricsHub.h"
+#include "economy/ResourceAmountChangedEventArgs.h"
+#include "engine/Event.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace game {
+class IPlayerResourceService;
+class IExperienceService;
+}  // namespace game
+
+namespace app {
+
+class BalanceReport {
+public:
+    struct Minute {
+        int minute = 0;  // 1 for the first game minute
+        double moneyEarned = 0, moneySpent = 0, money = 0, gold = 0;
+        int level = 0;
+        std::int64_t experienceIntoLevel = 0;
+        int loadsSold = 0;
+        std::map<std::string, int> upgrades;       // characteristic → upgrades bought this minute
+        std::vector<std::string> locationsOpened;  // this minute
+        std::map<std::string, int> events;         // reported event name → count this minute
+        std::map<std::string, double> earnedBy;    // money supplier → amount this minute
+    };
+
+    BalanceReport(game::IPlayerResourceService& resources, game::IExperienceService& experience, std::uint64_t seed);
+    ~BalanceReport();
+    BalanceReport(const BalanceReport&) = delete;
+    BalanceReport& operator=(const BalanceReport&) = delete;
+
+    // Called once a frame with the game time since the report started; closes each minute passed.
+    void Update(double gameSeconds);
+    // Closes the running minute and writes the report; throws std::runtime_error when it cannot.
+    void Write(const std::filesystem::path& file, double gameSeconds);
+
+    const std::vector<Minute>& Minutes() const { return _minutes; }
+    // The longest stretch (game seconds) with no purchase, upgrade or unlock, up to `gameSeconds`.
+    double LongestDeadStretch(double gameSeconds) const;
+
+private:
+    void OnAppended(game::ResourceAmountChangedEventArgs e);
+    void OnSpent(game::ResourceAmountChangedEventArgs e);
+    void OnEvent(game::MetricsEvent e, const game::MetricsProperties& p);
+    void CloseMinute();
+
+    game::IPlayerResourceService& _resources;
+    game::IExperienceService& _experience;
+    std::uint64_t _seed;
+    double _now = 0;
+    Minute _current;
+    std::vector<Minute> _minutes;
+    std::vector<double> _progressTimes;  // purchases, upgrades and unlocks, in game seconds
+    double _lastMoneyReceived = 0, _lastMoneySpent = 0;
+    engine::EventToken _appended = 0, _spent = 0, _sent = 0;
+};
+
+}  // namespace app

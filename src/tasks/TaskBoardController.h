@@ -1,0 +1,61 @@
+#pragma once
+// TaskBoardController: the HUD task board as one self-contained piece: the panel, the button that
+// opens the tasks dialog and its badge (a reward is waiting). Builds its widgets under its own
+// object, so the HUD can place that object wherever it likes.
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "tasks/TaskBoardView.h"
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+class Button;
+class RectTransform;
+}  // namespace engine
+
+namespace game {
+
+class AudioController;
+class GameTasksController;
+class IDialogController;
+
+class TaskBoardController final : public engine::Component {
+public:
+    static constexpr float BadgeDuration = 0.2f;
+
+    void Initialize(GameTasksController& tasks, IDialogController* dialogs, AudioController* audio);
+    void Inject(engine::Container& container) override;
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    // Shows the task at once and keeps it until it leaves progress (the tutorial).
+    void ForceShowTask(GameTask& task);
+    void OpenTaskDialog();
+
+    TaskBoardView* View() const { return _view.get(); }
+    engine::Button* OpenDialogButton() const { return _openDialogBtn; }
+    engine::Transform* Badge() const { return _notifyImageTransform; }
+    GameTasksController* Tasks() const { return _tasks; }
+    IDialogController* Dialogs() const { return _dialogs; }
+
+private:
+    void Build();
+    void OnTasksInitialized();
+    void UpdateBadge();
+
+    engine::Button* _openDialogBtn = nullptr;
+    engine::Transform* _notifyImageTransform = nullptr;
+    TaskBoardView::Items _items;
+    std::unique_ptr<TaskBoardView> _view;
+    GameTasksController* _tasks = nullptr;
+    IDialogController* _dialogs = nullptr;
+    AudioController* _audio = nullptr;
+    bool _caller = false;
+    bool _started = false;
+    bool _listening = false;
+    std::vector<engine::ScopedConnection> _connections;
+};
+
+}  // namespace game

@@ -1,0 +1,62 @@
+#include "tasks/TasksAutoplay.h"
+
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "tasks/GameTasksController.h"
+#include "tasks/TaskBoardController.h"
+#include "tasks/TasksDialog.h"
+#include "ui/IDialogController.h"
+
+namespace game {
+
+TasksAutoplay::TasksAutoplay(engine::World& world) : _world(world) {
+    _hook = world.AddHook(engine::LoopPhase::Update, [this] { Step(); });
+}
+
+TasksAutoplay::~TasksAutoplay() { _world.RemoveHook(_hook); }
+
+std::int64_t TasksAutoplay::RewardsCounted(const TaskBoardController& board) const {
+    std::int64_t n = 0;
+    if (board.Tasks())
+        for (const auto& t : board.Tasks()->Tasks()) n += t->RewardReceivedCount();
+    return n;
+}
+
+void TasksAutoplay::Step() {
+    const double now = _world.GetTime().time;
+    if (now < _nextAction) return;
+    _nextAction = now + CheckInterval;
+    auto* board = _world.FindObjectOfType<TaskBoardController>();
+    if (!board || !board->Tasks() || !board->Tasks()->IsInitialized()) return;
+    GameTasksController& tasks = *board->Tasks();
+
+    TasksDialog* dialog = nullptr;
+    for (auto* d : _world.FindObjectsOfType<TasksDialog>())
+        if (!d->IsClosed()) dialog = d;
+    if (dialog) {
+        for (TaskDialogItem* item : dialog->ItemsInOrder()) {
+            auto* button = item->GetItems().RewardButton;
+            if (!item->IsAwaitingRewardLook() || !button || !button->gameObject().ActiveInHierarchy()) continue;
+            const std::int64_t before = RewardsCounted(*board);
+            button->onClick.Invoke();
+            _rewardsTaken += static_cast<int>(RewardsCounted(*board) - before);
+            _nextAction = now + PressInterval;
+            return;
+        }
+        // Nothing left to take (the items settle between presses): close as a player would.
+        if (tasks.GetTasksAmountByState(GameTask::State::AwaitingReward) == 0) dialog->Close();
+        else _nextAction = now + PressInterval;
+        return;
+    }
+    IDialogController* dialogs = board->Dialogs();
+    if (tasks.GetTasksAmountByState(GameTask::State::AwaitingReward) > 0 && dialogs && !dialogs->IsAnyDialogOpened()) {
+        board->OpenTaskDialog();
+        _nextAction = now + PressInterval;
+    }
+}
+
+std::string TasksAutoplay::Summary() const { return "task rewards taken=" + std::to_string(_rewardsTaken); }
+
+}  // namespace game

@@ -1,0 +1,112 @@
+#include "tasks/TasksDialog.h"
+
+#include "analytics/MetricsHub.h"
+#include "audio/AudioController.h"
+#include "audio/SoundPlayer.h"
+#include "engine/Button.h"
+#include "engine/Container.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/RectTransform.h"
+#include "engine/World.h"
+#include "tasks/AnimationSource.h"
+#include "tasks/GameTasksController.h"
+
+#include <algorithm>
+
+namespace game {
+
+void TasksDialog::Initialize(GameTasksController& tasks, std::function<void()> playClick, AnimationSource* animation) {
+    if (_initialized) return;
+    _initialized = true;
+    _tasks = &tasks;
+    _playClick = std::move(playClick);
+    MetricsHub::Instance().SendEvent(MetricsEvent::UI_TASKS_SHOW);
+    if (_closeButton)
+        _connections.push_back(_closeButton->onClick.Connect([this] {
+            if (_playClick) _playClick();
+            Close();
+        }));
+    engine::GameObject& parent = _itemsParent ? _itemsParent->gameObject() : gameObject();
+    const float width = 620.0f;
+    for (GameTask* task : SortedTasks()) {
+        if (task->CurrentState() == GameTask::State::None) continue;  // still starting: listed once ready
+        TaskDialogItem& item = TaskDialogItem::Create(parent, width);
+        try {
+            item.Initialize(*task, _playClick, animation);
+        } catch (const std::exception& ex) {
+            engine::Log::Error("[TasksDialog] {}: {}", ToString(task->Type()), ex.what());
+            GetWorld().Destroy(item.gameObject());
+            continue;
+        }
+        _connections.push_back(item.StateSwitched.Connect([this](TaskDialogItem&) { SortItems(); }));
+        _tasksItems.push_back(&item);
+    }
+    if (_itemsParent) {
+        engine::Vec2 size = _itemsParent->SizeDelta();
+        _itemsParent->SetSizeDelta({size.x, TaskDialogItem::Height * static_cast<float>(_tasksItems.size())});
+    }
+    Layout();
+}
+
+void TasksDialog::Inject(engine::Container& container) {
+    auto* tasks = container.TryResolve<GameTasksController>();
+    if (!tasks) {
+        engine::Log::Warning("[TasksDialog] No game tasks in this scene");
+        return;
+    }
+    std::function<void()> click;
+    if (auto* audio = container.TryResolve<AudioController>())
+        click = [audio] {
+            try {
+                audio->GetSoundPlayer().PlaySoundByType(SoundPlayer::SoundType::CLICK, 0.1f);
+            } catch (const std::out_of_range&) {
+                // Not authored in this scene's sound player: silent.
+            }
+        };
+    AnimationSource* animation = nullptr;
+    if (auto* world = container.TryResolve<engine::World>()) animation = world->FindObjectOfType<AnimationSource>();
+    Initialize(*tasks, std::move(click), animation);
+}
+
+std::vector<GameTask*> TasksDialog::SortedTasks() const {
+    std::vector<GameTask*> sorted = _tasks ? _tasks->GetSortedTasks() : std::vector<GameTask*>{};
+    std::stable_partition(sorted.begin(), sorted.end(),
+                          [](const GameTask* t) { return t->CurrentState() == GameTask::State::AwaitingReward; });
+    return sorted;
+}
+
+void TasksDialog::SortItems() {
+    const auto sorted = SortedTasks();
+    for (auto* item : _tasksItems) {
+        auto it = std::find(sorted.begin(), sorted.end(), item->Task());
+        item->transform().SetSiblingIndex(static_cast<int>(it - sorted.begin()));
+    }
+    Layout();
+}
+
+// Items stack from the top in sibling order.
+void TasksDialog::Layout() {
+    int row = 0;
+    for (auto* item : ItemsInOrder()) {
+        if (auto* rect = item->gameObject().GetComponent<engine::RectTransform>())
+            rect->SetAnchoredPosition({0, -TaskDialogItem::Height * static_cast<float>(row)});
+        ++row;
+    }
+}
+
+std::vector<TaskDialogItem*> TasksDialog::ItemsInOrder() const {
+    std::vector<TaskDialogItem*> items = _tasksItems;
+    std::stable_sort(items.begin(), items.end(), [](TaskDialogItem* a, TaskDialogItem* b) {
+        return a->transform().SiblingIndex() < b->transform().SiblingIndex();
+    });
+    return items;
+}
+
+void TasksDialog::Close() {
+    if (IsClosed()) return;
+    _connections.clear();
+    Dialog::Close();
+}
+
+}  // namespace game

@@ -1,0 +1,21 @@
+#pragma once
+// TasksInstaller: the game scene's task bindings: the authored task list and the tasks
+// controller, created on first request over the player's services and the world's locations.
+#include "engine/Installer.h"
+
+#include <string>
+
+namespace game {
+
+class TasksInstaller final : public engine::Installer {
+public:
+    // Authored: the task list under the assets folder.
+    void SetTasksFile(std::string file) { _tasksFile = std::move(file); }
+
+    void InstallBindings(engine::Container& container) override;
+
+private:
+    std::string _tasksFile;
+};
+
+}  // namespace game

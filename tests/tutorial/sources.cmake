@@ -1,0 +1,3 @@
+jh_test_suite(jh_tests_tutorial LIBS jh_game SOURCES
+  tutorial/TutorEngineTest.cpp
+)
