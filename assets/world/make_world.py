@@ -402,8 +402,11 @@ def location_object(loc, cell, level, ground, clip, volume, spawner_docs):
             unit_fields.append({"garbageParent": {"ref": f"{path}/Spawners/{stype}/Unit{u}"},
                                 "popUpPosition": {"ref": f"{path}/Spawners/{stype}/Unit{u}/PopUp"},
                                 "appearingStartPoint": {"ref": f"{path}/Spawners/{stype}/Unit{u}/Appear"}})
+        # The yard's trigger: the truck inside shows the units' timer and condition pop-ups.
+        yard = {"type": "WorldVolume", "fields": {"size": [len(units) * 7 + 4, 6, 12], "center": [0, 3, 0], "trigger": True}}
         spawners.append(obj(stype, (sx, 0, sz), None, None,
-                            [{"type": "CompositeSpawner", "fields": {"config": stype, "units": unit_fields}}], unit_objs))
+                            [{"type": "CompositeSpawner", "fields": {"config": stype, "units": unit_fields}}, yard], unit_objs,
+                            LAYER["Trigger"]))
         interactive.append({"ref": f"{path}/Spawners/{stype}"})
         spawner_docs.append({"type": stype, "units": [
             dict({"pair": p, "maxObjects": m, "spawnDelay": d}, **({"conditions": c} if c else {}),
