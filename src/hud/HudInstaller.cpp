@@ -62,12 +62,6 @@ engine::GameObject* Find(engine::GameObject& root, const std::string& path) {
     return t ? &t->gameObject() : nullptr;
 }
 
-void AttachBar(Trash& trash, TrashBarViewPool& pool, const engine::GameObject& owner) {
-    if (trash.gameObject().GetComponent<TrashBar>()) return;
-    engine::GameObject& point = trash.GetWorld().CreateObject("BarPoint", &trash.transform());
-    point.transform().SetLocalPosition({0, kBarHeight, 0});
-    trash.gameObject().AddComponent<TrashBar>().Initialize(pool, owner, &point.transform());
-}
 }  // namespace
 
 HudInstaller::HudInstaller() = default;
@@ -140,12 +134,8 @@ void HudInstaller::SetUpWorldViews(engine::Container& container) {
     if (_expViews && experience) _expViews->Initialize(*experience);
     if (_bars) {
         if (player) _bars->SetPlayerCollector(&player->GetTrashCollector());
-        engine::GameObject* owner = &gameObject();  // the pool lives as long as this installer
-        for (Trash* t : _world->FindObjectsOfType<Trash>()) AttachBar(*t, *_bars, *owner);
-        if (locations) {
-            TrashBarViewPool* pool = _bars.get();
-            _trashBuilt = locations->TrashPool().TrashBuilt.Connect([pool, owner](Trash& t) { AttachBar(t, *pool, *owner); });
-        }
+        for (Trash* t : _world->FindObjectsOfType<Trash>()) AttachBar(*t);
+        if (locations) _trashBuilt = locations->TrashPool().TrashBuilt.Connect([this](Trash& t) { AttachBar(t); });
     }
     // Reward flights land on the HUD's counters.
     if (auto* flights = _world->FindObjectOfType<AnimationSource>()) {
@@ -186,7 +176,13 @@ void HudInstaller::SetUpWorldViews(engine::Container& container) {
     }
 }
 
+void HudInstaller::AttachBar(Trash& trash) {
+    // Pieces present at the start and pieces the pool builds later never overlap.
+    _trashBars.push_back(std::make_unique<TrashBar>(trash, *_bars, gameObject(), engine::Vec3(0, kBarHeight, 0)));
+}
+
 void HudInstaller::OnDestroy() {
+    _trashBars.clear();
     _trashBuilt.Disconnect();
     _instanceChanged.Disconnect();
 }

@@ -22,6 +22,8 @@ namespace game {
 class HudItemsVisibilityController;
 class Map;
 class PopUpSpawnerController;
+class Trash;
+class TrashBar;
 class TrashBarViewPool;
 class TrashExpViewController;
 class UiPointerController;
@@ -52,6 +54,7 @@ public:
 
 private:
     void SetUpWorldViews(engine::Container& container);
+    void AttachBar(Trash& trash);
 
     std::string _folder = DefaultFolder;
     engine::World* _world = nullptr;
@@ -64,6 +67,7 @@ private:
     UiPointerController* _pointers = nullptr;
     Map* _map = nullptr;
     std::unique_ptr<TrashBarViewPool> _bars;
+    std::vector<std::unique_ptr<TrashBar>> _trashBars;  // one per piece, for as long as this HUD
     engine::GameObject* _worldViews = nullptr;
     std::vector<std::string> _problems;
     engine::ScopedConnection _trashBuilt, _instanceChanged;

@@ -8,46 +8,34 @@
 
 namespace game {
 
-void TrashBar::Initialize(TrashBarViewPool& pool, const engine::GameObject& poolOwner, engine::Transform* viewPosition) {
-    _pool = &pool;
-    _poolOwner = &poolOwner;
-    _viewPosition = viewPosition;
-    Listen();
+TrashBar::TrashBar(Trash& trash, TrashBarViewPool& pool, const engine::GameObject& poolOwner, engine::Vec3 viewOffset)
+    : _world(trash.GetWorld()), _trash(&trash), _trashObject(&trash.gameObject()), _pool(pool), _poolOwner(&poolOwner),
+      _viewOffset(viewOffset) {
+    _started = trash.CollectingStarted.Connect([this](const TrashCollectingStartedEventArgs& e) { OnCollectingStarted(e); });
+    _stopped = trash.CollectingStopped.Connect([this](const TrashCollectingStoppedEventArgs&) { OnCollectingStopped(); });
 }
 
-void TrashBar::Start() { Listen(); }
+TrashBar::~TrashBar() { OnCollectingStopped(); }
 
-void TrashBar::Listen() {
-    if (!_pool || _started.Connected()) return;
-    _trash = gameObject().GetComponent<Trash>();
-    if (!_trash) return;
-    _started = _trash->CollectingStarted.Connect([this](const TrashCollectingStartedEventArgs& e) { OnCollectingStarted(e); });
-    _stopped = _trash->CollectingStopped.Connect([this](const TrashCollectingStoppedEventArgs&) { OnCollectingStopped(); });
-}
+bool TrashBar::Alive(const engine::GameObject* o) const { return o && _world.IsAlive(o); }
 
 void TrashBar::OnCollectingStarted(const TrashCollectingStartedEventArgs& e) {
     if (_isCollectingStarted) OnCollectingStopped();
-    if (!GetWorld().IsAlive(_poolOwner)) return;
-    _view = _pool->Take();
+    if (!Alive(_poolOwner) || !Alive(_trashObject)) return;
+    _view = _pool.Take();
     if (!_view) return;
     _viewObject = &_view->gameObject();
     _isCollectingStarted = true;
-    _view->Show(*_trash, _viewPosition ? *_viewPosition : transform(), _pool->IsPlayerCollector(e.Collector));
+    _view->Show(*_trash, _trash->transform(), _pool.IsPlayerCollector(e.Collector), _viewOffset);
 }
 
 void TrashBar::OnCollectingStopped() {
     if (!_isCollectingStarted) return;
     _isCollectingStarted = false;
-    if (_view && GetWorld().IsAlive(_viewObject)) _view->Hide();
-    if (_view && GetWorld().IsAlive(_poolOwner)) _pool->Return(*_view);
+    if (_view && Alive(_viewObject)) _view->Hide();
+    if (_view && Alive(_poolOwner)) _pool.Return(*_view);
     _view = nullptr;
     _viewObject = nullptr;
-}
-
-void TrashBar::OnDestroy() {
-    OnCollectingStopped();
-    _started.Disconnect();
-    _stopped.Disconnect();
 }
 
 }  // namespace game

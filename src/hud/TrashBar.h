@@ -1,8 +1,14 @@
 #pragma once
-// TrashBar: sits beside a trash piece and shows a pooled bar view over it while it is being
-// collected, in the player's colour or the rivals'.
-#include "engine/Component.h"
+// TrashBar: follows one trash piece's collection and shows a pooled bar view over it meanwhile,
+// in the player's colour or the rivals'. A plain listener rather than a component on the piece:
+// the world holds hundreds of pieces, and a component each would cost every frame for nothing.
 #include "engine/Event.h"
+#include "engine/Math.h"
+
+namespace engine {
+class GameObject;
+class World;
+}  // namespace engine
 
 namespace game {
 
@@ -11,26 +17,29 @@ class TrashBarView;
 class TrashBarViewPool;
 struct TrashCollectingStartedEventArgs;
 
-class TrashBar final : public engine::Component {
+class TrashBar final {
 public:
-    // The pool of bar views and the point over the trash where the view sits (the trash's own
-    // transform when not given).
-    // `poolOwner` is the object the pool lives with (checked for life before the pool is used).
-    void Initialize(TrashBarViewPool& pool, const engine::GameObject& poolOwner, engine::Transform* viewPosition = nullptr);
-    TrashBarView* CurrentView() const { return _view; }
+    // `poolOwner` is the object the pool lives with (checked for life before the pool is used);
+    // the view sits `viewOffset` (world units) above the piece.
+    TrashBar(Trash& trash, TrashBarViewPool& pool, const engine::GameObject& poolOwner, engine::Vec3 viewOffset = {0, 0, 0});
+    ~TrashBar();
+    TrashBar(const TrashBar&) = delete;
+    TrashBar& operator=(const TrashBar&) = delete;
 
-    void Start() override;
-    void OnDestroy() override;
+    TrashBarView* CurrentView() const { return _view; }
+    const Trash* Piece() const { return _trash; }
 
 private:
-    void Listen();
     void OnCollectingStarted(const TrashCollectingStartedEventArgs& e);
     void OnCollectingStopped();
+    bool Alive(const engine::GameObject* o) const;
 
-    TrashBarViewPool* _pool = nullptr;
-    const engine::GameObject* _poolOwner = nullptr;
-    engine::Transform* _viewPosition = nullptr;
-    Trash* _trash = nullptr;
+    engine::World& _world;
+    Trash* _trash;
+    const engine::GameObject* _trashObject;
+    TrashBarViewPool& _pool;
+    const engine::GameObject* _poolOwner;
+    engine::Vec3 _viewOffset;
     TrashBarView* _view = nullptr;
     const engine::GameObject* _viewObject = nullptr;  // the world may take the view down first
     bool _isCollectingStarted = false;

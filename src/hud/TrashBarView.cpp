@@ -15,10 +15,10 @@ namespace game {
 
 engine::Color TrashBarView::FillingColor() const { return _filling ? _filling->GetColor() : _defaultColor; }
 
-void TrashBarView::Show(Trash& trash, engine::Transform& position, bool isDefaultColor) {
+void TrashBarView::Show(Trash& trash, engine::Transform& position, bool isDefaultColor, engine::Vec3 offset) {
     _trash = &trash;
     if (_filling) _filling->SetColor(isDefaultColor ? _defaultColor : _alternativeColor);
-    SetPosition(position);
+    SetPosition(position, offset);
     transform().SetLocalScale(engine::Vec3(1.0f));
     if (trash.TrashConfig()) SetCost(trash.TrashConfig()->BaseCost);
     SetProgressValue(1.0f);
@@ -38,14 +38,15 @@ void TrashBarView::Hide() {
     gameObject().SetActive(false);
 }
 
-void TrashBarView::SetPosition(engine::Transform& position) {
+void TrashBarView::SetPosition(engine::Transform& position, engine::Vec3 offset) {
     _follow = &position;
     _followObject = &position.gameObject();
-    transform().SetPosition(position.Position());
+    _offset = offset;
+    transform().SetPosition(position.Position() + offset);
 }
 
 void TrashBarView::LateUpdate() {
-    if (_follow && GetWorld().IsAlive(_followObject)) transform().SetPosition(_follow->Position());
+    if (_follow && GetWorld().IsAlive(_followObject)) transform().SetPosition(_follow->Position() + _offset);
 }
 
 void TrashBarView::SetCost(double value) {

@@ -30,9 +30,10 @@ public:
         _alternativeColor = alternativeColor;
     }
 
-    void Show(Trash& trash, engine::Transform& position, bool isDefaultColor);
+    void Show(Trash& trash, engine::Transform& position, bool isDefaultColor, engine::Vec3 offset = {0, 0, 0});
     void Hide();
-    void SetPosition(engine::Transform& position);
+    // Follows `position` (plus `offset` in world units) while shown.
+    void SetPosition(engine::Transform& position, engine::Vec3 offset = {0, 0, 0});
     void SetCost(double value);
     void SetProgressValue(float value);
 
@@ -54,6 +55,7 @@ private:
     // Followed, not parented: a view under a piece would go when the piece is destroyed.
     engine::Transform* _follow = nullptr;
     const engine::GameObject* _followObject = nullptr;
+    engine::Vec3 _offset{0, 0, 0};
     float _value = 1;
     std::string _progressShown, _costShown;
     engine::ScopedConnection _inProcess;

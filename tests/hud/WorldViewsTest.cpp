@@ -170,12 +170,11 @@ struct BarRig {
                           },
                           &holder.transform()};
     Trash& trash = TrashObjectPool::Build(g.world, g.catalog.FindPair("pair_polygon_s1_1")->ModelRef, nullptr);
-    TrashBar& bar = trash.gameObject().AddComponent<TrashBar>();
+    TrashBar bar{trash, pool, holder};
     BarRig() {
         trash.Initialize(nullptr);
         trash.Setup(*g.catalog.FindPair("pair_polygon_s1_1"));
         pool.SetPlayerCollector(&g.Player().GetTrashCollector());
-        bar.Initialize(pool, holder);
         g.Seconds(0.05f);
     }
     void Start(ITrashCollector* collector) { trash.CollectingStarted.Invoke({trash.TrashConfig(), collector}); }
