@@ -3,8 +3,8 @@
 // its canvas, binds the item visibility controller, and once the scene's services are there
 // sets up the world-space views: spawner pop-ups, trash bars, "+N exp" pop-ups, screen pointers
 // towards new locations and the minimap's markers.
-#include "engine/Event.h"
-#include "engine/Installer.h"
+#include "engine/base/Event.h"
+#include "engine/scene/Installer.h"
 #include "hud/ViewFactory.h"
 
 #include <filesystem>

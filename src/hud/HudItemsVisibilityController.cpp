@@ -1,9 +1,9 @@
 #include "hud/HudItemsVisibilityController.h"
 
-#include "engine/CanvasGroup.h"
-#include "engine/TweenManager.h"
-#include "engine/UiTweens.h"
-#include "engine/World.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/tweens/TweenManager.h"
+#include "engine/ui/UiTweens.h"
+#include "engine/scene/World.h"
 
 #include <cstring>
 #include <stdexcept>

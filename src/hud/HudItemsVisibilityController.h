@@ -1,7 +1,7 @@
 #pragma once
 // HudItemsVisibilityController: fades single HUD items (or all of them) in and out and switches
 // their interactability, for the tutorial and the debug panel.
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "hud/ItemType.h"
 
 #include <vector>

@@ -2,9 +2,9 @@
 #include "hud/LevelUpDialog.h"
 
 #include "economy/IExperienceService.h"
-#include "engine/Button.h"
-#include "engine/Container.h"
-#include "engine/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/scene/Container.h"
+#include "engine/ui/Text.h"
 #include "hud/HudSound.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #pragma once
 // LevelUpDialog: the window that celebrates a new level: the level reached and an OK button.
-#include "engine/Event.h"
-#include "ui/Dialog.h"
+#include "engine/base/Event.h"
+#include "uikit/Dialog.h"
 
 namespace engine {
 class Text;

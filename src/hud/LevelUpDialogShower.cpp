@@ -2,10 +2,10 @@
 #include "hud/LevelUpDialogShower.h"
 
 #include "economy/IExperienceService.h"
-#include "engine/Container.h"
-#include "engine/Log.h"
+#include "engine/scene/Container.h"
+#include "engine/base/Log.h"
 #include "hud/HudSound.h"
-#include "ui/IDialogController.h"
+#include "uikit/IDialogController.h"
 
 namespace game {
 

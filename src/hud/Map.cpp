@@ -1,10 +1,10 @@
 #include "hud/Map.h"
 
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/RectTransform.h"
-#include "engine/Transform.h"
-#include "engine/World.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
 #include "hud/ObservableMapObject.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 // Map: the minimap: a background scaled to a world rectangle with a marker per observed world
 // object, an optional zoom and an optional tracked object kept at the centre.
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "hud/MapMarkerPreset.h"
 #include "hud/ViewFactory.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // MapMarkerPreset and MapParams: how a minimap marker looks, and which world rectangle the
 // minimap shows.
-#include "engine/Math.h"
+#include "engine/base/Math.h"
 
 #include <cstdint>
 #include <string>

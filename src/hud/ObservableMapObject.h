@@ -1,7 +1,7 @@
 #pragma once
 // ObservableMapObject: a world object with a marker on the minimap while it is enabled (a
 // spawner's marker comes and goes with the spawner; the truck's goes with the truck).
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "hud/MapMarkerPreset.h"
 
 namespace game {

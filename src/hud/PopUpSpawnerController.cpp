@@ -1,7 +1,7 @@
 #include "hud/PopUpSpawnerController.h"
 
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/base/Log.h"
 #include "hud/SpawnerCondition.h"
 #include "hud/UnitTimerPopUp.h"
 #include "trash/CompositeSpawner.h"

@@ -1,7 +1,7 @@
 #pragma once
 // PopUpSpawnerController: keeps reusable world-space pop-ups per kind (timer, condition) and
 // shows or hides them for the spawners the player's truck drives through.
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "hud/SpawnerPopUp.h"
 #include "hud/ViewFactory.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // ScaleTouchButton: shrinks a button a little while it is held, as a press feedback.
-#include "engine/Component.h"
-#include "engine/Math.h"
-#include "engine/PointerEvents.h"
+#include "engine/scene/Component.h"
+#include "engine/base/Math.h"
+#include "engine/ui/PointerEvents.h"
 
 namespace engine {
 class Button;

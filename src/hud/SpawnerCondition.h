@@ -1,8 +1,8 @@
 #pragma once
 // SpawnerCondition: over the first locked unit of a spawner: what opens it (a level, or a number
 // of pieces of one kind collected) and a slider of the progress towards it.
-#include "engine/Event.h"
-#include "engine/Math.h"
+#include "engine/base/Event.h"
+#include "engine/base/Math.h"
 #include "hud/SpawnerPopUp.h"
 
 #include <string>

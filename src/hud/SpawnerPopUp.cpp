@@ -1,8 +1,8 @@
 #include "hud/SpawnerPopUp.h"
 
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
-#include "engine/TransformTweens.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/tweens/TransformTweens.h"
 #include "hud/HudSound.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #pragma once
 // SpawnerPopUp: base of the world-space pop-ups over a spawner's units: in use from Show until
 // its hide animation ends, scaled in and out, placed at the unit's display point.
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "trash/SpawnerType.h"
 
 namespace engine {

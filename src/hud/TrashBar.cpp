@@ -1,7 +1,7 @@
 #include "hud/TrashBar.h"
 
-#include "engine/GameObject.h"
-#include "engine/World.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "hud/TrashBarView.h"
 #include "hud/TrashBarViewPool.h"
 #include "trash/Trash.h"

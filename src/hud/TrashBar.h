@@ -2,8 +2,8 @@
 // TrashBar: follows one trash piece's collection and shows a pooled bar view over it meanwhile,
 // in the player's colour or the rivals'. A plain listener rather than a component on the piece:
 // the world holds hundreds of pieces, and a component each would cost every frame for nothing.
-#include "engine/Event.h"
-#include "engine/Math.h"
+#include "engine/base/Event.h"
+#include "engine/base/Math.h"
 
 namespace engine {
 class GameObject;

@@ -1,11 +1,11 @@
 #include "hud/TrashBarView.h"
 
-#include "core/ValueText.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/Text.h"
-#include "engine/Transform.h"
-#include "engine/World.h"
+#include "core/save/ValueText.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
 #include "trash/Trash.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "hud/TrashBarViewPool.h"
 
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "hud/TrashBarView.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "hud/TrashExpViewController.h"
 
 #include "economy/IExperienceService.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "hud/TrashExpView.h"
 #include "trash/Trash.h"
 

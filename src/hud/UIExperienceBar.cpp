@@ -1,13 +1,13 @@
 #include "hud/UIExperienceBar.h"
 
 #include "economy/IExperienceService.h"
-#include "engine/Container.h"
-#include "engine/Sequence.h"
-#include "engine/Text.h"
-#include "engine/Transform.h"
-#include "engine/TransformTweens.h"
-#include "engine/TweenManager.h"
-#include "engine/World.h"
+#include "engine/scene/Container.h"
+#include "engine/tweens/Sequence.h"
+#include "engine/ui/Text.h"
+#include "engine/scene/Transform.h"
+#include "engine/tweens/TransformTweens.h"
+#include "engine/tweens/TweenManager.h"
+#include "engine/scene/World.h"
 #include "truck/PlayerInstanceController.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 #pragma once
 // UIExperienceBar: the level badge and the experience gathered towards the next level; bounces
 // when experience is granted with the bounce effect.
-#include "engine/Event.h"
-#include "engine/Math.h"
+#include "engine/base/Event.h"
+#include "engine/base/Math.h"
 #include "hud/UIProgressBar.h"
 
 #include <cstdint>

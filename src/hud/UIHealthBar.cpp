@@ -1,7 +1,7 @@
 #include "hud/UIHealthBar.h"
 
-#include "engine/Container.h"
-#include "engine/Image.h"
+#include "engine/scene/Container.h"
+#include "engine/ui/Image.h"
 #include "truck/HealthController.h"
 #include "truck/PlayerInstanceController.h"
 

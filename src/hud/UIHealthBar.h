@@ -1,8 +1,8 @@
 #pragma once
 // UIHealthBar: the truck's health points with a heart icon, or a shield while damage resistance
 // is used up to nothing (the truck takes no damage).
-#include "engine/Event.h"
-#include "engine/Math.h"
+#include "engine/base/Event.h"
+#include "engine/base/Math.h"
 #include "hud/UIProgressBar.h"
 
 #include <string>

@@ -1,11 +1,11 @@
 #include "hud/UIProgressBar.h"
 
-#include "core/TextLabelExtensions.h"
-#include "core/TextUtils.h"
-#include "engine/Image.h"
-#include "engine/Text.h"
-#include "engine/UiTweens.h"
-#include "engine/World.h"
+#include "core/utils/TextLabelExtensions.h"
+#include "core/utils/TextUtils.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
+#include "engine/scene/World.h"
 #include "hud/HudTexts.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #pragma once
 // UIProgressBar: a filled bar with a counting label ("12 / 40"); the base of the experience,
 // health and storage bars. A full bar may show a text instead of the numbers.
-#include "engine/Component.h"
-#include "engine/Routine.h"
-#include "engine/TweenHandle.h"
+#include "engine/scene/Component.h"
+#include "engine/time/Routine.h"
+#include "engine/tweens/TweenHandle.h"
 
 #include <functional>
 #include <string>

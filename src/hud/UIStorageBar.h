@@ -2,9 +2,9 @@
 // UIStorageBar: the truck storage's fill with the volume counter and the maximum beside it, a
 // shake when a piece does not fit, and the full-storage bonus: coins fly from the bar to the
 // money counter and a tenth of the load's worth is paid, once per fill.
-#include "engine/Event.h"
-#include "engine/Math.h"
-#include "engine/TweenHandle.h"
+#include "engine/base/Event.h"
+#include "engine/base/Math.h"
+#include "engine/tweens/TweenHandle.h"
 #include "hud/UIProgressBar.h"
 
 #include <string>

@@ -1,9 +1,9 @@
 #include "hud/UiPointerController.h"
 
-#include "engine/Camera.h"
-#include "engine/GameObject.h"
-#include "engine/RectTransform.h"
-#include "engine/World.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/scene/World.h"
 #include "hud/UIPointer.h"
 #include "truck/PlayerInstanceController.h"
 #include "world/GameLocation.h"

@@ -1,10 +1,10 @@
 #include "hud/UnitTimerPopUp.h"
 
-#include "core/TextLabelExtensions.h"
-#include "engine/Image.h"
-#include "engine/Text.h"
-#include "engine/Transform.h"
-#include "engine/TransformTweens.h"
+#include "core/utils/TextLabelExtensions.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/scene/Transform.h"
+#include "engine/tweens/TransformTweens.h"
 #include "trash/CompositeSpawnerUnit.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #pragma once
 // UnitTimerPopUp: over an unlocked unit with a timer: the countdown to its next piece and a
 // circle that fills as the piece comes; hidden while the unit is full.
-#include "engine/Event.h"
-#include "engine/Routine.h"
+#include "engine/base/Event.h"
+#include "engine/time/Routine.h"
 #include "hud/SpawnerPopUp.h"
 
 #include <string>

@@ -2,7 +2,7 @@
 // TrashObjectPool: the spawners' trash pool: builds collectable pieces from the code-built trash
 // models (a trigger sphere on the collecting layer, the model, the Trash component) and keeps
 // returned pieces idle per model for reuse.
-#include "engine/Event.h"
+#include "engine/base/Event.h"
 #include "trash/ITrashPool.h"
 
 #include <deque>

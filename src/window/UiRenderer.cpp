@@ -1,13 +1,13 @@
 #include "window/UiRenderer.h"
 
-#include "engine/Camera.h"
-#include "engine/Canvas.h"
-#include "engine/Log.h"
-#include "engine/Transform.h"
-#include "engine/SpriteAtlas.h"
-#include "engine/UiDrawList.h"
-#include "engine/UiSystem.h"
-#include "engine/World.h"
+#include "engine/base/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/SpriteAtlas.h"
+#include "engine/ui/UiDrawList.h"
+#include "engine/ui/UiSystem.h"
 
 #include <epoxy/gl.h>
 #include <imgui.h>

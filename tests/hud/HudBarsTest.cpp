@@ -2,10 +2,10 @@
 // headless player with the authored economy.
 #include "HudTestSupport.h"
 
-#include "core/TextUtils.h"
+#include "core/utils/TextUtils.h"
 #include "economy/ResourceSupplierType.h"
-#include "engine/Button.h"
-#include "engine/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/scene/Transform.h"
 #include "hud/CheapUpgradeController.h"
 #include "hud/HudItemsVisibilityController.h"
 #include "hud/LevelUpDialogShower.h"

@@ -3,15 +3,15 @@
 // code, for the HUD and world-view tests.
 #include "support/PlayerGame.h"
 
-#include "engine/Canvas.h"
-#include "engine/CanvasGroup.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/RectTransform.h"
-#include "engine/Text.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "trash/TrashCatalog.h"
 #include "truck/PlayerInstanceController.h"
-#include "ui/IDialogController.h"
+#include "uikit/IDialogController.h"
 #include "world/HomeArea.h"
 
 #include <vector>

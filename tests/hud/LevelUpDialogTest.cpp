@@ -2,16 +2,16 @@
 // changes while the dialog is still loading give one window, which shows the level reached.
 #include "HudTestSupport.h"
 
-#include "core/BootComponents.h"
-#include "engine/AssetStore.h"
-#include "engine/Button.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Container.h"
-#include "engine/PrefabLibrary.h"
-#include "engine/SceneManager.h"
+#include "boot/BootComponents.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/ui/Button.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/scene/Container.h"
+#include "engine/assets/PrefabLibrary.h"
+#include "engine/scene/SceneManager.h"
 #include "hud/LevelUpDialog.h"
 #include "hud/LevelUpDialogShower.h"
-#include "ui/DialogController.h"
+#include "uikit/DialogController.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 // the "+N exp" pop-up, the screen-edge pointers and the minimap's markers.
 #include "HudTestSupport.h"
 
-#include "core/ValueText.h"
-#include "engine/Camera.h"
+#include "core/save/ValueText.h"
+#include "engine/render/Camera.h"
 #include "truck/TrashCollector.h"
-#include "engine/CanvasGroup.h"
-#include "engine/Transform.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/scene/Transform.h"
 #include "hud/Map.h"
 #include "hud/ObservableMapObject.h"
 #include "hud/PopUpSpawnerController.h"
