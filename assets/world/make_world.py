@@ -402,8 +402,11 @@ def location_object(loc, cell, level, ground, clip, volume, spawner_docs):
             unit_fields.append({"garbageParent": {"ref": f"{path}/Spawners/{stype}/Unit{u}"},
                                 "popUpPosition": {"ref": f"{path}/Spawners/{stype}/Unit{u}/PopUp"},
                                 "appearingStartPoint": {"ref": f"{path}/Spawners/{stype}/Unit{u}/Appear"}})
+        # The yard's trigger: the truck inside shows the units' timer and condition pop-ups.
+        yard = {"type": "WorldVolume", "fields": {"size": [len(units) * 7 + 4, 6, 12], "center": [0, 3, 0], "trigger": True}}
         spawners.append(obj(stype, (sx, 0, sz), None, None,
-                            [{"type": "CompositeSpawner", "fields": {"config": stype, "units": unit_fields}}], unit_objs))
+                            [{"type": "CompositeSpawner", "fields": {"config": stype, "units": unit_fields}}, yard], unit_objs,
+                            LAYER["Trigger"]))
         interactive.append({"ref": f"{path}/Spawners/{stype}"})
         spawner_docs.append({"type": stype, "units": [
             dict({"pair": p, "maxObjects": m, "spawnDelay": d}, **({"conditions": c} if c else {}),
@@ -488,13 +491,24 @@ def gate_object(to, pos, along_x, frm):
                      obj("Stripe1", (-GAP / 4, 0.9, 0), None, (GAP / 2 - 1, 0.5, 0.35), [shape("Box", 0xd8342c)]),
                      obj("Stripe2", (GAP / 4, 0.9, 0), None, (GAP / 2 - 1, 0.5, 0.35), [shape("Box", 0xd8342c)])])],
                LAYER["Environment"])
+    # A world-space canvas (faces the camera); the board sits just behind its plane.
+    def ui(name, pos, size, comp):
+        return obj(name, None, None, None, [{"type": "RectTransform", "fields": {
+            "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "sizeDelta": size, "anchoredPosition": pos}}] + comp)
     popup = obj("PopUp", (0, 7, 0), None, None,
-                [{"type": "GatesPopUp", "fields": {"levelTexts": [{"ref": f"{path}/PopUp/Level"}],
+                [{"type": "RectTransform", "fields": {"sizeDelta": [300, 130]}},
+                 {"type": "Canvas", "fields": {"renderMode": "WorldSpace", "worldScale": 0.02}},
+                 {"type": "ForwardToCameraRotator"},
+                 {"type": "GatesPopUp", "fields": {"levelTexts": [{"ref": f"{path}/PopUp/Level"}],
                                                    "slider": {"ref": f"{path}/PopUp/Bar"}, "sliderText": {"ref": f"{path}/PopUp/Progress"}}}],
-                [obj("Board", None, None, (6, 2.6, 0.2), [shape("RoundedBox", 0x2b2f3a)]),
-                 obj("Level", (0, 0.6, -0.15), None, None, [{"type": "Text", "fields": {"text": str(level), "fontSize": 48}}]),
-                 obj("Bar", (0, -0.6, -0.15), None, None, [{"type": "Image", "fields": {"color": [0.3, 0.85, 0.35, 1]}}]),
-                 obj("Progress", (0, -0.6, -0.2), None, None, [{"type": "Text", "fields": {"text": f"1/{level}", "fontSize": 28}}])])
+                [obj("Board", (0, 0, 0.3), None, (6.4, 2.8, 0.2), [shape("RoundedBox", 0x2b2f3a)]),
+                 ui("Lock", [-100, 28], [56, 56], [{"type": "Image", "fields": {"sprite": "lock", "preserveAspect": True}}]),
+                 ui("Level", [20, 28], [180, 64], [{"type": "Text", "fields": {"text": str(level), "fontSize": 56, "bold": True,
+                                                                                  "color": [1, 0.84, 0.3, 1]}}]),
+                 ui("Track", [0, -30], [250, 34], [{"type": "Image", "fields": {"color": [0.05, 0.06, 0.08, 1], "cornerRadius": 17}}]),
+                 ui("Bar", [0, -30], [250, 34], [{"type": "Image", "fields": {"color": [0.3, 0.85, 0.35, 1], "cornerRadius": 17,
+                                                                                 "fillMethod": "Horizontal"}}]),
+                 ui("Progress", [0, -30], [250, 34], [{"type": "Text", "fields": {"text": f"1/{level}", "fontSize": 26, "bold": True}}])])
     posts = [obj(f"Post{k}", (s * (GAP / 2 + 0.6), 2.5, 0), None, (1.2, 5, 1.2), [shape("Box", 0x3d4450, True)], layer=LAYER["Environment"])
              for k, s in enumerate((-1, 1))]
     return obj(to, (pos[0], 0, pos[1]), rot, None,

@@ -1,6 +1,7 @@
 #include "autoplay/ProgressionAutoplay.h"
 
 #include "autoplay/AutoplayDecision.h"
+#include "uikit/Dialog.h"
 #include "economy/GameResourcesType.h"
 #include "economy/TruckUpgradesData.h"
 #include "engine/scene/GameObject.h"
@@ -240,6 +241,9 @@ void ProgressionAutoplay::Step() {
     double now = _world.GetTime().time;
     if (now >= _nextUpgradeCheck) {
         _nextUpgradeCheck = now + UpgradeCheckInterval;
+        // A level-up window waits for a tap on OK, as a player would give it.
+        for (Dialog* d : _world.FindObjectsOfType<Dialog>())
+            if (d->Type() == DialogType::LEVEL_UP && !d->IsClosed()) d->Close();
         TryBuyUpgrade();
     }
     Zorbel* truck = _player.Instance();

@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "hud/HudComponents.h"
 #include "tasks/TasksComponents.h"
 #include "truck/TruckComponents.h"
 #include "world/DoorComponents.h"
@@ -55,6 +56,12 @@ void RegisterBootComponents(engine::ComponentRegistry& r) {
     r.Register<engine::Canvas>("Canvas", [](engine::Canvas& c, FieldReader& f) {
         c.SetSortOrder(f.Int("sortOrder", 0));
         c.SetReferenceResolution(f.Vector2("referenceResolution", {720, 1280}));
+        if (f.Has("renderMode")) {
+            const std::string mode = f.String("renderMode");
+            if (mode == "WorldSpace") c.SetRenderMode(engine::CanvasRenderMode::WorldSpace);
+            else if (mode != "ScreenSpaceOverlay") f.Problem("renderMode", "expected ScreenSpaceOverlay or WorldSpace");
+        }
+        c.SetWorldUnitsPerCanvasUnit(f.Float("worldScale", c.WorldUnitsPerCanvasUnit()));
     });
     r.Register<engine::CanvasGroup>("CanvasGroup", [](engine::CanvasGroup& g, FieldReader& f) {
         g.SetAlpha(f.Float("alpha", 1.0f));
@@ -66,12 +73,33 @@ void RegisterBootComponents(engine::ComponentRegistry& r) {
         if (f.Has("sprite")) i.SetSprite(f.String("sprite"));
         if (f.Has("cornerRadius")) i.SetRoundedRectangle(f.Float("cornerRadius"));
         i.SetRaycastTarget(f.Bool("raycastTarget", true));
+        if (f.Has("shape")) {
+            const std::string shape = f.String("shape");
+            if (shape == "Circle") i.SetShape(engine::ImageShape::Circle);
+            else if (shape == "RoundedRectangle") i.SetShape(engine::ImageShape::RoundedRectangle);
+            else if (shape == "Rectangle") i.SetShape(engine::ImageShape::Rectangle);
+            else f.Problem("shape", "expected Rectangle, RoundedRectangle or Circle");
+        }
+        // A fill method makes the image a partly filled one (bars, timers).
+        if (f.Has("fillMethod")) {
+            const std::string method = f.String("fillMethod");
+            i.SetType(engine::ImageType::Filled);
+            if (method == "Horizontal") i.SetFillMethod(engine::FillMethod::Horizontal);
+            else if (method == "Vertical") i.SetFillMethod(engine::FillMethod::Vertical);
+            else if (method == "Radial360") i.SetFillMethod(engine::FillMethod::Radial360);
+            else f.Problem("fillMethod", "expected Horizontal, Vertical or Radial360");
+            i.SetFillOrigin(f.Int("fillOrigin", 0));
+            i.SetFillClockwise(f.Bool("fillClockwise", true));
+        }
+        i.SetFillAmount(f.Float("fillAmount", i.FillAmount()));
+        i.SetPreserveAspect(f.Bool("preserveAspect", i.PreserveAspect()));
     });
     r.Register<engine::Text>("Text", [](engine::Text& t, FieldReader& f) {
         t.SetText(f.String("text"));
         t.SetFontSize(f.Float("fontSize", t.FontSize()));
         t.SetColor(f.ColorValue("color", t.GetColor()));
         t.SetAlignment(static_cast<engine::TextAnchor>(f.Int("alignment", static_cast<int>(t.Alignment()))));
+        t.SetBold(f.Bool("bold", t.Bold()));
     });
     r.Register<engine::Slider>("Slider", [](engine::Slider& s, FieldReader& f) {
         if (engine::GameObject* fill = f.Object("fill")) s.SetFillRect(fill->GetComponent<engine::RectTransform>());
@@ -108,6 +136,7 @@ void RegisterBootComponents(engine::ComponentRegistry& r) {
     RegisterUiComponents(r);
     RegisterBonusComponents(r);
     RegisterMonetizationComponents(r);
+    RegisterHudComponents(r);
     RegisterTasksComponents(r);
 
     // The player.

@@ -16,6 +16,7 @@ enum class ResourceSupplierType {
     TRASH_BONUS_COLLECTING = 7,
     RESET_DB_COMPENSATION = 8,
     TUTOR = 9,
+    STORAGE_FULL_BONUS = 10,  // the HUD's reward when the truck's storage fills up
 };
 
 inline std::string_view ToString(ResourceSupplierType t) { return engine::EnumName(t); }

@@ -40,6 +40,7 @@ Trash& TrashObjectPool::NewTrash(const std::string& modelRef, engine::Transform*
     Trash& trash = Build(_world, modelRef, parent);
     trash.Initialize(_audio);
     ++_created;
+    TrashBuilt.Invoke(trash);
     return trash;
 }
 

@@ -2,6 +2,7 @@
 // TrashObjectPool: the spawners' trash pool: builds collectable pieces from the code-built trash
 // models (a trigger sphere on the collecting layer, the model, the Trash component) and keeps
 // returned pieces idle per model for reuse.
+#include "engine/base/Event.h"
 #include "trash/ITrashPool.h"
 
 #include <deque>
@@ -28,6 +29,8 @@ public:
     void ReturnTrash(const std::string& modelRef, Trash& trash) override;
 
     std::size_t IdleCount(const std::string& modelRef) const;
+    // Raised for every piece the pool builds (views that sit beside each piece attach here).
+    engine::Event<Trash&> TrashBuilt;
     int Created() const { return _created; }
 
     // A fresh collectable piece (also used by tools and the home area).

@@ -48,7 +48,14 @@ void Zorbel::OnLocationChanged(GameLocation& location) { LocationChanged.Invoke(
 
 void Zorbel::OnTriggerEnter(engine::Collider& other) {
     if (_wrecked) return;
-    if (auto* spawner = other.gameObject().GetComponent<CompositeSpawner>()) SpawnerVisited.Invoke(spawner);
+    if (auto* spawner = other.gameObject().GetComponent<CompositeSpawner>()) {
+        spawner->OnTruckEnter();  // its pop-ups show while the truck is in the yard
+        SpawnerVisited.Invoke(spawner);
+    }
+}
+
+void Zorbel::OnTriggerExit(engine::Collider& other) {
+    if (auto* spawner = other.gameObject().GetComponent<CompositeSpawner>()) spawner->OnTruckExit();
 }
 
 void Zorbel::HealthAgentOnHealthEnded() {

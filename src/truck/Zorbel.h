@@ -31,7 +31,7 @@ public:
     void OnMovementModifierChanged(MovementCoreModifier modifier) override;
     void OnLocationChanged(GameLocation& location) override;
     void OnTriggerEnter(engine::Collider& other) override;
-    void OnTriggerExit(engine::Collider&) override {}
+    void OnTriggerExit(engine::Collider& other) override;
 
     MovementCoreAgent* GetMovementCoreAgent() const { return _movementAgent; }
     HealthAgent* GetHealthAgent() const { return _healthAgent; }

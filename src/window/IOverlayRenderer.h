@@ -10,6 +10,9 @@ public:
     virtual ~IOverlayRenderer() = default;
     // `framebufferPx` is the drawable size in pixels; ImGui's display size is in points.
     virtual void DrawOverlay(Vec2 framebufferPx) = 0;
+    // Called after the 3-D scene is drawn, with its framebuffer (colour and depth) still bound:
+    // for what must be depth-tested against the scene (world-space canvases).
+    virtual void DrawInScene(Vec2 /*framebufferPx*/) {}
 };
 
 }  // namespace engine::window

@@ -1,10 +1,13 @@
 #include "window/UiRenderer.h"
 
 #include "engine/base/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiSystem.h"
-#include "engine/scene/World.h"
 
 #include <epoxy/gl.h>
 #include <imgui.h>
@@ -12,6 +15,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 
@@ -33,6 +37,10 @@ UiRenderer::UiRenderer(World& world) : _world(world) {}
 UiRenderer::~UiRenderer() {
     if (UiSystem* ui = _world.GetSystem<UiSystem>(); ui && &ui->FontMetrics() == this) ui->SetFontMetrics(nullptr);
     if (_texture) glDeleteTextures(1, &_texture);
+    if (_worldProgram) glDeleteProgram(_worldProgram);
+    if (_worldVao) glDeleteVertexArrays(1, &_worldVao);
+    if (_worldVbo) glDeleteBuffers(1, &_worldVbo);
+    if (_worldIbo) glDeleteBuffers(1, &_worldIbo);
 }
 
 void UiRenderer::PrepareFonts() {
@@ -91,13 +99,160 @@ void UiRenderer::DrawOverlay(Vec2 framebufferPx) {
     ui.SetScreenSize(framebufferPx);
     UploadAtlas();
     UiDrawList list;
-    ui.Paint(list);
+    // World-space canvases drawn in the scene pass are not drawn again on top of everything.
+    ui.Paint(list, _worldPassDrawn ? UiPaintFilter::ScreenSpace : UiPaintFilter::All);
+    _worldPassDrawn = false;
     const ImVec2 display = ImGui::GetIO().DisplaySize;
-    Draw(list, framebufferPx.x > 0 && display.x > 0 ? display.x / framebufferPx.x : 1.0f);
+    Draw(list, framebufferPx.x > 0 && display.x > 0 ? display.x / framebufferPx.x : 1.0f, ImGui::GetBackgroundDrawList());
 }
 
-void UiRenderer::Draw(const UiDrawList& list, float k) {
-    ImDrawList* dl = ImGui::GetBackgroundDrawList();
+bool UiRenderer::PrepareWorldProgram() {
+    if (_worldProgram) return true;
+    if (_worldProgramFailed) return false;
+    static const char* kVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPos;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreen;
+uniform float uDepth;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = vec4(aPos.x / uScreen.x * 2.0 - 1.0, 1.0 - aPos.y / uScreen.y * 2.0, uDepth, 1.0);
+})";
+    static const char* kFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() { fragColor = vColor * texture(uTexture, vUv); })";
+    auto compile = [](GLenum kind, const char* src) {
+        GLuint sh = glCreateShader(kind);
+        glShaderSource(sh, 1, &src, nullptr);
+        glCompileShader(sh);
+        GLint ok = 0;
+        glGetShaderiv(sh, GL_COMPILE_STATUS, &ok);
+        if (!ok) {
+            glDeleteShader(sh);
+            return 0u;
+        }
+        return sh;
+    };
+    const GLuint vs = compile(GL_VERTEX_SHADER, kVertex), fs = compile(GL_FRAGMENT_SHADER, kFragment);
+    GLint linked = 0;
+    if (vs && fs) {
+        _worldProgram = glCreateProgram();
+        glAttachShader(_worldProgram, vs);
+        glAttachShader(_worldProgram, fs);
+        glLinkProgram(_worldProgram);
+        glGetProgramiv(_worldProgram, GL_LINK_STATUS, &linked);
+    }
+    if (vs) glDeleteShader(vs);
+    if (fs) glDeleteShader(fs);
+    if (!linked) {
+        if (_worldProgram) glDeleteProgram(_worldProgram);
+        _worldProgram = 0;
+        _worldProgramFailed = true;
+        Log::Warning("[UI] The world-space canvas shader does not build; world labels are drawn over the scene");
+        return false;
+    }
+    _uScreen = glGetUniformLocation(_worldProgram, "uScreen");
+    _uDepth = glGetUniformLocation(_worldProgram, "uDepth");
+    _uTexture = glGetUniformLocation(_worldProgram, "uTexture");
+    glGenVertexArrays(1, &_worldVao);
+    glGenBuffers(1, &_worldVbo);
+    glGenBuffers(1, &_worldIbo);
+    glBindVertexArray(_worldVao);
+    glBindBuffer(GL_ARRAY_BUFFER, _worldVbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _worldIbo);
+    glEnableVertexAttribArray(0);
+    glEnableVertexAttribArray(1);
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(ImDrawVert), reinterpret_cast<void*>(offsetof(ImDrawVert, pos)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(ImDrawVert), reinterpret_cast<void*>(offsetof(ImDrawVert, uv)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(ImDrawVert), reinterpret_cast<void*>(offsetof(ImDrawVert, col)));
+    glBindVertexArray(0);
+    return true;
+}
+
+void UiRenderer::DrawInScene(Vec2 framebufferPx) {
+    UiSystem& ui = UiSystem::Of(_world);
+    const Camera* camera = Camera::Main(_world);
+    if (!camera || framebufferPx.x <= 0 || framebufferPx.y <= 0 || !PrepareWorldProgram()) return;
+    struct Entry {
+        Canvas* canvas;
+        float depth;  // NDC
+    };
+    std::vector<Entry> entries;
+    const Mat4 viewProjection = camera->ViewProjectionMatrix();
+    for (Canvas* c : ui.Canvases()) {
+        if (c->RenderMode() != CanvasRenderMode::WorldSpace || !c->IsVisible()) continue;
+        const Vec4 clip = viewProjection * Vec4(c->transform().Position(), 1.0f);
+        if (clip.w <= 0) continue;
+        entries.push_back({c, clip.z / clip.w});
+    }
+    // Painted with the frame's screen size, so the pass and hit tests agree.
+    ui.SetScreenSize(framebufferPx);
+    UploadAtlas();
+    _worldPassDrawn = true;
+    if (entries.empty()) return;
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.depth > b.depth; });
+
+    glEnable(GL_BLEND);
+    glBlendEquation(GL_FUNC_ADD);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glViewport(0, 0, static_cast<GLsizei>(framebufferPx.x), static_cast<GLsizei>(framebufferPx.y));
+    glUseProgram(_worldProgram);
+    glUniform2f(_uScreen, framebufferPx.x, framebufferPx.y);
+    glUniform1i(_uTexture, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(_worldVao);
+    UiDrawList list;
+    ImDrawList dl(ImGui::GetDrawListSharedData());
+    for (const Entry& e : entries) {
+        list.Clear();
+        ui.PaintCanvas(*e.canvas, list);
+        if (list.commands.empty()) continue;
+        dl._ResetForNewFrame();
+        dl.PushClipRect(ImVec2(0, 0), ImVec2(framebufferPx.x, framebufferPx.y));
+        dl.PushTextureID(ImGui::GetIO().Fonts->TexID);
+        Draw(list, 1.0f, &dl);
+        SubmitWorldList(dl, framebufferPx, std::clamp(e.depth, -1.0f, 1.0f));
+    }
+    glBindVertexArray(0);
+    glUseProgram(0);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+}
+
+void UiRenderer::SubmitWorldList(const ImDrawList& dl, Vec2 framebufferPx, float depth) {
+    glUniform1f(_uDepth, depth);
+    glBindBuffer(GL_ARRAY_BUFFER, _worldVbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(dl.VtxBuffer.Size * sizeof(ImDrawVert)), dl.VtxBuffer.Data, GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _worldIbo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(dl.IdxBuffer.Size * sizeof(ImDrawIdx)), dl.IdxBuffer.Data, GL_STREAM_DRAW);
+    glEnable(GL_SCISSOR_TEST);
+    for (const ImDrawCmd& cmd : dl.CmdBuffer) {
+        if (cmd.ElemCount == 0 || cmd.UserCallback) continue;
+        const ImVec4 r = cmd.ClipRect;
+        if (r.z <= r.x || r.w <= r.y) continue;
+        glScissor(static_cast<GLint>(r.x), static_cast<GLint>(framebufferPx.y - r.w), static_cast<GLsizei>(r.z - r.x),
+                  static_cast<GLsizei>(r.w - r.y));
+        glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(reinterpret_cast<std::intptr_t>(cmd.TextureId)));
+        glDrawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>(cmd.ElemCount),
+                                 sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
+                                 reinterpret_cast<void*>(static_cast<std::intptr_t>(cmd.IdxOffset * sizeof(ImDrawIdx))),
+                                 static_cast<GLint>(cmd.VtxOffset));
+    }
+}
+
+void UiRenderer::Draw(const UiDrawList& list, float k, ImDrawList* dl) {
     const ImTextureID tex = TextureId(_texture);
     for (const UiDrawCommand& c : list.commands) {
         if (c.clipped) dl->PushClipRect(ToIm({c.clip.x, c.clip.y}, k), ToIm({c.clip.z, c.clip.w}, k), true);

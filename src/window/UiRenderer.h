@@ -7,6 +7,7 @@
 #include <vector>
 
 struct ImFont;
+struct ImDrawList;
 
 namespace engine {
 class World;
@@ -28,6 +29,9 @@ public:
     void PrepareFonts();
 
     void DrawOverlay(Vec2 framebufferPx) override;
+    // World-space canvases, back to front, each at the depth of its origin, tested against the
+    // scene's depth buffer (a label behind a wall is hidden by it); no depth is written.
+    void DrawInScene(Vec2 framebufferPx) override;
 
     float LineWidth(std::string_view text, float size, bool bold) const override;
     float LineHeight(float size) const override { return size * 1.17f; }
@@ -35,7 +39,9 @@ public:
 private:
     ImFont* PickFont(float sizePt, bool bold) const;
     void UploadAtlas();
-    void Draw(const UiDrawList& list, float pxToPt);
+    void Draw(const UiDrawList& list, float pxToPt, ImDrawList* target);
+    bool PrepareWorldProgram();
+    void SubmitWorldList(const ImDrawList& list, Vec2 framebufferPx, float depth);
 
     World& _world;
     struct BakedFont {
@@ -46,6 +52,11 @@ private:
     std::vector<BakedFont> _fonts;
     unsigned _texture = 0;
     unsigned _uploadedVersion = 0;
+    // The world-space canvas pass.
+    unsigned _worldProgram = 0, _worldVao = 0, _worldVbo = 0, _worldIbo = 0;
+    int _uScreen = -1, _uDepth = -1, _uTexture = -1;
+    bool _worldProgramFailed = false;
+    bool _worldPassDrawn = false;  // this frame's world canvases were drawn in the scene pass
 };
 
 }  // namespace engine::window

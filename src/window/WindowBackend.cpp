@@ -172,6 +172,9 @@ void WindowBackend::Render(World& world) {
     }
     _renderer->Render(RenderScene::Of(world), {static_cast<float>(_target->Width()), static_cast<float>(_target->Height())},
                       debug);
+    const Vec2 targetSize{static_cast<float>(_target->Width()), static_cast<float>(_target->Height())};
+    for (IOverlayRenderer* o : std::vector<IOverlayRenderer*>(_overlays))
+        World::Guard("Scene overlay", [&] { o->DrawInScene(targetSize); });
     if (!_debug.showColliders && !_debug.showNavMesh) _debug.Clear();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }

@@ -25,6 +25,7 @@
 #include "truck/MovementCoreAgent.h"
 #include "boot/PlayerInstaller.h"
 #include "truck/PlayerReadout.h"
+#include "hud/UIResourceCounterView.h"
 #include "truck/TruckSoundsController.h"
 #include "truck/Zorbel.h"
 #include "uikit/IDialogController.h"
@@ -300,9 +301,10 @@ TEST(GameScene, BootsIntoTheTruckWithCameraReadoutAndJoystick) {
         ASSERT_NE(camera, nullptr);
         ASSERT_NE(camera->GetCamera(), nullptr);
         EXPECT_EQ(camera->GetCamera()->Follow(), &installer->Player()->Instance()->transform());
-        auto* readout = world->FindObjectOfType<PlayerReadout>();
-        ASSERT_NE(readout, nullptr);
-        EXPECT_EQ(readout->MoneyShown(), "$ 0");
+        // The HUD's money counter shows the balance from the start.
+        auto* money = world->FindObjectOfType<UIResourceCounterView>();
+        ASSERT_NE(money, nullptr);
+        EXPECT_EQ(money->Shown(), "0");
         world.reset();
         boot.reset();
     }

@@ -7,7 +7,7 @@ namespace engine {
 
 const std::vector<std::string>& SpriteAtlas::IconNames() {
     static const std::vector<std::string> names = {"coin", "gem",  "trash_bag", "truck", "lock",  "arrow",
-                                                   "star", "gear", "cross",     "check", "heart", "clock"};
+                                                   "star", "gear", "cross",     "check", "heart", "clock", "shield"};
     return names;
 }
 

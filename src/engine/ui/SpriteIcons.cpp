@@ -123,6 +123,13 @@ std::vector<Layer> IconLayers(const std::string& name) {
                      return (a * a * a - x * x * y * y * y) * 0.35f;
                  },
                  Color::Hex(0xE8384F)}};
+    if (name == "shield") {
+        const std::vector<Vec2> outer = {{-0.78f, 0.72f}, {0, 0.95f}, {0.78f, 0.72f}, {0.7f, -0.1f}, {0, -0.95f}, {-0.7f, -0.1f}};
+        const std::vector<Vec2> inner = {{-0.56f, 0.56f}, {0, 0.74f}, {0.56f, 0.56f}, {0.5f, -0.06f}, {0, -0.7f}, {-0.5f, -0.06f}};
+        return {{[outer](Vec2 p) { return Polygon(p, outer); }, Color::Hex(0x24528F)},
+                {[inner](Vec2 p) { return Polygon(p, inner); }, Color::Hex(0x4F9BE8)},
+                {[](Vec2 p) { return Box(p, {-0.18f, 0.3f}, {0.12f, 0.22f}, 0.05f); }, white.WithAlpha(0.45f)}};
+    }
     if (name == "clock")
         return {{[](Vec2 p) { return Circle(p, {0, 0}, 0.9f); }, Color::Hex(0x3A6EA5)},
                 {[](Vec2 p) { return Circle(p, {0, 0}, 0.74f); }, white},

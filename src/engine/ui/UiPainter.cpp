@@ -53,10 +53,19 @@ std::vector<Vec2> RadialFill(float amount, int origin, bool clockwise, bool onCi
 
 }  // namespace
 
-void UiSystem::Paint(UiDrawList& out) const {
+void UiSystem::Paint(UiDrawList& out, UiPaintFilter filter) const {
     out.Clear();
-    const float screenH = _screen.y;
     for (Canvas* canvas : Canvases()) {
+        const bool world = canvas->RenderMode() == CanvasRenderMode::WorldSpace;
+        if ((filter == UiPaintFilter::ScreenSpace && world) || (filter == UiPaintFilter::WorldSpace && !world)) continue;
+        PaintCanvas(*canvas, out);
+    }
+}
+
+void UiSystem::PaintCanvas(Canvas& canvasRef, UiDrawList& out) const {
+    const float screenH = _screen.y;
+    Canvas* canvas = &canvasRef;
+    {
         Walk(*canvas, [&](const UiNode& n) {
             if (n.alpha <= 0.0f) return false;  // an invisible group hides its whole subtree
             const GameObject& o = n.rect->gameObject();

@@ -23,6 +23,8 @@ class RectTransform;
 class SpriteAtlas;
 class World;
 
+enum class UiPaintFilter { All = 0, ScreenSpace = 1, WorldSpace = 2 };
+
 // A component that adjusts rects in the UI pass (layout groups, scroll views, followers).
 class IUiLayoutController {
 public:
@@ -91,7 +93,11 @@ public:
     // ---- frame ----
     // Layout controllers top-down (runs in the UI phase of the loop).
     void Layout();
-    void Paint(UiDrawList& out) const;
+    // Paints the canvases the filter lets through, bottom to top (the window draws world-space
+    // canvases in the scene pass, depth-tested, and the screen-space ones over it).
+    void Paint(UiDrawList& out, UiPaintFilter filter = UiPaintFilter::All) const;
+    // Appends one canvas's commands to `out`.
+    void PaintCanvas(Canvas& canvas, UiDrawList& out) const;
 
     // Walks a canvas's active tree in draw order; return false from `visit` to skip a subtree.
     void Walk(Canvas& canvas, const std::function<bool(const UiNode&)>& visit) const;

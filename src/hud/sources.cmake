@@ -1,0 +1,30 @@
+# Files of src/hud (paths relative to src/): the HUD and the world-space views.
+list(APPEND JH_GAME_SOURCES
+  hud/CheapUpgradeController.cpp
+  hud/HudComponents.cpp
+  hud/HudInstaller.cpp
+  hud/HudItemsVisibilityController.cpp
+  hud/HudSound.cpp
+  hud/HudTexts.cpp
+  hud/LevelUpDialog.cpp
+  hud/LevelUpDialogShower.cpp
+  hud/Map.cpp
+  hud/NotificationHandler.cpp
+  hud/PopUpSpawnerController.cpp
+  hud/ScaleTouchButton.cpp
+  hud/SpawnerCondition.cpp
+  hud/SpawnerPopUp.cpp
+  hud/TrashBar.cpp
+  hud/TrashBarView.cpp
+  hud/TrashBarViewPool.cpp
+  hud/TrashExpView.cpp
+  hud/TrashExpViewController.cpp
+  hud/UIExperienceBar.cpp
+  hud/UIHealthBar.cpp
+  hud/UIPointer.cpp
+  hud/UIProgressBar.cpp
+  hud/UIResourceCounterView.cpp
+  hud/UIStorageBar.cpp
+  hud/UiPointerController.cpp
+  hud/UnitTimerPopUp.cpp
+)
