@@ -40,6 +40,8 @@ public:
     bool Has(std::string_view key) const;
     ContentNode Field(std::string_view key) const;  // missing: "missing field"
     void AllowOnly(std::initializer_list<std::string_view> keys) const;  // others: "unknown key"
+    // The keys of an object (sorted), without "_doc" (tables keyed by free names).
+    std::vector<std::string> Keys() const;
 
     // Arrays.
     std::vector<ContentNode> Items(std::size_t minCount = 0) const;

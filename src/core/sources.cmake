@@ -55,3 +55,8 @@ list(APPEND JH_GAME_SOURCES
   core/Scaler.cpp
   core/SceneLight.cpp
 )
+# Localisation: term tables and the label binding (dialogs helper).
+list(APPEND JH_GAME_SOURCES
+  core/utils/Localization.cpp
+  core/components/LocalizedText.cpp
+)

@@ -7,3 +7,8 @@ list(APPEND JH_PLATFORM_SOURCES
   platform/LocalHaptics.cpp
   platform/LocalSocialService.cpp
 )
+# link opener and device description (dialogs helper)
+list(APPEND JH_PLATFORM_SOURCES
+  platform/DesktopUrlOpener.cpp
+  platform/DeviceInfo.cpp
+)

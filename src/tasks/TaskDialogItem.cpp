@@ -11,7 +11,7 @@
 #include "engine/TweenManager.h"
 #include "engine/UiTweens.h"
 #include "engine/World.h"
-#include "tasks/AnimationSource.h"
+#include "uikit/AnimationSource.h"
 #include "tasks/TaskWidgets.h"
 
 #include <algorithm>

@@ -9,7 +9,7 @@
 #include "engine/Log.h"
 #include "engine/RectTransform.h"
 #include "engine/World.h"
-#include "tasks/AnimationSource.h"
+#include "uikit/AnimationSource.h"
 #include "tasks/GameTasksController.h"
 
 #include <algorithm>

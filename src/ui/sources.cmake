@@ -24,3 +24,27 @@ list(APPEND JH_GAME_SOURCES
   ui/TruckUpgradeDialogSkinPanel.cpp
   ui/TruckUpgradeDialog.cpp
 )
+# Reward icon flights (used by tasks, dialogs and the shop).
+list(APPEND JH_GAME_SOURCES
+  uikit/AnimationSource.cpp
+)
+# Settings, rate-us, level-up, new-truck, get-boost and bonus reward dialogs; the premium shop;
+# the debug panel (dialogs helper).
+list(APPEND JH_GAME_SOURCES
+  ui/ExternalLinks.cpp
+  ui/UiSound.cpp
+  ui/SettingsDialog.cpp
+  ui/RateUsShower.cpp
+  ui/RateUsDialog.cpp
+  ui/LevelUpDialog.cpp
+  ui/NewTruckDialog.cpp
+)
+list(APPEND JH_GAME_SOURCES
+  ui/GetBoostDialog.cpp
+  ui/CollectingBonusDialog.cpp
+  ui/TimeLimitTimer.cpp
+  ui/PurchaseView.cpp
+  ui/PurchaseViews.cpp
+  ui/NavigationBar.cpp
+  ui/PremShopDialog.cpp
+)

@@ -5,7 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/World.h"
-#include "tasks/AnimationSource.h"
+#include "uikit/AnimationSource.h"
 #include "tasks/TaskBoardController.h"
 #include "tasks/TasksDialog.h"
 

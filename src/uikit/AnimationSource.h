@@ -5,7 +5,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Random.h"
-#include "tasks/RewardType.h"
+#include "economy/RewardType.h"
 
 #include <map>
 #include <string>

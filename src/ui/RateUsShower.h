@@ -1,0 +1,31 @@
+#pragma once
+// RateUsShower: asks for a rating once per save, when the truck model with number SKIN_NUMBER is
+// applied ("RATE_APP" remembers that the question was asked).
+#include "engine/Component.h"
+#include "engine/Event.h"
+
+namespace game {
+
+class IDataProvider;
+class IDialogController;
+class TruckModelController;
+
+class RateUsShower final : public engine::Component {
+public:
+    static constexpr const char* RateAppKey = "RATE_APP";
+    static constexpr int SKIN_NUMBER = 3;
+
+    void Initialize(TruckModelController& models, IDataProvider& data, IDialogController& dialogs);
+    void Inject(engine::Container& container) override;
+    void OnDestroy() override { _applied = {}; }
+
+private:
+    void OnSkinApplied();
+
+    TruckModelController* _models = nullptr;
+    IDataProvider* _data = nullptr;
+    IDialogController* _dialogs = nullptr;
+    engine::ScopedConnection _applied;
+};
+
+}  // namespace game
