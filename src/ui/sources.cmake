@@ -48,3 +48,7 @@ list(APPEND JH_GAME_SOURCES
   ui/NavigationBar.cpp
   ui/PremShopDialog.cpp
 )
+list(APPEND JH_GAME_SOURCES
+  ui/DebugWidgets.cpp
+  ui/DebugPanel.cpp
+)
