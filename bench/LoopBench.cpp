@@ -1,9 +1,9 @@
 // One frame of the loop with many objects that each have an update hook and a routine
 // and an endless tween: prints the cost per object per frame.
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/TransformTweens.h"
-#include "engine/World.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tweens/TransformTweens.h"
+#include "engine/scene/World.h"
 
 #include <benchmark/benchmark.h>
 

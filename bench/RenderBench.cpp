@@ -1,11 +1,11 @@
 // Frame cost of the window backend with 2,000 mesh renderers under software GL (a private Xvfb):
 // prints the CPU time to build and submit the scene and the whole frame time, per frame.
-#include "engine/Camera.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/MeshRenderer.h"
-#include "engine/RenderScene.h"
-#include "engine/World.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/base/Log.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderScene.h"
+#include "engine/scene/World.h"
 #include "window/GlRenderer.h"
 #include "window/VirtualDisplay.h"
 #include "window/WindowBackend.h"

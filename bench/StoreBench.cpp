@@ -1,9 +1,9 @@
 // StoreBench: the store's costs against their floors, measured in the same run so the ratios hold
 // on any machine. Prints figures; asserts nothing.
-#include "core/DataHelper.h"
-#include "core/Md5.h"
-#include "core/ValueText.h"
-#include "engine/Log.h"
+#include "core/save/DataHelper.h"
+#include "core/save/Md5.h"
+#include "core/save/ValueText.h"
+#include "engine/base/Log.h"
 
 #include <sqlite3.h>
 

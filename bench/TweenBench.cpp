@@ -1,10 +1,10 @@
 // The tween tick alone: many running tweens (plain values, transform moves, sequences) per frame;
 // prints the cost per tween per frame.
-#include "engine/GameObject.h"
-#include "engine/Sequence.h"
-#include "engine/TransformTweens.h"
-#include "engine/TweenManager.h"
-#include "engine/World.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tweens/Sequence.h"
+#include "engine/tweens/TransformTweens.h"
+#include "engine/tweens/TweenManager.h"
+#include "engine/scene/World.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,11 +1,11 @@
 // junkhauler-save: prints every record of a save (read-only) and whether its hash holds, so a
 // player or developer can see what the game will reset as tampered before it does.
-#include "core/HashedDouble.h"
-#include "core/HashedFloat.h"
-#include "core/HashedLong.h"
-#include "core/HashedString.h"
-#include "core/Md5.h"
-#include "core/ValueText.h"
+#include "core/save/HashedDouble.h"
+#include "core/save/HashedFloat.h"
+#include "core/save/HashedLong.h"
+#include "core/save/HashedString.h"
+#include "core/save/Md5.h"
+#include "core/save/ValueText.h"
 
 #include <sqlite3.h>
 

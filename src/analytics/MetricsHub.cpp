@@ -1,6 +1,6 @@
 #include "analytics/MetricsHub.h"
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 // MetricsHub: the game's single door to product analytics, reached through Instance() (the one
 // process-wide object the game defines). Events before Initialize are dropped, never replayed.
 #include "analytics/MetricsEvent.h"
-#include "engine/Event.h"
+#include "engine/base/Event.h"
 #include "platform/AnalyticsSettings.h"
 #include "platform/IAnalyticsClient.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // Application: owns the world and the run, picks the window or the headless loop, ends cleanly.
 #include "app/CommandLine.h"
-#include "engine/Clock.h"
-#include "engine/Math.h"
+#include "engine/time/Clock.h"
+#include "engine/base/Math.h"
 
 #include <memory>
 #include <optional>

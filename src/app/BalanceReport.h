@@ -5,7 +5,7 @@
 // the longest stretch with no purchase and no unlock. Written as JSON for tools/balance-report.
 #include "analytics/MetricsHub.h"
 #include "economy/ResourceAmountChangedEventArgs.h"
-#include "engine/Event.h"
+#include "engine/base/Event.h"
 
 #include <cstdint>
 #include <filesystem>

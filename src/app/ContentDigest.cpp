@@ -1,6 +1,6 @@
 #include "app/ContentDigest.h"
 
-#include "core/Md5.h"
+#include "core/save/Md5.h"
 
 #include <algorithm>
 #include <fstream>

@@ -3,8 +3,8 @@
 // digest, seed, time scale, the save and the device settings as they were) and, per frame, the
 // frame's delta, the UTC clock and every raw input fed before it. One JSON object a line: the
 // header first, then one line a frame, so a cut-off file still replays up to where it ends.
-#include "engine/InputEvent.h"
-#include "engine/Math.h"
+#include "engine/ui/InputEvent.h"
+#include "engine/base/Math.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -1,6 +1,6 @@
 #include "app/Application.h"
 #include "app/CommandLine.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 #include <csignal>
 #include <cstdlib>

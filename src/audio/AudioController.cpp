@@ -1,8 +1,8 @@
 #include "audio/AudioController.h"
 
-#include "engine/AudioMixer.h"
-#include "engine/Log.h"
-#include "engine/Preferences.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/base/Log.h"
+#include "engine/base/Preferences.h"
 
 #include <algorithm>
 #include <cmath>

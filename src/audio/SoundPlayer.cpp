@@ -1,33 +1,25 @@
 #include "audio/SoundPlayer.h"
 
-#include "engine/AudioSource.h"
-#include "engine/AudioSystem.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/World.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/base/NamedEnum.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/scene/GameObject.h"
+#include "engine/base/Log.h"
+#include "engine/scene/World.h"
 
 #include <stdexcept>
 
 namespace game {
 
-namespace {
-constexpr const char* kNames[] = {"CLICK",          "OPEN_DIALOG",     "CASH_REGISTER",        "COIN_LAST",
-                                  "ON_SHOW_POP_UP", "ON_STORAGE_FULL", "ON_CAR_MODEL_CHANGED", "SHORT_FANFARE"};
-}
-
 std::string SoundPlayer::SoundTypeName(SoundType type) {
-    auto i = static_cast<std::int32_t>(type);
-    if (i >= 0 && i < static_cast<std::int32_t>(std::size(kNames))) return kNames[i];
-    return std::to_string(i);
+    std::string_view name = engine::EnumName(type);
+    return name.empty() ? std::to_string(static_cast<std::int32_t>(type)) : std::string(name);
 }
 
 bool SoundPlayer::TryParseSoundType(const std::string& name, SoundType& out) {
-    for (std::size_t i = 0; i < std::size(kNames); ++i)
-        if (name == kNames[i]) {
-            out = static_cast<SoundType>(i);
-            return true;
-        }
-    return false;
+    std::optional<SoundType> type = engine::ParseEnum<SoundType>(name);
+    if (type) out = *type;
+    return type.has_value();
 }
 
 void SoundPlayer::Awake() { ResolveClips(); }

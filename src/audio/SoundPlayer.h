@@ -1,7 +1,7 @@
 #pragma once
 // SoundPlayer: plays the game's one-shot interface and feedback sounds by type through a small
 // pool of 2-D audio sources on its object (one more source per sound playing at the same time).
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 #include <cstdint>
 #include <string>

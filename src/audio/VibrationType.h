@@ -1,20 +1,10 @@
 #pragma once
-// VibrationType: the pulse kinds the game asks for, passed to the haptics platform unchanged.
-#include <cstdint>
+// VibrationType: the pulse kinds the game asks for; the haptics platform's own list, so a kind
+// reaches the device unchanged.
+#include "platform/IHaptics.h"
 
 namespace game {
 
-enum class VibrationType : std::int32_t {
-    SELECTION = 0,
-    SUCCESS = 1,
-    WARNING = 2,
-    FAILURE = 3,
-    LIGHT = 4,
-    MEDIUM = 5,
-    HEAVY = 6,
-    RIGID = 7,
-    SOFT = 8,
-    LONG = 9
-};
+using VibrationType = platform::HapticKind;
 
 }  // namespace game

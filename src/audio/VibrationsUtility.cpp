@@ -1,6 +1,6 @@
 #include "audio/VibrationsUtility.h"
 
-#include "core/PreferenceExtensions.h"
+#include "core/save/PreferenceExtensions.h"
 #include "platform/IHaptics.h"
 
 namespace game {
@@ -24,6 +24,6 @@ void VibrationsUtility::SetIsVibrationsActive(bool active) {
     _haptics.SetHapticsActive(active);
 }
 
-void VibrationsUtility::Vibrate(VibrationType type) { _haptics.Play(static_cast<platform::HapticKind>(type)); }
+void VibrationsUtility::Vibrate(VibrationType type) { _haptics.Play(type); }
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #include "economy/DataBaseResetter.h"
 
 #include "economy/IPlayerResourceService.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 namespace game {
 

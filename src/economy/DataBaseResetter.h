@@ -2,7 +2,7 @@
 // DataBaseResetter: wipes the save once when a new version can no longer read old progress, and
 // remembers whether the player's compensation for it is still owed. Built before any other
 // service reads the store.
-#include "core/IDataProvider.h"
+#include "core/save/IDataProvider.h"
 #include "economy/GameResourcesType.h"
 
 #include <cstdint>

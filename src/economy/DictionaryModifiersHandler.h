@@ -2,7 +2,7 @@
 // DictionaryModifiersHandler<T>: one ModifiersHandler per key, made on first use, and an event
 // naming the key whose modifiers changed.
 #include "economy/ModifiersHandler.h"
-#include "engine/Event.h"
+#include "engine/base/Event.h"
 
 #include <map>
 

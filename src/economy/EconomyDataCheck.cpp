@@ -1,6 +1,6 @@
 #include "economy/EconomyDataCheck.h"
 
-#include "core/ContentReader.h"
+#include "core/utils/ContentReader.h"
 #include "economy/ExperienceData.h"
 #include "economy/TruckUpgradesData.h"
 

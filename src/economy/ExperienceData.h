@@ -1,7 +1,7 @@
 #pragma once
 // ExperienceData: the authored experience table. Entry k is the experience from level k to k+1
 // for k = 1..8; entry 0 is never read (levels 10+ follow a formula).
-#include "core/ContentReader.h"
+#include "core/utils/ContentReader.h"
 
 #include <cstdint>
 #include <filesystem>

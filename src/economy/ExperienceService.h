@@ -5,7 +5,7 @@
 // Level totals are precomputed once. Beyond level MaxLevel() the total no longer fits 64 bits;
 // those levels count as unreachable, so any stored total, up to INT64_MAX, maps to a level in
 // constant time, exactly, with no overflowing conversion.
-#include "core/IDataProvider.h"
+#include "core/save/IDataProvider.h"
 #include "economy/ExperienceData.h"
 #include "economy/IExperienceService.h"
 

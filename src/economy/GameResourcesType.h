@@ -1,5 +1,6 @@
 #pragma once
 // GameResourcesType: the player's currencies and price kinds; names are part of saved keys.
+#include "engine/base/NamedEnum.h"
 #include <string_view>
 
 namespace game {
@@ -14,17 +15,6 @@ enum class GameResourcesType {
     EXP = 6,
 };
 
-inline std::string_view ToString(GameResourcesType t) {
-    switch (t) {
-        case GameResourcesType::NONE: return "NONE";
-        case GameResourcesType::MONEY: return "MONEY";
-        case GameResourcesType::GOLD: return "GOLD";
-        case GameResourcesType::REAL_MONEY: return "REAL_MONEY";
-        case GameResourcesType::ADS_KEY: return "ADS_KEY";
-        case GameResourcesType::AD: return "AD";
-        case GameResourcesType::EXP: return "EXP";
-    }
-    return "";
-}
+inline std::string_view ToString(GameResourcesType t) { return engine::EnumName(t); }
 
 }  // namespace game

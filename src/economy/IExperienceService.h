@@ -2,7 +2,7 @@
 // IExperienceService: the player's total experience, the level derived from it, and its events.
 #include "economy/ExperienceAppendedData.h"
 #include "economy/ModifiersHandler.h"
-#include "engine/Event.h"
+#include "engine/base/Event.h"
 
 #include <cstdint>
 

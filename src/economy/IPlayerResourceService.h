@@ -2,7 +2,7 @@
 // IPlayerResourceService: the player's currencies: balances, appends, spending and their events.
 #include "economy/DictionaryModifiersHandler.h"
 #include "economy/ResourceAmountChangedEventArgs.h"
-#include "engine/Event.h"
+#include "engine/base/Event.h"
 
 #include <cstdint>
 

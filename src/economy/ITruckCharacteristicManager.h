@@ -3,7 +3,7 @@
 #include "economy/DictionaryModifiersHandler.h"
 #include "economy/TruckCharacteristicType.h"
 #include "economy/TruckUpgradePlacement.h"
-#include "engine/Event.h"
+#include "engine/base/Event.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 #pragma once
 // PlayerResourceService: keeps lifetime received/spent totals per resource in the store; the
 // balance is always received minus spent, read fresh, so two services over one store agree.
-#include "core/IDataProvider.h"
+#include "core/save/IDataProvider.h"
 #include "economy/IPlayerResourceService.h"
 
 #include <string>

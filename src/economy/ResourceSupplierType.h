@@ -1,5 +1,6 @@
 #pragma once
 // ResourceSupplierType: who granted a resource; names reach analytics.
+#include "engine/base/NamedEnum.h"
 #include <string_view>
 
 namespace game {
@@ -17,20 +18,6 @@ enum class ResourceSupplierType {
     TUTOR = 9,
 };
 
-inline std::string_view ToString(ResourceSupplierType t) {
-    switch (t) {
-        case ResourceSupplierType::NONE: return "NONE";
-        case ResourceSupplierType::EXCHANGER_TRASH_SELL: return "EXCHANGER_TRASH_SELL";
-        case ResourceSupplierType::PREM_SHOP: return "PREM_SHOP";
-        case ResourceSupplierType::DEBUG: return "DEBUG";
-        case ResourceSupplierType::HOT_BUTTON_TRASH_SELL: return "HOT_BUTTON_TRASH_SELL";
-        case ResourceSupplierType::TASK_REWARD: return "TASK_REWARD";
-        case ResourceSupplierType::CLEAN_SPAWNER_COLLECTING: return "CLEAN_SPAWNER_COLLECTING";
-        case ResourceSupplierType::TRASH_BONUS_COLLECTING: return "TRASH_BONUS_COLLECTING";
-        case ResourceSupplierType::RESET_DB_COMPENSATION: return "RESET_DB_COMPENSATION";
-        case ResourceSupplierType::TUTOR: return "TUTOR";
-    }
-    return "";
-}
+inline std::string_view ToString(ResourceSupplierType t) { return engine::EnumName(t); }
 
 }  // namespace game

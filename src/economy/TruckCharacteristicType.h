@@ -1,5 +1,6 @@
 #pragma once
 // TruckCharacteristicType: the truck's upgradable characteristics; names are part of saved keys.
+#include "engine/base/NamedEnum.h"
 #include <array>
 #include <optional>
 #include <string_view>
@@ -31,25 +32,10 @@ inline constexpr std::array<TruckCharacteristicType, 9> AllTruckCharacteristicTy
     TruckCharacteristicType::COLLECTING_TIME,
 };
 
-inline std::string_view ToString(TruckCharacteristicType t) {
-    switch (t) {
-        case TruckCharacteristicType::NONE: return "NONE";
-        case TruckCharacteristicType::COLLECTING_PER_SECOND: return "COLLECTING_PER_SECOND";
-        case TruckCharacteristicType::COLLECTING_RADIUS_MULTIPLIER: return "COLLECTING_RADIUS_MULTIPLIER";
-        case TruckCharacteristicType::COUNT_OF_PARALLEL_COLLECTING: return "COUNT_OF_PARALLEL_COLLECTING";
-        case TruckCharacteristicType::HEALTH: return "HEALTH";
-        case TruckCharacteristicType::MAX_SPEED: return "MAX_SPEED";
-        case TruckCharacteristicType::STORAGE_VOLUME: return "STORAGE_VOLUME";
-        case TruckCharacteristicType::DAMAGE_RESISTANCE: return "DAMAGE_RESISTANCE";
-        case TruckCharacteristicType::COLLECTING_TIME: return "COLLECTING_TIME";
-    }
-    return "";
-}
+inline std::string_view ToString(TruckCharacteristicType t) { return engine::EnumName(t); }
 
 inline std::optional<TruckCharacteristicType> ParseTruckCharacteristicType(std::string_view name) {
-    for (auto t : AllTruckCharacteristicTypes)
-        if (ToString(t) == name) return t;
-    return std::nullopt;
+    return engine::ParseEnum<TruckCharacteristicType>(name);
 }
 
 }  // namespace game

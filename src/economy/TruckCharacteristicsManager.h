@@ -2,7 +2,7 @@
 // TruckCharacteristicsManager: keeps the player truck's upgrade counts in the store and turns
 // them into values and prices from the authored curves. It neither spends money nor enforces
 // the cap on buying; its callers do.
-#include "core/IDataProvider.h"
+#include "core/save/IDataProvider.h"
 #include "economy/ITruckCharacteristicManager.h"
 #include "economy/TruckUpgradesData.h"
 

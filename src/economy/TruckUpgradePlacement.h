@@ -1,5 +1,6 @@
 #pragma once
 // TruckUpgradePlacement: where an upgrade was bought (for analytics).
+#include "engine/base/NamedEnum.h"
 #include <string_view>
 
 namespace game {
@@ -11,14 +12,6 @@ enum class TruckUpgradePlacement {
     DEBUG = 3,
 };
 
-inline std::string_view ToString(TruckUpgradePlacement p) {
-    switch (p) {
-        case TruckUpgradePlacement::NONE: return "NONE";
-        case TruckUpgradePlacement::TRUCK_UPGRADE_DIALOG: return "TRUCK_UPGRADE_DIALOG";
-        case TruckUpgradePlacement::HUD_SUGGESTION_BUTTON: return "HUD_SUGGESTION_BUTTON";
-        case TruckUpgradePlacement::DEBUG: return "DEBUG";
-    }
-    return "";
-}
+inline std::string_view ToString(TruckUpgradePlacement p) { return engine::EnumName(p); }
 
 }  // namespace game

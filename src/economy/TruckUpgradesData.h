@@ -1,6 +1,6 @@
 #pragma once
 // TruckUpgradesData: the authored upgrade curves of all characteristics.
-#include "core/ContentReader.h"
+#include "core/utils/ContentReader.h"
 #include "economy/TruckUpgradeData.h"
 
 #include <filesystem>

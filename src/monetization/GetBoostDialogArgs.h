@@ -2,7 +2,7 @@
 // GetBoostDialogArgs: what the get-boost dialog is opened with: the boost on offer, who buys it,
 // and whether reward icons fly when it is taken.
 #include "monetization/PurchaseId.h"
-#include "ui/DialogInitArgs.h"
+#include "uikit/DialogInitArgs.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 // ask of the purchases, by purchase id: the card's readings, buying, and the outcome events.
 // Deliberately small; the purchase controller answers it through an adapter at boot.
 #include "economy/GameResourcesType.h"
-#include "engine/Event.h"
+#include "engine/base/Event.h"
 #include "monetization/AvailabilityStatus.h"
 #include "monetization/PurchaseId.h"
 #include "truck/TruckSkinType.h"

@@ -1,6 +1,6 @@
 #pragma once
 // AnalyticsSettings: where analytics events go. Read from the preference store, never built in.
-#include "engine/Preferences.h"
+#include "engine/base/Preferences.h"
 
 #include <string>
 

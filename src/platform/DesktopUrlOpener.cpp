@@ -1,6 +1,6 @@
 #include "platform/DesktopUrlOpener.h"
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,6 +1,7 @@
 #pragma once
 // IHaptics: the device's haptics library: an on/off switch and one pulse of a named kind.
 #include <cstdint>
+#include <string_view>
 
 namespace platform {
 
@@ -18,7 +19,7 @@ enum class HapticKind : std::int32_t {
     LONG = 9
 };
 
-const char* HapticKindName(HapticKind kind);
+std::string_view HapticKindName(HapticKind kind);
 
 class IHaptics {
 public:

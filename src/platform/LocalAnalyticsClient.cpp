@@ -1,6 +1,6 @@
 #include "platform/LocalAnalyticsClient.h"
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 #include <chrono>
 #include <random>

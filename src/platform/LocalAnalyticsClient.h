@@ -2,7 +2,7 @@
 // LocalAnalyticsClient: the analytics client of this build. Appends each event to a JSON-lines
 // file (one object a line: UTC time, session id, lower-cased name, text properties) from a
 // writer thread, so logging an event costs one formatted string and a short lock.
-#include "engine/Clock.h"
+#include "engine/time/Clock.h"
 #include "platform/IAnalyticsClient.h"
 
 #include <condition_variable>

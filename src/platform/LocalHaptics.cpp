@@ -1,24 +1,11 @@
+#include "engine/base/NamedEnum.h"
 #include "platform/LocalHaptics.h"
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 namespace platform {
 
-const char* HapticKindName(HapticKind kind) {
-    switch (kind) {
-        case HapticKind::SELECTION: return "SELECTION";
-        case HapticKind::SUCCESS: return "SUCCESS";
-        case HapticKind::WARNING: return "WARNING";
-        case HapticKind::FAILURE: return "FAILURE";
-        case HapticKind::LIGHT: return "LIGHT";
-        case HapticKind::MEDIUM: return "MEDIUM";
-        case HapticKind::HEAVY: return "HEAVY";
-        case HapticKind::RIGID: return "RIGID";
-        case HapticKind::SOFT: return "SOFT";
-        case HapticKind::LONG: return "LONG";
-    }
-    return "UNKNOWN";
-}
+std::string_view HapticKindName(HapticKind kind) { return engine::EnumName(kind); }
 
 void LocalHaptics::Play(HapticKind kind) {
     if (!_active) {

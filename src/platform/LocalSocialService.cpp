@@ -1,6 +1,6 @@
 #include "platform/LocalSocialService.h"
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 namespace platform {
 

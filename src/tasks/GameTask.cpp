@@ -1,7 +1,7 @@
 #include "tasks/GameTask.h"
 
 #include "analytics/MetricsHub.h"
-#include "core/IDataProvider.h"
+#include "core/save/IDataProvider.h"
 #include "economy/IExperienceService.h"
 #include "economy/IPlayerResourceService.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // GameTask: one task at run time: evaluates its state from the progress its data reads, keeps the
 // number of taken rewards in the save, pays the current goal's rewards and reports to analytics.
-#include "engine/Event.h"
+#include "engine/base/Event.h"
 #include "tasks/GameTaskData.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 // GameTaskData: one authored task: its type, goals with their rewards, order and icon, and the
 // kind-specific way of reading its progress from the service that owns the number.
-#include "engine/Event.h"
+#include "engine/base/Event.h"
 #include "tasks/GameTaskActionsArgs.h"
 #include "tasks/GameTaskType.h"
 #include "economy/RewardType.h"

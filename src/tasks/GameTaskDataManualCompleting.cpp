@@ -1,6 +1,6 @@
 #include "tasks/GameTaskDataManualCompleting.h"
 
-#include "core/IDataProvider.h"
+#include "core/save/IDataProvider.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "tasks/GameTasksContainer.h"
 
-#include "core/ContentReader.h"
+#include "core/utils/ContentReader.h"
 #include "economy/GameResourcesType.h"
 #include "tasks/GameTaskDataCollectTrash.h"
 #include "tasks/GameTaskDataGetLevel.h"

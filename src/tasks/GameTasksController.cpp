@@ -1,7 +1,7 @@
 #include "tasks/GameTasksController.h"
 
-#include "core/IDelayedCallbackService.h"
-#include "engine/Log.h"
+#include "core/utils/IDelayedCallbackService.h"
+#include "engine/base/Log.h"
 #include "tasks/GameTasksContainer.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 // GameTasksController: owns every game task for the scene, waits until all of them have had their
 // first evaluation, then forwards their progress and state changes to the board, the dialog and
 // the tutorial.
-#include "engine/Event.h"
+#include "engine/base/Event.h"
 #include "tasks/GameTask.h"
 
 #include <memory>

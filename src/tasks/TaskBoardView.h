@@ -2,7 +2,7 @@
 // TaskBoardView: the HUD panel that shows one task (header, progress bar and numbers, rewards):
 // a hidden and a visible state; the visible one keeps a shown task at least two seconds, a
 // forced task until it leaves progress, and slides the panel away when its task is done.
-#include "engine/Math.h"
+#include "engine/base/Math.h"
 #include "tasks/GameTask.h"
 #include "tasks/TaskRewardItem.h"
 

@@ -1,11 +1,11 @@
 #include "tasks/TaskRewardItem.h"
 
-#include "core/TextUtils.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/RectTransform.h"
-#include "engine/Text.h"
-#include "engine/World.h"
+#include "core/utils/TextUtils.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/scene/World.h"
 #include "tasks/TaskWidgets.h"
 
 namespace game {

@@ -1,9 +1,9 @@
 #include "tasks/TaskWidgets.h"
 
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/RectTransform.h"
-#include "engine/World.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/scene/World.h"
 
 namespace game::task_widgets {
 

@@ -1,8 +1,8 @@
 #pragma once
 // TaskWidgets: the small builders the board, the dialog and their reward items lay out their
 // widgets with (anchored rectangles, labels, images), so the looks stay in one place.
-#include "engine/Math.h"
-#include "engine/Text.h"
+#include "engine/base/Math.h"
+#include "engine/ui/Text.h"
 
 #include <string>
 

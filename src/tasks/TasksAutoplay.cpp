@@ -1,13 +1,13 @@
 #include "tasks/TasksAutoplay.h"
 
-#include "engine/Button.h"
-#include "engine/GameObject.h"
-#include "engine/Time.h"
-#include "engine/World.h"
+#include "engine/ui/Button.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
+#include "engine/scene/World.h"
 #include "tasks/GameTasksController.h"
 #include "tasks/TaskBoardController.h"
 #include "tasks/TasksDialog.h"
-#include "ui/IDialogController.h"
+#include "uikit/IDialogController.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 // TasksAutoplay: --autoplay's hand on the task board: when a reward waits it opens the tasks
 // dialog, presses each reward button as a player would, and closes the dialog again.
-#include "engine/Event.h"
+#include "engine/base/Event.h"
 
 #include <cstdint>
 #include <string>

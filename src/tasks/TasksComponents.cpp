@@ -1,9 +1,9 @@
 #include "tasks/TasksComponents.h"
 
-#include "engine/Button.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/GameObject.h"
-#include "engine/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "uikit/AnimationSource.h"
 #include "tasks/TaskBoardController.h"
 #include "tasks/TasksDialog.h"

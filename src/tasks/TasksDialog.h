@@ -2,7 +2,7 @@
 // TasksDialog: every task as an item, the ones with a waiting reward first; taking a reward flies
 // its icons to the counters and moves the item below those still waiting.
 #include "tasks/TaskDialogItem.h"
-#include "ui/Dialog.h"
+#include "uikit/Dialog.h"
 
 #include <functional>
 #include <vector>

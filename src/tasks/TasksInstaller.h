@@ -1,7 +1,7 @@
 #pragma once
 // TasksInstaller: the game scene's task bindings: the authored task list and the tasks
 // controller, created on first request over the player's services and the world's locations.
-#include "engine/Installer.h"
+#include "engine/scene/Installer.h"
 
 #include <string>
 

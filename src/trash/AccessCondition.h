@@ -7,7 +7,7 @@
 
 namespace game {
 
-class TrashStorage;
+class IPlayerTrashStorage;
 class IExperienceService;
 
 class ISpawnerCondition {
@@ -17,7 +17,7 @@ public:
     virtual Type AccessConditionType() const = 0;
     virtual const TrashModelPair* NecessaryTrashModelPair() const = 0;
     virtual std::int64_t AccessNecessaryAmount() const = 0;
-    virtual bool IsConditionMet(TrashStorage& trashStorage, IExperienceService& expService) const = 0;
+    virtual bool IsConditionMet(IPlayerTrashStorage& trashStorage, IExperienceService& expService) const = 0;
 };
 
 struct AccessCondition final : ISpawnerCondition {
@@ -33,7 +33,7 @@ struct AccessCondition final : ISpawnerCondition {
     const game::TrashModelPair* NecessaryTrashModelPair() const override { return TrashModelPair; }
     std::int64_t AccessNecessaryAmount() const override { return NecessaryAmount; }
     // Errors: "TrashModelPair is not assigned for condition", "ConditionType isn`t correct".
-    bool IsConditionMet(TrashStorage& trashStorage, IExperienceService& expService) const override;
+    bool IsConditionMet(IPlayerTrashStorage& trashStorage, IExperienceService& expService) const override;
 };
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #pragma once
 // AwaitingSetupTrashState: the hidden, free state; a spawner may set the piece up again.
-#include "engine/Transform.h"
+#include "engine/scene/Transform.h"
 #include "trash/AbstractTrashState.h"
 #include "trash/TrashItems.h"
 

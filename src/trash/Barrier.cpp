@@ -1,7 +1,7 @@
 #include "trash/Barrier.h"
 
-#include "engine/Collider.h"
-#include "engine/TransformTweens.h"
+#include "engine/physics/Collider.h"
+#include "engine/tweens/TransformTweens.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Barrier: a gate leaf in front of a spawner unit or a location; open or closed for the player,
 // and opened for a passing bot without dropping the player's collider.
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 class Collider;

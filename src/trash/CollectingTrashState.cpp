@@ -1,9 +1,9 @@
 #include "trash/CollectingTrashState.h"
 
-#include "engine/Collider.h"
-#include "engine/Component.h"
-#include "engine/Time.h"
-#include "engine/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Component.h"
+#include "engine/time/Time.h"
+#include "engine/scene/Transform.h"
 #include "trash/ITrashCollector.h"
 #include "trash/Trash.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // CollectingTrashState: wears the piece's resistance down frame by frame at the collector's rate.
-#include "engine/Routine.h"
+#include "engine/time/Routine.h"
 #include "trash/AbstractTrashState.h"
 #include "trash/TrashItems.h"
 

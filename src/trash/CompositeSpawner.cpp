@@ -1,10 +1,10 @@
 #include "trash/CompositeSpawner.h"
 
 #include "economy/IExperienceService.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/World.h"
-#include "truck/TrashStorage.h"
+#include "engine/scene/GameObject.h"
+#include "engine/base/Log.h"
+#include "engine/scene/World.h"
+#include "trash/IPlayerTrashStorage.h"
 
 #include <stdexcept>
 
@@ -15,7 +15,7 @@ CompositeSpawner::~CompositeSpawner() {
     _units.clear();
 }
 
-void CompositeSpawner::Initialize(IDataProvider& dataProvider, TrashStorage& playerStorage,
+void CompositeSpawner::Initialize(IDataProvider& dataProvider, IPlayerTrashStorage& playerStorage,
                                   IExperienceService& experience, ITrashPool& trashPool, const engine::IClock* clock) {
     _common.ParentSpawner = this;
     _common.SpawnerData = _data;

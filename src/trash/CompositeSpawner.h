@@ -1,8 +1,8 @@
 #pragma once
 // CompositeSpawner: a yard where trash keeps reappearing; owns its units, forwards their
 // events and tells the pop-ups when the player's truck drives in.
-#include "engine/Component.h"
-#include "engine/Event.h"
+#include "engine/scene/Component.h"
+#include "engine/base/Event.h"
 #include "trash/CompositeSpawnerData.h"
 #include "trash/CompositeSpawnerUnit.h"
 
@@ -28,7 +28,7 @@ public:
     std::size_t UnitViewItemCount() const { return _unitViewItems.size(); }
 
     // By the composition root; the clock is the UTC clock of the world when not given.
-    void Initialize(IDataProvider& dataProvider, TrashStorage& playerStorage, IExperienceService& experience,
+    void Initialize(IDataProvider& dataProvider, IPlayerTrashStorage& playerStorage, IExperienceService& experience,
                     ITrashPool& trashPool, const engine::IClock* clock = nullptr);
 
     void SetEnabled(bool enabled);

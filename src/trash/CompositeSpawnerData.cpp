@@ -2,13 +2,13 @@
 
 #include "economy/IExperienceService.h"
 #include "trash/TrashCatalog.h"
-#include "truck/TrashStorage.h"
+#include "trash/IPlayerTrashStorage.h"
 
 #include <stdexcept>
 
 namespace game {
 
-bool AccessCondition::IsConditionMet(TrashStorage& trashStorage, IExperienceService& expService) const {
+bool AccessCondition::IsConditionMet(IPlayerTrashStorage& trashStorage, IExperienceService& expService) const {
     switch (ConditionType) {
         case Type::GetLevel:
             return expService.CurrentLevel() >= NecessaryAmount;
@@ -21,7 +21,7 @@ bool AccessCondition::IsConditionMet(TrashStorage& trashStorage, IExperienceServ
     }
 }
 
-bool SpawnerUnitData::IsAllConditionsMet(TrashStorage& trashStorage, IExperienceService& expService) const {
+bool SpawnerUnitData::IsAllConditionsMet(IPlayerTrashStorage& trashStorage, IExperienceService& expService) const {
     for (auto& c : Conditions)
         if (!c.IsConditionMet(trashStorage, expService)) return false;
     return true;

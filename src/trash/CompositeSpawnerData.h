@@ -1,6 +1,6 @@
 #pragma once
 // CompositeSpawnerData: the authored production plan of a composite spawner: one entry per unit.
-#include "core/ContentReader.h"
+#include "core/utils/ContentReader.h"
 #include "trash/AccessCondition.h"
 #include "trash/SpawnerType.h"
 #include "trash/TrashModelPair.h"
@@ -20,7 +20,7 @@ struct SpawnerUnitData {
     std::vector<AccessCondition> Conditions;
 
     // True when every condition is met (also for none).
-    bool IsAllConditionsMet(TrashStorage& trashStorage, IExperienceService& expService) const;
+    bool IsAllConditionsMet(IPlayerTrashStorage& trashStorage, IExperienceService& expService) const;
 };
 
 struct CompositeSpawnerData {

@@ -2,8 +2,8 @@
 // CompositeSpawnerUnit: one producer of a composite spawner: keeps up to its maximum of one
 // trash kind in its landing area, one new piece per spawn delay (also while the game is
 // closed), locked behind its access conditions.
-#include "engine/Event.h"
-#include "engine/Routine.h"
+#include "engine/base/Event.h"
+#include "engine/time/Routine.h"
 #include "trash/CompositeSpawnerData.h"
 #include "trash/SpawnerUnitTimer.h"
 #include "trash/TrashEventArgs.h"
@@ -26,14 +26,14 @@ class IDataProvider;
 class IExperienceService;
 class ITrashPool;
 class Trash;
-class TrashStorage;
+class IPlayerTrashStorage;
 
 // Shared by all units of one spawner.
 struct SpawnerCommonItems {
     CompositeSpawner* ParentSpawner = nullptr;  // also runs the units' routines
     const CompositeSpawnerData* SpawnerData = nullptr;
     IDataProvider* DataProvider = nullptr;
-    TrashStorage* PlayerStorage = nullptr;      // the player's storage (conditions)
+    IPlayerTrashStorage* PlayerStorage = nullptr;      // the player's storage (conditions)
     IExperienceService* ExperienceService = nullptr;
     ITrashPool* TrashPool = nullptr;
     const engine::IClock* Clock = nullptr;      // UTC

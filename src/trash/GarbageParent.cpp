@@ -1,7 +1,7 @@
 #include "trash/GarbageParent.h"
 
-#include "engine/Transform.h"
-#include "engine/World.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
 
 #include <stdexcept>
 

@@ -1,7 +1,7 @@
 #pragma once
 // GarbageParent: the landing area of a spawner unit's pieces; produces a position for each piece.
-#include "engine/Component.h"
-#include "engine/Math.h"
+#include "engine/scene/Component.h"
+#include "engine/base/Math.h"
 
 #include <vector>
 

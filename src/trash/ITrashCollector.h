@@ -1,6 +1,6 @@
 #pragma once
 // ITrashCollector: what trash, storages, bots and views rely on of a collector.
-#include "engine/Event.h"
+#include "engine/base/Event.h"
 #include "trash/ITrashStorage.h"
 #include "trash/TrashEventArgs.h"
 

@@ -1,18 +1,14 @@
 #pragma once
 // ITrashStorage: what a collector needs of the hold it fills (player's storage, bots' storages).
+#include "engine/base/Event.h"
 #include "trash/TrashEventArgs.h"
+#include "trash/TrashStorageEventArgs.h"
 
 #include <cstdint>
 #include <utility>
 #include <vector>
 
 namespace game {
-
-// Why a storage was emptied (nested in TrashStorage as TrashStorage::UnloadReason).
-enum class UnloadReason : int {
-    SELLING = 0,
-    DEATH = 1,
-};
 
 // Pieces held per kind, in the order the kinds first entered.
 using TrashContent = std::vector<std::pair<const TrashConfig*, int>>;
@@ -37,6 +33,9 @@ inline int ContentCount(const TrashContent& content) {
 class ITrashStorage {
 public:
     virtual ~ITrashStorage() = default;
+    // Raised after a piece entered the storage (the spawners' unlock conditions listen to it).
+    engine::Event<TrashStorageReplenishedEventArgs> Replenished;
+
     virtual std::int64_t FreeVolume() const = 0;
     virtual TrashContent Unload(UnloadReason reason) = 0;
     virtual bool TryAddTrash(const TrashCollectingStoppedEventArgs& e) = 0;

@@ -1,6 +1,6 @@
 #include "trash/SpawnerUnitTimer.h"
 
-#include "core/IDataProvider.h"
+#include "core/save/IDataProvider.h"
 
 #include <algorithm>
 #include <cmath>

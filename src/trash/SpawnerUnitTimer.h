@@ -2,7 +2,7 @@
 // SpawnerUnitTimer: the persisted production clock of one composite spawner unit: how many
 // pieces are present and when the next one is due, in UTC so production goes on while the game
 // is closed.
-#include "engine/Clock.h"
+#include "engine/time/Clock.h"
 #include "trash/SpawnerType.h"
 
 #include <cstdint>

@@ -1,9 +1,9 @@
 #include "trash/Trash.h"
 
-#include "engine/Collider.h"
-#include "engine/GameObject.h"
-#include "engine/TweenManager.h"
-#include "engine/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tweens/TweenManager.h"
+#include "engine/scene/World.h"
 #include "trash/AwaitingCollectTrashState.h"
 #include "trash/AwaitingSetupTrashState.h"
 #include "trash/CollectingTrashState.h"

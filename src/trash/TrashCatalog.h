@@ -1,6 +1,6 @@
 #pragma once
 // TrashCatalog: the authored trash kinds and model pairs (assets/trash/trash.json), loaded strictly.
-#include "core/ContentReader.h"
+#include "core/utils/ContentReader.h"
 #include "trash/TrashConfig.h"
 #include "trash/TrashModelPair.h"
 

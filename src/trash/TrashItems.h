@@ -1,6 +1,6 @@
 #pragma once
 // TrashItems: the record a trash shares with its three states.
-#include "engine/Math.h"
+#include "engine/base/Math.h"
 #include "trash/AbstractTrashState.h"
 #include "trash/TrashConfig.h"
 

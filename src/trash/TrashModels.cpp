@@ -1,8 +1,8 @@
 #include "trash/TrashModels.h"
 
-#include "engine/GameObject.h"
-#include "engine/MeshRenderer.h"
-#include "engine/World.h"
+#include "engine/scene/GameObject.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/World.h"
 
 namespace game {
 

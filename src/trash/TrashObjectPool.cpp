@@ -1,9 +1,9 @@
 #include "trash/TrashObjectPool.h"
 
-#include "engine/GameObject.h"
-#include "engine/PhysicsWorld.h"
-#include "engine/SphereCollider.h"
-#include "engine/World.h"
+#include "engine/scene/GameObject.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/scene/World.h"
 #include "trash/Trash.h"
 #include "trash/TrashCollectingEffect.h"
 #include "trash/TrashModels.h"

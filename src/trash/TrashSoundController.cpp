@@ -1,10 +1,10 @@
 #include "trash/TrashSoundController.h"
 
 #include "audio/AudioController.h"
-#include "engine/AudioSource.h"
-#include "engine/AudioSystem.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/scene/GameObject.h"
+#include "engine/base/Log.h"
 #include "trash/Trash.h"
 
 namespace game {

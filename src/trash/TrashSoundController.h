@@ -1,7 +1,7 @@
 #pragma once
 // TrashSoundController: plays the piece's collect sound when a collection completes.
-#include "engine/Component.h"
-#include "engine/Event.h"
+#include "engine/scene/Component.h"
+#include "engine/base/Event.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
 #include "trash/TrashSpawnerDisposable.h"
 
-#include "core/IDataProvider.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Transform.h"
+#include "core/save/IDataProvider.h"
+#include "engine/scene/GameObject.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Transform.h"
 #include "trash/ITrashPool.h"
 #include "trash/Trash.h"
 

@@ -2,11 +2,11 @@
 
 #include "economy/IExperienceService.h"
 #include "trash/CompositeSpawnerData.h"
-#include "truck/TrashStorage.h"
+#include "trash/IPlayerTrashStorage.h"
 
 namespace game {
 
-UnitConditionObserver::UnitConditionObserver(const SpawnerUnitData& data, TrashStorage& storage,
+UnitConditionObserver::UnitConditionObserver(const SpawnerUnitData& data, IPlayerTrashStorage& storage,
                                              IExperienceService& experience)
     : _data(data), _storage(storage), _experience(experience) {
     ++_evaluations;

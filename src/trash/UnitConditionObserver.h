@@ -1,18 +1,18 @@
 #pragma once
 // UnitConditionObserver: watches a spawner unit's access conditions until they are all met;
 // they never lock again.
-#include "engine/Event.h"
+#include "engine/base/Event.h"
 
 namespace game {
 
 class IExperienceService;
-class TrashStorage;
+class IPlayerTrashStorage;
 struct SpawnerUnitData;
 struct TrashStorageReplenishedEventArgs;
 
 class UnitConditionObserver {
 public:
-    UnitConditionObserver(const SpawnerUnitData& data, TrashStorage& storage, IExperienceService& experience);
+    UnitConditionObserver(const SpawnerUnitData& data, IPlayerTrashStorage& storage, IExperienceService& experience);
     UnitConditionObserver(const UnitConditionObserver&) = delete;
     UnitConditionObserver& operator=(const UnitConditionObserver&) = delete;
 
@@ -28,7 +28,7 @@ private:
     void OnReplenished(const TrashStorageReplenishedEventArgs& e);
 
     const SpawnerUnitData& _data;
-    TrashStorage& _storage;
+    IPlayerTrashStorage& _storage;
     IExperienceService& _experience;
     bool _isConditionsMet = false;
     int _evaluations = 0;

@@ -1,9 +1,9 @@
 #include "truck/CameraShaker.h"
 
-#include "engine/CameraNoise.h"
-#include "engine/GameObject.h"
-#include "engine/VirtualCamera.h"
-#include "engine/World.h"
+#include "engine/render/CameraNoise.h"
+#include "engine/scene/GameObject.h"
+#include "engine/render/VirtualCamera.h"
+#include "engine/scene/World.h"
 
 namespace game {
 

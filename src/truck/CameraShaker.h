@@ -1,6 +1,6 @@
 #pragma once
 // CameraShaker: runs at most one shake per virtual camera: gains up for a while, then calm again.
-#include "engine/Routine.h"
+#include "engine/time/Routine.h"
 
 #include <map>
 

@@ -1,8 +1,8 @@
 #include "truck/HealthAgent.h"
 
-#include "engine/Material.h"
-#include "engine/TweenManager.h"
-#include "engine/World.h"
+#include "engine/render/Material.h"
+#include "engine/tweens/TweenManager.h"
+#include "engine/scene/World.h"
 
 namespace game {
 

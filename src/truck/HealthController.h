@@ -1,7 +1,7 @@
 #pragma once
 // HealthController: the truck's health points: damage through the resistance multiplier, healing,
 // maximum from the HEALTH characteristic, the shield shown while resistance is below 1.
-#include "engine/Event.h"
+#include "engine/base/Event.h"
 #include "truck/UpgradeableTruckModule.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "truck/HomePointer.h"
 
-#include "engine/GameObject.h"
-#include "engine/Text.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
 #include "truck/IMovementCore.h"
 
 #include <cmath>

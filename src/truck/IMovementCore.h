@@ -1,7 +1,7 @@
 #pragma once
 // IMovementCore: turns steering input into the truck's motion every physics step.
-#include "engine/Event.h"
-#include "engine/Math.h"
+#include "engine/base/Event.h"
+#include "engine/base/Math.h"
 #include "truck/MovementCoreModifier.h"
 #include "truck/MovingEventArgs.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // IPlayerInputService: the steering input the movement cores read (axes in -1..1).
-#include "engine/Math.h"
+#include "engine/base/Math.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
 // ITruckModel: what the model controller needs of a visible truck model (plain or sci-fi).
-#include "engine/Math.h"
+#include "engine/base/Math.h"
 #include "truck/TruckSkinType.h"
 
 namespace engine {

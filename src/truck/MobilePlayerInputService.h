@@ -1,7 +1,7 @@
 #pragma once
 // MobilePlayerInputService: the player's input: the on-screen joystick's published values (the
 // keys drive the same slots). Autoplay and scripted tests write those slots too.
-#include "engine/InputSystem.h"
+#include "engine/ui/InputSystem.h"
 #include "truck/IPlayerInputService.h"
 
 namespace game {

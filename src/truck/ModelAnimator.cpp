@@ -1,7 +1,7 @@
 #include "truck/ModelAnimator.h"
 
-#include "engine/Animator.h"
-#include "engine/GameObject.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/GameObject.h"
 #include "truck/IMovementCore.h"
 #include "truck/MovementCoreAgent.h"
 

@@ -2,9 +2,9 @@
 // ModelAnimator: the truck body's roll in turns: leans toward the outside of a turn with speed
 // and settles upright when the truck stops. Drives the animator's "Turn" float when the model has
 // an animator, else rolls the model's own transform.
-#include "engine/Component.h"
-#include "engine/Event.h"
-#include "engine/Routine.h"
+#include "engine/scene/Component.h"
+#include "engine/base/Event.h"
+#include "engine/time/Routine.h"
 
 namespace engine {
 class Animator;

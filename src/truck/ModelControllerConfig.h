@@ -1,7 +1,7 @@
 #pragma once
 // ModelControllerConfig: which truck model applies from which total upgrade count (ascending).
-#include "core/AssetReference.h"
-#include "core/ContentReader.h"
+#include "core/utils/AssetReference.h"
+#include "core/utils/ContentReader.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -1,6 +1,6 @@
 #include "truck/MovementCore.h"
 
-#include "engine/Transform.h"
+#include "engine/scene/Transform.h"
 #include "truck/MovementCoreAgent.h"
 
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "truck/MovementCoreAgent.h"
 
-#include "engine/CharacterBody.h"
-#include "engine/GameObject.h"
-#include "engine/Time.h"
+#include "engine/physics/CharacterBody.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
 #include "truck/IMovementCore.h"
 
 namespace game {

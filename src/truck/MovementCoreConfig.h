@@ -1,7 +1,7 @@
 #pragma once
 // MovementCoreConfig: the arcade core's tuning (assets/truck/movement.json). The maximum speed is
 // overwritten by the MAX_SPEED characteristic, so every reader sees the upgraded value.
-#include "core/ContentReader.h"
+#include "core/utils/ContentReader.h"
 
 #include <filesystem>
 

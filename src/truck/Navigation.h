@@ -1,9 +1,9 @@
 #pragma once
 // Navigation: hands the requests for the navigation arrow out one at a time, first in first out,
 // and puts trash pointers over the collectable trash near the truck while asked to.
-#include "engine/Component.h"
-#include "engine/Routine.h"
-#include "engine/World.h"
+#include "engine/scene/Component.h"
+#include "engine/time/Routine.h"
+#include "engine/scene/World.h"
 #include "truck/Pointer.h"
 
 #include <deque>

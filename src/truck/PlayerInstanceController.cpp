@@ -1,8 +1,8 @@
 #include "truck/PlayerInstanceController.h"
 
 #include "audio/IVibrationService.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/base/Log.h"
 #include "trash/TrashCatalog.h"
 #include "truck/HealthAgent.h"
 #include "truck/MovementCoreAgent.h"

@@ -1,15 +1,15 @@
 #pragma once
 // PlayerInstanceController: owns the player truck's logic modules for the whole scene and the
 // current truck object; rebuilds only the object when the truck dies, so progress survives.
-#include "core/IDataProvider.h"
+#include "core/save/IDataProvider.h"
 #include "economy/IExperienceService.h"
 #include "economy/IPlayerResourceService.h"
 #include "economy/TruckCharacteristicsManager.h"
 #include "economy/TruckUpgradesData.h"
-#include "engine/Clock.h"
-#include "engine/Component.h"
-#include "engine/Event.h"
-#include "engine/World.h"
+#include "engine/time/Clock.h"
+#include "engine/scene/Component.h"
+#include "engine/base/Event.h"
+#include "engine/scene/World.h"
 #include "truck/HealthController.h"
 #include "truck/MovementCore.h"
 #include "truck/TrashCollector.h"

@@ -1,9 +1,9 @@
 #include "truck/PlayerReadout.h"
 
-#include "core/TextUtils.h"
+#include "core/utils/TextUtils.h"
 #include "economy/IPlayerResourceService.h"
-#include "engine/Container.h"
-#include "engine/Text.h"
+#include "engine/scene/Container.h"
+#include "engine/ui/Text.h"
 #include "truck/PlayerInstanceController.h"
 #include "truck/TrashStorage.h"
 

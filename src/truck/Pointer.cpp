@@ -1,9 +1,9 @@
 #include "truck/Pointer.h"
 
-#include "engine/GameObject.h"
-#include "engine/TransformTweens.h"
-#include "engine/TweenManager.h"
-#include "engine/World.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tweens/TransformTweens.h"
+#include "engine/tweens/TweenManager.h"
+#include "engine/scene/World.h"
 #include "truck/MovementCoreAgent.h"
 #include "truck/PlayerInstanceController.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 // Pointer: the navigation arrow: floats between the truck and a requested target and hovers over
 // the target once the truck is close, for as long as the request asks.
-#include "engine/Component.h"
-#include "engine/Event.h"
-#include "engine/Routine.h"
+#include "engine/scene/Component.h"
+#include "engine/base/Event.h"
+#include "engine/time/Routine.h"
 
 #include <functional>
 #include <memory>

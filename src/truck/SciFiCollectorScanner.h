@@ -1,8 +1,8 @@
 #pragma once
 // SciFiCollectorScanner: one scanner beam of the sci-fi truck: while enabled it aims at its
 // target every frame and stretches to reach it.
-#include "engine/Component.h"
-#include "engine/Routine.h"
+#include "engine/scene/Component.h"
+#include "engine/time/Routine.h"
 
 namespace game {
 

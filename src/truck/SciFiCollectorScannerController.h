@@ -1,9 +1,9 @@
 #pragma once
 // SciFiCollectorScannerController: one scanner beam per trash the sci-fi truck is collecting,
 // each leaving from the scanner parent closest to its piece and ending as the piece is collected.
-#include "engine/Component.h"
-#include "engine/Event.h"
-#include "engine/World.h"
+#include "engine/scene/Component.h"
+#include "engine/base/Event.h"
+#include "engine/scene/World.h"
 
 #include <vector>
 

@@ -1,9 +1,9 @@
 #include "truck/SciFiMovementCore.h"
 
-#include "engine/CharacterBody.h"
-#include "engine/GameObject.h"
-#include "engine/Time.h"
-#include "engine/Transform.h"
+#include "engine/physics/CharacterBody.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
+#include "engine/scene/Transform.h"
 #include "trash/Trash.h"
 #include "truck/MovementCoreAgent.h"
 #include "truck/TrashCollector.h"

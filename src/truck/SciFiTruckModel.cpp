@@ -1,6 +1,6 @@
 #include "truck/SciFiTruckModel.h"
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "truck/SciFiCollectorScannerController.h"
 #include "truck/TrashCollectorAgent.h"
 #include "truck/Zorbel.h"

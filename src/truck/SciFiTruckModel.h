@@ -1,7 +1,7 @@
 #pragma once
 // SciFiTruckModel: the hovering sci-fi truck's model: no wheels and no skins; it points its
 // scanner beams at the trash the truck collects.
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "truck/ITruckModel.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "truck/SpawnerCleaner.h"
 
 #include "economy/ITruckCharacteristicManager.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "trash/CompositeSpawner.h"
 #include "trash/CompositeSpawnerUnit.h"
 #include "trash/Trash.h"

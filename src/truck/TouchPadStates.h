@@ -1,8 +1,8 @@
 #pragma once
 // TouchPadStates: the touch pad's gesture states (idle, simple drag, delayed drag, pinch); each
 // reacts to the pad's pointer callbacks and asks the pad to switch when the gesture changes.
-#include "engine/Math.h"
-#include "engine/PointerEvents.h"
+#include "engine/base/Math.h"
+#include "engine/ui/PointerEvents.h"
 
 namespace game {
 

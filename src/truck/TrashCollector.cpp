@@ -1,8 +1,8 @@
 #include "truck/TrashCollector.h"
 
-#include "engine/GameObject.h"
-#include "engine/TransformTweens.h"
-#include "engine/TweenManager.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tweens/TransformTweens.h"
+#include "engine/tweens/TweenManager.h"
 #include "truck/TrashCollectorAgent.h"
 #include "truck/TrashCollectorRadiusView.h"
 

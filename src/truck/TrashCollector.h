@@ -1,7 +1,7 @@
 #pragma once
 // TrashCollector: the truck module that collects the trash around the truck, several pieces at
 // once up to its parallel limit, and moves each finished piece into its storage.
-#include "engine/Event.h"
+#include "engine/base/Event.h"
 #include "trash/ITrashCollector.h"
 #include "trash/Trash.h"
 #include "truck/UpgradeableTruckModule.h"

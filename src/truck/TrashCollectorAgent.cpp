@@ -1,9 +1,9 @@
 #include "truck/TrashCollectorAgent.h"
 
-#include "engine/GameObject.h"
-#include "engine/PhysicsWorld.h"
-#include "engine/SphereCollider.h"
-#include "engine/World.h"
+#include "engine/scene/GameObject.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/scene/World.h"
 #include "trash/Trash.h"
 
 #include <array>

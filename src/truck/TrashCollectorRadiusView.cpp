@@ -1,9 +1,9 @@
 #include "truck/TrashCollectorRadiusView.h"
 
-#include "engine/GameObject.h"
-#include "engine/MeshRenderer.h"
-#include "engine/TweenManager.h"
-#include "engine/World.h"
+#include "engine/scene/GameObject.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/tweens/TweenManager.h"
+#include "engine/scene/World.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
 // TrashCollectorRadiusView: the flat disc under the truck that shows the collecting radius.
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 class MeshRenderer;

@@ -1,7 +1,7 @@
 #pragma once
 // TrashPointer: a bobbing arrow over one collectable piece of trash while the tutorial asks for it.
-#include "engine/Component.h"
-#include "engine/Event.h"
+#include "engine/scene/Component.h"
+#include "engine/base/Event.h"
 
 namespace game {
 

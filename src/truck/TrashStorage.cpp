@@ -1,6 +1,6 @@
 #include "truck/TrashStorage.h"
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "trash/Trash.h"
 #include "trash/TrashCatalog.h"
 

@@ -1,13 +1,13 @@
 #pragma once
 // TrashStorage: the player truck's cargo hold: pieces per kind, volume, worth, lifetime counters;
 // grants experience and contained resources as pieces enter and is emptied in one step when sold.
-#include "core/IDataProvider.h"
+#include "core/save/IDataProvider.h"
 #include "economy/IExperienceService.h"
 #include "economy/IPlayerResourceService.h"
-#include "engine/Event.h"
-#include "trash/ITrashStorage.h"
+#include "engine/base/Event.h"
+#include "trash/IPlayerTrashStorage.h"
 #include "trash/TrashType.h"
-#include "truck/TrashStorageEventArgs.h"
+#include "trash/TrashStorageEventArgs.h"
 #include "truck/UpgradeableTruckModule.h"
 
 #include <string>
@@ -16,7 +16,7 @@ namespace game {
 
 class TrashCatalog;
 
-class TrashStorage final : public UpgradeableTruckModule, public ITrashStorage {
+class TrashStorage final : public UpgradeableTruckModule, public IPlayerTrashStorage {
 public:
     using UnloadReason = game::UnloadReason;
     static constexpr const char* TRUCK_STORAGE_CONTENT = "TRUCK_STORAGE_CONTENT";
@@ -25,7 +25,6 @@ public:
     TrashStorage(IDataProvider& dataProvider, IExperienceService& experienceService,
                  IPlayerResourceService& playerResourceService);
 
-    engine::Event<TrashStorageReplenishedEventArgs> Replenished;
     engine::Event<TrashStorageUnloadedEventArgs> StorageUnloaded;
     engine::Event<TrashStorageInfoEventArgs> StorageMaxVolumeChanged;
     engine::Event<> StorageIsFull;
@@ -42,8 +41,8 @@ public:
     bool TryAddTrash(const TrashCollectingStoppedEventArgs& e) override;
     void ForceAddTrash(const TrashCollectingStoppedEventArgs& e) override;
 
-    std::int64_t GetCollectedTrashTotalAmount(TrashType type);
-    void AppendTrashAmount(TrashType type, std::int64_t amount);
+    std::int64_t GetCollectedTrashTotalAmount(TrashType type) override;
+    void AppendTrashAmount(TrashType type, std::int64_t amount) override;
 
     std::int64_t TotalVolume() const { return _totalVolume; }
     std::int64_t OccupiedVolume() const { return ContentVolume(_content); }

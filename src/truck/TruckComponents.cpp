@@ -1,13 +1,11 @@
 #include "truck/TruckComponents.h"
 
-#include "engine/CameraBrain.h"
-#include "engine/CameraNoise.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Text.h"
-#include "engine/VirtualCamera.h"
+#include "engine/render/CameraBrain.h"
+#include "engine/render/CameraNoise.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/ui/Text.h"
+#include "engine/render/VirtualCamera.h"
 #include "trash/TrashSoundController.h"
-#include "truck/CameraController.h"
-#include "truck/PlayerInstaller.h"
 #include "truck/PlayerReadout.h"
 #include "truck/TruckSoundsController.h"
 #include "truck/UITouchPad.h"
@@ -53,16 +51,6 @@ void RegisterTruckComponents(engine::ComponentRegistry& r) {
     });
 
     // The player.
-    r.Register<PlayerInstaller>("PlayerInstaller", [](PlayerInstaller& p, FieldReader& f) {
-        p.SetHomeAreaFile(f.String("homeArea", HomeAreaLayout::FileName));
-        p.SetSpawnPosition(f.Vector3("spawnPosition", {0, 0, -8}));
-        p.SetNotEnoughStorageMinInterval(f.Float("notEnoughStorageMinVibrationInterval", 3.0f));
-        if (engine::GameObject* canvas = f.Object("joystickCanvas")) p.SetJoystickCanvas(&canvas->transform());
-    });
-    r.Register<CameraController>("CameraController", [](CameraController& c, FieldReader& f) {
-        c.SetCameras(f.ComponentRef<engine::VirtualCamera>("mainCamera"),
-                     f.ComponentRef<engine::VirtualCamera>("additionalCamera"));
-    });
     r.Register<PlayerReadout>("PlayerReadout", [](PlayerReadout& p, FieldReader& f) {
         p.SetLabels(f.ComponentRef<engine::Text>("moneyText"), f.ComponentRef<engine::Text>("storageText"));
     });

@@ -1,9 +1,9 @@
 #include "truck/TruckFastEffectController.h"
 
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/ParticleSystem.h"
-#include "engine/World.h"
+#include "engine/scene/GameObject.h"
+#include "engine/base/Log.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/World.h"
 #include "truck/IMovementCore.h"
 #include "truck/MovementCoreAgent.h"
 #include "truck/MovingEventArgs.h"

@@ -1,9 +1,9 @@
 #pragma once
 // TruckModel: one visible truck model: binds its wheels, drift effect and body roll to the movement
 // core, paints itself with a skin (a colour set per paint slot), and flies apart when the truck dies.
-#include "engine/Component.h"
-#include "engine/Math.h"
-#include "engine/World.h"
+#include "engine/scene/Component.h"
+#include "engine/base/Math.h"
+#include "engine/scene/World.h"
 #include "truck/ITruckModel.h"
 
 #include <string>

@@ -2,9 +2,9 @@
 // TruckModelController: loads the truck model for the player's progress onto every new truck
 // object, swaps models with a drop-in animation, keeps the chosen skin saved and plays the
 // model's death when the truck's health ends.
-#include "core/IDataProvider.h"
-#include "engine/Event.h"
-#include "engine/TweenHandle.h"
+#include "core/save/IDataProvider.h"
+#include "engine/base/Event.h"
+#include "engine/tweens/TweenHandle.h"
 #include "truck/ModelControllerConfig.h"
 #include "truck/TruckSkinType.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // TruckModelPool: idle truck model instances per model reference. Models are built in code, so
 // every known reference is ready at once; an unknown one is reported and refused.
-#include "core/AssetReference.h"
+#include "core/utils/AssetReference.h"
 
 #include <deque>
 #include <functional>

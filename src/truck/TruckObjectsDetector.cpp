@@ -1,10 +1,10 @@
 #include "truck/TruckObjectsDetector.h"
 
-#include "engine/Collider.h"
-#include "engine/GameObject.h"
-#include "engine/ParticleSystem.h"
-#include "engine/PhysicsWorld.h"
-#include "engine/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/GameObject.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/World.h"
 
 namespace game {
 

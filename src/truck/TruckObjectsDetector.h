@@ -1,7 +1,7 @@
 #pragma once
 // TruckObjectsDetector: throws sparks where the truck bumps into something.
-#include "engine/ColliderEvents.h"
-#include "engine/Component.h"
+#include "engine/physics/ColliderEvents.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 class ParticleSystem;

@@ -1,5 +1,6 @@
 #pragma once
 // TruckSkinType: the paint jobs a truck model can wear (saved as a number, so values are fixed).
+#include "engine/base/NamedEnum.h"
 #include <cstdint>
 #include <string_view>
 
@@ -8,17 +9,8 @@ namespace game {
 enum class TruckSkinType : std::int32_t { DEFAULT = 0, BLACK_WHITE = 1, FIRE = 2, PINK = 3 };
 
 inline std::string_view TruckSkinTypeName(TruckSkinType type) {
-    switch (type) {
-        case TruckSkinType::DEFAULT:
-            return "DEFAULT";
-        case TruckSkinType::BLACK_WHITE:
-            return "BLACK_WHITE";
-        case TruckSkinType::FIRE:
-            return "FIRE";
-        case TruckSkinType::PINK:
-            return "PINK";
-    }
-    return "UNKNOWN";
+    std::string_view name = engine::EnumName(type);
+    return name.empty() ? "UNKNOWN" : name;
 }
 
 }  // namespace game

@@ -1,9 +1,9 @@
 #include "truck/UITouchPad.h"
 
 #include "audio/IVibrationService.h"
-#include "engine/Container.h"
-#include "engine/InputSystem.h"
-#include "engine/World.h"
+#include "engine/scene/Container.h"
+#include "engine/ui/InputSystem.h"
+#include "engine/scene/World.h"
 
 namespace game {
 

@@ -1,10 +1,10 @@
 #pragma once
 // UITouchPad: a screen-space touch area that tells simple drags, long-press drags and pinches
 // apart (the debug panel's camera controls).
-#include "engine/Component.h"
-#include "engine/Event.h"
-#include "engine/PointerEvents.h"
-#include "engine/Routine.h"
+#include "engine/scene/Component.h"
+#include "engine/base/Event.h"
+#include "engine/ui/PointerEvents.h"
+#include "engine/time/Routine.h"
 #include "truck/TouchPadStates.h"
 
 #include <functional>

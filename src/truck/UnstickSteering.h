@@ -1,7 +1,7 @@
 #pragma once
 // UnstickSteering: the autoplay drivers' stuck detection — a truck that moved under a metre in
 // two seconds while its goal is still away backs off sideways for a while, alternating sides.
-#include "engine/Math.h"
+#include "engine/base/Math.h"
 
 namespace game {
 

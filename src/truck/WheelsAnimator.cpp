@@ -1,7 +1,7 @@
 #include "truck/WheelsAnimator.h"
 
-#include "engine/GameObject.h"
-#include "engine/Time.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
 #include "truck/IMovementCore.h"
 #include "truck/MovementCoreAgent.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // WheelsAnimator: steers the front wheels toward the core's target angle and spins every wheel
 // with the truck's speed.
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 #include <vector>
 

@@ -1,13 +1,12 @@
 #include "truck/Zorbel.h"
 
-#include "world/GameLocation.h"
-
-#include "engine/GameObject.h"
-#include "engine/Collider.h"
-#include "engine/World.h"
+#include "engine/scene/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/World.h"
 #include "trash/CompositeSpawner.h"
 #include "truck/HealthAgent.h"
 #include "truck/MovementCoreAgent.h"
+#include "truck/MovementCoreModifier.h"
 #include "truck/PlayerInstanceController.h"
 #include "truck/TrashCollectorAgent.h"
 #include "truck/TruckFastEffectController.h"
@@ -40,11 +39,12 @@ void Zorbel::Initialize(PlayerInstanceController& instanceController) {
     }
 }
 
-void Zorbel::OnLocationChanged(GameLocation& location) {
+void Zorbel::OnMovementModifierChanged(MovementCoreModifier modifier) {
     // The movement core outlives the truck object, so a respawned truck keeps the place's driving.
-    if (_movementAgent) _movementAgent->SetModifier(location.GetMovementCoreModifier());
-    LocationChanged.Invoke(location);
+    if (_movementAgent) _movementAgent->SetModifier(std::move(modifier));
 }
+
+void Zorbel::OnLocationChanged(GameLocation& location) { LocationChanged.Invoke(location); }
 
 void Zorbel::OnTriggerEnter(engine::Collider& other) {
     if (_wrecked) return;

@@ -1,10 +1,10 @@
 #pragma once
 // Zorbel: the player's truck object: carries the agents through which the long-lived modules act,
 // reports location changes and spawner visits, and plays its own destruction when health ends.
-#include "engine/ColliderEvents.h"
-#include "engine/Component.h"
-#include "engine/Event.h"
-#include "world/ILocationChangeHandler.h"
+#include "engine/physics/ColliderEvents.h"
+#include "engine/scene/Component.h"
+#include "engine/base/Event.h"
+#include "truck/ILocationChangeHandler.h"
 
 namespace game {
 
@@ -28,6 +28,7 @@ public:
     void Awake() override;
     void Initialize(PlayerInstanceController& instanceController);
 
+    void OnMovementModifierChanged(MovementCoreModifier modifier) override;
     void OnLocationChanged(GameLocation& location) override;
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider&) override {}

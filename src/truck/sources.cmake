@@ -21,9 +21,6 @@ list(APPEND JH_GAME_SOURCES
   truck/WheelsAnimator.cpp
   truck/TruckFactory.cpp
 )
-list(APPEND JH_GAME_SOURCES
-  truck/AutoplayPolicy.cpp
-)
 # Navigation pointers (world helper).
 list(APPEND JH_GAME_SOURCES
   truck/Pointer.cpp
@@ -42,10 +39,8 @@ list(APPEND JH_GAME_SOURCES
 )
 list(APPEND JH_GAME_SOURCES
   truck/CameraShaker.cpp
-  truck/CameraController.cpp
   truck/PlayerReadout.cpp
   truck/TruckSoundsController.cpp
-  truck/PlayerInstaller.cpp
   truck/TruckComponents.cpp
 )
 list(APPEND JH_GAME_SOURCES
@@ -64,8 +59,4 @@ list(APPEND JH_GAME_SOURCES
 list(APPEND JH_GAME_SOURCES
   truck/TouchPadStates.cpp
   truck/UITouchPad.cpp
-)
-# Authored-content check of the truck and trash tables (lead).
-list(APPEND JH_GAME_SOURCES
-  truck/TruckDataCheck.cpp
 )

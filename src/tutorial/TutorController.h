@@ -1,7 +1,7 @@
 #pragma once
 // TutorController: owns the tutorial's sequences for the life of the game scene, runs every one not
 // yet completed side by side, and re-raises their progress.
-#include "engine/Event.h"
+#include "engine/base/Event.h"
 #include "tutorial/TutorSequence.h"
 
 #include <memory>

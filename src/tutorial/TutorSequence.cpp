@@ -1,6 +1,6 @@
 #include "tutorial/TutorSequence.h"
 
-#include "core/IDataProvider.h"
+#include "core/save/IDataProvider.h"
 
 namespace game {
 

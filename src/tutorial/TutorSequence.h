@@ -1,7 +1,7 @@
 #pragma once
 // TutorSequence: an ordered list of steps run one after the other; its completion is kept in the
 // save ("Tutor.IS_SEQUENCE_COMPLETED_<name>") so a completed sequence never runs again.
-#include "engine/Event.h"
+#include "engine/base/Event.h"
 #include "tutorial/TutorStep.h"
 
 #include <functional>

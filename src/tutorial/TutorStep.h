@@ -1,7 +1,7 @@
 #pragma once
 // TutorStep: one step of a tutorial sequence — waits for its start condition, shows its hints,
 // waits for its completion condition, undoes what it showed. Building calls chain.
-#include "engine/Event.h"
+#include "engine/base/Event.h"
 #include "tutorial/TutorIds.h"
 
 #include <functional>

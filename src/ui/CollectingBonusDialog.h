@@ -2,10 +2,10 @@
 // CollectingBonusDialog: the reward of a collected bonus: take it, or watch a video for twice as
 // much. When no video can be shown or it fails, the plain reward is paid all the same and the
 // dialog says why before it closes.
-#include "engine/Event.h"
-#include "engine/TweenHandle.h"
+#include "engine/base/Event.h"
+#include "engine/tweens/TweenHandle.h"
 #include "monetization/PurchaseId.h"
-#include "ui/Dialog.h"
+#include "uikit/Dialog.h"
 
 #include <vector>
 

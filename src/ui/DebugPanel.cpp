@@ -1,29 +1,27 @@
 #include "ui/DebugPanel.h"
 
-#include "core/IDataProvider.h"
+#include "core/save/IDataProvider.h"
 #include "economy/ExperienceAppendedData.h"
 #include "economy/GameResourcesType.h"
 #include "economy/IExperienceService.h"
 #include "economy/IPlayerResourceService.h"
 #include "economy/TruckCharacteristicType.h"
 #include "economy/TruckCharacteristicsManager.h"
-#include "engine/Button.h"
-#include "engine/Container.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Text.h"
-#include "engine/VirtualCamera.h"
-#include "engine/World.h"
+#include "engine/ui/Button.h"
+#include "engine/scene/Container.h"
+#include "engine/scene/GameObject.h"
+#include "engine/base/Log.h"
+#include "engine/ui/Text.h"
+#include "engine/render/VirtualCamera.h"
+#include "engine/scene/World.h"
 #include "monetization/IDialogPurchases.h"
 #include "trash/CompositeSpawner.h"
 #include "trash/CompositeSpawnerUnit.h"
 #include "trash/SpawnerType.h"
-#include "truck/CameraController.h"
+#include "world/CameraController.h"
 #include "truck/MovementCore.h"
 #include "truck/PlayerInstanceController.h"
 #include "truck/UITouchPad.h"
-#include "tutorial/TutorController.h"
-#include "tutorial/TutorIds.h"
 #include "ui/DebugWidgets.h"
 #include "world/GameLocation.h"
 #include "world/LocationController.h"
@@ -68,13 +66,6 @@ std::vector<std::string> DebugPanel::PurchaseEntries() {
     return entries;
 }
 
-std::vector<std::string> DebugPanel::TutorSequenceEntries() {
-    std::vector<std::string> entries;
-    for (int v = 0; v < 64; ++v)
-        if (auto name = ToString(static_cast<TutorSequenceId>(v)); !name.empty()) entries.emplace_back(name);
-    return entries;
-}
-
 std::vector<std::string> DebugPanel::SpawnerEntries(bool withNone) {
     std::vector<std::string> entries;
     for (int v = 0; v < 1024; ++v) {
@@ -99,7 +90,7 @@ void DebugPanel::Inject(engine::Container& container) {
     Initialize(container.TryResolve<PlayerInstanceController>(), container.TryResolve<IDialogPurchases>(),
                container.TryResolve<IDataProvider>(), world ? world->FindObjectOfType<CameraController>() : nullptr,
                container.TryResolve<LocationController>());
-    SetTutorController(container.TryResolve<TutorController>());
+    if (auto* hooks = container.TryResolve<TutorHooks>()) SetTutorHooks(*hooks);
 }
 
 void DebugPanel::Awake() {
@@ -146,7 +137,7 @@ void DebugPanel::FillLists() {
     if (_parts.resourceType) _parts.resourceType->SetOptions(ResourceEntries());
     if (_parts.upgradeType) _parts.upgradeType->SetOptions(UpgradeEntries());
     if (_parts.purchaseType) _parts.purchaseType->SetOptions(PurchaseEntries());
-    if (_parts.tutorSequenceType) _parts.tutorSequenceType->SetOptions(TutorSequenceEntries());
+    if (_parts.tutorSequenceType) _parts.tutorSequenceType->SetOptions(_tutor.Sequences);
     if (_parts.openSpawners) _parts.openSpawners->SetOptions(SpawnerEntries(false));
     if (_parts.spawnerType) _parts.spawnerType->SetOptions(SpawnerEntries(true));
 }
@@ -270,16 +261,12 @@ void DebugPanel::GetPurchase() {
 }
 
 void DebugPanel::SetTutorCompleting(bool complete) {
-    if (!_tutor || !_parts.tutorSequenceType) return;
-    for (int v = 0; v < 64; ++v)
-        if (ToString(static_cast<TutorSequenceId>(v)) == _parts.tutorSequenceType->Caption()) {
-            _tutor->ForceSetSequenceCompleting(static_cast<TutorSequenceId>(v), complete);
-            return;
-        }
+    if (!_tutor.SetCompleting || !_parts.tutorSequenceType) return;
+    _tutor.SetCompleting(_parts.tutorSequenceType->Caption(), complete);
 }
 
 void DebugPanel::ResetTutor() {
-    if (_tutor) _tutor->ResetTutor();
+    if (_tutor.Reset) _tutor.Reset();
 }
 
 void DebugPanel::BaseView() {

@@ -3,10 +3,10 @@
 // purchases, the tutorial, the camera, spawners and their tuning, and wiping the save; every
 // outcome goes to its on-screen console. Players never see it: the whole frame stays hidden
 // until the developer key (F12) is pressed in the window.
-#include "engine/Component.h"
-#include "engine/Event.h"
-#include "engine/InputSystem.h"
-#include "engine/Math.h"
+#include "engine/scene/Component.h"
+#include "engine/base/Event.h"
+#include "engine/ui/InputSystem.h"
+#include "engine/base/Math.h"
 
 #include <cstdint>
 #include <functional>
@@ -30,7 +30,6 @@ class IDataProvider;
 class IDialogPurchases;
 class LocationController;
 class PlayerInstanceController;
-class TutorController;
 class UITouchPad;
 
 class DebugPanel final : public engine::Component {
@@ -78,7 +77,13 @@ public:
 
     void Initialize(PlayerInstanceController* player, IDialogPurchases* purchases, IDataProvider* dataProvider,
                     CameraController* camera, LocationController* locations);
-    void SetTutorController(TutorController* tutor) { _tutor = tutor; }
+    // The tutorial sits above the dialogs, so the composition root hands its debug operations in.
+    struct TutorHooks {
+        std::vector<std::string> Sequences;  // names, in value order
+        std::function<void(const std::string& sequence, bool complete)> SetCompleting;
+        std::function<void()> Reset;
+    };
+    void SetTutorHooks(TutorHooks hooks) { _tutor = std::move(hooks); }
     void Inject(engine::Container& container) override;
     void Awake() override;
     void Start() override;
@@ -113,7 +118,6 @@ public:
     static std::vector<std::string> ResourceEntries();
     static std::vector<std::string> UpgradeEntries();
     static std::vector<std::string> PurchaseEntries();
-    static std::vector<std::string> TutorSequenceEntries();
     static std::vector<std::string> SpawnerEntries(bool withNone);
 
 private:
@@ -128,7 +132,7 @@ private:
     IDataProvider* _data = nullptr;
     CameraController* _camera = nullptr;
     LocationController* _locations = nullptr;
-    TutorController* _tutor = nullptr;
+    TutorHooks _tutor;
     std::string _consoleText;
     std::vector<engine::ScopedConnection> _connections;
     bool _wired = false;

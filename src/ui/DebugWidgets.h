@@ -2,9 +2,9 @@
 // The debug panel's two input widgets: DebugOptionList (a caption stepped through its options by
 // "<" and ">", standing in for a drop-down) and DebugTextField (a label that takes typed text
 // while focused by a click).
-#include "engine/Component.h"
-#include "engine/Event.h"
-#include "engine/PointerEvents.h"
+#include "engine/scene/Component.h"
+#include "engine/base/Event.h"
+#include "engine/ui/PointerEvents.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "ui/ExternalLinks.h"
 
-#include "core/ContentReader.h"
+#include "core/utils/ContentReader.h"
 
 #include <cctype>
 #include <cstdio>

@@ -1,9 +1,9 @@
 #pragma once
 // GetBoostDialog: offers one boost; taking it buys it (and may fly coins from the button),
 // declining it any other way asks the interstitial pacing for a "<id>_deny" advert.
-#include "engine/Event.h"
+#include "engine/base/Event.h"
 #include "monetization/GetBoostDialogArgs.h"
-#include "ui/Dialog.h"
+#include "uikit/Dialog.h"
 
 namespace engine {
 class Button;

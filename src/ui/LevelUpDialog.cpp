@@ -2,13 +2,13 @@
 
 #include "audio/AudioController.h"
 #include "economy/IExperienceService.h"
-#include "engine/CanvasGroup.h"
-#include "engine/Container.h"
-#include "engine/GameObject.h"
-#include "engine/Sequence.h"
-#include "engine/Text.h"
-#include "engine/TweenManager.h"
-#include "engine/UiTweens.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/scene/Container.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tweens/Sequence.h"
+#include "engine/ui/Text.h"
+#include "engine/tweens/TweenManager.h"
+#include "engine/ui/UiTweens.h"
 #include "ui/UiSound.h"
 
 #include <string>

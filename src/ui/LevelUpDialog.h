@@ -1,8 +1,8 @@
 #pragma once
 // LevelUpDialog: a short celebration of the new level: the number, a fanfare, a fade in, a pause
 // and a fade out, then it closes itself (about 3.5 s in all).
-#include "engine/TweenHandle.h"
-#include "ui/Dialog.h"
+#include "engine/tweens/TweenHandle.h"
+#include "uikit/Dialog.h"
 
 namespace engine {
 class Text;

@@ -1,9 +1,9 @@
 #pragma once
 // NewTruckDialog: shows the truck the player has just earned sliding in over the old one; OK
 // applies the new model.
-#include "engine/Event.h"
-#include "engine/TweenHandle.h"
-#include "ui/Dialog.h"
+#include "engine/base/Event.h"
+#include "engine/tweens/TweenHandle.h"
+#include "uikit/Dialog.h"
 
 #include <string>
 #include <vector>

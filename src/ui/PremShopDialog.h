@@ -1,7 +1,7 @@
 #pragma once
 // PremShopDialog: the premium shop: one scrolling page of purchase cards in sections under a tab
 // bar; every card buys through the purchases.
-#include "ui/Dialog.h"
+#include "uikit/Dialog.h"
 #include "ui/PurchaseView.h"
 
 #include <vector>

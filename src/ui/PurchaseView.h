@@ -2,9 +2,9 @@
 // PurchaseView: one card of the premium shop: its purchase's price (a spinning wheel while the
 // store has not told it), its action button, and the refresh when it is bought or when the
 // player gains the resource it costs. The kinds of card show the rest.
-#include "engine/Component.h"
-#include "engine/Event.h"
-#include "engine/TweenHandle.h"
+#include "engine/scene/Component.h"
+#include "engine/base/Event.h"
+#include "engine/tweens/TweenHandle.h"
 #include "monetization/PurchaseId.h"
 
 #include <vector>

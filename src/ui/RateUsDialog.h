@@ -1,9 +1,9 @@
 #pragma once
 // RateUsDialog: asks the player to rate the game: lights sweep over the stars and the button and
 // the truck's headlights blink while it is open; "rate" opens the store page and stays open.
-#include "engine/Event.h"
-#include "engine/TweenHandle.h"
-#include "ui/Dialog.h"
+#include "engine/base/Event.h"
+#include "engine/tweens/TweenHandle.h"
+#include "uikit/Dialog.h"
 
 #include <string>
 #include <vector>

@@ -1,11 +1,11 @@
 #include "ui/RateUsShower.h"
 
-#include "core/IDataProvider.h"
-#include "engine/Container.h"
-#include "engine/Log.h"
+#include "core/save/IDataProvider.h"
+#include "engine/scene/Container.h"
+#include "engine/base/Log.h"
 #include "truck/PlayerInstanceController.h"
 #include "truck/TruckModelController.h"
-#include "ui/IDialogController.h"
+#include "uikit/IDialogController.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #pragma once
 // RateUsShower: asks for a rating once per save, when the truck model with number SKIN_NUMBER is
 // applied ("RATE_APP" remembers that the question was asked).
-#include "engine/Component.h"
-#include "engine/Event.h"
+#include "engine/scene/Component.h"
+#include "engine/base/Event.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "analytics/MetricsHub.h"
 #include "economy/DataBaseResetter.h"
-#include "engine/Button.h"
+#include "engine/ui/Button.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 // ResetProgressDialog: tells the player that the save was reset and grants the compensation when
 // it is closed; the boot waits for it before loading the game.
-#include "ui/Dialog.h"
+#include "uikit/Dialog.h"
 #include "ui/ResetProgressDialogArgs.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #pragma once
 // ResetProgressDialogArgs: what the reset-progress dialog needs to grant the compensation.
-#include "ui/DialogInitArgs.h"
+#include "uikit/DialogInitArgs.h"
 
 namespace game {
 

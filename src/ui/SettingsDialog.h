@@ -1,9 +1,9 @@
 #pragma once
 // SettingsDialog: sound on/off and the three volumes, vibration, graphics quality, language, the
 // community pages and the support mail. Every change takes effect and is stored at once.
-#include "engine/Event.h"
+#include "engine/base/Event.h"
 #include "platform/DeviceInfo.h"
-#include "ui/Dialog.h"
+#include "uikit/Dialog.h"
 
 #include <array>
 #include <string>

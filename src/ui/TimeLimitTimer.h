@@ -1,8 +1,8 @@
 #pragma once
 // TimeLimitTimer: the countdown over a shop card whose purchase waits for its time limit; it
 // blocks the card while it runs and calls back when the limit is over.
-#include "engine/Component.h"
-#include "engine/TweenHandle.h"
+#include "engine/scene/Component.h"
+#include "engine/tweens/TweenHandle.h"
 
 #include <functional>
 

@@ -5,15 +5,15 @@
 #include "audio/SoundPlayer.h"
 #include "economy/IPlayerResourceService.h"
 #include "economy/TruckUpgradesData.h"
-#include "engine/Button.h"
-#include "engine/Container.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/RectTransform.h"
-#include "engine/World.h"
+#include "engine/ui/Button.h"
+#include "engine/scene/Container.h"
+#include "engine/scene/GameObject.h"
+#include "engine/base/Log.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/scene/World.h"
 #include "truck/PlayerInstanceController.h"
 #include "truck/TruckModelController.h"
-#include "ui/IDialogController.h"
+#include "uikit/IDialogController.h"
 
 #include <stdexcept>
 

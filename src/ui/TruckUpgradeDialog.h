@@ -1,7 +1,7 @@
 #pragma once
 // TruckUpgradeDialog: the dialog where money buys the truck's upgrades: one row per characteristic
 // the upgrade table offers, with level, current and next value and the price.
-#include "ui/Dialog.h"
+#include "uikit/Dialog.h"
 #include "ui/TruckUpgradeDialogItem.h"
 #include "ui/TruckUpgradeDialogSkinPanel.h"
 

@@ -2,12 +2,12 @@
 
 #include "economy/IPlayerResourceService.h"
 #include "economy/ITruckCharacteristicManager.h"
-#include "engine/Button.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/RectTransform.h"
-#include "engine/Text.h"
-#include "engine/World.h"
+#include "engine/ui/Button.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/scene/World.h"
 
 namespace game {
 

@@ -1,13 +1,13 @@
 #include "ui/TruckUpgradeDialogSkinPanel.h"
 
 #include "economy/ITruckCharacteristicManager.h"
-#include "engine/GameObject.h"
-#include "engine/Slider.h"
-#include "engine/Text.h"
-#include "engine/TransformTweens.h"
-#include "engine/TweenManager.h"
-#include "engine/UiTweens.h"
-#include "engine/World.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/tweens/TransformTweens.h"
+#include "engine/tweens/TweenManager.h"
+#include "engine/ui/UiTweens.h"
+#include "engine/scene/World.h"
 #include "truck/TruckModelController.h"
 
 #include <fmt/format.h>

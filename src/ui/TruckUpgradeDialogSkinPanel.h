@@ -1,9 +1,9 @@
 #pragma once
 // TruckUpgradeDialogSkinPanel: the upgrade dialog's progress towards the next truck model; when an
 // upgrade unlocks it, it celebrates and raises SliderFilled so the dialog hands over to NEW_TRUCK.
-#include "engine/Component.h"
-#include "engine/Event.h"
-#include "engine/Routine.h"
+#include "engine/scene/Component.h"
+#include "engine/base/Event.h"
+#include "engine/time/Routine.h"
 
 #include <cstdint>
 #include <functional>

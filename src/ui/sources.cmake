@@ -1,18 +1,7 @@
 # Files of src/ui (paths relative to src/).
 # Dialog system and the reset-progress dialog (boot helper).
 list(APPEND JH_GAME_SOURCES
-  ui/Dialog.cpp
-  ui/DialogCaller.cpp
-  ui/DialogConfig.cpp
-  ui/DialogController.cpp
-  ui/DialogInfo.cpp
-  ui/DialogType.cpp
   ui/ResetProgressDialog.cpp
-)
-# World transfer animations and the money/storage read-out (truck helper).
-list(APPEND JH_GAME_SOURCES
-  ui/TransferAnimationObject.cpp
-  ui/TransferAnimationController.cpp
 )
 # Truck upgrade dialog rows (world helper).
 list(APPEND JH_GAME_SOURCES
@@ -24,9 +13,9 @@ list(APPEND JH_GAME_SOURCES
   ui/TruckUpgradeDialogSkinPanel.cpp
   ui/TruckUpgradeDialog.cpp
 )
-# Reward icon flights (used by tasks, dialogs and the shop).
+# Component registration of the dialogs and the HUD.
 list(APPEND JH_GAME_SOURCES
-  uikit/AnimationSource.cpp
+  ui/UiComponents.cpp
 )
 # Settings, rate-us, level-up, new-truck, get-boost and bonus reward dialogs; the premium shop;
 # the debug panel (dialogs helper).
@@ -51,4 +40,5 @@ list(APPEND JH_GAME_SOURCES
 list(APPEND JH_GAME_SOURCES
   ui/DebugWidgets.cpp
   ui/DebugPanel.cpp
+  ui/DialogsComponents.cpp
 )

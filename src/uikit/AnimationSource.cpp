@@ -2,14 +2,14 @@
 
 #include "economy/IExperienceService.h"
 #include "economy/IPlayerResourceService.h"
-#include "engine/Container.h"
-#include "engine/Ease.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/RectTransform.h"
-#include "engine/TransformTweens.h"
-#include "engine/TweenManager.h"
-#include "engine/World.h"
+#include "engine/scene/Container.h"
+#include "engine/tweens/Ease.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/tweens/TransformTweens.h"
+#include "engine/tweens/TweenManager.h"
+#include "engine/scene/World.h"
 
 #include <algorithm>
 

@@ -2,9 +2,9 @@
 // AnimationSource: flies reward icons (money, gold, experience) across the screen to their HUD
 // counter and refreshes that counter as each icon lands (rewards are granted without a view
 // update, so the counter changes when the first icon arrives).
-#include "engine/Component.h"
-#include "engine/Math.h"
-#include "engine/Random.h"
+#include "engine/scene/Component.h"
+#include "engine/base/Math.h"
+#include "engine/base/Random.h"
 #include "economy/RewardType.h"
 
 #include <map>

@@ -1,11 +1,11 @@
 #include "window/GlEffectRenderer.h"
 
-#include "engine/Camera.h"
-#include "engine/DebugLines.h"
-#include "engine/GameObject.h"
-#include "engine/ParticleSystem.h"
-#include "engine/RenderScene.h"
-#include "engine/TrailRenderer.h"
+#include "engine/render/Camera.h"
+#include "engine/physics/DebugLines.h"
+#include "engine/scene/GameObject.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderScene.h"
+#include "engine/render/TrailRenderer.h"
 #include "window/GlShaderSources.h"
 
 #include <epoxy/gl.h>

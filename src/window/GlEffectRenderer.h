@@ -1,7 +1,7 @@
 #pragma once
 // GlEffectRenderer: particles (camera-facing quads), trails (ribbons) and debug lines, built on
 // the CPU each frame into one streaming vertex buffer.
-#include "engine/Math.h"
+#include "engine/base/Math.h"
 #include "window/GlProgram.h"
 
 #include <string>

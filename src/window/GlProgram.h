@@ -1,6 +1,6 @@
 #pragma once
 // GlProgram: one linked GLSL program with cached uniform locations.
-#include "engine/Math.h"
+#include "engine/base/Math.h"
 
 #include <string>
 #include <unordered_map>

@@ -1,11 +1,11 @@
 #include "window/GlRenderer.h"
 
-#include "engine/Camera.h"
-#include "engine/DebugLines.h"
-#include "engine/GameObject.h"
-#include "engine/MeshRenderer.h"
-#include "engine/RenderScene.h"
-#include "engine/Texture.h"
+#include "engine/render/Camera.h"
+#include "engine/physics/DebugLines.h"
+#include "engine/scene/GameObject.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderScene.h"
+#include "engine/render/Texture.h"
 #include "window/GlShaderSources.h"
 
 #include <epoxy/gl.h>

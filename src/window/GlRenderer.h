@@ -1,8 +1,8 @@
 #pragma once
 // GlRenderer: draws a render scene with OpenGL 3.3: instanced lit meshes grouped by mesh and
 // texture, a directional shadow map, fog, then transparent meshes, effects and debug lines.
-#include "engine/Frustum.h"
-#include "engine/Math.h"
+#include "engine/render/Frustum.h"
+#include "engine/base/Math.h"
 #include "window/GlEffectRenderer.h"
 #include "window/GlProgram.h"
 

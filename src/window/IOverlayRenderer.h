@@ -1,7 +1,7 @@
 #pragma once
 // IOverlayRenderer: draws on top of the 3-D scene while the frame's ImGui frame is open
 // (the UI canvas paints through ImGui draw lists; developer windows are plain ImGui).
-#include "engine/Math.h"
+#include "engine/base/Math.h"
 
 namespace engine::window {
 

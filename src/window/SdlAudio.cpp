@@ -1,7 +1,7 @@
 #include "window/SdlAudio.h"
 
-#include "engine/AudioSystem.h"
-#include "engine/Log.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/base/Log.h"
 
 #include <SDL.h>
 

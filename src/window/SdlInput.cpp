@@ -1,7 +1,7 @@
 #include "window/SdlInput.h"
 
-#include "engine/InputSystem.h"
-#include "engine/World.h"
+#include "engine/ui/InputSystem.h"
+#include "engine/scene/World.h"
 
 #include <SDL.h>
 #include <imgui.h>

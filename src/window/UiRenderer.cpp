@@ -1,10 +1,10 @@
 #include "window/UiRenderer.h"
 
-#include "engine/Log.h"
-#include "engine/SpriteAtlas.h"
-#include "engine/UiDrawList.h"
-#include "engine/UiSystem.h"
-#include "engine/World.h"
+#include "engine/base/Log.h"
+#include "engine/ui/SpriteAtlas.h"
+#include "engine/ui/UiDrawList.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/scene/World.h"
 
 #include <epoxy/gl.h>
 #include <imgui.h>

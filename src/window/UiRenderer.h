@@ -1,7 +1,7 @@
 #pragma once
 // UiRenderer: draws the world's UI canvas through the UI library's background draw list, with
 // the DejaVu fonts at several baked sizes and the sprite atlas uploaded as one texture.
-#include "engine/IFontMetrics.h"
+#include "engine/ui/IFontMetrics.h"
 #include "window/IOverlayRenderer.h"
 
 #include <vector>

@@ -1,8 +1,8 @@
 #include "window/WindowBackend.h"
 
-#include "engine/Log.h"
-#include "engine/RenderScene.h"
-#include "engine/World.h"
+#include "engine/base/Log.h"
+#include "engine/render/RenderScene.h"
+#include "engine/scene/World.h"
 #include "window/GlFrameTarget.h"
 #include "window/GlRenderer.h"
 #include "window/IOverlayRenderer.h"

@@ -1,7 +1,7 @@
 #pragma once
 // CollidersLocationResolver: decides, for every collider moving between overlapping location
 // volumes, the one location it counts as being in: the oldest volume still containing it.
-#include "engine/Event.h"
+#include "engine/base/Event.h"
 
 #include <unordered_map>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "world/DoorComponents.h"
 
-#include "engine/ComponentRegistry.h"
-#include "engine/GameObject.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/scene/GameObject.h"
 #include "world/DoorsDetector.h"
 
 #include <string>

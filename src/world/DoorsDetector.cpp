@@ -1,10 +1,10 @@
 #include "world/DoorsDetector.h"
 
-#include "engine/Collider.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/TransformTweens.h"
-#include "engine/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/GameObject.h"
+#include "engine/base/Log.h"
+#include "engine/tweens/TransformTweens.h"
+#include "engine/scene/World.h"
 
 namespace game {
 

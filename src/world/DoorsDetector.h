@@ -1,8 +1,8 @@
 #pragma once
 // DoorsDetector: automatic doors: every collider entering its trigger volume opens the leaves,
 // every collider leaving closes them, each move starting from wherever the leaf is.
-#include "engine/ColliderEvents.h"
-#include "engine/Component.h"
+#include "engine/physics/ColliderEvents.h"
+#include "engine/scene/Component.h"
 #include "world/InteractableDoorData.h"
 #include "world/InteractableDoorItem.h"
 

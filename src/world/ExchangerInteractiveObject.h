@@ -1,6 +1,7 @@
 #pragma once
-// ExchangerInteractiveObject: where loads are sold: the player's for money (with trash and coins
-// flying), a bot's for nothing but the show.
+// ExchangerInteractiveObject: where loads are sold: the player's for money, a bot's for nothing
+// but the show. Raises TrashSold for each sale; the effects, sounds and views listen to it.
+#include "engine/base/Event.h"
 #include "trash/ITrashStorage.h"
 #include "world/InteractiveObject.h"
 
@@ -10,14 +11,21 @@
 namespace game {
 
 class IPlayerResourceService;
-class IVibrationService;
 class PlayerInstanceController;
-class TransferAnimationController;
+
+// One sale: who sold (the player's truck or a bot), how many pieces, and the money paid.
+struct TrashSoldEventArgs {
+    engine::Transform* Seller = nullptr;
+    int TrashCount = 0;
+    double Money = 0;
+    bool ByPlayer = false;
+};
 
 class ExchangerInteractiveObject final : public InteractiveObject {
 public:
-    void Initialize(PlayerInstanceController& playerInstanceController, TransferAnimationController* animationController,
-                    IVibrationService* vibrationUtility);
+    void Initialize(PlayerInstanceController& playerInstanceController);
+
+    engine::Event<const TrashSoldEventArgs&> TrashSold;
 
     void OnTriggerEnter(engine::Collider& other) override;
 
@@ -34,13 +42,9 @@ protected:
     void OnTruckEnter(Zorbel& truck) override;
 
 private:
-    void PlaySaleAnimation(engine::Transform& truck, int trashCount, double money, bool refreshMoney);
-
     std::vector<std::function<void()>> _trashExchanged;
     engine::Transform* _exchangeAreaCenter = nullptr;
     IPlayerResourceService* _playerResourceService = nullptr;
-    TransferAnimationController* _animationController = nullptr;
-    IVibrationService* _vibrationUtility = nullptr;
     PlayerInstanceController* _player = nullptr;
     int _salesCount = 0;
 };

@@ -1,12 +1,12 @@
 #include "world/GameLocation.h"
 
 #include "analytics/MetricsHub.h"
-#include "core/IDataProvider.h"
+#include "core/save/IDataProvider.h"
 #include "economy/IExperienceService.h"
-#include "engine/Container.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "world/ILocationChangeHandler.h"
+#include "engine/scene/Container.h"
+#include "engine/scene/GameObject.h"
+#include "engine/base/Log.h"
+#include "truck/ILocationChangeHandler.h"
 #include "world/PlayerTruckQuery.h"
 
 #include <stdexcept>
@@ -102,7 +102,10 @@ void GameLocation::OnColliderFullyInside(engine::Collider& collider) {
         SetVisitsAmount(VisitsAmount() + 1);
         PlayerVisitedLocation.Invoke(*this);
     }
-    if (auto* handler = object.GetComponent<ILocationChangeHandler>()) handler->OnLocationChanged(*this);
+    if (auto* handler = object.GetComponent<ILocationChangeHandler>()) {
+        handler->OnMovementModifierChanged(GetMovementCoreModifier());
+        handler->OnLocationChanged(*this);
+    }
 }
 
 }  // namespace game

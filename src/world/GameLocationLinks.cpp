@@ -1,6 +1,6 @@
 // The parts of GameLocation that know the player's truck and the spawners.
 #include "analytics/MetricsHub.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "trash/CompositeSpawner.h"
 #include "truck/Zorbel.h"
 #include "world/GameLocation.h"

@@ -1,6 +1,6 @@
 #include "world/GlacierLocation.h"
 
-#include "engine/World.h"
+#include "engine/scene/World.h"
 
 #include <cmath>
 

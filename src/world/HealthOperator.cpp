@@ -1,7 +1,7 @@
 #include "world/HealthOperator.h"
 
-#include "engine/GameObject.h"
-#include "engine/World.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "truck/HealthAgent.h"
 #include "truck/Zorbel.h"
 

@@ -1,20 +1,21 @@
 #include "world/HomeArea.h"
 
-#include "engine/BoxCollider.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/MeshRenderer.h"
-#include "engine/PhysicsWorld.h"
-#include "engine/SphereCollider.h"
-#include "engine/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/scene/GameObject.h"
+#include "engine/base/Log.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/scene/World.h"
 #include "trash/Trash.h"
 #include "trash/TrashCatalog.h"
 #include "trash/TrashCollectingEffect.h"
 #include "trash/TrashModels.h"
 #include "trash/TrashSoundController.h"
 #include "truck/TruckFactory.h"
-#include "ui/TransferAnimationController.h"
+#include "uikit/TransferAnimationController.h"
 #include "world/ExchangerInteractiveObject.h"
+#include "world/ExchangerSaleEffects.h"
 #include "world/HealthOperator.h"
 
 namespace game {
@@ -152,7 +153,7 @@ HomeArea HomeArea::Build(engine::World& world, const HomeAreaLayout& layout, con
     });
     exchanger.transform().SetPosition(exPos);
     area.Exchanger = exchanger.GetComponent<ExchangerInteractiveObject>();
-    area.Exchanger->Initialize(*area.Player, area.Transfers, vibration);
+    InitializeExchanger(*area.Exchanger, *area.Player, area.Transfers, vibration);
 
     engine::Vec3 rzPos = layout.RepairZone.Position + engine::Vec3(0, layout.RepairZone.Size.y * 0.5f, 0);
     engine::GameObject& repair = world.Instantiate("RepairZone", [&](engine::GameObject& root) {

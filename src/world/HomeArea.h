@@ -1,8 +1,8 @@
 #pragma once
 // HomeArea: the home-area test layout (assets/world/home_area.json): ground, walls, the exchanger,
 // a repair zone, trash lying about and the player's truck, built into a world in one call.
-#include "core/ContentReader.h"
-#include "engine/Math.h"
+#include "core/utils/ContentReader.h"
+#include "engine/base/Math.h"
 #include "truck/PlayerInstanceController.h"
 
 #include <filesystem>

@@ -1,7 +1,7 @@
 #pragma once
 // InteractableDoorData: how one kind of door leaf opens (pose and timings) and the closed pose
 // recorded from a leaf at run time.
-#include "engine/Math.h"
+#include "engine/base/Math.h"
 
 namespace engine {
 class Transform;

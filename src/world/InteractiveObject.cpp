@@ -1,7 +1,7 @@
 #include "world/InteractiveObject.h"
 
-#include "engine/Collider.h"
-#include "engine/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/GameObject.h"
 #include "truck/Zorbel.h"
 
 namespace game {

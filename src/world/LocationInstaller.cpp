@@ -3,25 +3,26 @@
 #include "audio/AudioController.h"
 #include "audio/IVibrationService.h"
 #include "audio/SoundPlayer.h"
-#include "core/IDataProvider.h"
+#include "core/save/IDataProvider.h"
 #include "economy/IExperienceService.h"
 #include "economy/TruckUpgradesData.h"
-#include "engine/AssetStore.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Container.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/SceneDocument.h"
-#include "engine/World.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/scene/Container.h"
+#include "engine/scene/GameObject.h"
+#include "engine/base/Log.h"
+#include "engine/assets/SceneDocument.h"
+#include "engine/scene/World.h"
 #include "trash/CompositeSpawner.h"
 #include "trash/TrashCatalog.h"
 #include "trash/TrashObjectPool.h"
 #include "trash/TrashSpawnerDisposable.h"
 #include "truck/Navigation.h"
 #include "truck/PlayerInstanceController.h"
-#include "ui/TransferAnimationController.h"
+#include "uikit/TransferAnimationController.h"
 #include "world/EnvironmentSoundController.h"
 #include "world/ExchangerInteractiveObject.h"
+#include "world/ExchangerSaleEffects.h"
 #include "world/GatesPopUp.h"
 #include "world/LocationController.h"
 #include "world/SpawnerConfigs.h"
@@ -150,7 +151,7 @@ void LocationInstaller::InitializeWorld(IDataProvider& data, IExperienceService&
     if (_exchanger) {
         auto* transfers = container ? container->TryResolve<TransferAnimationController>() : nullptr;
         auto* vibration = container ? container->TryResolve<IVibrationService>() : nullptr;
-        _exchanger->Initialize(*player, transfers, vibration);
+        InitializeExchanger(*_exchanger, *player, transfers, vibration);
     }
     if (auto* audio = container ? container->TryResolve<AudioController>() : nullptr)
         for (auto* popUp : gameObject().GetComponentsInChildren<GatesPopUp>(true))

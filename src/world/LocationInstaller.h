@@ -3,8 +3,8 @@
 // under its own object, binds the location controller, navigation, ambient sound controller, trash
 // pool, spawner plans and trash catalogue into the scene container, and once the container has
 // started gives the spawners and the home area's objects the player's services.
-#include "engine/Installer.h"
-#include "engine/Math.h"
+#include "engine/scene/Installer.h"
+#include "engine/base/Math.h"
 
 #include <filesystem>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 // SpawnerConfigs: the production plans of every composite spawner (assets/world/spawners.json),
 // one per SpawnerType, loaded strictly against the trash catalogue.
-#include "core/ContentReader.h"
+#include "core/utils/ContentReader.h"
 #include "trash/CompositeSpawnerData.h"
 
 #include <filesystem>

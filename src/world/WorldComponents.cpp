@@ -1,10 +1,10 @@
 #include "world/WorldComponents.h"
 
-#include "engine/Collider.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/Text.h"
+#include "engine/physics/Collider.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "trash/Barrier.h"
 #include "trash/CompositeSpawner.h"
 #include "trash/GarbageParent.h"
@@ -19,10 +19,11 @@
 #include "world/LocationGatesController.h"
 #include "world/LocationInstaller.h"
 #include "world/WorldShape.h"
-#include "ui/TruckUpgradeDialog.h"
-#include "engine/Button.h"
-#include "engine/RectTransform.h"
-#include "engine/Slider.h"
+#include "world/CameraController.h"
+#include "engine/render/VirtualCamera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 
 #include <sstream>
 
@@ -196,17 +197,9 @@ void RegisterWorldComponents(engine::ComponentRegistry& r) {
     r.Register<Navigation>("Navigation", [](Navigation& n, FieldReader& f) {
         if (GameObject* p = f.Object("pointersParent")) n.SetPointersParent(&p->transform());
     });
-    r.Register<TruckUpgradeDialog>("TruckUpgradeDialog", [](TruckUpgradeDialog& d, FieldReader& f) {
-        d.SetCloseArea(f.ComponentRef<engine::Button>("closeArea"));
-        if (GameObject* body = f.Object("body")) d.SetBodyTransform(&body->transform());
-        d.SetItemsParent(f.ComponentRef<engine::RectTransform>("itemsParent"));
-        d.SetCloseButton(f.ComponentRef<engine::Button>("closeButton"));
-        d.SetTopScrollIndent(f.Float("topScrollIndent", 20.0f));
-        d.SetSkinPanel(f.ComponentRef<TruckUpgradeDialogSkinPanel>("skinPanel"));
-    });
-    r.Register<TruckUpgradeDialogSkinPanel>("TruckUpgradeDialogSkinPanel", [](TruckUpgradeDialogSkinPanel& p, FieldReader& f) {
-        GameObject* icon = f.Object("newIcon");
-        p.SetParts(f.ComponentRef<engine::Text>("text"), f.ComponentRef<engine::Slider>("slider"), icon ? &icon->transform() : nullptr);
+    r.Register<CameraController>("CameraController", [](CameraController& c, FieldReader& f) {
+        c.SetCameras(f.ComponentRef<engine::VirtualCamera>("mainCamera"),
+                     f.ComponentRef<engine::VirtualCamera>("additionalCamera"));
     });
     r.Register<LocationInstaller>("LocationInstaller", [](LocationInstaller& i, FieldReader& f) {
         i.SetLayoutFile(f.String("layout", LocationInstaller::DefaultLayout));

@@ -1,8 +1,8 @@
 #include "world/WorldShape.h"
 
-#include "engine/BoxCollider.h"
-#include "engine/GameObject.h"
-#include "engine/MeshRenderer.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/scene/GameObject.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace game {
 

@@ -14,6 +14,7 @@ list(APPEND JH_GAME_SOURCES
 list(APPEND JH_GAME_SOURCES
   world/InteractiveObject.cpp
   world/ExchangerInteractiveObject.cpp
+  world/ExchangerSaleEffects.cpp
   world/HealthOperator.cpp
 )
 list(APPEND JH_GAME_SOURCES
@@ -25,7 +26,6 @@ list(APPEND JH_GAME_SOURCES
   world/WorldComponents.cpp
   world/SpawnerConfigs.cpp
   world/LocationInstaller.cpp
-  world/WorldDataCheck.cpp
   world/EnvironmentSoundController.cpp
 )
 # Automatic doors.
@@ -34,6 +34,7 @@ list(APPEND JH_GAME_SOURCES
   world/DoorsDetector.cpp
   world/DoorComponents.cpp
 )
+# Moved here from truck/.
 list(APPEND JH_GAME_SOURCES
-  world/ProgressionAutoplay.cpp
+  world/CameraController.cpp
 )

@@ -1,7 +1,7 @@
 #include "app/RunRecording.h"
 
-#include "engine/InputSystem.h"
-#include "engine/World.h"
+#include "engine/ui/InputSystem.h"
+#include "engine/scene/World.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "TestSave.h"
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 #include <gtest/gtest.h>
 

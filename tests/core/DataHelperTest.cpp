@@ -1,7 +1,7 @@
 #include "TestSave.h"
 
-#include "core/PreferenceExtensions.h"
-#include "engine/Log.h"
+#include "core/save/PreferenceExtensions.h"
+#include "engine/base/Log.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 // TestSave: a throw-away save directory and a second, raw connection to look at the database.
-#include "core/DataHelper.h"
+#include "core/save/DataHelper.h"
 
 #include <sqlite3.h>
 

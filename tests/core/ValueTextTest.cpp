@@ -1,6 +1,6 @@
-#include "core/DateText.h"
-#include "core/Md5.h"
-#include "core/ValueText.h"
+#include "core/save/DateText.h"
+#include "core/save/Md5.h"
+#include "core/save/ValueText.h"
 
 #include <gtest/gtest.h>
 

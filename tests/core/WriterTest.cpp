@@ -1,7 +1,7 @@
 #include "TestSave.h"
 
-#include "core/SqliteDataContainer.h"
-#include "engine/Log.h"
+#include "core/save/SqliteDataContainer.h"
+#include "engine/base/Log.h"
 
 #include <gtest/gtest.h>
 

@@ -4,4 +4,7 @@ jh_test_suite(jh_tests_core LIBS jh_game SOURCES
   core/TamperTest.cpp
   core/WriterTest.cpp
   core/CrashTest.cpp
+  core/ComponentsTest.cpp
+  core/DelayedCallbackTest.cpp
+  core/UtilsTest.cpp
 )

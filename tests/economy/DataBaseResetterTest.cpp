@@ -1,7 +1,7 @@
 #include "economy/DataBaseResetter.h"
 #include "economy/PlayerResourceService.h"
 
-#include "EconomyTestSupport.h"
+#include "support/EconomyTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "economy/ExperienceService.h"
 #include "economy/TruckUpgradesData.h"
 
-#include "EconomyTestSupport.h"
+#include "support/EconomyTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "economy/ExperienceService.h"
 
-#include "EconomyTestSupport.h"
+#include "support/EconomyTestSupport.h"
 
 #include <gtest/gtest.h>
 

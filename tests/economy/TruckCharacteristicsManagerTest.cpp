@@ -1,6 +1,6 @@
 #include "economy/TruckCharacteristicsManager.h"
 
-#include "EconomyTestSupport.h"
+#include "support/EconomyTestSupport.h"
 
 #include <gtest/gtest.h>
 

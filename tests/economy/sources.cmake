@@ -1,6 +1,4 @@
 jh_test_suite(jh_tests_economy LIBS jh_game SOURCES
-  economy/DelayedCallbackTest.cpp
-  economy/MetricsHubTest.cpp
   economy/PlayerResourceServiceTest.cpp
   economy/DataBaseResetterTest.cpp
   economy/ExperienceServiceTest.cpp

@@ -1,9 +1,9 @@
-#include "engine/Camera.h"
-#include "engine/CameraBrain.h"
-#include "engine/CameraNoise.h"
-#include "engine/GameObject.h"
-#include "engine/VirtualCamera.h"
-#include "engine/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraBrain.h"
+#include "engine/render/CameraNoise.h"
+#include "engine/scene/GameObject.h"
+#include "engine/render/VirtualCamera.h"
+#include "engine/scene/World.h"
 
 #include <gtest/gtest.h>
 

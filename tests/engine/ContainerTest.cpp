@@ -1,6 +1,6 @@
-#include "engine/Container.h"
-#include "engine/Preferences.h"
-#include "engine/StateMachine.h"
+#include "engine/scene/Container.h"
+#include "engine/base/Preferences.h"
+#include "engine/scene/StateMachine.h"
 
 #include <gtest/gtest.h>
 

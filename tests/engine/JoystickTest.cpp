@@ -1,8 +1,8 @@
 #include "UiTestCanvas.h"
 
-#include "engine/Button.h"
-#include "engine/InputSystem.h"
-#include "engine/Joystick.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputSystem.h"
+#include "engine/ui/Joystick.h"
 
 using namespace engine;
 using uitest::UiFixture;

@@ -1,7 +1,7 @@
-#include "engine/GameObject.h"
-#include "engine/ParticleSystem.h"
-#include "engine/TrailRenderer.h"
-#include "engine/World.h"
+#include "engine/scene/GameObject.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/scene/World.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/Primitives.h"
+#include "engine/render/Primitives.h"
 
 #include <gtest/gtest.h>
 

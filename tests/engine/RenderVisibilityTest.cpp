@@ -1,10 +1,10 @@
-#include "engine/Camera.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/MeshRenderer.h"
-#include "engine/Model.h"
-#include "engine/RenderScene.h"
-#include "engine/World.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/base/Log.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Model.h"
+#include "engine/render/RenderScene.h"
+#include "engine/scene/World.h"
 
 #include <gtest/gtest.h>
 

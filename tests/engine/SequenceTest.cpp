@@ -1,7 +1,7 @@
-#include "engine/Log.h"
-#include "engine/Sequence.h"
-#include "engine/TweenManager.h"
-#include "engine/World.h"
+#include "engine/base/Log.h"
+#include "engine/tweens/Sequence.h"
+#include "engine/tweens/TweenManager.h"
+#include "engine/scene/World.h"
 
 #include <gtest/gtest.h>
 

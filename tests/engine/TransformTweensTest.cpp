@@ -1,8 +1,8 @@
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/TransformTweens.h"
-#include "engine/TweenManager.h"
-#include "engine/World.h"
+#include "engine/scene/GameObject.h"
+#include "engine/base/Log.h"
+#include "engine/tweens/TransformTweens.h"
+#include "engine/tweens/TweenManager.h"
+#include "engine/scene/World.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "engine/Ease.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/TransformTweens.h"
-#include "engine/TweenManager.h"
-#include "engine/World.h"
+#include "engine/tweens/Ease.h"
+#include "engine/scene/GameObject.h"
+#include "engine/base/Log.h"
+#include "engine/tweens/TransformTweens.h"
+#include "engine/tweens/TweenManager.h"
+#include "engine/scene/World.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include "UiTestCanvas.h"
 
-#include "engine/Button.h"
-#include "engine/CanvasGroup.h"
-#include "engine/ScrollRect.h"
-#include "engine/RectMask.h"
-#include "engine/Slider.h"
-#include "engine/Toggle.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
 
 using namespace engine;
 using uitest::UiFixture;

@@ -1,7 +1,7 @@
 #include "UiTestCanvas.h"
 
-#include "engine/LayoutGroup.h"
-#include "engine/Text.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Text.h"
 
 using namespace engine;
 using uitest::UiFixture;

@@ -1,8 +1,8 @@
 #include "UiTestCanvas.h"
 
-#include "engine/CanvasGroup.h"
-#include "engine/SpriteAtlas.h"
-#include "engine/Text.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/SpriteAtlas.h"
+#include "engine/ui/Text.h"
 
 #include <algorithm>
 
@@ -113,8 +113,8 @@ TEST(SpriteAtlas, ProceduralIconsAreDistinctAndOpaqueInside) {
     EXPECT_THROW(atlas.Add("bad", 8, 8, {}), std::invalid_argument);
 }
 
-#include "engine/AudioSource.h"
-#include "engine/UiTweens.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/UiTweens.h"
 
 TEST_F(UiFixture, UiTweenShortcutsReachTheirTargets) {
     GameObject& o = Box("fade", {100, 100}, {50, 50});

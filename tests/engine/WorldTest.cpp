@@ -1,8 +1,8 @@
-#include "engine/Component.h"
-#include "engine/Container.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/World.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Container.h"
+#include "engine/scene/GameObject.h"
+#include "engine/base/Log.h"
+#include "engine/scene/World.h"
 
 #include <gtest/gtest.h>
 

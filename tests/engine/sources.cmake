@@ -1,6 +1,7 @@
 jh_test_suite(jh_tests_engine LIBS jh_engine SOURCES
   engine/ContainerTest.cpp
   engine/EventTest.cpp
+  engine/NamedEnumTest.cpp
   engine/RoutineTest.cpp
   engine/SequenceTest.cpp
   engine/TransformTweensTest.cpp
@@ -19,4 +20,12 @@ target_sources(jh_tests_engine PRIVATE
   engine/UiEventsTest.cpp
   engine/UiLayoutTest.cpp
   engine/UiPaintTest.cpp
+)
+# Physics and navigation.
+jh_test_suite(jh_tests_physics LIBS jh_engine SOURCES
+  engine/physics/AnimatorTest.cpp
+  engine/physics/CharacterBodyTest.cpp
+  engine/physics/NavMeshTest.cpp
+  engine/physics/PhysicsWorldTest.cpp
+  engine/physics/TestSceneTest.cpp
 )

@@ -1,6 +1,6 @@
 #pragma once
 // FakeDataProvider: an in-memory store for tests that only need IDataProvider's behaviour.
-#include "core/IDataProvider.h"
+#include "core/save/IDataProvider.h"
 
 #include <map>
 #include <string>

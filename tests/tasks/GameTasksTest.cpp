@@ -1,6 +1,6 @@
 #include "TasksTestSupport.h"
 
-#include "core/ContentReader.h"
+#include "core/utils/ContentReader.h"
 #include "tasks/GameTaskDataCollectTrash.h"
 #include "tasks/GameTaskDataGetLevel.h"
 #include "tasks/GameTaskDataLocationSpawners.h"

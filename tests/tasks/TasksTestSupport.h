@@ -1,7 +1,7 @@
 #pragma once
 // TasksTestSupport: the real economy services, storage and characteristics over an in-memory
 // save, with task data built in code, for the task logic and view tests.
-#include "economy/EconomyTestSupport.h"
+#include "support/EconomyTestSupport.h"
 #include "support/PlayerGame.h"
 
 #include "economy/TruckCharacteristicsManager.h"

@@ -1,5 +1,5 @@
 // The arcade movement core's formulas and the truck's health.
-#include "TruckTestSupport.h"
+#include "support/TruckTestSupport.h"
 
 #include "truck/HealthAgent.h"
 #include "truck/HealthController.h"

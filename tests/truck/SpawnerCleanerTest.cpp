@@ -1,9 +1,9 @@
 // The instant spawner cleaning bonus: every waiting piece of a spawner is collected at once, each
 // in the collecting time plus half a second; pieces another collector holds are left alone.
-#include "TruckTestSupport.h"
+#include "support/TruckTestSupport.h"
 
-#include "engine/BoxCollider.h"
-#include "engine/Log.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/base/Log.h"
 #include "trash/CompositeSpawner.h"
 #include "trash/GarbageParent.h"
 #include "trash/ITrashPool.h"

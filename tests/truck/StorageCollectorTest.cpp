@@ -1,6 +1,6 @@
 // The storage (volume, grants, counters, saving and restoring) and the collector (parallel limit,
 // room checks, interruption, reset) working together.
-#include "TruckTestSupport.h"
+#include "support/TruckTestSupport.h"
 
 #include "truck/TrashCollector.h"
 #include "truck/TrashStorage.h"

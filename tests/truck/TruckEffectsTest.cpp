@@ -1,12 +1,12 @@
 // The truck's visual effects: speed lines, drift smoke and tracks, the trash collecting swirl,
 // the sci-fi scanner beams and the sci-fi core turning toward the trash it collects.
-#include "TruckTestSupport.h"
+#include "support/TruckTestSupport.h"
 
-#include "engine/BoxCollider.h"
-#include "engine/CharacterBody.h"
-#include "engine/ParticleSystem.h"
-#include "engine/PhysicsWorld.h"
-#include "engine/TrailRenderer.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CharacterBody.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/TrailRenderer.h"
 #include "trash/TrashCollectingEffect.h"
 #include "truck/DriftEffect.h"
 #include "truck/MovementCoreAgent.h"

@@ -1,10 +1,10 @@
 // Truck models by progress, skins, the drop-in swap and the death of a model.
-#include "TruckTestSupport.h"
+#include "support/TruckTestSupport.h"
 
-#include "core/MoveYoYoAnimator.h"
-#include "engine/MeshRenderer.h"
-#include "engine/PhysicsWorld.h"
-#include "engine/Rigidbody.h"
+#include "core/components/MoveYoYoAnimator.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
 #include "truck/HealthController.h"
 #include "truck/IMovementCore.h"
 #include "truck/ModelAnimator.h"

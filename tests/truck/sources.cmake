@@ -1,11 +1,9 @@
 jh_test_suite(jh_tests_truck LIBS jh_game SOURCES
-  truck/TrashTest.cpp
   truck/StorageCollectorTest.cpp
   truck/MovementHealthTest.cpp
   truck/PlayerSceneTest.cpp
   truck/TouchPadTest.cpp
   truck/TruckModelTest.cpp
-  truck/DoorsTest.cpp
   truck/TruckEffectsTest.cpp
   truck/SpawnerCleanerTest.cpp
 )

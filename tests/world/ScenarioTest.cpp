@@ -1,14 +1,14 @@
 // Headless scenarios from a fresh save: scripted joystick input drives the truck to trash, collects
 // it and sells it at the exchanger; autoplay plays the home area and earns money.
-#include "../truck/TruckTestSupport.h"
+#include "support/TruckTestSupport.h"
 #include "support/PlayerGame.h"
 
 #include "economy/ExperienceService.h"
 #include "economy/PlayerResourceService.h"
-#include "engine/InputSystem.h"
-#include "engine/PhysicsWorld.h"
+#include "engine/ui/InputSystem.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "trash/TrashCatalog.h"
-#include "truck/AutoplayPolicy.h"
+#include "autoplay/AutoplayPolicy.h"
 #include "truck/MobilePlayerInputService.h"
 #include "truck/Zorbel.h"
 #include "world/ExchangerInteractiveObject.h"

@@ -1,3 +1,7 @@
 jh_test_suite(jh_tests_world LIBS jh_game SOURCES
   world/ScenarioTest.cpp
+  world/LocationsTest.cpp
+  world/WorldLayoutTest.cpp
+  world/WorldViewsTest.cpp
+  world/DoorsTest.cpp
 )

@@ -1,9 +1,9 @@
 #include "core/components/LocalizedText.h"
 
 #include "core/utils/Localization.h"
-#include "engine/Container.h"
-#include "engine/GameObject.h"
-#include "engine/Text.h"
+#include "engine/scene/Container.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "core/utils/Localization.h"
 
-#include "core/ContentReader.h"
-#include "engine/Log.h"
-#include "engine/Preferences.h"
+#include "core/utils/ContentReader.h"
+#include "engine/base/Log.h"
+#include "engine/base/Preferences.h"
 
 #include <algorithm>
 #include <cctype>

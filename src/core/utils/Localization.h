@@ -3,7 +3,7 @@
 // table (assets/localization/<code>.json); the choice is kept in the preferences and defaults to
 // the system locale. A term missing from the current table shows as the term itself and is
 // logged once, so a gap is visible on screen without flooding the log.
-#include "engine/Event.h"
+#include "engine/base/Event.h"
 
 #include <filesystem>
 #include <map>

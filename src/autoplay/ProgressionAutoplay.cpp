@@ -1,0 +1,301 @@
+#include "autoplay/ProgressionAutoplay.h"
+
+#include "autoplay/AutoplayDecision.h"
+#include "economy/GameResourcesType.h"
+#include "economy/TruckUpgradesData.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "trash/Trash.h"
+#include "autoplay/AutoplayPolicy.h"
+#include "truck/PlayerInstanceController.h"
+#include "truck/TrashCollector.h"
+#include "truck/Zorbel.h"
+#include "ui/TruckUpgradeItemModel.h"
+#include "world/ExchangerInteractiveObject.h"
+#include "world/GameLocation.h"
+#include "world/LocationInstaller.h"
+#include "world/LocationController.h"
+#include "world/LocationGatesController.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <deque>
+#include <limits>
+#include <map>
+
+namespace game {
+
+namespace {
+// Lines that make the loop faster; health and the hidden lines wait for hostile bots and boosts.
+bool IsUseful(TruckCharacteristicType t) {
+    switch (t) {
+        case TruckCharacteristicType::STORAGE_VOLUME:
+        case TruckCharacteristicType::MAX_SPEED:
+        case TruckCharacteristicType::COLLECTING_PER_SECOND:
+        case TruckCharacteristicType::COLLECTING_RADIUS_MULTIPLIER:
+        case TruckCharacteristicType::COUNT_OF_PARALLEL_COLLECTING: return true;
+        default: return false;
+    }
+}
+constexpr float GateApproach = 7.0f;  // metres either side of a gate
+constexpr float GateRetreat = 11.0f;  // just outside a gate's volume (7 m deep either side)
+}  // namespace
+
+ProgressionAutoplay::ProgressionAutoplay(engine::World& world, PlayerInstanceController& player, engine::Vec3 exchangerPosition,
+                                         LocationController& locations, const TruckUpgradesData& upgrades)
+    : _world(world),
+      _player(player),
+      _input(engine::InputSystem::Of(world)),
+      _exchanger(exchangerPosition),
+      _locations(locations),
+      _upgrades(upgrades),
+      _base(std::make_unique<AutoplayPolicy>(world, player, exchangerPosition)) {
+    _gates = world.FindObjectsOfType<LocationGatesController>();
+    // Added after the base policy's hook, so this decision overrides its steering each frame.
+    _hook = world.AddHook(engine::LoopPhase::Update, [this] { Step(); });
+    _startTime = world.GetTime().time;
+    // Money earned = money now - money at the start + what the upgrades cost.
+    _moneyEarned = -player.PlayerResourceService().GetResourceAmount(GameResourcesType::MONEY);
+}
+
+ProgressionAutoplay::~ProgressionAutoplay() { _world.RemoveHook(_hook); }
+
+std::unique_ptr<ProgressionAutoplay> ProgressionAutoplay::Create(engine::World& world) {
+    auto* installer = world.FindObjectOfType<LocationInstaller>();
+    auto* player = world.FindObjectOfType<PlayerInstanceController>();
+    if (!installer || !player || !installer->Locations() || !installer->Exchanger() || !installer->Upgrades()) return nullptr;
+    return std::make_unique<ProgressionAutoplay>(world, *player, installer->Exchanger()->ExchangeAreaCenter(),
+                                                 *installer->Locations(), *installer->Upgrades());
+}
+
+ProgressionAutoplay::Cell ProgressionAutoplay::CellOf(engine::Vec3 p) {
+    return {static_cast<int>(std::lround(p.x / CellSize)), static_cast<int>(std::lround(p.z / CellSize))};
+}
+
+GameLocation* ProgressionAutoplay::LocationAt(Cell c) const {
+    for (GameLocation* l : _locations.Locations())
+        if (CellOf(l->transform().Position()) == c) return l;
+    return nullptr;
+}
+
+bool ProgressionAutoplay::Passable(const LocationGatesController& gate) const {
+    // A gate whose location is available opens as the truck drives in.
+    return gate.IsOpen() || (gate.ObservableLocation() && gate.ObservableLocation()->IsAvailable());
+}
+
+bool ProgressionAutoplay::NextWaypoint(engine::Vec3 from, engine::Vec3 to, engine::Vec3& waypoint, int* hops,
+                                       const LocationGatesController** gateOut) const {
+    Cell start = CellOf(from), goal = CellOf(to);
+    if (start == goal) {
+        waypoint = to;
+        if (hops) *hops = 0;
+        return true;
+    }
+    // Breadth-first over the cells joined by passable gates; remembers the first gate taken.
+    std::map<std::pair<int, int>, std::pair<int, const LocationGatesController*>> seen;  // cell -> hops, first gate
+    std::deque<Cell> open{start};
+    seen[{start.x, start.z}] = {0, nullptr};
+    while (!open.empty()) {
+        Cell c = open.front();
+        open.pop_front();
+        auto [depth, firstGate] = seen[{c.x, c.z}];
+        if (c == goal) {
+            engine::Vec3 g = firstGate->transform().Position();
+            // Approach on our side of the gate, then cross to a point on the far side.
+            engine::Vec3 across = g - engine::Vec3(start.x * CellSize, 0, start.z * CellSize);
+            across.y = 0;
+            engine::Vec3 normal = std::abs(across.x) > std::abs(across.z) ? engine::Vec3(across.x > 0 ? 1.f : -1.f, 0, 0)
+                                                                          : engine::Vec3(0, 0, across.z > 0 ? 1.f : -1.f);
+            engine::Vec3 approach = g - normal * GateApproach;
+            engine::Vec3 lateral(normal.z, 0, normal.x);
+            float side = std::abs(glm::dot(from - g, lateral));
+            float ahead = glm::dot(g - from, normal);
+            waypoint = (side < 3.5f && ahead < GateApproach + 2.0f) ? g + normal * GateApproach : approach;
+            waypoint.y = from.y;
+            if (gateOut) *gateOut = firstGate;
+            if (hops) *hops = depth;
+            return true;
+        }
+        for (const LocationGatesController* gate : _gates) {
+            if (!Passable(*gate)) continue;
+            engine::Vec3 g = gate->transform().Position();
+            // A gate sits on the edge between two cells: the one on either side of it.
+            Cell a{static_cast<int>(std::floor(g.x / CellSize + 0.5f - 0.01f)), static_cast<int>(std::floor(g.z / CellSize + 0.5f - 0.01f))};
+            Cell b{static_cast<int>(std::floor(g.x / CellSize + 0.5f + 0.01f)), static_cast<int>(std::floor(g.z / CellSize + 0.5f + 0.01f))};
+            Cell other;
+            if (a == c) other = b;
+            else if (b == c) other = a;
+            else continue;
+            if (other == c || seen.count({other.x, other.z})) continue;
+            seen[{other.x, other.z}] = {depth + 1, firstGate ? firstGate : gate};
+            open.push_back(other);
+        }
+    }
+    return false;
+}
+
+GameLocation* ProgressionAutoplay::NewlyOpenedLocation() const {
+    for (GameLocation* l : _locations.Locations())
+        if (l->Type() != LocationType::POLYGON && l->IsAvailable() && l->VisitsAmount() <= 0) return l;
+    return nullptr;
+}
+
+bool ProgressionAutoplay::Collectable(Trash& t, float freeVolume) const {
+    if (!t.IsActiveAndEnabled() || t.CurrentState() == TrashStateKind::AwaitingSetupTrashState ||
+        !t.CanCollectByLayer(CollectingLayer::PLAYER))
+        return false;
+    return !t.TrashConfig() || t.TrashConfig()->OccupiedVolumeOfStorage <= freeVolume;
+}
+
+Trash* ProgressionAutoplay::ChooseTrash(engine::Vec3 from, float freeVolume) const {
+    Trash* best = nullptr;
+    float bestCost = std::numeric_limits<float>::max();
+    double now = _world.GetTime().time;
+    for (Trash* t : _world.FindObjectsOfType<Trash>()) {
+        if (t->CurrentState() != TrashStateKind::AwaitingCollectTrashState || !Collectable(*t, freeVolume)) continue;
+        if (auto it = _ignoredUntil.find(t); it != _ignoredUntil.end() && it->second > now) continue;
+        engine::Vec3 p = t->transform().Position();
+        engine::Vec3 waypoint;
+        int hops = 0;
+        if (!NextWaypoint(from, p, waypoint, &hops)) continue;
+        engine::Vec3 d = p - from;
+        d.y = 0;
+        // Richer pieces are worth a longer drive; every gate crossed counts as half a cell.
+        float value = t->TrashConfig() ? static_cast<float>(t->TrashConfig()->BaseCost) : 10.0f;
+        float cost = (glm::length(d) + hops * CellSize * 0.5f) / std::sqrt(value);
+        if (cost < bestCost) {
+            bestCost = cost;
+            best = t;
+        }
+    }
+    return best;
+}
+
+void ProgressionAutoplay::Drive(engine::Vec3 target, bool slowNear) {
+    Zorbel* truck = _player.Instance();
+    if (!truck) return;
+    engine::Vec3 pos = truck->transform().Position();
+    engine::Vec3 waypoint;
+    const LocationGatesController* gate = nullptr;
+    if (!NextWaypoint(pos, target, waypoint, nullptr, &gate)) waypoint = target;
+    if (gate && !gate->IsOpen()) {
+        // Outside the gate volume first, then straight in, so the entry opens the gate.
+        engine::Vec3 g = gate->transform().Position();
+        engine::Vec3 side = pos - g;
+        side.y = 0;
+        engine::Vec3 normal = std::abs(gate->transform().Forward().z) > 0.5f ? engine::Vec3(0, 0, side.z > 0 ? 1.f : -1.f)
+                                                                           : engine::Vec3(side.x > 0 ? 1.f : -1.f, 0, 0);
+        engine::Vec3 outside = g + normal * GateRetreat;
+        outside.y = pos.y;
+        if (_armedGate != gate) {
+            waypoint = outside;
+            if (glm::length(outside - pos) < 2.5f) _armedGate = gate;
+        } else {
+            waypoint = g - normal * GateApproach;
+            waypoint.y = pos.y;
+            if (std::abs(glm::dot(pos - g, normal)) < 1.5f) _armedGate = nullptr;  // still shut: out and in again
+        }
+    }
+    engine::Vec3 to = waypoint - pos;
+    to.y = 0;
+    float distance = glm::length(to);
+    if (distance < 0.01f) {
+        _input.SetJoystick({0, 0}, true);
+        return;
+    }
+    engine::Vec2 dir(to.x / distance, to.z / distance);
+    dir = _unstick.Apply(dir, pos, distance, _world.GetTime().time);
+    bool final = glm::length(engine::Vec2(target.x - pos.x, target.z - pos.z)) < distance + 0.5f;
+    float magnitude = slowNear && final ? std::clamp(distance / 6.0f, 0.35f, 1.0f) : 1.0f;
+    _input.SetJoystick(dir * magnitude, true);
+}
+
+bool ProgressionAutoplay::TryBuyUpgrade() {
+    TruckCharacteristicsManager& characteristics = _player.TruckCharacteristicManager();
+    IPlayerResourceService& resources = _player.PlayerResourceService();
+    const TruckUpgradeData* cheapest = nullptr;
+    double cheapestPrice = std::numeric_limits<double>::max();
+    for (const TruckUpgradeData& entry : _upgrades.GetAll()) {
+        if (!entry.ShowInUpgradesDialog || !IsUseful(entry.Type)) continue;
+        TruckUpgradeItemModel model(entry, characteristics, resources);
+        model.UpdateItem();
+        if (!model.IsOpen()) continue;
+        double price = characteristics.GetNextUpgradePrice(entry.Type);
+        if (price < cheapestPrice) {
+            cheapestPrice = price;
+            cheapest = &entry;
+        }
+    }
+    if (!cheapest || cheapestPrice > resources.GetResourceAmount(GameResourcesType::MONEY)) return false;
+    TruckUpgradeItemModel model(*cheapest, characteristics, resources);
+    model.UpdateItem();
+    if (!model.Buy()) return false;
+    ++_upgradesBought;
+    _moneyEarned += cheapestPrice;
+    return true;
+}
+
+void ProgressionAutoplay::Step() {
+    double now = _world.GetTime().time;
+    if (now >= _nextUpgradeCheck) {
+        _nextUpgradeCheck = now + UpgradeCheckInterval;
+        TryBuyUpgrade();
+    }
+    Zorbel* truck = _player.Instance();
+    if (!truck || truck->IsWrecked()) return;  // the base policy lets go of the stick
+    TrashStorage& storage = _player.GetTrashStorage();
+    AutoplaySight sight;
+    sight.TruckReady = true;
+    sight.TruckPosition = truck->transform().Position();
+    sight.PiecesCount = storage.PiecesCount();
+    sight.CollectRadius = _player.GetTrashCollector().Radius();
+    sight.ReachFraction = 0.9f;
+    if (sight.PiecesCount == 0)
+        if (GameLocation* fresh = NewlyOpenedLocation()) sight.ExploreTarget = fresh->PointerTarget().Position();
+    if (!sight.ExploreTarget) {
+        UpdateTarget(sight.TruckPosition, static_cast<float>(storage.FreeVolume()), now);
+        if (_target) sight.ChosenTrash = _target->transform().Position();
+    }
+    switch (DecideAutoplay(sight)) {
+        case AutoplayAction::Release: _input.SetJoystick({0, 0}, false); break;
+        case AutoplayAction::Hold: _input.SetJoystick({0, 0}, true); break;
+        case AutoplayAction::Explore: Drive(*sight.ExploreTarget, false); break;
+        case AutoplayAction::DriveToTrash: Drive(*sight.ChosenTrash, true); break;
+        case AutoplayAction::DriveToExchanger: Drive(_exchanger, false); break;
+    }
+}
+
+// Keeps the piece being driven to until it is collected or not reached in time (then it is left
+// alone for a while), and chooses the next one when there is room.
+void ProgressionAutoplay::UpdateTarget(engine::Vec3 pos, float free, double now) {
+    if (_target && (!_world.IsAlive(&_target->gameObject()) || !Collectable(*_target, free))) _target = nullptr;
+    if (_target && now - _targetSince > TargetTimeout) {
+        _ignoredUntil[_target] = now + IgnoreDuration;
+        _target = nullptr;
+    }
+    if (!_target && free > 0) {
+        _target = ChooseTrash(pos, free);
+        _targetSince = now;
+    }
+}
+
+std::vector<LocationType> ProgressionAutoplay::LocationsOpened() const {
+    std::vector<LocationType> out;
+    for (GameLocation* l : _locations.Locations())
+        if (l->Type() != LocationType::POLYGON && l->VisitsAmount() > 0) out.push_back(l->Type());
+    return out;
+}
+
+std::string ProgressionAutoplay::Summary() const {
+    std::string names;
+    auto opened = LocationsOpened();
+    for (auto t : opened) names += (names.empty() ? "" : ", ") + std::string(ToString(t));
+    double minutes = (_world.GetTime().time - _startTime) / 60.0;
+    double earned = _moneyEarned + _player.PlayerResourceService().GetResourceAmount(GameResourcesType::MONEY);
+    return fmt::format("{} | progression: level={} locations opened={} ({}) upgrades bought={} money/min={:.1f}",
+                       _base->Summary(), _player.ExperienceService().CurrentLevel(), opened.size(), names,
+                       _upgradesBought, minutes > 0 ? earned / minutes : 0.0);
+}
+
+}  // namespace game

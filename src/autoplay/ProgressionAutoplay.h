@@ -1,0 +1,96 @@
+#pragma once
+// ProgressionAutoplay: --autoplay across the whole world: the base policy's collecting and selling,
+// routed through the gates between locations, plus buying the cheapest useful upgrade when it is
+// affordable and driving into every newly opened location; keeps a progression summary.
+#include "truck/UnstickSteering.h"
+#include "engine/base/Event.h"
+#include "engine/ui/InputSystem.h"
+#include "engine/base/Math.h"
+#include "world/LocationType.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class World;
+}
+
+namespace game {
+
+class AutoplayPolicy;
+class GameLocation;
+class LocationController;
+class LocationGatesController;
+class PlayerInstanceController;
+class Trash;
+class TruckUpgradesData;
+
+class ProgressionAutoplay {
+public:
+    static constexpr double UpgradeCheckInterval = 1.0;  // game seconds
+    static constexpr float CellSize = 120.0f;            // metres; the world's location grid
+    static constexpr double TargetTimeout = 25.0;        // game seconds to reach a chosen piece
+    static constexpr double IgnoreDuration = 120.0;      // game seconds a missed piece is left alone
+
+    ProgressionAutoplay(engine::World& world, PlayerInstanceController& player, engine::Vec3 exchangerPosition,
+                        LocationController& locations, const TruckUpgradesData& upgrades);
+    ~ProgressionAutoplay();
+    // For the game scene built by LocationInstaller and PlayerInstaller; null when the world has no
+    // locations, player, exchanger or upgrade table (then the base policy alone drives).
+    static std::unique_ptr<ProgressionAutoplay> Create(engine::World& world);
+    ProgressionAutoplay(const ProgressionAutoplay&) = delete;
+    ProgressionAutoplay& operator=(const ProgressionAutoplay&) = delete;
+
+    // One decision after the base policy's (the world's Update hook calls it every frame).
+    void Step();
+    // Buys the cheapest open, affordable upgrade of the driving and collecting lines; true if bought.
+    bool TryBuyUpgrade();
+
+    int UpgradesBought() const { return _upgradesBought; }
+    std::vector<LocationType> LocationsOpened() const;
+    // "level=… locations opened=N (A, B) upgrades=… money/min=…" after the base summary.
+    std::string Summary() const;
+
+private:
+    struct Cell {
+        int x = 0, z = 0;
+        bool operator==(const Cell&) const = default;
+    };
+    static Cell CellOf(engine::Vec3 p);
+    GameLocation* LocationAt(Cell c) const;
+    bool Passable(const LocationGatesController& gate) const;
+    // The next point to drive to on the way from `from` to `to` (through gates); false: unreachable.
+    bool NextWaypoint(engine::Vec3 from, engine::Vec3 to, engine::Vec3& waypoint, int* hops = nullptr,
+                      const LocationGatesController** gate = nullptr) const;
+    Trash* ChooseTrash(engine::Vec3 from, float freeVolume) const;
+    bool Collectable(Trash& t, float freeVolume) const;
+    GameLocation* NewlyOpenedLocation() const;
+    void Drive(engine::Vec3 target, bool slowNear);
+    void UpdateTarget(engine::Vec3 pos, float freeVolume, double now);
+
+    engine::World& _world;
+    PlayerInstanceController& _player;
+    engine::InputSystem& _input;
+    engine::Vec3 _exchanger;
+    LocationController& _locations;
+    const TruckUpgradesData& _upgrades;
+    std::unique_ptr<AutoplayPolicy> _base;
+    std::vector<LocationGatesController*> _gates;
+    engine::EventToken _hook = 0;
+    double _moneyEarned = 0;
+    double _startTime = 0;
+    double _nextUpgradeCheck = 0;
+    int _upgradesBought = 0;
+    // The piece being driven to: kept until collected so two near pieces never make the truck
+    // swing between them; one not reached in time is left alone for a while.
+    Trash* _target = nullptr;
+    double _targetSince = 0;
+    std::map<const Trash*, double> _ignoredUntil;
+    // A closed gate opens only as the truck enters its volume: drive out, then in again.
+    const LocationGatesController* _armedGate = nullptr;
+    UnstickSteering _unstick{1.2};  // gates and barriers need a longer back-off
+};
+
+}  // namespace game

@@ -1,0 +1,13 @@
+# Files of src/autoplay (paths relative to src/).
+# Moved here from truck/.
+list(APPEND JH_GAME_SOURCES
+  autoplay/AutoplayPolicy.cpp
+)
+# Moved here from world/.
+list(APPEND JH_GAME_SOURCES
+  autoplay/ProgressionAutoplay.cpp
+)
+# The decision both drivers share.
+list(APPEND JH_GAME_SOURCES
+  autoplay/AutoplayDecision.cpp
+)

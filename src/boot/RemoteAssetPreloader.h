@@ -1,0 +1,33 @@
+#pragma once
+// RemoteAssetPreloader: downloads the boot's asset groups one label after the other and reports a
+// progress that never moves backwards. A failed group is released and skipped.
+#include "engine/base/Event.h"
+#include "engine/time/Routine.h"
+
+namespace engine {
+class AssetStore;
+}
+
+namespace game {
+
+class RemoteAssetPreloader {
+public:
+    explicit RemoteAssetPreloader(engine::AssetStore& store) : _store(store) {}
+
+    // The step routine the boot object hands to the engine.
+    engine::Routine DownloadDependencies();
+    bool IsAllDependenciesResolved() const { return _isAllDependenciesResolved; }
+    float DownloadingProgress() const { return _downloadingProgress; }
+
+    engine::Event<float> DownloadingProgressChanged;
+    engine::Event<> AllDependenciesResolved;
+
+private:
+    void ReportProgress(float progress);
+
+    engine::AssetStore& _store;
+    bool _isAllDependenciesResolved = false;
+    float _downloadingProgress = 0.0f;
+};
+
+}  // namespace game

@@ -1,0 +1,40 @@
+#pragma once
+// ServicesInitiator: starts the outside services one after the other (social SDK, then analytics
+// half a second later) and reports when all are ready.
+#include "engine/base/Event.h"
+
+#include <memory>
+
+namespace platform {
+class ISocialService;
+}
+
+namespace game {
+
+class IDelayedCallbackService;
+class MetricsHub;
+
+class ServicesInitiator {
+public:
+    // Starts the chain at once.
+    ServicesInitiator(platform::ISocialService& social, IDelayedCallbackService& delayedCallback, MetricsHub& metrics);
+    ~ServicesInitiator();
+    ServicesInitiator(const ServicesInitiator&) = delete;
+    ServicesInitiator& operator=(const ServicesInitiator&) = delete;
+
+    void InitializeSocialService();
+    void InitializeAnalytics();
+
+    engine::Event<> AllServicesInitialized;
+    engine::Event<> SocialServiceInitialized;
+    engine::Event<> AnalyticsInitialized;
+
+private:
+    platform::ISocialService& _social;
+    IDelayedCallbackService& _delayedCallback;
+    MetricsHub& _metrics;
+    // The delayed analytics start must not reach a destroyed initiator.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+};
+
+}  // namespace game

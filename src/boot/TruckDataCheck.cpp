@@ -1,0 +1,34 @@
+#include "boot/TruckDataCheck.h"
+
+#include "core/utils/ContentReader.h"
+#include "trash/TrashCatalog.h"
+#include "truck/ModelControllerConfig.h"
+#include "truck/MovementCoreConfig.h"
+#include "world/HomeArea.h"
+
+#include <functional>
+
+namespace game {
+
+namespace {
+void Check(std::vector<std::string>& problems, const std::function<void()>& load) {
+    try {
+        load();
+    } catch (const ContentError& e) {
+        problems.insert(problems.end(), e.Problems().begin(), e.Problems().end());
+    } catch (const std::exception& e) {
+        problems.emplace_back(e.what());
+    }
+}
+}  // namespace
+
+bool CheckTruckData(const std::filesystem::path& assetsDir, std::vector<std::string>& problems) {
+    const std::size_t before = problems.size();
+    Check(problems, [&] { TrashCatalog::Load(assetsDir / TrashCatalog::FileName); });
+    Check(problems, [&] { MovementCoreConfig::Load(assetsDir / MovementCoreConfig::FileName); });
+    Check(problems, [&] { ModelControllerConfig::Load(assetsDir / ModelControllerConfig::FileName); });
+    Check(problems, [&] { HomeAreaLayout::Load(assetsDir / HomeAreaLayout::FileName); });
+    return problems.size() == before;
+}
+
+}  // namespace game

@@ -1,0 +1,25 @@
+# Files of src/boot (paths relative to src/).
+# Moved here from core/.
+list(APPEND JH_GAME_SOURCES
+  boot/BootComponents.cpp
+  boot/Bootloader.cpp
+  boot/DialogInstaller.cpp
+  boot/DownloadProgressView.cpp
+  boot/GameBootstrap.cpp
+  boot/LoadingCurtain.cpp
+  boot/RemoteAssetPreloader.cpp
+  boot/ServicesInitiator.cpp
+  boot/ServicesInstaller.cpp
+  boot/AudioInstaller.cpp
+  boot/CommonComponents.cpp
+  boot/RenderComponents.cpp
+)
+# Moved here from truck/.
+list(APPEND JH_GAME_SOURCES
+  boot/PlayerInstaller.cpp
+)
+# The checks of the authored content (--check-data): they assemble the whole world.
+list(APPEND JH_GAME_SOURCES
+  boot/TruckDataCheck.cpp
+  boot/WorldDataCheck.cpp
+)

@@ -1,0 +1,94 @@
+#include "core/save/DataHelper.h"
+
+#include "core/save/SqliteDataContainer.h"
+#include "engine/base/Log.h"
+
+namespace game {
+
+DataHelper::DataHelper(std::filesystem::path databaseFile)
+    : DataHelper(std::make_unique<SqlManager>(std::move(databaseFile))) {}
+
+DataHelper::DataHelper(std::unique_ptr<SqlManager> sqlManager) : _sqlManager(std::move(sqlManager)) {}
+
+DataHelper::~DataHelper() {
+    if (_container) _container->OnDestroy();
+    _container.reset();  // before the connection it writes through
+}
+
+void DataHelper::Initialize() {
+    try {
+        CreateAndLoad();
+    } catch (const SqlError& e) {
+        _container.reset();
+        if (e.IsTransient()) {
+            // Held or unreadable right now: keep the file untouched, play from memory.
+            engine::Log::Error("[DataHelper] the save cannot be read ({}); progress of this run is kept in memory only",
+                               e.what());
+            _sqlManager = std::make_unique<SqlManager>(std::filesystem::path());
+        } else {
+            _sqlManager->MoveAsideAndReopen(e.what());
+        }
+        CreateAndLoad();
+    }
+}
+
+void DataHelper::CreateAndLoad() {
+    _container = std::make_unique<SqliteDataContainer>(
+        *_sqlManager, std::vector<RecordType>(AllRecordTypes.begin(), AllRecordTypes.end()));
+    Load<PrefLong>();
+    Load<HashedLong>();
+    Load<HashedString>();
+    Load<HashedDouble>();
+    Load<HashedFloat>();
+}
+
+template <typename T>
+void DataHelper::Load() {
+    RecordMap<T> map;
+    for (T& record : _container->GetData<T>()) {
+        std::string key = record.PrefName;
+        map.insert_or_assign(std::move(key), std::move(record));
+    }
+    SlotOf<T>() = std::move(map);
+}
+
+void DataHelper::OnApplicationPause(bool paused) {
+    if (paused && _container) _container->OnPause();
+}
+
+void DataHelper::Flush() { OnApplicationPause(true); }
+
+void DataHelper::AllClear() { Clear(); }
+
+void DataHelper::Clear() {
+    _data = {};
+    _hashedLongSet = _hashedLongGet = nullptr;
+    Container().Clear();
+}
+
+DataHelper::StoreData DataHelper::GetData() const {
+    StoreData data;
+    auto add = [&](const auto& slot) {
+        if (!slot) return;
+        using T = typename std::decay_t<decltype(*slot)>::mapped_type;
+        std::vector<T> records;
+        records.reserve(slot->size());
+        for (const auto& [key, record] : *slot) records.push_back(record);
+        data.emplace(T::Type, RecordList(std::move(records)));
+    };
+    std::apply([&](const auto&... slots) { (add(slots), ...); }, _data);
+    return data;
+}
+
+void DataHelper::ApplyData(const StoreData& data) {
+    // Copy first: the data may have been taken from this very store.
+    StoreData copy = data;
+    Clear();
+    for (const auto& [type, list] : copy) {
+        std::visit([&](const auto& records) {
+            for (const auto& record : records) Set(record);
+        }, list);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,249 @@
+#include "core/save/SqlManager.h"
+
+#include "engine/base/Log.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <vector>
+#include <ctime>
+#include <system_error>
+
+namespace game {
+
+bool SqlError::IsTransient() const {
+    switch (Code & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_FULL:
+        case SQLITE_READONLY:
+        case SQLITE_IOERR:
+        case SQLITE_CANTOPEN:
+        case SQLITE_NOMEM:
+        case SQLITE_PERM:
+        case SQLITE_INTERRUPT:
+        case SQLITE_PROTOCOL: return true;
+        default: return false;
+    }
+}
+
+bool SqlError::IsDamage() const {
+    int primary = Code & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+int SqlRow::ColumnCount() const { return sqlite3_column_count(_statement); }
+bool SqlRow::IsNull(int column) const { return sqlite3_column_type(_statement, column) == SQLITE_NULL; }
+bool SqlRow::IsText(int column) const { return sqlite3_column_type(_statement, column) == SQLITE_TEXT; }
+std::int64_t SqlRow::Int64(int column) const { return sqlite3_column_int64(_statement, column); }
+double SqlRow::Double(int column) const { return sqlite3_column_double(_statement, column); }
+std::string SqlRow::Text(int column) const {
+    auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_statement, column));
+    int size = sqlite3_column_bytes(_statement, column);
+    return text ? std::string(text, static_cast<std::size_t>(size)) : std::string();
+}
+
+SqlManager::SqlManager(std::filesystem::path file) : _file(std::move(file)) { Open(); }
+
+SqlManager::~SqlManager() { Close(); }
+
+void SqlManager::Open() {
+    if (_file.empty()) {
+        _inMemory = true;
+        OpenConnection(":memory:");
+        return;
+    }
+    std::error_code ec;
+    if (_file.has_parent_path()) std::filesystem::create_directories(_file.parent_path(), ec);
+    for (int attempt = 0;; ++attempt) {
+        try {
+            OpenConnection(_file.string());
+            return;
+        } catch (const SqlError& e) {
+            Close();
+            if (e.IsDamage() && attempt == 0) {
+                engine::Log::Error("[SqlManager] {} is not a readable database ({})", _file.string(), e.what());
+                MoveAside();
+                continue;
+            }
+            engine::Log::Error("[SqlManager] cannot open {} ({}); progress of this run is kept in memory only",
+                               _file.string(), e.what());
+            _inMemory = true;
+            OpenConnection(":memory:");
+            return;
+        }
+    }
+}
+
+void SqlManager::OpenConnection(const std::string& target) {
+    int rc = sqlite3_open_v2(target.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+                             nullptr);
+    if (rc != SQLITE_OK) {
+        std::string message = _db ? sqlite3_errmsg(_db) : sqlite3_errstr(rc);
+        throw SqlError(rc, message);
+    }
+    sqlite3_extended_result_codes(_db, 1);
+    // A misspelt "column" must be an error, not silently read as a text literal.
+    sqlite3_db_config(_db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(_db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+    // Wait briefly for another process holding the file instead of failing at once.
+    sqlite3_busy_timeout(_db, 200);
+    // Any of these fails with "not a database" on a foreign or damaged file.
+    Execute("PRAGMA journal_mode=WAL;");
+    Execute("PRAGMA synchronous=NORMAL;");
+    std::string verdict;
+    Query("PRAGMA quick_check;", [&](const SqlRow& row) {
+        if (verdict.empty()) verdict = row.Text(0);
+    });
+    if (verdict != "ok") throw SqlError(SQLITE_CORRUPT, "quick_check: " + verdict);
+}
+
+void SqlManager::Close() noexcept {
+    for (auto& [sql, statement] : _statements) sqlite3_finalize(statement);
+    _statements.clear();
+    if (_db) sqlite3_close_v2(_db);
+    _db = nullptr;
+}
+
+void SqlManager::MoveAside() {
+    auto now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    std::filesystem::path aside = _file;
+    aside += std::string(".corrupt-") + stamp;
+    std::error_code ec;
+    for (int n = 1; std::filesystem::exists(aside, ec); ++n) {
+        aside = _file;
+        aside += std::string(".corrupt-") + stamp + "-" + std::to_string(n);
+    }
+    std::filesystem::rename(_file, aside, ec);
+    if (ec) {
+        engine::Log::Error("[SqlManager] could not move {} aside ({})", _file.string(), ec.message());
+        return;
+    }
+    // The journal files belong to the damaged database, not to the fresh one.
+    for (const char* suffix : {"-wal", "-shm"}) {
+        std::filesystem::path side = _file;
+        side += suffix;
+        if (std::filesystem::exists(side, ec)) {
+            std::filesystem::path sideAside = aside;
+            sideAside += suffix;
+            std::filesystem::rename(side, sideAside, ec);
+        }
+    }
+    _movedAside = aside;
+    engine::Log::Error("[SqlManager] the damaged save was kept as {}; a fresh save is started", aside.string());
+}
+
+void SqlManager::MoveAsideAndReopen(std::string_view reason) {
+    engine::Log::Error("[SqlManager] {} is damaged ({})", _file.string(), reason);
+    Close();
+    if (_inMemory) {
+        OpenConnection(":memory:");
+        return;
+    }
+    MoveAside();
+    _inMemory = false;
+    Open();
+}
+
+void SqlManager::CreateTable(std::string_view table, std::span<const SqlColumn> columns) {
+    std::string sql = "CREATE TABLE IF NOT EXISTS \"";
+    sql += table;
+    sql += "\" (";
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        if (i) sql += ", ";
+        sql += '"';
+        sql += columns[i].Name;
+        sql += "\" ";
+        sql += columns[i].Declaration;
+    }
+    sql += ");";
+    Execute(sql);
+}
+
+void SqlManager::CheckTable(std::string_view table, std::span<const SqlColumn> columns) {
+    std::vector<std::string> present;
+    Query("SELECT name FROM pragma_table_info(?);", [&](const SqlRow& row) { present.push_back(row.Text(0)); },
+          std::array<SqlValue, 1>{std::string(table)});
+    if (present.empty()) return;  // missing: created later
+    for (const auto& column : columns) {
+        if (std::find(present.begin(), present.end(), column.Name) == present.end()) {
+            throw SqlError(SQLITE_CORRUPT, "table " + std::string(table) + " has no column " + std::string(column.Name));
+        }
+    }
+}
+
+sqlite3_stmt* SqlManager::Prepared(std::string_view sql) {
+    if (auto it = _statements.find(sql); it != _statements.end()) return it->second;
+    sqlite3_stmt* statement = nullptr;
+    int rc = sqlite3_prepare_v3(_db, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &statement,
+                                nullptr);
+    if (rc != SQLITE_OK) Fail(rc);
+    _statements.emplace(std::string(sql), statement);
+    return statement;
+}
+
+void SqlManager::Bind(sqlite3_stmt* statement, std::span<const SqlValue> params) {
+    for (std::size_t i = 0; i < params.size(); ++i) {
+        int index = static_cast<int>(i) + 1;
+        int rc = std::visit(
+            [&](const auto& v) -> int {
+                using V = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<V, std::monostate>) return sqlite3_bind_null(statement, index);
+                else if constexpr (std::is_same_v<V, std::int64_t>) return sqlite3_bind_int64(statement, index, v);
+                else if constexpr (std::is_same_v<V, double>) return sqlite3_bind_double(statement, index, v);
+                else if constexpr (std::is_same_v<V, std::string>)
+                    return sqlite3_bind_text(statement, index, v.data(), static_cast<int>(v.size()), SQLITE_STATIC);
+                else if constexpr (std::is_same_v<V, SqlShortText>)
+                    return sqlite3_bind_text(statement, index, v.Chars.data(), v.Size, SQLITE_STATIC);
+                else
+                    return sqlite3_bind_text(statement, index, v.Text->data(), static_cast<int>(v.Text->size()),
+                                             SQLITE_STATIC);
+            },
+            params[i]);
+        if (rc != SQLITE_OK) Fail(rc);
+    }
+}
+
+void SqlManager::Fail(int code) const {
+    int extended = _db ? sqlite3_extended_errcode(_db) : code;
+    throw SqlError(extended ? extended : code, _db ? sqlite3_errmsg(_db) : sqlite3_errstr(code));
+}
+
+void SqlManager::Execute(std::string_view sql, std::span<const SqlValue> params) {
+    Query(sql, {}, params);
+}
+
+void SqlManager::Query(std::string_view sql, const std::function<void(const SqlRow&)>& onRow,
+                       std::span<const SqlValue> params) {
+    sqlite3_stmt* statement = Prepared(sql);
+    // Reset on every way out so the cached statement holds no lock and no stale bindings.
+    struct Reset {
+        sqlite3_stmt* s;
+        ~Reset() {
+            sqlite3_reset(s);
+            sqlite3_clear_bindings(s);
+        }
+    } reset{statement};
+    Bind(statement, params);
+    for (;;) {
+        int rc = sqlite3_step(statement);
+        if (rc == SQLITE_DONE) return;
+        if (rc != SQLITE_ROW) Fail(rc);
+        if (onRow) onRow(SqlRow(statement));
+    }
+}
+
+void SqlManager::Begin() { Execute("BEGIN;"); }
+void SqlManager::Commit() { Execute("COMMIT;"); }
+
+void SqlManager::Rollback() noexcept {
+    if (_db && sqlite3_get_autocommit(_db) == 0) sqlite3_exec(_db, "ROLLBACK;", nullptr, nullptr, nullptr);
+}
+
+}  // namespace game

@@ -1,9 +1,0 @@
-#pragma once
-// RectMask: clips the drawing and hit testing of its subtree to its own rect (scroll viewports).
-#include "engine/Component.h"
-
-namespace engine {
-
-class RectMask : public Component {};
-
-}  // namespace engine

@@ -1,0 +1,92 @@
+#pragma once
+// ComponentRegistry: maps a component type name used in scene and prefab documents to a factory
+// and a reader of its authored fields. FieldReader gives the reader typed, strict access to one
+// component's "fields" object; every problem names the file, the object and the field.
+#include "engine/scene/GameObject.h"
+#include "engine/base/Math.h"
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Component;
+
+// Finds objects of the document being built by path ("Root/Child/Grandchild").
+using ObjectLookup = std::function<GameObject*(const std::string& path)>;
+
+class FieldReader {
+public:
+    FieldReader(const nlohmann::json* fields, std::string where, ObjectLookup lookup, std::vector<std::string>& problems);
+
+    bool Has(const std::string& name) const;
+    float Float(const std::string& name, float fallback = 0.0f);
+    double Double(const std::string& name, double fallback = 0.0);
+    int Int(const std::string& name, int fallback = 0);
+    bool Bool(const std::string& name, bool fallback = false);
+    std::string String(const std::string& name, const std::string& fallback = {});
+    Vec2 Vector2(const std::string& name, Vec2 fallback = {});
+    Vec3 Vector3(const std::string& name, Vec3 fallback = {});
+    Color ColorValue(const std::string& name, Color fallback = {});
+    // {"ref": "Root/Child"}: another object of the same document (null when absent or unknown).
+    GameObject* Object(const std::string& name);
+    template <typename T>
+    T* ComponentRef(const std::string& name) {
+        GameObject* o = Object(name);
+        if (!o) return nullptr;
+        T* c = o->GetComponent<T>();
+        if (!c) Problem(name, "the referenced object \"" + o->Name() + "\" has no such component");
+        return c;
+    }
+    // The raw value for readers of lists and nested records (marks the field as read).
+    const nlohmann::json* Raw(const std::string& name);
+
+    void Problem(const std::string& field, const std::string& text);
+    // Records every field that no read asked for as unknown.
+    void Finish();
+    const std::string& Where() const { return _where; }
+    // The document's object lookup, for readers of nested records that hold references.
+    const ObjectLookup& Lookup() const { return _lookup; }
+
+private:
+    const nlohmann::json* Get(const std::string& name);
+    const nlohmann::json* _fields;
+    std::string _where;
+    ObjectLookup _lookup;
+    std::vector<std::string>& _problems;
+    std::vector<std::string> _read;
+};
+
+class ComponentRegistry {
+public:
+    using Factory = std::function<Component&(GameObject&)>;
+    using Reader = std::function<void(Component&, FieldReader&)>;
+
+    // Registers T under `typeName`; `read` (optional) reads its authored fields.
+    template <typename T>
+    void Register(const std::string& typeName, std::function<void(T&, FieldReader&)> read = {}) {
+        Entry e;
+        e.factory = [](GameObject& o) -> Component& { return o.AddComponent<T>(); };
+        if (read) e.reader = [read](Component& c, FieldReader& f) { read(static_cast<T&>(c), f); };
+        _entries[typeName] = std::move(e);
+    }
+    bool Has(const std::string& typeName) const { return _entries.count(typeName) != 0; }
+    // Adds the component to the object; nullptr for an unknown type.
+    Component* Create(const std::string& typeName, GameObject& object) const;
+    // Runs the type's reader (nothing for types without authored fields).
+    void Read(const std::string& typeName, Component& component, FieldReader& fields) const;
+    std::vector<std::string> TypeNames() const;
+
+private:
+    struct Entry {
+        Factory factory;
+        Reader reader;
+    };
+    std::map<std::string, Entry> _entries;
+};
+
+}  // namespace engine

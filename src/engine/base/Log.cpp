@@ -1,0 +1,93 @@
+#include "engine/base/Log.h"
+
+#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/stdout_color_sinks.h>
+#include <spdlog/spdlog.h>
+
+#include <atomic>
+#include <ctime>
+#include <mutex>
+
+namespace engine {
+namespace {
+std::shared_ptr<spdlog::logger> g_logger;
+std::atomic<int> g_errors{0};
+std::atomic<int> g_warnings{0};
+std::atomic<bool> g_quiet{false};
+std::mutex g_lastMutex;
+std::string g_lastError;
+std::string g_lastWarning;
+
+spdlog::logger& Logger() {
+    if (!g_logger) {
+        auto console = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
+        g_logger = std::make_shared<spdlog::logger>("junkhauler", console);
+        g_logger->set_pattern("%H:%M:%S.%e %^%l%$ %v");
+        g_logger->set_level(spdlog::level::info);
+    }
+    return *g_logger;
+}
+}  // namespace
+
+void Log::Init(const std::filesystem::path& logDir, bool verbose) {
+    auto console = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
+    console->set_pattern("%H:%M:%S.%e %^%l%$ %v");
+    std::vector<spdlog::sink_ptr> sinks{console};
+    if (!logDir.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(logDir, ec);
+        std::time_t now = std::time(nullptr);
+        std::tm tm{};
+        localtime_r(&now, &tm);
+        char stamp[32];
+        std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tm);
+        try {
+            auto file = std::make_shared<spdlog::sinks::basic_file_sink_mt>((logDir / (std::string("junkhauler-") + stamp + ".log")).string());
+            file->set_pattern("%Y-%m-%d %H:%M:%S.%e %l %v");
+            sinks.push_back(file);
+        } catch (const std::exception& e) {
+            fmt::print(stderr, "Cannot open log file in {}: {}\n", logDir.string(), e.what());
+        }
+    }
+    g_logger = std::make_shared<spdlog::logger>("junkhauler", sinks.begin(), sinks.end());
+    g_logger->set_level(verbose ? spdlog::level::debug : spdlog::level::info);
+    g_logger->flush_on(spdlog::level::warn);
+    if (g_quiet) console->set_level(spdlog::level::off);
+}
+
+void Log::Shutdown() {
+    if (g_logger) g_logger->flush();
+}
+
+void Log::Info(std::string_view message) {
+    if (!g_quiet) Logger().info(message);
+}
+void Log::Warning(std::string_view message) {
+    ++g_warnings;
+    {
+        std::lock_guard lock(g_lastMutex);
+        g_lastWarning = message;
+    }
+    if (!g_quiet) Logger().warn(message);
+}
+void Log::Error(std::string_view message) {
+    ++g_errors;
+    {
+        std::lock_guard lock(g_lastMutex);
+        g_lastError = message;
+    }
+    if (!g_quiet) Logger().error(message);
+}
+int Log::ErrorCount() { return g_errors; }
+int Log::WarningCount() { return g_warnings; }
+std::string Log::LastError() {
+    std::lock_guard lock(g_lastMutex);
+    return g_lastError;
+}
+std::string Log::LastWarning() {
+    std::lock_guard lock(g_lastMutex);
+    return g_lastWarning;
+}
+void Log::SetQuiet(bool quiet) { g_quiet = quiet; }
+
+}  // namespace engine

@@ -1,0 +1,89 @@
+#pragma once
+// NavMesh: the world's navigation mesh (Recast) baked from static colliders, cached by content hash,
+// and the crowd (Detour) that moves every NavMeshAgent each frame.
+#include "engine/base/Math.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class World;
+class NavMeshAgent;
+class NavMeshObstacle;
+struct DebugLines;
+
+// Bake parameters; distances in world units, angles in degrees.
+struct NavMeshSettings {
+    float cellSize = 0.3f;
+    float cellHeight = 0.2f;
+    float agentHeight = 2.0f;
+    float agentRadius = 0.6f;
+    float agentMaxClimb = 0.4f;
+    float agentMaxSlope = 45.0f;
+    float regionMinSize = 8;     // cells (side of a square)
+    float regionMergeSize = 20;  // cells
+    float edgeMaxLength = 12.0f;
+    float edgeMaxError = 1.3f;
+    int maxAgents = 128;
+    float maxAgentRadius = 3.0f;
+};
+
+enum class NavBakeResult { Baked = 0, LoadedFromCache = 1, Empty = 2 };
+
+class NavMesh {
+public:
+    // The world's navigation, created (and owned by the world) on first use.
+    static NavMesh& Of(World& world);
+
+    explicit NavMesh(World& world);
+    NavMesh(const NavMesh&) = delete;
+    NavMesh& operator=(const NavMesh&) = delete;
+    ~NavMesh();
+
+    // Where baked meshes are kept ("<data-dir>/cache"); empty: no cache.
+    void SetCacheDirectory(std::filesystem::path dir) { _cacheDir = std::move(dir); }
+    const std::filesystem::path& CacheDirectory() const { return _cacheDir; }
+    void SetSettings(const NavMeshSettings& s) { _settings = s; }
+    const NavMeshSettings& Settings() const { return _settings; }
+
+    // Bakes from the enabled, solid, non-moving colliders of the world's physics (or loads the cached
+    // bake of the same geometry). Call again after gates open or barriers move; agents keep their goals.
+    NavBakeResult Bake();
+    bool IsReady() const;
+    std::uint64_t ContentHash() const { return _hash; }
+    int PolygonCount() const;
+
+    // Nearest point on the mesh within maxDistance (horizontal and vertical).
+    bool SamplePosition(const Vec3& position, float maxDistance, Vec3& result) const;
+    // Corner points of the shortest path (start and end included); false when none.
+    bool CalculatePath(const Vec3& from, const Vec3& to, std::vector<Vec3>& corners) const;
+    void DrawDebug(DebugLines& out) const;
+
+    // Runs the crowd for dt seconds (the Update hook does this each frame).
+    void UpdateCrowd(float dt);
+
+    // ---- used by the navigation components ----
+    void Register(NavMeshAgent& agent);
+    void Unregister(NavMeshAgent& agent);
+    void Register(NavMeshObstacle& obstacle);
+    void Unregister(NavMeshObstacle& obstacle);
+
+    struct Impl;
+    Impl& GetImpl() const { return *_impl; }
+
+private:
+    void RebuildCrowd();
+    World& _world;
+    NavMeshSettings _settings;
+    std::filesystem::path _cacheDir;
+    std::uint64_t _hash = 0;
+    std::unique_ptr<Impl> _impl;
+    std::vector<NavMeshAgent*> _agents;
+    std::vector<NavMeshObstacle*> _obstacles;
+    std::uint64_t _hook = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+// Component: behaviour attached to a GameObject, with the lifecycle hooks the loop calls.
+#include "engine/time/Routine.h"
+
+#include <string>
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class World;
+class Container;
+struct Time;
+
+class Component {
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    virtual ~Component();
+
+    GameObject& gameObject() const { return *_gameObject; }
+    Transform& transform() const;
+    World& GetWorld() const;
+    const Time& GetTime() const;
+
+    bool Enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    // Enabled and its object active in the hierarchy.
+    bool IsActiveAndEnabled() const;
+    bool IsDestroyed() const { return _destroyed; }
+
+    // Lifecycle, called by the engine.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnBecameVisible() {}
+    virtual void OnBecameInvisible() {}
+    // Called by the DI container when the object is instantiated through it.
+    virtual void Inject(Container&) {}
+    // Type name for messages.
+    virtual std::string TypeName() const;
+
+    // Routines owned by this component: they stop when it is disabled or destroyed.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle& handle);
+    void StopAllRoutines();
+
+private:
+    friend class GameObject;
+    friend class World;
+    GameObject* _gameObject = nullptr;
+    bool _enabled = true;
+    bool _awoken = false;
+    bool _started = false;
+    bool _enabledCalled = false;  // OnEnable ran without a matching OnDisable
+    bool _destroyed = false;
+    std::size_t _index = 0;       // slot in the world's component list
+};
+
+}  // namespace engine

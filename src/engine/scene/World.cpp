@@ -1,0 +1,323 @@
+#include "engine/scene/World.h"
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Container.h"
+#include "engine/scene/GameObject.h"
+#include "engine/base/Log.h"
+#include "engine/scene/SceneManager.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+// The loop boundary: nothing escaping a hook ends the game.
+template <typename F>
+inline void Guarded(const char* where, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        Log::Error("Exception in {}: {}", where, e.what());
+    } catch (...) {
+        Log::Error("Unknown exception in {}", where);
+    }
+}
+}  // namespace
+
+void World::Guard(const char* where, const std::function<void()>& f) { Guarded(where, f); }
+
+World::World() : _clock(&_systemClock), _scenes(std::make_unique<SceneManager>(*this)) {}
+
+World::~World() {
+    Guarded("Destroying", [&] { Destroying.Invoke(); });
+    // Destroy roots first so every component gets its OnDisable/OnDestroy while the world exists.
+    for (GameObject* root : RootObjects())
+        if (IsAlive(root)) DestroyImmediate(*root);
+    _routines.StopAll();
+}
+
+std::vector<GameObject*> World::RootObjects() const {
+    std::vector<GameObject*> out;
+    for (auto& o : _objects)
+        if (!o->transform().Parent() && !o->IsDestroyed()) out.push_back(o.get());
+    return out;
+}
+
+bool World::IsAlive(const GameObject* object) const { return object && _index.count(object) && !object->IsDestroyed(); }
+
+GameObject& World::CreateObject(std::string name, Transform* parent, Scene* scene) {
+    if (!scene) scene = parent ? parent->gameObject().GetScene() : _scenes->ActiveScene();
+    if (!scene) scene = &_scenes->CreateScene("Untitled");
+    auto obj = std::make_unique<GameObject>(*this, scene, std::move(name));
+    GameObject& ref = *obj;
+    _index[&ref] = _objects.size();
+    _objects.push_back(std::move(obj));
+    if (parent) ref.transform().SetParent(parent, false);
+    return ref;
+}
+
+GameObject& World::Instantiate(const std::string& name, const ObjectBuilder& builder, Transform* parent, Container* container,
+                               Scene* scene) {
+    ++_buildDepth;
+    GameObject* root = nullptr;
+    try {
+        root = &CreateObject(name, parent, scene);
+        if (builder) builder(*root);
+    } catch (...) {
+        --_buildDepth;
+        if (root) DestroyImmediate(*root);
+        throw;
+    }
+    if (--_buildDepth > 0) return *root;  // the outermost Instantiate finishes the whole tree
+
+    // Awake, then injection, then enable, each over the whole tree in order.
+    std::vector<Component*> comps;
+    std::function<void(GameObject&)> collect = [&](GameObject& o) {
+        for (auto& c : o.Components()) comps.push_back(c.get());
+        for (Transform* t : o.transform().Children()) collect(t->gameObject());
+    };
+    collect(*root);
+    for (Component* c : comps)
+        if (!c->_awoken && !c->_destroyed && c->gameObject().ActiveInHierarchy()) {
+            c->_awoken = true;
+            Guarded("Awake", [c] { c->Awake(); });
+        }
+    if (container)
+        for (Component* c : comps)
+            if (!c->_destroyed) Guarded("Inject", [&] { c->Inject(*container); });
+    for (Component* c : comps)
+        if (!c->_destroyed && c->_enabled && !c->_enabledCalled && c->gameObject().ActiveInHierarchy()) ComponentEnabled(*c);
+    return *root;
+}
+
+void World::Register(Component& c) {
+    c._index = _components.size();
+    _components.push_back(&c);
+}
+
+void World::QueueStart(Component& c) {
+    if (!c._started) _pendingStart.push_back(&c);
+}
+
+void World::ComponentEnabled(Component& c) {
+    c._enabledCalled = true;
+    Guarded("OnEnable", [&] { c.OnEnable(); });
+    QueueStart(c);
+}
+
+void World::ComponentDisabled(Component& c) {
+    c._enabledCalled = false;
+    _routines.StopAllOf(&c);
+    Guarded("OnDisable", [&] { c.OnDisable(); });
+}
+
+void World::Destroy(GameObject& object, float delaySeconds) {
+    if (object._destroyed) return;
+    if (delaySeconds > 0) _delayedDestroy.push_back({&object, delaySeconds});
+    else _pendingDestroy.push_back(&object);
+}
+
+void World::DontDestroyOnLoad(GameObject& object) {
+    GameObject* root = &object.transform().Root()->gameObject();
+    std::function<void(GameObject&)> move = [&](GameObject& o) {
+        o._scene = &_scenes->PersistentScene();
+        for (Transform* t : o.transform().Children()) move(t->gameObject());
+    };
+    move(*root);
+}
+
+void World::DestroyImmediate(GameObject& object) { DestroyNow(object); }
+
+void World::DestroyNow(GameObject& o) {
+    if (o._destroyed || !_index.count(&o)) return;
+    // Disable hooks first (the subtree stops being active), then destroy hooks, children first.
+    if (o.ActiveInHierarchy()) o.ApplyActivation(false);
+    o._destroyed = true;
+    auto children = o.transform().Children();
+    for (Transform* c : children) {
+        c->gameObject()._activeSelf = false;  // already disabled above; skip a second pass
+        DestroyNow(c->gameObject());
+    }
+    for (auto& c : o._components) {
+        if (c->_destroyed) continue;
+        if (c->_enabledCalled) ComponentDisabled(*c);
+        _routines.StopAllOf(c.get());
+        c->_destroyed = true;
+        Guarded("OnDestroy", [&] { c->OnDestroy(); });
+        _components[c->_index] = nullptr;
+        _compactComponents = true;
+    }
+    o.transform().DetachFromParent();
+    std::erase(_pendingStart, nullptr);
+    // Free the object: swap-remove from the owner list.
+    std::size_t i = _index[&o];
+    _index.erase(&o);
+    std::unique_ptr<GameObject> doomed = std::move(_objects[i]);
+    if (i != _objects.size() - 1) {
+        _objects[i] = std::move(_objects.back());
+        _index[_objects[i].get()] = i;
+    }
+    _objects.pop_back();
+    for (auto& p : _pendingStart)
+        if (p && &p->gameObject() == doomed.get()) p = nullptr;
+    std::erase(_pendingStart, nullptr);
+    std::erase(_pendingDestroy, doomed.get());
+    std::erase_if(_delayedDestroy, [&](const DelayedDestroy& d) { return d.object == doomed.get(); });
+    std::erase_if(_pendingComponentDestroy, [&](Component* c) { return &c->gameObject() == doomed.get(); });
+}
+
+GameObject* World::FindWithTag(const std::string& tag) const {
+    for (auto& o : _objects)
+        if (!o->_destroyed && o->Tag() == tag && o->ActiveInHierarchy()) return o.get();
+    return nullptr;
+}
+
+std::vector<GameObject*> World::FindAllWithTag(const std::string& tag) const {
+    std::vector<GameObject*> out;
+    for (auto& o : _objects)
+        if (!o->_destroyed && o->Tag() == tag) out.push_back(o.get());
+    return out;
+}
+
+GameObject* World::FindByName(const std::string& name) const {
+    for (auto& o : _objects)
+        if (!o->_destroyed && o->Name() == name) return o.get();
+    return nullptr;
+}
+
+EventToken World::AddHook(LoopPhase phase, std::function<void()> hook) {
+    EventToken t = _nextHook++;
+    _hooks[static_cast<int>(phase)].push_back({t, std::move(hook), true});
+    return t;
+}
+
+void World::RemoveHook(EventToken token) {
+    for (auto& list : _hooks)
+        for (auto& h : list)
+            if (h.token == token) h.alive = false;
+}
+
+void World::RunHooks(LoopPhase p) {
+    auto& list = _hooks[static_cast<int>(p)];
+    const std::size_t n = list.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!list[i].alive) continue;
+        auto fn = list[i].fn;
+        Guarded("loop hook", fn);
+    }
+    std::erase_if(list, [](const Hook& h) { return !h.alive; });
+}
+
+void World::RunStarts() {
+    while (!_pendingStart.empty()) {
+        auto batch = std::move(_pendingStart);
+        _pendingStart.clear();
+        for (Component* c : batch) {
+            if (!c || c->_started || c->_destroyed || !c->IsActiveAndEnabled()) continue;
+            c->_started = true;
+            Guarded("Start", [c] { c->Start(); });
+        }
+    }
+}
+
+void World::FixedStep() {
+    _time.inFixedStep = true;
+    _time.deltaTime = _time.fixedDeltaTime;
+    RunHooks(LoopPhase::FixedPhysics);
+    RunHooks(LoopPhase::FixedEvents);
+    const std::size_t n = _components.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = _components[i];
+        if (c && c->_started && c->_enabledCalled) Guarded("FixedUpdate", [c] { c->FixedUpdate(); });
+    }
+    Guarded("fixed routines", [&] { _routines.AfterFixedStep(); });
+    RunHooks(LoopPhase::FixedLate);
+    _time.inFixedStep = false;
+}
+
+void World::Frame(double realDelta) {
+    if (realDelta < 0) realDelta = 0;
+    float scaled = static_cast<float>(std::min<double>(realDelta, _maxDelta)) * _time.timeScale;
+    _time.unscaledDeltaTime = static_cast<float>(realDelta);
+    _time.unscaledTime += realDelta;
+    _time.realtimeSinceStartup = _time.unscaledTime;
+
+    RunStarts();
+
+    _accumulator += scaled;
+    int steps = 0;
+    while (_time.timeScale > 0 && _accumulator >= _time.fixedDeltaTime - 1e-7 && steps < _maxStepsPerFrame) {
+        _accumulator -= _time.fixedDeltaTime;
+        _time.frameDeltaTime = scaled;
+        FixedStep();
+        ++steps;
+    }
+    if (steps == _maxStepsPerFrame) _accumulator = std::min<double>(_accumulator, _time.fixedDeltaTime);
+
+    _time.deltaTime = scaled;
+    _time.frameDeltaTime = scaled;
+    _time.time += scaled;
+    _time.timeSinceLevelLoad += scaled;
+
+    const std::size_t n = _components.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = _components[i];
+        if (c && c->_started && c->_enabledCalled) Guarded("Update", [c] { c->Update(); });
+    }
+    RunHooks(LoopPhase::Update);
+    Guarded("routines", [&] { _routines.Tick(scaled, realDelta); });
+    RunHooks(LoopPhase::Tweens);
+    const std::size_t n2 = _components.size();
+    for (std::size_t i = 0; i < n2; ++i) {
+        Component* c = _components[i];
+        if (c && c->_started && c->_enabledCalled) Guarded("LateUpdate", [c] { c->LateUpdate(); });
+    }
+    RunHooks(LoopPhase::Late);
+    RunHooks(LoopPhase::UI);
+    RunHooks(LoopPhase::Render);
+    RunHooks(LoopPhase::EndOfFrame);
+    ProcessDestroys();
+    _scenes->ProcessPending();
+    ++_time.frameCount;
+}
+
+void World::RunFrames(int n, double delta) {
+    for (int i = 0; i < n; ++i) Frame(delta);
+}
+
+void World::ProcessDestroys() {
+    for (auto& d : _delayedDestroy) {
+        d.remaining -= _time.deltaTime;
+        if (d.remaining <= 0) _pendingDestroy.push_back(d.object);
+    }
+    std::erase_if(_delayedDestroy, [](const DelayedDestroy& d) { return d.remaining <= 0; });
+
+    auto comps = std::move(_pendingComponentDestroy);
+    _pendingComponentDestroy.clear();
+    for (Component* c : comps) {
+        if (c->_destroyed) continue;
+        if (c->_enabledCalled) ComponentDisabled(*c);
+        _routines.StopAllOf(c);
+        c->_destroyed = true;
+        Guarded("OnDestroy", [c] { c->OnDestroy(); });
+        _components[c->_index] = nullptr;
+        _compactComponents = true;
+        auto& list = c->_gameObject->_components;
+        for (auto& p : _pendingStart)
+            if (p == c) p = nullptr;
+        std::erase_if(list, [c](const std::unique_ptr<Component>& u) { return u.get() == c; });
+    }
+    while (!_pendingDestroy.empty()) {
+        auto batch = std::move(_pendingDestroy);
+        _pendingDestroy.clear();
+        for (GameObject* o : batch)
+            if (_index.count(o)) DestroyNow(*o);
+    }
+    if (_compactComponents) {
+        std::erase(_components, nullptr);
+        for (std::size_t i = 0; i < _components.size(); ++i) _components[i]->_index = i;
+        _compactComponents = false;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,209 @@
+#pragma once
+// World: the runtime that owns every scene object and runs the frame loop.
+#include "engine/time/Clock.h"
+#include "engine/base/Event.h"
+#include "engine/base/Random.h"
+#include "engine/time/RoutineScheduler.h"
+#include "engine/time/Time.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+class Component;
+class Container;
+class Scene;
+class SceneManager;
+class Transform;
+
+// Where a loop hook runs; see World::Frame for the order.
+enum class LoopPhase {
+    FixedPhysics,  // physics step
+    FixedEvents,   // trigger and collision events of the step just taken
+    FixedLate,     // after fixed hooks and fixed-step routines (delayed callbacks)
+    Update,        // after components' Update
+    Tweens,
+    Late,          // after components' LateUpdate (camera rig)
+    UI,
+    Render,
+    EndOfFrame,
+    Count
+};
+
+// Builds the content of a fresh object (components, children); used by Instantiate.
+using ObjectBuilder = std::function<void(GameObject& root)>;
+
+class World {
+public:
+    World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+    ~World();
+
+    // ---- objects ----
+    // Creates an object in the active scene (or `scene`), as a child of `parent` when given.
+    GameObject& CreateObject(std::string name, Transform* parent = nullptr, Scene* scene = nullptr);
+    // Creates an object tree in one go: the builder fills it, then every component is awoken,
+    // injected by `container` (when given) and enabled, in tree order.
+    GameObject& Instantiate(const std::string& name, const ObjectBuilder& builder, Transform* parent = nullptr,
+                            Container* container = nullptr, Scene* scene = nullptr);
+    // Takes effect at the end of the frame (after `delaySeconds` of game time when given).
+    void Destroy(GameObject& object, float delaySeconds = 0.0f);
+    void DestroyImmediate(GameObject& object);
+    // Keeps the object (a root) alive when scenes are replaced.
+    void DontDestroyOnLoad(GameObject& object);
+
+    GameObject* FindWithTag(const std::string& tag) const;
+    std::vector<GameObject*> FindAllWithTag(const std::string& tag) const;
+    GameObject* FindByName(const std::string& name) const;
+    template <typename T>
+    T* FindObjectOfType() const {
+        for (auto& o : _objects)
+            if (auto* c = FindIn<T>(*o)) return c;
+        return nullptr;
+    }
+    template <typename T>
+    std::vector<T*> FindObjectsOfType() const {
+        std::vector<T*> out;
+        for (auto& o : _objects)
+            if (auto* c = FindIn<T>(*o)) out.push_back(c);
+        return out;
+    }
+    std::size_t ObjectCount() const { return _objects.size(); }
+    std::vector<GameObject*> RootObjects() const;
+    bool IsAlive(const GameObject* object) const;
+
+    // ---- loop ----
+    // One frame of `realDelta` seconds. Order:
+    //   1. pending Start hooks (objects created last frame start now)
+    //   2. fixed steps from the accumulator (none at time scale 0), each:
+    //      FixedPhysics hooks, FixedEvents hooks, components' FixedUpdate,
+    //      routines waiting for the fixed step, FixedLate hooks (due delayed callbacks)
+    //   3. components' Update, Update hooks
+    //   4. routines (game-time and real-time waits, frames, conditions)
+    //   5. Tweens hooks
+    //   6. components' LateUpdate, Late hooks
+    //   7. UI hooks, Render hooks, EndOfFrame hooks
+    //   8. deferred destruction
+    // An exception escaping any hook, routine or handler is logged and the frame goes on.
+    void Frame(double realDelta);
+    // Runs n frames of the fixed headless delta.
+    void RunFrames(int n, double delta = 1.0 / 60.0);
+
+    EventToken AddHook(LoopPhase phase, std::function<void()> hook);
+    void RemoveHook(EventToken token);
+
+    Time& GetTime() { return _time; }
+    const Time& GetTime() const { return _time; }
+    void SetTimeScale(float s) { _time.timeScale = s < 0 ? 0 : s; }
+    // Longest scaled frame delta fed to the accumulator (a long hitch does not explode into steps).
+    void SetMaximumDeltaTime(float s) { _maxDelta = s; }
+    void ResetLevelTime() { _time.timeSinceLevelLoad = 0; }
+
+    RoutineScheduler& Routines() { return _routines; }
+    RoutineHandle StartRoutine(Routine r, Component* owner = nullptr) { return _routines.Start(std::move(r), owner); }
+
+    Random& Rng() { return _random; }
+    const IClock& Clock() const { return *_clock; }
+    // The world does not own the clock; the default is the system clock.
+    void SetClock(const IClock& clock) { _clock = &clock; }
+
+    SceneManager& Scenes() { return *_scenes; }
+
+    // Engine systems (physics, renderer, UI, audio) register themselves here by type.
+    template <typename T>
+    void SetSystem(T* system) { _systems[std::type_index(typeid(T))] = system; }
+    template <typename T>
+    T* GetSystem() const {
+        auto it = _systems.find(std::type_index(typeid(T)));
+        return it == _systems.end() ? nullptr : static_cast<T*>(it->second);
+    }
+    // Registers a system like SetSystem and keeps it alive as long as the world: it is destroyed
+    // after every object, so components may still use it in OnDisable/OnDestroy.
+    template <typename T>
+    T& OwnSystem(std::unique_ptr<T> system) {
+        T* raw = system.get();
+        _ownedSystems.push_back(OwnedSystem(system.release(), [](void* p) { delete static_cast<T*>(p); }));
+        SetSystem<T>(raw);
+        return *raw;
+    }
+
+    // Application events: pause(true)/resume(false), focus, quit.
+    Event<bool> ApplicationPause;
+    Event<bool> ApplicationFocus;
+    Event<> ApplicationQuit;
+    // Raised as the world is torn down, before objects are destroyed.
+    Event<> Destroying;
+
+    // Runs a callable, logging anything it throws (the loop boundary).
+    static void Guard(const char* where, const std::function<void()>& f);
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class SceneManager;
+    template <typename T>
+    static T* FindIn(GameObject& o);
+
+    void Register(Component& c);
+    void QueueStart(Component& c);
+    void RunStarts();
+    void FixedStep();
+    void RunHooks(LoopPhase p);
+    void ProcessDestroys();
+    void DestroyNow(GameObject& o);
+    void ComponentEnabled(Component& c);
+    void ComponentDisabled(Component& c);
+    void OnObjectCreated(GameObject& o);
+
+    std::vector<std::unique_ptr<GameObject>> _objects;
+    std::unordered_map<const GameObject*, std::size_t> _index;
+    std::vector<Component*> _components;  // all live components, for the hook passes
+    std::vector<Component*> _pendingStart;
+    std::vector<GameObject*> _pendingDestroy;
+    struct DelayedDestroy {
+        GameObject* object;
+        double remaining;
+    };
+    std::vector<DelayedDestroy> _delayedDestroy;
+    std::vector<Component*> _pendingComponentDestroy;
+    struct Hook {
+        EventToken token;
+        std::function<void()> fn;
+        bool alive;
+    };
+    std::vector<Hook> _hooks[static_cast<int>(LoopPhase::Count)];
+    EventToken _nextHook = 1;
+    int _buildDepth = 0;
+    bool _compactComponents = false;
+
+    Time _time;
+    double _accumulator = 0;
+    float _maxDelta = 1.0f / 3.0f;
+    int _maxStepsPerFrame = 8;
+    RoutineScheduler _routines;
+    Random _random;
+    SystemClock _systemClock;
+    const IClock* _clock;
+    std::unique_ptr<SceneManager> _scenes;
+    std::unordered_map<std::type_index, void*> _systems;
+    using OwnedSystem = std::unique_ptr<void, void (*)(void*)>;
+    std::vector<OwnedSystem> _ownedSystems;  // keep last: destroyed first, after the destructor body
+};
+
+}  // namespace engine
+
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+template <typename T>
+T* World::FindIn(GameObject& o) {
+    return o.IsDestroyed() ? nullptr : o.GetComponent<T>();
+}
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+// SpriteAtlas: one RGBA texture holding every UI sprite, built at start-up from procedural
+// icons (so the UI has art without files); sprites are looked up by name.
+#include "engine/base/Math.h"
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+struct Sprite {
+    std::string name;
+    int x = 0, y = 0, width = 0, height = 0;  // pixels in the atlas (origin top-left)
+    Vec4 uv{0, 0, 1, 1};                       // u0, v0 (top-left), u1, v1 (bottom-right)
+};
+
+class SpriteAtlas {
+public:
+    // Icon names the atlas is built with.
+    static const std::vector<std::string>& IconNames();
+
+    // Builds the atlas with every procedural icon at `iconSize` pixels.
+    explicit SpriteAtlas(int iconSize = 96);
+
+    const Sprite* Find(const std::string& name) const;
+    // Adds or replaces a sprite from RGBA8 pixels (row-major, top row first).
+    const Sprite& Add(const std::string& name, int width, int height, const std::vector<std::uint8_t>& rgba);
+    // A fully opaque white region: untextured quads sample it.
+    const Sprite& White() const { return *Find("white"); }
+
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    const std::vector<std::uint8_t>& Pixels() const { return _pixels; }
+    // Bumped on every change, so the window re-uploads the texture only when needed.
+    unsigned Version() const { return _version; }
+    std::size_t Count() const { return _sprites.size(); }
+
+private:
+    void Grow(int minHeight);
+    void Place(int width, int height, int& x, int& y);
+    void UpdateUvs();
+
+    int _width = 1024;
+    int _height = 256;
+    int _shelfX = 0, _shelfY = 0, _shelfHeight = 0;
+    std::vector<std::uint8_t> _pixels;
+    std::unordered_map<std::string, Sprite> _sprites;
+    unsigned _version = 1;
+};
+
+// Rasterises one procedural icon (RGBA8, size x size); unknown names give an empty vector.
+std::vector<std::uint8_t> RenderIcon(const std::string& name, int size);
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#include "uikit/DialogCaller.h"
+
+#include "audio/AudioController.h"
+#include "audio/SoundPlayer.h"
+#include "engine/ui/Button.h"
+#include "engine/scene/Container.h"
+#include "engine/scene/GameObject.h"
+#include "uikit/IDialogController.h"
+
+namespace game {
+
+void DialogCaller::Inject(engine::Container& container) {
+    _dialogController = container.TryResolve<IDialogController>();
+    _audioController = container.TryResolve<AudioController>();
+    if (_dialogController && IsActiveAndEnabled() && !_announced) {
+        _dialogController->AddCaller(this, _type, nullptr);
+        _announced = true;
+    }
+}
+
+void DialogCaller::Awake() {
+    if (auto* button = gameObject().GetComponent<engine::Button>())
+        _clickToken = button->onClick.Subscribe([this] { OpenAttachedDialog(); });
+}
+
+void DialogCaller::OnEnable() {
+    if (_dialogController && !_announced) {
+        _dialogController->AddCaller(this, _type, nullptr);
+        _announced = true;
+    }
+}
+
+void DialogCaller::OnDisable() {
+    if (_dialogController && _announced) _dialogController->RemoveCaller(this, _type);
+    _announced = false;
+}
+
+void DialogCaller::OnDestroy() {
+    if (_clickToken)
+        if (auto* button = gameObject().GetComponent<engine::Button>()) button->onClick.Unsubscribe(_clickToken);
+    _clickToken = 0;
+}
+
+void DialogCaller::OpenAttachedDialog() {
+    if (_audioController) _audioController->GetSoundPlayer().PlaySoundByType(SoundPlayer::SoundType::CLICK, ClickVolume);
+    if (!_dialogController) return;
+    if (_type == DialogType::PREM_SHOP)
+        _dialogController->OpenDialog(DialogType::PREM_SHOP, std::make_unique<PremShopDialogInitArgs>());
+    else
+        _dialogController->OpenDialog(_type);
+}
+
+}  // namespace game

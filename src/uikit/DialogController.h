@@ -1,0 +1,67 @@
+#pragma once
+// DialogController: the one dialog service of the run: an entry per authored dialog, a queue of
+// open requests shown one at a time in request order, and the parent dialogs appear under
+// (re-found on every scene load). Dialogs are created through the container of the scene they
+// open in, falling back to the application-wide one.
+#include "uikit/DialogConfig.h"
+#include "uikit/DialogInfo.h"
+#include "uikit/IDialogController.h"
+
+#include <deque>
+#include <map>
+#include <memory>
+
+namespace engine {
+class Container;
+class PrefabLibrary;
+class Scene;
+class Transform;
+class World;
+}  // namespace engine
+
+namespace game {
+
+class DialogController final : public IDialogController {
+public:
+    // Takes the world, the asset store and the prefab library from the container.
+    DialogController(const DialogConfig& config, engine::Container& container);
+    ~DialogController() override;
+
+    void OpenDialog(DialogType type, std::unique_ptr<DialogInitArgs> args) override;
+    using IDialogController::OpenDialog;
+    void AddCaller(const void* caller, DialogType type, std::function<void()> onDialogReady) override;
+    void RemoveCaller(const void* caller, DialogType type) override;
+    bool IsDialogOpened(DialogType type) const override;
+    bool IsAnyDialogOpened() const override;
+
+    void AddDialogToQueue(DialogInfo& info, std::unique_ptr<DialogInitArgs> args);
+    void TryOpenDialog();
+
+    DialogInfo* Info(DialogType type) const;
+    engine::Transform* DialogParent() const { return _dialogParent; }
+    engine::Container& ContainerForDialogs() const;
+    engine::PrefabLibrary& Prefabs() const { return _prefabs; }
+    std::size_t QueuedCount() const { return _dialogsQueue.size(); }
+
+private:
+    void UpdateDialogParent();
+    void OnSceneLoaded(engine::Scene& scene);
+    void OnWorldDestroying();
+    void OnDialogOpened(DialogType type) { DialogOpened.Invoke(type); }
+    void OnDialogClosed(DialogType type);
+
+    struct Queued {
+        DialogInfo* info;
+        std::unique_ptr<DialogInitArgs> args;
+    };
+    const DialogConfig& _config;
+    engine::Container& _diContainer;
+    engine::World* _world;
+    engine::PrefabLibrary& _prefabs;
+    std::map<DialogType, std::unique_ptr<DialogInfo>> _dialogsInfo;
+    std::deque<Queued> _dialogsQueue;
+    engine::Transform* _dialogParent = nullptr;
+    bool _opening = false;
+};
+
+}  // namespace game

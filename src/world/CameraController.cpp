@@ -1,0 +1,132 @@
+#include "world/CameraController.h"
+
+#include "engine/scene/Container.h"
+#include "engine/scene/GameObject.h"
+#include "engine/base/Log.h"
+#include "engine/render/VirtualCamera.h"
+#include "engine/scene/World.h"
+#include "trash/Barrier.h"
+#include "trash/CompositeSpawnerUnit.h"
+#include "trash/GarbageParent.h"
+#include "truck/MovementCoreAgent.h"
+#include "truck/PlayerInstanceController.h"
+#include "truck/Zorbel.h"
+#include "uikit/IDialogController.h"
+#include "world/GameLocation.h"
+#include "world/LocationController.h"
+
+namespace game {
+
+void CameraController::Initialize(PlayerInstanceController& playerInstanceController,
+                                  LocationController* locationController, IDialogController* dialogController) {
+    _player = &playerInstanceController;
+    _movementCore = &playerInstanceController.GetMovementCore();
+    _dialogController = dialogController;
+    _locationConnections.clear();
+    if (locationController)
+        for (GameLocation* location : locationController->Locations())
+            _locationConnections.push_back(location->SpawnerBecameAvailable.Connect(
+                [this](GameLocation&, CompositeSpawnerUnit& unit) { ShowUnit(unit); }));
+    _instanceChanged = playerInstanceController.InstanceChanged.Connect([this](Zorbel& truck) { SetWatchedObject(truck); });
+    if (Zorbel* truck = playerInstanceController.Instance()) SetWatchedObject(*truck);
+    _shaker = std::make_unique<CameraShaker>(*this);
+    if (_mainCamera) _mainCamera->SetPriority(DefaultMainCamPriority);
+    if (_additionalCamera) _additionalCamera->SetPriority(DefaultMainCamPriority - 1);
+}
+
+void CameraController::Inject(engine::Container& container) {
+    if (_player) return;
+    auto* player = container.TryResolve<PlayerInstanceController>();
+    if (!player) {
+        engine::Log::Warning("[CameraController] No player in the scene; the camera stays where it is");
+        return;
+    }
+    Initialize(*player, container.TryResolve<LocationController>(), container.TryResolve<IDialogController>());
+}
+
+void CameraController::SetWatchedObject(Zorbel&) {
+    if (!_mainCamera || !_movementCore) return;
+    MovementCoreAgent* agent = _movementCore->CurrentAgent();
+    if (!agent) return;
+    _mainCamera->SetFollow(&agent->Transform());
+    // A new truck appears at the spawn point: the view jumps there instead of gliding across.
+    _mainCamera->SnapToTarget();
+}
+
+void CameraController::ShowUnit(CompositeSpawnerUnit& unit) {
+    const auto& items = unit.ViewItems();
+    engine::Transform* target = nullptr;
+    if (items.HasBarrier && items.Barrier) target = &items.Barrier->transform();
+    else if (items.GarbageParent) target = &items.GarbageParent->transform();
+    if (!target) {
+        engine::Log::Warning("[CameraController] Unit {} has neither barrier nor garbage parent; no shot", unit.UnitId());
+        return;
+    }
+    ShowTarget(*target);
+}
+
+void CameraController::ShowTarget(engine::Transform& target) {
+    if (_busy) return;
+    _busy = true;
+    if (!_dialogController || !_dialogController->IsAnyDialogOpened()) {
+        StartShot(target);
+        return;
+    }
+    _pendingTarget = &target.gameObject();
+    _dialogClosed = _dialogController->DialogClosed.Connect([this](DialogType) {
+        if (_dialogController->IsAnyDialogOpened()) return;
+        _dialogClosed.Disconnect();
+        engine::GameObject* pending = _pendingTarget;
+        _pendingTarget = nullptr;
+        if (pending && GetWorld().IsAlive(pending)) StartShot(pending->transform());
+        else _busy = false;  // the unit went away while the dialogs were open
+    });
+}
+
+void CameraController::StartShot(engine::Transform& target) {
+    if (!_additionalCamera) {
+        _busy = false;
+        return;
+    }
+    _additionalCamera->SetFollow(&target);
+    _additionalCamera->SetPriority(DefaultMainCamPriority + 1);
+    StartRoutine(ShotRoutine());
+}
+
+engine::Routine CameraController::ShotRoutine() {
+    co_await engine::WaitForSeconds(UnitShotDuration);
+    if (_additionalCamera) _additionalCamera->SetPriority(DefaultMainCamPriority - 1);
+    _busy = false;
+}
+
+void CameraController::ShakeCamera(float amplitude, float frequency, float duration) {
+    if (!_mainCamera) return;
+    if (!_shaker) _shaker = std::make_unique<CameraShaker>(*this);
+    _shaker->ShakeCamera(*_mainCamera, amplitude, frequency, duration);
+}
+
+void CameraController::SwitchCameraMode(Mode mode) {
+    if (!_mainCamera) return;
+    switch (mode) {
+        case Mode::Default:
+            _mainCamera->SetBody(engine::CameraBody::Framing);
+            _mainCamera->SetCameraDistance(90);
+            _mainCamera->SetFramingEuler({55, 0, 0});
+            break;
+        case Mode::ThirdPerson:
+            _mainCamera->SetBody(engine::CameraBody::ThirdPerson);
+            _mainCamera->SetFollowOffset({0, 6, -15});
+            break;
+        default:
+            return;
+    }
+    _mode = mode;
+}
+
+void CameraController::OnDestroy() {
+    _instanceChanged.Disconnect();
+    _locationConnections.clear();
+    _dialogClosed.Disconnect();
+}
+
+}  // namespace game

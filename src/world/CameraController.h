@@ -1,0 +1,79 @@
+#pragma once
+// CameraController: keeps the main virtual camera on the player's current truck, swings the
+// additional camera to a spawner unit that has just unlocked, and shakes the view on request.
+#include "engine/scene/Component.h"
+#include "engine/base/Event.h"
+#include "truck/CameraShaker.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace engine {
+class VirtualCamera;
+}
+
+namespace game {
+
+class CompositeSpawnerUnit;
+class GameLocation;
+class IDialogController;
+class IMovementCore;
+class LocationController;
+class PlayerInstanceController;
+class Zorbel;
+
+class CameraController final : public engine::Component {
+public:
+    enum class Mode : std::int32_t { Default = 0, ThirdPerson = 1 };
+    static constexpr int DefaultMainCamPriority = 100;
+    static constexpr float UnitShotDuration = 2.0f;  // seconds
+
+    // Authored: the main and the additional virtual camera.
+    void SetCameras(engine::VirtualCamera* mainCamera, engine::VirtualCamera* additionalCamera) {
+        _mainCamera = mainCamera;
+        _additionalCamera = additionalCamera;
+    }
+
+    // By the composition root; the location and dialog controllers are optional.
+    void Initialize(PlayerInstanceController& playerInstanceController, LocationController* locationController,
+                    IDialogController* dialogController);
+
+    void SetWatchedObject(Zorbel& truck);
+    // The unlock shot; ignored (not queued) while another one runs.
+    void ShowUnit(CompositeSpawnerUnit& unit);
+    // The shot itself on any target; `ShowUnit` picks the unit's barrier or garbage parent.
+    void ShowTarget(engine::Transform& target);
+    void ShakeCamera(float amplitude, float frequency, float duration);
+    // Debug panel only.
+    void SwitchCameraMode(Mode mode);
+
+    Mode CurrentMode() const { return _mode; }
+    engine::VirtualCamera* GetCamera() const { return _mainCamera; }
+    engine::VirtualCamera* AdditionalCamera() const { return _additionalCamera; }
+    bool IsBusy() const { return _busy; }
+    CameraShaker* Shaker() const { return _shaker.get(); }
+
+    // The scene container gives the player (and, when bound, the locations and dialogs).
+    void Inject(engine::Container& container) override;
+    void OnDestroy() override;
+
+private:
+    void StartShot(engine::Transform& target);
+    engine::Routine ShotRoutine();
+
+    engine::VirtualCamera* _mainCamera = nullptr;
+    engine::VirtualCamera* _additionalCamera = nullptr;
+    PlayerInstanceController* _player = nullptr;
+    IMovementCore* _movementCore = nullptr;
+    IDialogController* _dialogController = nullptr;
+    std::unique_ptr<CameraShaker> _shaker;
+    engine::ScopedConnection _instanceChanged;
+    std::vector<engine::ScopedConnection> _locationConnections;
+    engine::ScopedConnection _dialogClosed;
+    engine::GameObject* _pendingTarget = nullptr;
+    bool _busy = false;
+    Mode _mode = Mode::Default;
+};
+
+}  // namespace game

@@ -1,0 +1,4 @@
+jh_test_suite(jh_tests_autoplay LIBS jh_game SOURCES
+  autoplay/AutoplayDecisionTest.cpp
+  autoplay/ProgressionTest.cpp
+)
