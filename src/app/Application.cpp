@@ -11,6 +11,9 @@
 #include "engine/ui/UiSystem.h"
 
 #include "analytics/MetricsHub.h"
+#include "boot/LocalizationDataCheck.h"
+#include "uikit/DialogType.h"
+#include "uikit/IDialogController.h"
 #include "boot/GameBootstrap.h"
 #include "economy/EconomyDataCheck.h"
 #include "engine/base/Log.h"
@@ -67,6 +70,7 @@ int CheckData(const std::filesystem::path& assets) {
     game::CheckWorldData(assets, problems);
     game::CheckTruckData(assets, problems);
     game::CheckTasksData(assets, problems);
+    game::CheckLocalizationData(assets, problems);
     for (auto& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
     if (problems.empty()) {
         std::printf("All authored content in %s is valid.\n", assets.c_str());
@@ -94,6 +98,12 @@ bool Application::ShouldStop(long long frames, double seconds) const {
 
 int Application::Run() {
     if (_options.checkData) return CheckData(AssetsDir());
+    game::DialogType openDialog = game::DialogType::NONE;
+    if (!_options.openDialog.empty() &&
+        (!game::TryParseDialogType(_options.openDialog, openDialog) || openDialog == game::DialogType::NONE)) {
+        std::fprintf(stderr, "junkhauler: --open-dialog: '%s' is no dialog type\n", _options.openDialog.c_str());
+        return 2;
+    }
     std::unique_ptr<RunRecording> replay;
     if (!_options.replay.empty()) {
         replay = std::make_unique<RunRecording>();
@@ -228,8 +238,20 @@ bool Application::StartGame(const engine::IClock& clock) {
     boot.assetsDir = AssetsDir();
     boot.preferences = _prefs.get();
     boot.assetLatencyMs = _options.assetLatencyMs;
+    boot.appVersion = JH_VERSION;
     if (_options.autoplay)
         _world->Scenes().SceneLoaded.Subscribe([this](engine::Scene&) { StartAutoplay(); });
+    if (!_options.openDialog.empty())
+        _world->Scenes().SceneLoaded.Subscribe([this](engine::Scene& scene) {
+            game::DialogType type = game::DialogType::NONE;
+            if (scene.Name() != "game" || !game::TryParseDialogType(_options.openDialog, type)) return;
+            auto* dialogs = _boot->AppContainer().TryResolve<game::IDialogController>();
+            if (!dialogs) return;
+            if (type == game::DialogType::PREM_SHOP)
+                dialogs->OpenDialog(type, std::make_unique<game::PremShopDialogInitArgs>());
+            else
+                dialogs->OpenDialog(type);
+        });
     if (!_boot->Start(*_world, boot)) {
         engine::Log::Error("[App] The game could not start; see the messages above");
         return false;

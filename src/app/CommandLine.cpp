@@ -41,7 +41,8 @@ std::string HelpText() {
            "  --verbose            more log output\n"
            "  --record FILE        write every input of this run to FILE, to replay it later\n"
            "  --replay FILE        play a recorded run again (into an empty --data-dir, or a new temporary one)\n"
-           "  --report FILE        headless autoplay: write a per-minute balance timeline to FILE (JSON)\n";
+           "  --report FILE        headless autoplay: write a per-minute balance timeline to FILE (JSON)\n"
+           "  --open-dialog TYPE   open a dialog when the game starts (PREM_SHOP, SETTINGS, ...; screenshots)\n";
 }
 
 std::filesystem::path DefaultDataDir() {
@@ -103,6 +104,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         {"--report", [&](const std::string& v) {
              if (v.empty()) return std::string("--report needs a file name");
              o.report = v;
+             return std::string();
+         }},
+        {"--open-dialog", [&](const std::string& v) {
+             const bool name = !v.empty() && v.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ_") == std::string::npos;
+             if (!name) return "--open-dialog needs a dialog type such as PREM_SHOP, got '" + v + "'";
+             o.openDialog = v;
              return std::string();
          }},
         {"--screenshot", [&](const std::string& v) {

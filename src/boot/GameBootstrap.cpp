@@ -8,6 +8,7 @@
 #include "boot/DialogInstaller.h"
 #include "boot/ProjectContext.h"
 #include "boot/ServicesInstaller.h"
+#include "boot/UiServicesInstaller.h"
 #include "economy/ExperienceData.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/audio/AudioSource.h"
@@ -120,6 +121,8 @@ bool GameBootstrap::Start(engine::World& world, const BootOptions& options) {
     _servicesInstaller->InstallBindings(app);
     _dialogInstaller = std::make_unique<DialogInstaller>(*_dialogConfig);
     _dialogInstaller->InstallBindings(app);
+    _uiServicesInstaller = std::make_unique<UiServicesInstaller>(world, *options.preferences, options.assetsDir, options.appVersion);
+    _uiServicesInstaller->InstallBindings(app);
     app.Start();
 
     _sceneLoader = std::make_unique<engine::SceneLoader>(world, *_store, *_registry, app);

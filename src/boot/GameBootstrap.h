@@ -32,6 +32,7 @@ class DialogConfig;
 class DialogInstaller;
 class ExperienceData;
 class ServicesInstaller;
+class UiServicesInstaller;
 
 struct BootOptions {
     std::filesystem::path dataDir;    // save.db goes here; empty keeps the save in memory
@@ -39,6 +40,7 @@ struct BootOptions {
     engine::Preferences* preferences = nullptr;  // device settings; required
     int assetLatencyMs = 0;                      // simulated asset-store latency
     std::string firstScene = "loading";
+    std::string appVersion = "dev";  // shown in support mails
     // Registers the component types of the other subsystems (truck, world, ...) next to the boot's.
     std::function<void(engine::ComponentRegistry&)> registerComponents;
 };
@@ -78,6 +80,7 @@ private:
     std::unique_ptr<platform::LocalSocialService> _social;
     std::unique_ptr<ServicesInstaller> _servicesInstaller;
     std::unique_ptr<DialogInstaller> _dialogInstaller;
+    std::unique_ptr<UiServicesInstaller> _uiServicesInstaller;
     std::unique_ptr<engine::Container> _appContainer;
     std::unique_ptr<engine::SceneLoader> _sceneLoader;
 };

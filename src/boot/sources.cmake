@@ -23,3 +23,8 @@ list(APPEND JH_GAME_SOURCES
   boot/TruckDataCheck.cpp
   boot/WorldDataCheck.cpp
 )
+# Localisation, links, device description and graphics quality for the dialogs (dialogs helper).
+list(APPEND JH_GAME_SOURCES
+  boot/UiServicesInstaller.cpp
+  boot/LocalizationDataCheck.cpp
+)

@@ -99,13 +99,17 @@ void DebugPanel::Awake() {
 }
 
 void DebugPanel::Start() {
+    // Parts handed over after creation (not read from the layout) are hidden here.
+    if (!_keyUsed) SetFrameVisible(false);
     FillLists();
     Wire();
     ShowPage(0);
 }
 
 void DebugPanel::Update() {
-    if (engine::InputSystem::Of(GetWorld()).GetKeyDown(DeveloperKey)) SetFrameVisible(!IsFrameVisible());
+    if (!engine::InputSystem::Of(GetWorld()).GetKeyDown(DeveloperKey)) return;
+    _keyUsed = true;
+    SetFrameVisible(!IsFrameVisible());
 }
 
 void DebugPanel::SetFrameVisible(bool visible) {

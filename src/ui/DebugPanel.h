@@ -136,6 +136,7 @@ private:
     std::string _consoleText;
     std::vector<engine::ScopedConnection> _connections;
     bool _wired = false;
+    bool _keyUsed = false;
 };
 
 }  // namespace game

@@ -15,6 +15,7 @@
 #include "truck/UITouchPad.h"
 #include "ui/CollectingBonusDialog.h"
 #include "ui/DebugPanel.h"
+#include "ui/DebugPanelLoader.h"
 #include "ui/DebugWidgets.h"
 #include "ui/GetBoostDialog.h"
 #include "ui/LevelUpDialog.h"
@@ -207,6 +208,9 @@ void RegisterDialogsComponents(engine::ComponentRegistry& r) {
     });
 
     // The debug panel.
+    r.Register<DebugPanelLoader>("DebugPanelLoader", [](DebugPanelLoader& l, FieldReader& f) {
+        l.SetPanel(AssetReference(f.String("panel")));
+    });
     r.Register<DebugOptionList>("DebugOptionList", [](DebugOptionList& l, FieldReader& f) {
         l.SetParts(f.ComponentRef<engine::Text>("caption"), f.ComponentRef<engine::Button>("previous"),
                    f.ComponentRef<engine::Button>("next"));

@@ -21,7 +21,13 @@ namespace game {
 void PurchaseView::Initialize(const Services& services) {
     try {
         _services = services;
-        if (!_services.purchases) throw std::runtime_error("no purchases to show");
+        if (!_services.purchases) {
+            // No purchase service in this scene (yet): the card waits like one whose price is unknown.
+            if (_base.actionButton) _base.actionButton->SetInteractable(false);
+            SetPriceLabel("");
+            ShowWheel(true);
+            return;
+        }
         if (_base.actionButton) _connections.push_back(_base.actionButton->onClick.Connect([this] { OnActionButtonClick(); }));
         _connections.push_back(_services.purchases->PurchaseBought.Connect([this](PurchaseId id) {
             if (id != _base.purchaseId) return;

@@ -10,10 +10,15 @@
 namespace game {
 
 void RateUsShower::Initialize(TruckModelController& models, IDataProvider& data, IDialogController& dialogs) {
-    _models = &models;
+    Initialize(models.SkinApplied, [&models] { return models.CurrentModelNumber(); }, data, dialogs);
+}
+
+void RateUsShower::Initialize(engine::Event<>& skinApplied, std::function<int()> currentModelNumber, IDataProvider& data,
+                              IDialogController& dialogs) {
+    _modelNumber = std::move(currentModelNumber);
     _data = &data;
     _dialogs = &dialogs;
-    _applied = models.SkinApplied.Connect([this] { OnSkinApplied(); });
+    _applied = skinApplied.Connect([this] { OnSkinApplied(); });
 }
 
 void RateUsShower::Inject(engine::Container& container) {
@@ -29,7 +34,7 @@ void RateUsShower::Inject(engine::Container& container) {
 
 void RateUsShower::OnSkinApplied() {
     if (_data->GetLong(RateAppKey) != 0) return;
-    if (_models->CurrentModelNumber() != SKIN_NUMBER) return;
+    if (!_modelNumber || _modelNumber() != SKIN_NUMBER) return;
     _dialogs->OpenDialog(DialogType::RATE_ME);
     _data->SetLong(RateAppKey, 1);
 }

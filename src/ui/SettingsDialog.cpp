@@ -101,7 +101,11 @@ void SettingsDialog::Refresh() {
     SetStatus(_parts.vibroStatusText, vibration);
     const bool high = _services.quality && _services.quality->level == 1;
     if (_parts.graphicToggle) _parts.graphicToggle->SetIsOnWithoutNotify(high);
-    if (_parts.graphicStatusText) LocalizedText::Of(*_parts.graphicStatusText).SetTerm(high ? "QUALITY_HIGH" : "QUALITY_LOW");
+    if (_parts.graphicStatusText) {
+        auto& label = LocalizedText::Of(*_parts.graphicStatusText);
+        if (_services.localization) label.Initialize(_services.localization);
+        label.SetTerm(high ? "QUALITY_HIGH" : "QUALITY_LOW");
+    }
     for (int g = 0; g < 3; ++g)
         if (auto* slider = _parts.volumeSliders[static_cast<std::size_t>(g)])
             slider->SetValueWithoutNotify(_services.audio ? _services.audio->GetGroupVolume(Groups[g]) : 0.0f);

@@ -10,8 +10,8 @@ void PlayUiSound(AudioController* audio, SoundPlayer::SoundType type, float volu
     if (!audio) return;
     try {
         audio->GetSoundPlayer().PlaySoundByType(type, volume);
-    } catch (const std::out_of_range&) {
-        // Not authored in this scene's sound player.
+    } catch (const std::exception&) {
+        // Not authored in this scene's sound player: a click stays silent rather than failing.
     }
 }
 

@@ -40,5 +40,7 @@ list(APPEND JH_GAME_SOURCES
 list(APPEND JH_GAME_SOURCES
   ui/DebugWidgets.cpp
   ui/DebugPanel.cpp
+  ui/DebugPanelLoader.cpp
   ui/DialogsComponents.cpp
+  ui/UiTerms.cpp
 )

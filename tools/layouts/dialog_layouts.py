@@ -125,7 +125,7 @@ def dialog_root(name, component, body_size, title=None, title_term=None, close=T
     fields = {"body": body.ref()}
     closer = None
     if close:
-        closer = button(body, "CloseButton", (1, 1), (76, 76), (-56, -55), RED, icon="cross", radius=38)
+        closer = button(body, "CloseButton", (1, 1), (76, 76), (-56, -55), [0.95, 0.95, 0.97, 1], icon="cross", radius=38)
     root.add(component, **fields)
     return root, body, closer
 
@@ -172,6 +172,7 @@ def settings():
         s = child(r, "Slider", (1, 0.5), (330, 26), (-185, 0)).image([0.3, 0.34, 0.42, 1], 13)
         fill_area = child(s, "FillArea", (0, 0.5), (330, 26), (165, 0))
         fill = Node("Fill", fill_area).rect((0, 0), (0, 0), (0, 0), anchor_max=(1, 1)).image(BLUE, 13, raycast=False)
+        child(fill, "Knob", (1, 0.5), (40, 40), (0, 0)).image(WHITE, 20, raycast=False)
         s.add("Slider", fill=fill.ref(), value=1)
         sliders.append(s)
         y -= 80
@@ -395,7 +396,7 @@ def debug_panel():
     frame.stretch()
     open_btn = button(frame, "OpenButton", (0, 0.5), (90, 64), (55, 200), [0.35, 0.1, 0.45, 0.9], "DBG", font=26, radius=16)
     body = child(frame, "Body", (0.5, 0.5), (700, 1000), (0, -40)).image([0.06, 0.07, 0.1, 0.94], 16)
-    close = button(body, "CloseButton", (1, 1), (60, 60), (-40, -40), RED, icon="cross", radius=30)
+    close = button(body, "CloseButton", (1, 1), (60, 60), (-40, -40), [0.95, 0.95, 0.97, 1], icon="cross", radius=30)
     clear = button(body, "ClearDbButton", (0, 1), (170, 60), (100, -40), [0.55, 0.12, 0.12, 1], "Clear DB", font=24, radius=12)
     tabs = child(body, "Tabs", (0.5, 1), (680, 60), (0, -110))
     console_bg = child(body, "Console", (0.5, 0), (680, 220), (0, 120)).image([0, 0, 0, 0.6], 10, raycast=False)
