@@ -28,3 +28,7 @@ list(APPEND JH_GAME_SOURCES
   boot/UiServicesInstaller.cpp
   boot/LocalizationDataCheck.cpp
 )
+# The content check of the bonuses and quests.
+list(APPEND JH_GAME_SOURCES
+  boot/BonusDataCheck.cpp
+)

@@ -59,6 +59,7 @@ namespace fs = std::filesystem;
 namespace {
 
 fs::path Assets() { return fs::path(JH_SOURCE_DIR) / "assets"; }
+constexpr const char* CollectingBonusPrefab = "6fb08b7d-da9c-4ecf-8d76-b15cafdf8e69";
 
 class Dialogs : public ::testing::Test {
 protected:
@@ -74,6 +75,9 @@ protected:
         ASSERT_TRUE(problems.empty()) << problems.front();
         world.SetSystem<engine::QualitySettings>(&quality);
         config = DialogConfig::Load(Assets() / DialogConfig::FileName);
+        // The purchase-backed bonus dialog stands in for the bonuses' own until the purchases are composed.
+        for (auto& pair : config.Dialogs)
+            if (pair.Key == DialogType::COLLECTING_BONUS_REWARD_DIALOG) pair.Value = DialogAssetReference(CollectingBonusPrefab);
 
         world.Scenes().CreateScene("game");
         auto& canvas = world.CreateObject("DialogCanvas");

@@ -290,7 +290,7 @@ def bonus_reward():
                                           "bonusPurchaseData": "LOCATION_BONUS_REWARD_DEFAULT",
                                           "x2BonusPurchaseData": "LOCATION_BONUS_REWARD_X2",
                                           "amountText": amount.ref(), "messageText": message.ref()})
-    write("ui/dialogs/bonus_reward.json", root,
+    write("ui/dialogs/collecting_bonus.json", root,
           "The bonus reward dialog: the amount, take and take x2 (a video); the message says why a doubled reward was paid single.")
 
 
