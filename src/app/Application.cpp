@@ -15,6 +15,9 @@
 #include "boot/BonusDataCheck.h"
 #include "bots/BotsAutoplay.h"
 #include "bots/BotsDataCheck.h"
+#include "boot/LocalizationDataCheck.h"
+#include "uikit/DialogType.h"
+#include "uikit/IDialogController.h"
 #include "boot/GameBootstrap.h"
 #include "economy/EconomyDataCheck.h"
 #include "engine/base/Log.h"
@@ -77,6 +80,7 @@ int CheckData(const std::filesystem::path& assets) {
     game::CheckBotsData(assets, problems);
     game::CheckTasksData(assets, problems);
     game::CheckMonetizationData(assets, problems);
+    game::CheckLocalizationData(assets, problems);
     for (auto& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
     if (problems.empty()) {
         std::printf("All authored content in %s is valid.\n", assets.c_str());
@@ -104,6 +108,12 @@ bool Application::ShouldStop(long long frames, double seconds) const {
 
 int Application::Run() {
     if (_options.checkData) return CheckData(AssetsDir());
+    game::DialogType openDialog = game::DialogType::NONE;
+    if (!_options.openDialog.empty() &&
+        (!game::TryParseDialogType(_options.openDialog, openDialog) || openDialog == game::DialogType::NONE)) {
+        std::fprintf(stderr, "junkhauler: --open-dialog: '%s' is no dialog type\n", _options.openDialog.c_str());
+        return 2;
+    }
     std::unique_ptr<RunRecording> replay;
     if (!_options.replay.empty()) {
         replay = std::make_unique<RunRecording>();
@@ -258,6 +268,18 @@ bool Application::StartGame(const engine::IClock& clock, bool interactive) {
                 }
         });
     }
+    boot.appVersion = JH_VERSION;
+    if (!_options.openDialog.empty())
+        _world->Scenes().SceneLoaded.Subscribe([this](engine::Scene& scene) {
+            game::DialogType type = game::DialogType::NONE;
+            if (scene.Name() != "game" || !game::TryParseDialogType(_options.openDialog, type)) return;
+            auto* dialogs = _boot->AppContainer().TryResolve<game::IDialogController>();
+            if (!dialogs) return;
+            if (type == game::DialogType::PREM_SHOP)
+                dialogs->OpenDialog(type, std::make_unique<game::PremShopDialogInitArgs>());
+            else
+                dialogs->OpenDialog(type);
+        });
     if (!_boot->Start(*_world, boot)) {
         engine::Log::Error("[App] The game could not start; see the messages above");
         return false;

@@ -127,6 +127,8 @@ std::unique_ptr<CLI::App> Define(Options& o) {
            "play a recorded run again (into an empty --data-dir, or a new temporary one)");
     d.Text("--report", "FILE", [](Options& o, const std::string& v) { o.report = v; },
            "headless autoplay: write a per-minute balance timeline to FILE (JSON)");
+    d.Text("--open-dialog", "TYPE", [](Options& o, const std::string& v) { o.openDialog = v; },
+           "open a dialog (a dialog type, e.g. PREM_SHOP) when the game scene starts");
     d.Text("--ads", "MODE", [](Options& o, const std::string& v) {
         if (v != "ok" && v != "none" && v != "fail" && v != "cancel")
             throw Refused("--ads needs ok, none, fail or cancel, got '" + v + "'");

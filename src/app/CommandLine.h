@@ -32,6 +32,7 @@ struct Options {
     std::filesystem::path record;  // --record: the input log to write
     std::filesystem::path replay;  // --replay: the input log to play
     std::filesystem::path report;  // --report: the balance timeline to write
+    std::string openDialog;        // --open-dialog: a dialog type to open when the game scene starts
 };
 
 struct ParseResult {

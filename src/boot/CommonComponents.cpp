@@ -9,6 +9,7 @@
 #include "core/components/CanvasResizer.h"
 #include "core/components/CustomScrollRect.h"
 #include "core/components/CustomToggleExtension.h"
+#include "core/components/LocalizedText.h"
 #include "core/components/ForwardToCameraRotator.h"
 #include "core/components/MoveYoYoAnimator.h"
 #include "core/components/OffsetMaterialAnimator.h"
@@ -132,6 +133,7 @@ void RegisterCommonComponents(engine::ComponentRegistry& r) {
         t.SetIsOnWithoutNotify(f.Bool("isOn", false));
         t.SetInteractable(f.Bool("interactable", true));
     });
+    r.Register<LocalizedText>("LocalizedText", [](LocalizedText& l, FieldReader& f) { l.SetTerm(f.String("term")); });
     r.Register<CustomToggleExtension>("CustomToggleExtension", [](CustomToggleExtension& c, FieldReader& f) {
         c.SetParts(f.ComponentRef<engine::Image>("fillingImage"), RectOf(f, "handle"));
         c.SetSwitchDuration(f.Float("switchDuration", 0.2f));

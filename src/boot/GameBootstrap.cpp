@@ -9,6 +9,7 @@
 #include "boot/DialogInstaller.h"
 #include "boot/ProjectContext.h"
 #include "boot/ServicesInstaller.h"
+#include "boot/UiServicesInstaller.h"
 #include "economy/ExperienceData.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/audio/AudioSource.h"
@@ -136,6 +137,8 @@ bool GameBootstrap::Start(engine::World& world, const BootOptions& options) {
     money.interactive = options.interactive;
     _monetizationInstaller = std::make_unique<MonetizationServicesInstaller>(money);
     _monetizationInstaller->InstallBindings(app);
+    _uiServicesInstaller = std::make_unique<UiServicesInstaller>(world, *options.preferences, options.assetsDir, options.appVersion);
+    _uiServicesInstaller->InstallBindings(app);
     app.Start();
     engine::World::Guard("MonetizationServicesInstaller.OnContainerStarted",
                          [&] { _monetizationInstaller->OnContainerStarted(app); });

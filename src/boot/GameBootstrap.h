@@ -45,6 +45,7 @@ class DialogInstaller;
 class ExperienceData;
 class MonetizationServicesInstaller;
 class ServicesInstaller;
+class UiServicesInstaller;
 
 struct BootOptions {
     std::filesystem::path dataDir;    // save.db goes here; empty keeps the save in memory
@@ -52,6 +53,7 @@ struct BootOptions {
     engine::Preferences* preferences = nullptr;  // device settings; required
     int assetLatencyMs = 0;                      // simulated asset-store latency
     std::string firstScene = "loading";
+    std::string appVersion = "dev";  // shown in support mails
     // Registers the component types of the other subsystems (truck, world, ...) next to the boot's.
     std::function<void(engine::ComponentRegistry&)> registerComponents;
     // Ads, purchases and the publisher services.
@@ -100,6 +102,7 @@ private:
     std::unique_ptr<ServicesInstaller> _servicesInstaller;
     std::unique_ptr<DialogInstaller> _dialogInstaller;
     std::unique_ptr<MonetizationServicesInstaller> _monetizationInstaller;
+    std::unique_ptr<UiServicesInstaller> _uiServicesInstaller;
     std::unique_ptr<engine::Container> _appContainer;
     std::unique_ptr<engine::SceneLoader> _sceneLoader;
 };

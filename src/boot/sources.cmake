@@ -23,6 +23,11 @@ list(APPEND JH_GAME_SOURCES
   boot/TruckDataCheck.cpp
   boot/WorldDataCheck.cpp
 )
+# Localisation, links, device description and graphics quality for the dialogs (dialogs helper).
+list(APPEND JH_GAME_SOURCES
+  boot/UiServicesInstaller.cpp
+  boot/LocalizationDataCheck.cpp
+)
 # The content check of the bonuses and quests.
 list(APPEND JH_GAME_SOURCES
   boot/BonusDataCheck.cpp

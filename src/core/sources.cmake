@@ -40,3 +40,8 @@ list(APPEND JH_GAME_SOURCES
   core/components/Scaler.cpp
   core/components/SceneLight.cpp
 )
+# Localisation: term tables and the label binding (dialogs helper).
+list(APPEND JH_GAME_SOURCES
+  core/utils/Localization.cpp
+  core/components/LocalizedText.cpp
+)

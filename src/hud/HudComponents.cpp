@@ -11,7 +11,6 @@
 #include "hud/CheapUpgradeController.h"
 #include "hud/HudInstaller.h"
 #include "hud/HudItemsVisibilityController.h"
-#include "hud/LevelUpDialog.h"
 #include "hud/LevelUpDialogShower.h"
 #include "hud/Map.h"
 #include "hud/NotificationHandler.h"
@@ -120,10 +119,6 @@ void RegisterHudComponents(engine::ComponentRegistry& r) {
         n.SetBadge(f.ComponentRef<engine::CanvasGroup>("badge"));
     });
     r.Register<LevelUpDialogShower>("LevelUpDialogShower");
-    r.Register<LevelUpDialog>("LevelUpDialog", [](LevelUpDialog& d, FieldReader& f) {
-        if (engine::GameObject* body = f.Object("body")) d.SetBodyTransform(&body->transform());
-        d.SetParts(f.ComponentRef<engine::Text>("levelText"), f.ComponentRef<engine::Button>("okButton"));
-    });
     r.Register<ScaleTouchButton>("ScaleTouchButton", [](ScaleTouchButton& s, FieldReader& f) {
         s.SetTouchedScale(f.Float("touchedScale", 0.97f));
     });

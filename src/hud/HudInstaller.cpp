@@ -18,7 +18,7 @@
 #include "hud/TrashBarViewPool.h"
 #include "hud/TrashExpViewController.h"
 #include "hud/UiPointerController.h"
-#include "tasks/AnimationSource.h"
+#include "uikit/AnimationSource.h"
 #include "trash/CompositeSpawner.h"
 #include "trash/Trash.h"
 #include "trash/TrashObjectPool.h"

@@ -6,7 +6,6 @@ list(APPEND JH_GAME_SOURCES
   hud/HudItemsVisibilityController.cpp
   hud/HudSound.cpp
   hud/HudTexts.cpp
-  hud/LevelUpDialog.cpp
   hud/LevelUpDialogShower.cpp
   hud/Map.cpp
   hud/NotificationHandler.cpp

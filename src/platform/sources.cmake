@@ -15,3 +15,8 @@ list(APPEND JH_PLATFORM_SOURCES
   platform/OverlayWidgets.cpp
   platform/TaggedAnalyticsWriter.cpp
 )
+# link opener and device description (dialogs helper)
+list(APPEND JH_PLATFORM_SOURCES
+  platform/DesktopUrlOpener.cpp
+  platform/DeviceInfo.cpp
+)

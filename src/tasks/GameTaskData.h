@@ -4,7 +4,7 @@
 #include "engine/base/Event.h"
 #include "tasks/GameTaskActionsArgs.h"
 #include "tasks/GameTaskType.h"
-#include "tasks/RewardType.h"
+#include "economy/RewardType.h"
 
 #include <functional>
 #include <string>

@@ -11,7 +11,7 @@
 #include "engine/tweens/TweenManager.h"
 #include "engine/ui/UiTweens.h"
 #include "engine/scene/World.h"
-#include "tasks/AnimationSource.h"
+#include "uikit/AnimationSource.h"
 #include "tasks/TaskWidgets.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
-#include "tasks/AnimationSource.h"
+#include "uikit/AnimationSource.h"
 #include "tasks/TaskBoardController.h"
 #include "tasks/TasksDialog.h"
 #include "tasks/TasksInstaller.h"

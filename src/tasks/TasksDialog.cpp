@@ -9,7 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/scene/World.h"
-#include "tasks/AnimationSource.h"
+#include "uikit/AnimationSource.h"
 #include "tasks/GameTasksController.h"
 
 #include <algorithm>

@@ -16,7 +16,6 @@ list(APPEND JH_GAME_SOURCES
 )
 # Board, dialog, reward flights and their scene bindings.
 list(APPEND JH_GAME_SOURCES
-  tasks/AnimationSource.cpp
   tasks/TaskWidgets.cpp
   tasks/TaskRewardItem.cpp
   tasks/TaskBoardView.cpp

@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "ui/DialogsComponents.h"
 #include "ui/TruckUpgradeDialog.h"
 #include "ui/TruckUpgradeDialogSkinPanel.h"
 
@@ -26,6 +27,7 @@ void RegisterUiComponents(engine::ComponentRegistry& r) {
         GameObject* icon = f.Object("newIcon");
         p.SetParts(f.ComponentRef<engine::Text>("text"), f.ComponentRef<engine::Slider>("slider"), icon ? &icon->transform() : nullptr);
     });
+    RegisterDialogsComponents(r);
 }
 
 }  // namespace game

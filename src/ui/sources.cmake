@@ -17,3 +17,30 @@ list(APPEND JH_GAME_SOURCES
 list(APPEND JH_GAME_SOURCES
   ui/UiComponents.cpp
 )
+# Settings, rate-us, level-up, new-truck, get-boost and bonus reward dialogs; the premium shop;
+# the debug panel (dialogs helper).
+list(APPEND JH_GAME_SOURCES
+  ui/ExternalLinks.cpp
+  ui/UiSound.cpp
+  ui/SettingsDialog.cpp
+  ui/RateUsShower.cpp
+  ui/RateUsDialog.cpp
+  ui/LevelUpDialog.cpp
+  ui/NewTruckDialog.cpp
+)
+list(APPEND JH_GAME_SOURCES
+  ui/GetBoostDialog.cpp
+  ui/CollectingBonusDialog.cpp
+  ui/TimeLimitTimer.cpp
+  ui/PurchaseView.cpp
+  ui/PurchaseViews.cpp
+  ui/NavigationBar.cpp
+  ui/PremShopDialog.cpp
+)
+list(APPEND JH_GAME_SOURCES
+  ui/DebugWidgets.cpp
+  ui/DebugPanel.cpp
+  ui/DebugPanelLoader.cpp
+  ui/DialogsComponents.cpp
+  ui/UiTerms.cpp
+)

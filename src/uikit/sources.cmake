@@ -10,3 +10,7 @@ list(APPEND JH_GAME_SOURCES
   uikit/TransferAnimationObject.cpp
   uikit/TransferAnimationController.cpp
 )
+# Reward icon flights to the HUD counters (tasks, dialogs, the shop).
+list(APPEND JH_GAME_SOURCES
+  uikit/AnimationSource.cpp
+)

@@ -107,6 +107,9 @@ void SdlInput::OnWindowEvent(const SDL_Event& e) {
                 _fingers.erase(e.tfinger.fingerId);
             }
             break;
+        case SDL_TEXTINPUT:
+            input.EnterText(e.text.text);
+            break;
         case SDL_KEYDOWN:
             if (!e.key.repeat && !imguiKeys)
                 if (KeyCode k = MapKey(e.key.keysym.scancode); k != KeyCode::None) input.KeyDown(k);

@@ -7,6 +7,7 @@
 #include "boot/BootComponents.h"
 #include "boot/GameBootstrap.h"
 #include "engine/ui/Button.h"
+#include "uikit/Dialog.h"
 #include "uikit/IDialogController.h"
 #include "ui/TruckUpgradeDialog.h"
 #include "engine/base/Preferences.h"
@@ -167,7 +168,12 @@ TEST(ProgressionTest, BootedGameSceneWithTheWorldInstallerPlaysAndUpgrades) {
     // The upgrade dialog through the dialog system: rows for the offered lines, buying with money.
     auto& dialogs = boot->AppContainer().Resolve<IDialogController>();
     dialogs.OpenDialog(DialogType::TRUCK_UPGRADE);
-    for (int i = 0; i < 60 && !world->FindObjectOfType<TruckUpgradeDialog>(); ++i) world->Frame(1.0 / 60.0);
+    // Whatever else the drive opened (level-up, a new truck, a reward) is closed as a player would.
+    for (int i = 0; i < 600 && !world->FindObjectOfType<TruckUpgradeDialog>(); ++i) {
+        for (auto* other : world->FindObjectsOfType<Dialog>())
+            if (other->Type() != DialogType::TRUCK_UPGRADE && !other->IsClosed()) other->Close();
+        world->Frame(1.0 / 60.0);
+    }
     auto* dialog = world->FindObjectOfType<TruckUpgradeDialog>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_FALSE(dialog->Items().empty());

@@ -9,7 +9,7 @@
 #include "engine/scene/Container.h"
 #include "engine/assets/PrefabLibrary.h"
 #include "engine/scene/SceneManager.h"
-#include "hud/LevelUpDialog.h"
+#include "ui/LevelUpDialog.h"
 #include "hud/LevelUpDialogShower.h"
 #include "uikit/DialogController.h"
 
@@ -24,7 +24,7 @@ TEST(LevelUpDialog, TwoLevelChangesDuringTheLoadOpenOneDialogShowingTheNewLevel)
     engine::ComponentRegistry registry;
     RegisterBootComponents(registry);
     engine::AssetStore store{test_support::PlayerGame::ContentDir()};
-    store.AddEntry({"level_up", engine::AssetKind::Prefab, "ui/hud/level_up_dialog.json", {"Dialog"}, {}});
+    store.AddEntry({"level_up", engine::AssetKind::Prefab, "ui/dialogs/level_up.json", {"Dialog"}, {}});
     store.Attach(g.world);
     engine::PrefabLibrary prefabs{g.world, registry};
     engine::Container app;
@@ -54,8 +54,8 @@ TEST(LevelUpDialog, TwoLevelChangesDuringTheLoadOpenOneDialogShowingTheNewLevel)
         shows = shows || t->GetText() == std::to_string(g.experience.CurrentLevel());
     EXPECT_TRUE(shows);
 
-    // OK closes it; the next level change opens a new one.
-    windows.front()->gameObject().GetComponentInChildren<engine::Button>()->onClick.Invoke();
+    // Closed (it closes itself after a few seconds), the next level change opens a new one.
+    windows.front()->Close();
     g.Seconds(0.5f);
     EXPECT_FALSE(dialogs.IsDialogOpened(DialogType::LEVEL_UP));
     g.experience.AppendExperience(ExperienceAppendedData(g.experience.GetExperienceForSpecificLevel(4), ExpSupplierType::Debug), true);

@@ -5,7 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/scene/World.h"
-#include "tasks/AnimationSource.h"
+#include "uikit/AnimationSource.h"
 #include "tasks/TaskBoardController.h"
 #include "tasks/TasksDialog.h"
 

@@ -50,6 +50,14 @@ bool ContentNode::IsObject() const {
 
 bool ContentNode::Has(std::string_view key) const { return FindKey(_value, key) != nullptr; }
 
+std::vector<std::string> ContentNode::Keys() const {
+    std::vector<std::string> keys;
+    if (!_value || !_value->is_object()) return keys;
+    for (auto it = _value->begin(); it != _value->end(); ++it)
+        if (it.key() != "_doc") keys.push_back(it.key());
+    return keys;
+}
+
 ContentNode ContentNode::Field(std::string_view key) const {
     std::string path = fmt::format("{}.{}", _path, key);
     if (_value == nullptr || !_value->is_object()) return ContentNode(*_reader, nullptr, std::move(path));

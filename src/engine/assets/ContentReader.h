@@ -42,6 +42,8 @@ public:
     bool IsObject() const;
     bool Has(std::string_view key) const;
     ContentNode Field(std::string_view key) const;  // missing: "missing field"
+    // The keys of an object (without "_doc"), in file order; none for any other value.
+    std::vector<std::string> Keys() const;
     void AllowOnly(std::initializer_list<std::string_view> keys) const;  // others: "unknown key"
 
     // Arrays.

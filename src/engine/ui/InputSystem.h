@@ -7,6 +7,7 @@
 
 #include <map>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -52,6 +53,9 @@ public:
     void Apply(const InputEvent& e);
     // Raised for every input fed, before it takes effect (the run recorder listens).
     Event<const InputEvent&> Fed;
+    // Typed text (UTF-8) for the focused text field; developer tools only, so it is not recorded.
+    void EnterText(const std::string& text) { TextEntered.Invoke(text); }
+    Event<const std::string&> TextEntered;
 
     // ---- state ----
     bool GetKey(KeyCode key) const { return _keys.count(key) > 0; }

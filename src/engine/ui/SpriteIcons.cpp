@@ -135,6 +135,59 @@ std::vector<Layer> IconLayers(const std::string& name) {
                 {[](Vec2 p) { return Circle(p, {0, 0}, 0.74f); }, white},
                 {[](Vec2 p) { return Segment(p, {0, 0}, {0, 0.55f}, 0.07f); }, outline},
                 {[](Vec2 p) { return Segment(p, {0, 0}, {0.4f, 0}, 0.07f); }, outline}};
+    // Settings, shop and rate-us icons.
+    if (name == "play")
+        return {{[](Vec2 p) { return Circle(p, {0, 0}, 0.9f); }, Color::Hex(0x7A3FD0)},
+                {[](Vec2 p) { return Polygon(p, {{-0.28f, 0.45f}, {0.5f, 0}, {-0.28f, -0.45f}}); }, white}};
+    if (name == "key")
+        return {{[](Vec2 p) { return Ring(p, {-0.42f, 0.1f}, 0.3f, 0.11f); }, gold},
+                {[](Vec2 p) { return Box(p, {0.25f, 0.1f}, {0.45f, 0.09f}); }, gold},
+                {[](Vec2 p) { return Box(p, {0.55f, -0.08f}, {0.07f, 0.14f}); }, gold},
+                {[](Vec2 p) { return Box(p, {0.35f, -0.05f}, {0.06f, 0.1f}); }, gold}};
+    if (name == "sound")
+        return {{[](Vec2 p) { return Polygon(p, {{-0.7f, 0.25f}, {-0.35f, 0.25f}, {0.05f, 0.6f}, {0.05f, -0.6f}, {-0.35f, -0.25f}, {-0.7f, -0.25f}}); }, white},
+                {[](Vec2 p) { return p.x < 0.2f ? 1.0f : Ring(p, {0.05f, 0}, 0.4f, 0.06f); }, white},
+                {[](Vec2 p) { return p.x < 0.3f ? 1.0f : Ring(p, {0.05f, 0}, 0.68f, 0.06f); }, white}};
+    if (name == "vibration")
+        return {{[](Vec2 p) { return Box(p, {0, 0}, {0.3f, 0.62f}, 0.1f); }, white},
+                {[](Vec2 p) { return Box(p, {0, 0.02f}, {0.2f, 0.45f}, 0.04f); }, Color::Hex(0x3A4452)},
+                {[](Vec2 p) { return std::min(Segment(p, {-0.55f, 0.3f}, {-0.55f, -0.3f}, 0.05f), Segment(p, {0.55f, 0.3f}, {0.55f, -0.3f}, 0.05f)); }, white},
+                {[](Vec2 p) { return std::min(Segment(p, {-0.75f, 0.18f}, {-0.75f, -0.18f}, 0.05f), Segment(p, {0.75f, 0.18f}, {0.75f, -0.18f}, 0.05f)); }, white}};
+    if (name == "globe")
+        return {{[](Vec2 p) { return Circle(p, {0, 0}, 0.88f); }, Color::Hex(0x2E86DE)},
+                {[](Vec2 p) { return Circle(p, {-0.25f, 0.25f}, 0.3f); }, Color::Hex(0x4CC36B)},
+                {[](Vec2 p) { return Circle(p, {0.35f, -0.3f}, 0.25f); }, Color::Hex(0x4CC36B)},
+                {[](Vec2 p) { return Ring(p, {0, 0}, 0.88f, 0.05f); }, white}};
+    if (name == "mail")
+        return {{[](Vec2 p) { return Box(p, {0, 0}, {0.8f, 0.55f}, 0.08f); }, white},
+                {[](Vec2 p) { return std::min(Segment(p, {-0.72f, 0.45f}, {0, -0.1f}, 0.06f), Segment(p, {0.72f, 0.45f}, {0, -0.1f}, 0.06f)); }, Color::Hex(0xE0463A)}};
+    if (name == "video")
+        return {{[](Vec2 p) { return Box(p, {0, 0}, {0.85f, 0.6f}, 0.25f); }, Color::Hex(0xE0463A)},
+                {[](Vec2 p) { return Polygon(p, {{-0.2f, 0.3f}, {0.35f, 0}, {-0.2f, -0.3f}}); }, white}};
+    if (name == "chat")
+        return {{[](Vec2 p) { return std::min(Box(p, {0, 0.12f}, {0.8f, 0.55f}, 0.3f), Polygon(p, {{-0.45f, -0.3f}, {-0.05f, -0.3f}, {-0.55f, -0.8f}})); }, Color::Hex(0x5865F2)},
+                {[](Vec2 p) { return std::min(Circle(p, {-0.3f, 0.12f}, 0.11f), Circle(p, {0.3f, 0.12f}, 0.11f)); }, white}};
+    if (name == "photo")
+        return {{[](Vec2 p) { return Box(p, {0, 0}, {0.8f, 0.8f}, 0.25f); }, Color::Hex(0xD6336C)},
+                {[](Vec2 p) { return Ring(p, {0, 0}, 0.35f, 0.09f); }, white},
+                {[](Vec2 p) { return Circle(p, {0.5f, 0.5f}, 0.09f); }, white}};
+    if (name == "news")
+        return {{[](Vec2 p) { return Box(p, {0, 0}, {0.75f, 0.85f}, 0.1f); }, white},
+                {[](Vec2 p) { return Box(p, {0, 0.5f}, {0.55f, 0.14f}); }, Color::Hex(0x1DA1F2)},
+                {[](Vec2 p) { return std::min(std::min(Box(p, {0, 0.05f}, {0.55f, 0.05f}), Box(p, {0, -0.2f}, {0.55f, 0.05f})), Box(p, {-0.15f, -0.45f}, {0.4f, 0.05f})); }, Color::Hex(0x8C96A0)}};
+    if (name == "spinner")
+        return {{[](Vec2 p) { return p.x < 0 && p.y < 0 ? 1.0f : Ring(p, {0, 0}, 0.7f, 0.14f); }, white}};
+    if (name == "truck_2" || name == "truck_3") {
+        const bool big = name == "truck_3";
+        const Color body = big ? Color::Hex(0xD9452B) : Color::Hex(0x2F7FD8);
+        return {{[big](Vec2 p) { return Box(p, {-0.2f, big ? 0.14f : 0.1f}, {0.66f, big ? 0.46f : 0.4f}, 0.06f); }, body},
+                {[big](Vec2 p) { return big ? Box(p, {-0.2f, 0.52f}, {0.5f, 0.08f}, 0.04f) : 1.0f; }, Color::Hex(0x9AA3AD)},
+                {[](Vec2 p) { return Box(p, {0.64f, -0.02f}, {0.26f, 0.28f}, 0.08f); }, Color::Hex(0xF2F2F2)},
+                {[](Vec2 p) { return Box(p, {0.7f, 0.1f}, {0.12f, 0.1f}, 0.03f); }, Color::Hex(0xBFE6FF)},
+                {[](Vec2 p) { return Circle(p, {-0.55f, -0.42f}, 0.2f); }, outline},
+                {[big](Vec2 p) { return big ? Circle(p, {-0.1f, -0.42f}, 0.2f) : 1.0f; }, outline},
+                {[](Vec2 p) { return Circle(p, {0.55f, -0.42f}, 0.2f); }, outline}};
+    }
     return {};
 }
 

@@ -5,7 +5,7 @@
 #include "engine/scene/Component.h"
 #include "engine/base/Math.h"
 #include "engine/base/Random.h"
-#include "tasks/RewardType.h"
+#include "economy/RewardType.h"
 
 #include <map>
 #include <string>

@@ -1,4 +1,4 @@
-#include "tasks/AnimationSource.h"
+#include "uikit/AnimationSource.h"
 
 #include "economy/IExperienceService.h"
 #include "economy/IPlayerResourceService.h"

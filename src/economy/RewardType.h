@@ -1,5 +1,5 @@
 #pragma once
-// RewardType: what a task reward pays (and which icon flies to which counter).
+// RewardType: what a reward pays (tasks, bonuses, shop) and which icon flies to which counter.
 #include <optional>
 #include <string_view>
 

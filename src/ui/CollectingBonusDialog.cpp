@@ -1,0 +1,113 @@
+#include "ui/CollectingBonusDialog.h"
+
+#include "audio/AudioController.h"
+#include "core/utils/TextUtils.h"
+#include "core/components/LocalizedText.h"
+#include "core/utils/Localization.h"
+#include "engine/ui/Button.h"
+#include "engine/scene/Container.h"
+#include "engine/scene/GameObject.h"
+#include "engine/base/Log.h"
+#include "engine/ui/Text.h"
+#include "engine/tweens/TweenManager.h"
+#include "monetization/IDialogPurchases.h"
+#include "ui/UiSound.h"
+
+namespace game {
+
+void CollectingBonusDialog::Inject(engine::Container& container) {
+    Initialize(container.TryResolve<IDialogPurchases>(), container.TryResolve<AudioController>(),
+               container.TryResolve<Localization>());
+}
+
+void CollectingBonusDialog::Initialize(IDialogPurchases* purchases, AudioController* audio, Localization* localization) {
+    if (_initialized) return;
+    _initialized = true;
+    _purchases = purchases;
+    _audio = audio;
+    _localization = localization;
+    if (!_purchases) engine::Log::Warning("[CollectingBonusDialog] No purchases in this scene; the reward cannot be paid");
+    if (_parts.amountText)
+        _parts.amountText->SetText(
+            "x" + TextUtils::ToShortString(_purchases ? _purchases->Amount(_parts.bonusPurchaseData) : 0.0));
+    if (_parts.messageText) _parts.messageText->SetText("");
+    if (_parts.takeBtn)
+        _connections.push_back(_parts.takeBtn->onClick.Connect([this] {
+            PlayClick(_audio);
+            Take();
+        }));
+    if (_parts.takeX2Btn)
+        _connections.push_back(_parts.takeX2Btn->onClick.Connect([this] {
+            PlayClick(_audio);
+            TakeX2();
+        }));
+    if (_purchases) {
+        _connections.push_back(_purchases->PurchaseBought.Connect([this](PurchaseId id) {
+            if (_state == X2State::WaitingForVideo && id == _parts.x2BonusPurchaseData) {
+                _state = X2State::PaidDouble;
+                Close();
+            }
+        }));
+        _connections.push_back(_purchases->PurchaseFailed.Connect([this](PurchaseId id) {
+            if (_state == X2State::WaitingForVideo && id == _parts.x2BonusPurchaseData) PaySingleBecause("BONUS_VIDEO_FAILED");
+        }));
+    }
+}
+
+void CollectingBonusDialog::Take() {
+    if (IsClosed() || _state != X2State::None) return;
+    if (_purchases) _purchases->TryBuy(_parts.bonusPurchaseData);
+    _state = X2State::PaidSingle;
+    Close();
+}
+
+void CollectingBonusDialog::TakeX2() {
+    if (IsClosed() || _state != X2State::None) return;
+    if (!_purchases) return;
+    AvailabilityStatus status = _purchases->Availability(_parts.x2BonusPurchaseData);
+    if (!_purchases->IsRewardedVideoAvailable() || status != AvailabilityStatus::AVAILABLE) {
+        _state = X2State::WaitingForVideo;
+        PaySingleBecause("BONUS_VIDEO_UNAVAILABLE");
+        return;
+    }
+    _state = X2State::WaitingForVideo;
+    SetButtonsInteractable(false);
+    _purchases->TryBuy(_parts.x2BonusPurchaseData);  // the outcome arrives as PurchaseBought or PurchaseFailed
+}
+
+void CollectingBonusDialog::PaySingleBecause(const char* reasonTerm) {
+    _state = X2State::PaidSingle;
+    if (_purchases) _purchases->TryBuy(_parts.bonusPurchaseData);
+    engine::Log::Info("[CollectingBonusDialog] {}: the plain reward was paid", reasonTerm);
+    SetButtonsInteractable(false);
+    if (_parts.messageText) {
+        auto& label = LocalizedText::Of(*_parts.messageText);
+        label.Initialize(_localization);
+        label.SetTerm(reasonTerm);
+    }
+    _closeLater = engine::TweenManager::Of(GetWorld()).DelayedCall(MessageDuration, [this] {
+        _closeLater = {};
+        Close();
+    }, this);
+}
+
+void CollectingBonusDialog::SetButtonsInteractable(bool on) {
+    if (_parts.takeBtn) _parts.takeBtn->SetInteractable(on);
+    if (_parts.takeX2Btn) _parts.takeX2Btn->SetInteractable(on);
+}
+
+void CollectingBonusDialog::Close() {
+    if (IsClosed()) return;
+    // Closed through the close area while the video runs: the video's outcome still pays, but
+    // not into a dialog that is gone.
+    _closeLater.Kill();
+    _connections.clear();
+    Dialog::Close();
+}
+
+void CollectingBonusDialog::OnDestroy() {
+    _closeLater.Kill();
+    _connections.clear();
+}
+
+}  // namespace game

@@ -1,0 +1,55 @@
+#include "ui/GetBoostDialog.h"
+
+#include "engine/ui/Button.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "monetization/IPurchaseData.h"
+#include "monetization/InterstitialPlayer.h"
+#include "monetization/PremPurchaseController.h"
+#include "uikit/AnimationSource.h"
+
+#include <string>
+
+namespace game {
+
+void GetBoostDialog::SetArgs(GetBoostDialogArgs& args) {
+    _args = &args;
+    if (!args.Purchase) return;
+    if (_parts.boostImage) _parts.boostImage->SetSprite(args.Purchase->Image());
+    if (_parts.boostDescription) _parts.boostDescription->SetText(args.Purchase->GetDescription());
+}
+
+void GetBoostDialog::OnArgsSet(DialogInitArgs& args) {
+    if (auto* typed = dynamic_cast<GetBoostDialogArgs*>(&args)) SetArgs(*typed);
+}
+
+void GetBoostDialog::OnEnable() {
+    Dialog::OnEnable();
+    if (_parts.getButton && !_get.Connected()) _get = _parts.getButton->onClick.Connect([this] { OnGet(); });
+}
+
+void GetBoostDialog::OnDisable() {
+    _get = {};
+    Dialog::OnDisable();
+}
+
+void GetBoostDialog::OnGet() {
+    if (IsClosed() || !_args || !_args->Purchase || !_args->PremPurchaseController) return;
+    _args->PremPurchaseController->TryBuy(_args->Purchase->Id());
+    _taken = true;
+    Dialog::Close();
+}
+
+void GetBoostDialog::Close() {
+    if (IsClosed()) return;
+    // Read before the base close destroys the dialog and its arguments go with it.
+    InterstitialPlayer* interstitials = _args ? _args->InterstitialPlayer : nullptr;
+    const std::string placement =
+        _args && _args->Purchase ? std::string(ToString(_args->Purchase->Id())) + "_deny" : std::string();
+    Dialog::Close();
+    if (!_taken && interstitials) interstitials->PlayInterstitialVideo(placement);
+}
+
+}  // namespace game

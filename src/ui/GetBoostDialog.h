@@ -1,0 +1,43 @@
+#pragma once
+// GetBoostDialog: offers one boost; taking it buys it (and may fly coins from the button),
+// declining it any other way asks the interstitial pacing for a "<id>_deny" advert.
+#include "engine/base/Event.h"
+#include "monetization/GetBoostDialogArgs.h"
+#include "uikit/Dialog.h"
+
+namespace engine {
+class Button;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class GetBoostDialog final : public Dialog, public IReceivingArgs<GetBoostDialogArgs> {
+public:
+    static constexpr int FlyingCoins = 10;
+    static constexpr float FlightTime = 0.75f;
+
+    struct Parts {
+        engine::Button* getButton = nullptr;
+        engine::Image* boostImage = nullptr;
+        engine::Text* boostDescription = nullptr;
+    };
+    void SetParts(const Parts& parts) { _parts = parts; }
+    void SetArgs(GetBoostDialogArgs& args) override;
+    void OnArgsSet(DialogInitArgs& args) override;
+    void OnEnable() override;
+    void OnDisable() override;
+    // Declined: closes and asks for the deny advert.
+    void Close() override;
+
+private:
+    void OnGet();
+
+    Parts _parts;
+    GetBoostDialogArgs* _args = nullptr;
+    engine::ScopedConnection _get;
+    bool _taken = false;
+};
+
+}  // namespace game

@@ -1,0 +1,27 @@
+#pragma once
+// PremShopDialog: the premium shop: one scrolling page of purchase cards in sections under a tab
+// bar; every card buys through the purchases.
+#include "uikit/Dialog.h"
+#include "ui/PurchaseView.h"
+
+#include <vector>
+
+namespace game {
+
+class PremShopDialog final : public Dialog, public IReceivingArgs<PremShopDialogInitArgs> {
+public:
+    void SetPurchaseViews(std::vector<PurchaseView*> views) { _purchaseViews = std::move(views); }
+    const std::vector<PurchaseView*>& PurchaseViews() const { return _purchaseViews; }
+
+    void Initialize(const PurchaseView::Services& services) { _services = services; }
+    void Inject(engine::Container& container) override;
+    // Reports the show and sets up every card in order (a card that fails is logged and hidden).
+    void SetArgs(PremShopDialogInitArgs& args) override;
+    void OnArgsSet(DialogInitArgs& args) override;
+
+private:
+    std::vector<PurchaseView*> _purchaseViews;
+    PurchaseView::Services _services;
+};
+
+}  // namespace game

@@ -1,0 +1,42 @@
+#include "ui/RateUsShower.h"
+
+#include "core/save/IDataProvider.h"
+#include "engine/scene/Container.h"
+#include "engine/base/Log.h"
+#include "truck/PlayerInstanceController.h"
+#include "truck/TruckModelController.h"
+#include "uikit/IDialogController.h"
+
+namespace game {
+
+void RateUsShower::Initialize(TruckModelController& models, IDataProvider& data, IDialogController& dialogs) {
+    Initialize(models.SkinApplied, [&models] { return models.CurrentModelNumber(); }, data, dialogs);
+}
+
+void RateUsShower::Initialize(engine::Event<>& skinApplied, std::function<int()> currentModelNumber, IDataProvider& data,
+                              IDialogController& dialogs) {
+    _modelNumber = std::move(currentModelNumber);
+    _data = &data;
+    _dialogs = &dialogs;
+    _applied = skinApplied.Connect([this] { OnSkinApplied(); });
+}
+
+void RateUsShower::Inject(engine::Container& container) {
+    auto* player = container.TryResolve<PlayerInstanceController>();
+    auto* data = container.TryResolve<IDataProvider>();
+    auto* dialogs = container.TryResolve<IDialogController>();
+    if (!player || !data || !dialogs) {
+        engine::Log::Warning("[RateUsShower] No player, store or dialogs in this scene");
+        return;
+    }
+    Initialize(player->ModelController(), *data, *dialogs);
+}
+
+void RateUsShower::OnSkinApplied() {
+    if (_data->GetLong(RateAppKey) != 0) return;
+    if (!_modelNumber || _modelNumber() != SKIN_NUMBER) return;
+    _dialogs->OpenDialog(DialogType::RATE_ME);
+    _data->SetLong(RateAppKey, 1);
+}
+
+}  // namespace game
