@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <set>
 
 namespace app {
 
@@ -41,7 +42,10 @@ std::string HelpText() {
            "  --verbose            more log output\n"
            "  --record FILE        write every input of this run to FILE, to replay it later\n"
            "  --replay FILE        play a recorded run again (into an empty --data-dir, or a new temporary one)\n"
-           "  --report FILE        headless autoplay: write a per-minute balance timeline to FILE (JSON)\n";
+           "  --report FILE        headless autoplay: write a per-minute balance timeline to FILE (JSON)\n"
+           "  --start-at PLACE     developer aid: start the truck in PLACE (POLYGON, CANYON, VOLCANO, GLACIER,\n"
+           "                       CITY, JUNGLE, BEACH, FOREST, PORT), opened for this run\n"
+           "  --truck-visibility   in a window: sample frames and report how often the truck was visible\n";
 }
 
 std::filesystem::path DefaultDataDir() {
@@ -61,6 +65,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         {"--version", [&] { o.version = true; return std::string(); }},
         {"--headless", [&] { o.headless = true; return std::string(); }},
         {"--autoplay", [&] { o.autoplay = true; return std::string(); }},
+        {"--truck-visibility", [&] { o.truckVisibility = true; return std::string(); }},
         {"--check-data", [&] { o.checkData = true; return std::string(); }},
         {"--fullscreen", [&] { o.fullscreen = true; return std::string(); }},
         {"--verbose", [&] { o.verbose = true; return std::string(); }},
@@ -120,6 +125,16 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
              o.windowHeight = static_cast<int>(h);
              return std::string();
          }},
+        {"--start-at", [&](const std::string& v) {
+             // The world's places (LocationType); the world itself says so again if one is missing.
+             static const std::set<std::string> places{"POLYGON", "CANYON", "VOLCANO", "GLACIER", "CITY",
+                                                       "JUNGLE",  "BEACH",  "FOREST",  "PORT"};
+             if (!places.count(v))
+                 return "--start-at needs a place: POLYGON, CANYON, VOLCANO, GLACIER, CITY, JUNGLE, BEACH, FOREST or PORT, got '" +
+                        v + "'";
+             o.startAt = v;
+             return std::string();
+         }},
         {"--time-scale", [&](const std::string& v) {
              double s;
              if (!ParseDouble(v, s) || s < 0 || s > 100) return "--time-scale needs a number from 0 to 100, got '" + v + "'";
@@ -167,6 +182,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     else if (!o.replay.empty() && (o.frames || o.seconds || o.autoplay || o.seedGiven))
         r.error = "--replay plays the whole recording with its own seed and autoplay; drop --frames, --seconds, --seed and --autoplay";
     else if (!o.report.empty() && !(o.headless && o.autoplay)) r.error = "--report needs --headless --autoplay";
+    else if (o.truckVisibility && o.headless) r.error = "--truck-visibility needs a window; drop --headless";
     return r;
 }
 
