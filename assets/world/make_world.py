@@ -501,7 +501,7 @@ def location_object(loc, cell, level, ground, clip, volume, spawner_docs):
     if loc == "POLYGON":
         children.append(obj("Exchanger", (0, 2, 28), None, None,
                             [{"type": "WorldVolume", "fields": {"size": [10, 4, 8], "trigger": True}},
-                             {"type": "ExchangerInteractiveObject"}],
+                             {"type": "ExchangerInteractiveObject"}, dict(FADE)],
                             [obj("Pad", (0, -1.95, 0), None, (10, 0.1, 8), [shape("Box", 0xe0b030)]),
                              obj("Press", (0, -1, 5.5), None, (10, 4, 2), [shape("Box", 0x505a66, True)], layer=LAYER["Environment"]),
                              obj("Roof", (0, 1.3, 5.5), None, (11, 0.6, 3), [shape("Box", 0xd9a521)])], LAYER["Trigger"]))

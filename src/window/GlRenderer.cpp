@@ -323,8 +323,13 @@ void GlRenderer::DrawScreenEffects(const RenderScene& scene, int w, int h) {
 float GlRenderer::ReadViewDepth(Vec2 pixel) const {
     int x = static_cast<int>(pixel.x), y = static_cast<int>(pixel.y);
     if (x < 0 || y < 0 || x >= static_cast<int>(_lastSize.x) || y >= static_cast<int>(_lastSize.y)) return -1.0f;
+    // The picture may live in an off-screen target that is shown later: read from where it was drawn.
+    GLint previous = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previous);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _lastTarget);
     float d = 1.0f;
     glReadPixels(x, y, 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &d);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(previous));
     // Perspective depth back to a distance along the view axis.
     float n = _lastNear, f = _lastFar;
     float z = d * 2.0f - 1.0f;
@@ -354,6 +359,7 @@ void GlRenderer::Render(RenderScene& scene, Vec2 sizePx, const DebugLines* debug
     }
 
     _lastSize = Vec2(static_cast<float>(w), static_cast<float>(h));
+    _lastTarget = static_cast<unsigned>(target);
     _lastNear = camera->NearClip();
     _lastFar = camera->FarClip();
     DrawSky(scene, *camera);

@@ -87,6 +87,7 @@ private:
     void DrawSky(const RenderScene& scene, const Camera& camera);
     void DrawScreenEffects(const RenderScene& scene, int w, int h);
     Vec2 _lastSize{0, 0};
+    unsigned _lastTarget = 0;
     float _lastNear = 0.1f, _lastFar = 1000.0f;
     GlEffectRenderer _effects;
     std::unordered_map<std::uint64_t, GpuMesh> _meshes;
