@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 namespace app {
 
@@ -47,8 +48,14 @@ void TruckVisibilityProbe::Sample(long long frame, const engine::window::GlRende
     engine::Vec3 c = b.Center(), e = b.Extents();
     // The truck's own surface lies up to its half-size in front of the sample point.
     float margin = std::sqrt(e.x * e.x + e.y * e.y + e.z * e.z) + 0.5f;
-    const engine::Vec3 points[] = {c, c + engine::Vec3(0, e.y * 0.7f, 0), c + engine::Vec3(e.x * 0.5f, 0, e.z * 0.5f),
-                                   c - engine::Vec3(e.x * 0.5f, 0, e.z * 0.5f)};
+    // The middle and eight points towards the corners of the top: a thin pole or the pointer
+    // hovering over the truck covers one of them, not the whole truck.
+    std::vector<engine::Vec3> points{c, c + engine::Vec3(0, e.y * 0.7f, 0)};
+    for (float sx : {-0.6f, 0.6f})
+        for (float sz : {-0.6f, 0.6f}) {
+            points.push_back(c + engine::Vec3(e.x * sx, e.y * 0.5f, e.z * sz));
+            points.push_back(c + engine::Vec3(e.x * sx, 0.0f, e.z * sz));
+        }
     for (const engine::Vec3& p : points) {
         engine::Vec3 s = camera->WorldToScreenPoint(p);
         if (s.z <= 0) continue;
