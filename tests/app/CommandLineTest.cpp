@@ -22,6 +22,7 @@ TEST(CommandLine, BadInputIsOneLineError) {
     const char* cases[][2] = {
         {"--frames", "-1"}, {"--frames", "ten"}, {"--seconds", "nan"}, {"--seed", "1.5"},
         {"--window", "100"}, {"--window", "10x10"}, {"--time-scale", "-1"}, {"--nope", ""},
+        {"--start-at", "ATLANTIS"}, {"--start-at", "canyon"},
     };
     for (auto& c : cases) {
         std::vector<std::string> args{c[0]};
@@ -32,6 +33,11 @@ TEST(CommandLine, BadInputIsOneLineError) {
     }
     EXPECT_FALSE(ParseCommandLine({"--frames"}).error.empty());
     EXPECT_FALSE(ParseCommandLine({"--frames", "1", "--seconds", "1"}).error.empty());
+    EXPECT_FALSE(ParseCommandLine({"--headless", "--truck-visibility"}).error.empty());  // needs a window
+    auto start = ParseCommandLine({"--start-at", "VOLCANO", "--truck-visibility"});
+    ASSERT_EQ(start.error, "");
+    EXPECT_EQ(start.options.startAt, "VOLCANO");
+    EXPECT_TRUE(start.options.truckVisibility);
 }
 
 TEST(CommandLine, DataDirFollowsXdg) {
