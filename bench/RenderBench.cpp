@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <string>
 
 using namespace engine;
 
@@ -70,6 +71,13 @@ int main(int argc, char** argv) {
     World world;
     const int renderers = 2000;
     BuildScene(world, renderers);
+    // --look: with the game's sky and screen vignette, as the game draws them.
+    bool look = argc > 1 && std::string(argv[1]) == "--look";
+    if (look) {
+        RenderScene::Of(world).GetLighting().sky = true;
+        RenderScene::Of(world).GetScreenEffects().baseVignette = 0.25f;
+        RenderScene::Of(world).GetScreenEffects().vignetteIntensity = 0.5f;
+    }
 
     using Clock = std::chrono::steady_clock;
     auto frame = [&] {
@@ -102,6 +110,6 @@ int main(int argc, char** argv) {
     std::printf("  Render() call   %8.3f ms/frame (submit + draws; software GL rasterises here)\n", render / frames);
     std::printf("  total frame     %8.3f ms/frame (%.1f frames/s, world + render + UI + swap)\n", total / frames,
                 1000.0 * frames / total);
-    if (argc > 1) backend.Screenshot(argv[1]);
+    if (argc > 1 && !look) backend.Screenshot(argv[1]);
     return 0;
 }

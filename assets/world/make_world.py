@@ -33,6 +33,20 @@ LOCATIONS = [
     ("FOREST", (1, -1), 8, 0x4d7a3a, "", 0.0),
     ("PORT", (-1, 1), 9, 0x8d9499, "", 0.0),
 ]
+# Per place: ground texture (kind, metres per tile) and atmosphere (sky top, fog colour, fog start/end,
+# ambient sky, ambient ground, sun colour, sun intensity, shadow strength).
+LOOK = {
+    "POLYGON": (("landfill", 9), (0x5b93d6, 0xbfd0dc, 90, 320, 0x8c9db0, 0x6b604f, 0xfff1dc, 1.0, 0.55)),
+    "CANYON": (("rock", 10), (0x6d9ad8, 0xf0c99a, 80, 300, 0xa8a0a0, 0x8a5a3a, 0xffe2b8, 1.1, 0.6)),
+    "VOLCANO": (("lava", 9), (0x2a1a1c, 0x5a3530, 55, 230, 0x806060, 0x7a3020, 0xffb080, 0.9, 0.5)),
+    "GLACIER": (("snow", 8), (0x7fb4e6, 0xdcebf7, 90, 320, 0xa8bed6, 0x8a9cb4, 0xf4f8ff, 1.0, 0.45)),
+    "CITY": (("asphalt", 8), (0x6f8db0, 0xc2c9d2, 80, 300, 0x8e98a6, 0x5a5a60, 0xfff4e6, 1.0, 0.55)),
+    "JUNGLE": (("jungle", 8), (0x5f9e8a, 0x9cc29a, 60, 250, 0x7fa088, 0x3e5a30, 0xfff0c8, 1.0, 0.6)),
+    "BEACH": (("sand", 8), (0x3b9ae8, 0xcfeaf6, 100, 340, 0x9ec4dc, 0x9a8a60, 0xfff6e0, 1.12, 0.5)),
+    "FOREST": (("grass", 8), (0x6f9ed0, 0xb8cdbc, 80, 300, 0x8aa4a0, 0x4c5a38, 0xfff0d8, 1.0, 0.6)),
+    "PORT": (("concrete", 10), (0x6b8cb0, 0xb9c6d0, 85, 310, 0x8c9aac, 0x5c6068, 0xf8f6f0, 1.0, 0.55)),
+}
+
 # Gates: (from, to): the location behind the gate is `to`; every other shared edge is a wall.
 GATES = [("POLYGON", "CANYON"), ("POLYGON", "VOLCANO"), ("POLYGON", "GLACIER"), ("POLYGON", "CITY"),
          ("CANYON", "JUNGLE"), ("GLACIER", "BEACH"), ("VOLCANO", "FOREST"), ("CITY", "PORT")]
@@ -70,6 +84,19 @@ def block(name, pos, size, color, prim="Box", solid=True, rot=None, emission=Non
     return obj(name, pos, rot, size, [shape(prim, color, solid, emission)], layer=LAYER["Environment"] if solid else None)
 
 
+FADE = {"type": "MeshTransparentController"}
+
+
+def fading(o):
+    """Marks decor that may stand between the camera and the truck: it turns see-through then."""
+    o.setdefault("components", []).append(dict(FADE))
+    return o
+
+
+def particles(**fields):
+    return {"type": "ParticleSystem", "fields": fields}
+
+
 class Namer:
     def __init__(self):
         self.n = {}
@@ -89,8 +116,33 @@ def free_spot(taken, radius, extent=HALF - 8):
 
 
 # ---- decor per location (local coordinates, centre of the cell at 0) ----
+def heap(nm, x, z, r):
+    junk = [0xc0392b, 0x2e86c1, 0xf1c40f, 0xecf0f1, 0x27ae60, 0x8e44ad, 0x7f8c8d]
+    bits = [obj(f"Bit{k}", (rng.uniform(-0.35, 0.35), rng.uniform(0.25, 0.45), rng.uniform(-0.35, 0.35)),
+                (rng.uniform(0, 60), rng.uniform(0, 180), rng.uniform(0, 60)), (0.12, 0.1, 0.16),
+                [shape(rng.choice(["Box", "Cylinder", "RoundedBox"]), rng.choice(junk))]) for k in range(7)]
+    return obj(nm("Heap"), (x, 0, z), (0, rng.uniform(0, 180), 0), (r, r * 0.45, r * rng.uniform(0.8, 1.1)),
+               [shape("Sphere", rng.choice([0x6e6552, 0x7a6e58, 0x5f5847]))], bits)
+
+
 def decor_polygon(taken, nm):
     out = []
+    # Fences around the yard with a few heaps of junk behind them: the landfill the trucks come home to.
+    for side in (-1, 1):
+        for k in range(-5, 6):
+            if abs(k) <= 1:
+                continue  # the gate ways stay open
+            for axis in ("x", "z"):
+                pos = (k * 10, 0, side * 54) if axis == "x" else (side * 54, 0, k * 10)
+                rail_size = (10, 0.25, 0.15) if axis == "x" else (0.15, 0.25, 10)
+                out.append(obj(nm("Fence"), pos, None, None, None,
+                               [obj("Post", (0, 1.1, 0), None, (0.25, 2.2, 0.25), [shape("Box", 0x7d7468)]),
+                                obj("Rail1", (0, 1.7, 0), None, rail_size, [shape("Box", 0xb8ad9c)]),
+                                obj("Rail2", (0, 0.9, 0), None, rail_size, [shape("Box", 0xb8ad9c)])]))
+    for i in range(10):
+        p = free_spot(taken, 5.0)
+        if p:
+            out.append(heap(nm, p[0], p[1], rng.uniform(4, 7)))
     # Painted training lanes and tyre stacks around the yard.
     for i, x in enumerate((-30, 0, 30)):
         out.append(block(nm("Lane"), (x, 0.02, 0), (1.2, 0.04, 100), 0xe8e4d0, solid=False))
@@ -113,7 +165,10 @@ def decor_canyon(taken, nm):
         if p:
             h = rng.uniform(8, 16)
             r = rng.uniform(6, 10)
-            out.append(block(nm("Mesa"), (p[0], h / 2, p[1]), (r, h, r), rng.choice([0xb5653a, 0xa0522d, 0xc0703f]), "Cylinder"))
+            mesa = block(nm("Mesa"), (p[0], h / 2, p[1]), (r, h, r), rng.choice([0xb5653a, 0xa0522d, 0xc0703f]), "Cylinder")
+            mesa["children"] = [obj("Cap", (0, 0.5, 0), None, (1.08, 0.08, 1.08), [shape("Cylinder", 0xd08a55)]),
+                                obj("Band", (0, 0.1, 0), None, (1.03, 0.12, 1.03), [shape("Cylinder", 0x8e4a2a)])]
+            out.append(fading(mesa))
     for i in range(25):
         p = free_spot(taken, 2)
         if p:
@@ -126,22 +181,32 @@ def decor_canyon(taken, nm):
             h = rng.uniform(2.5, 4.5)
             arms = [obj("ArmL", (-0.55, 0.15, 0), (0, 0, 35), (0.35, 0.5, 0.35), [shape("Capsule", 0x3f7d3a)]),
                     obj("ArmR", (0.5, 0.05, 0), (0, 0, -35), (0.3, 0.45, 0.3), [shape("Capsule", 0x3f7d3a)])]
-            out.append(obj(nm("Cactus"), (p[0], h / 2, p[1]), (0, rng.uniform(0, 180), 0), (0.8, h / 2, 0.8),
-                           [shape("Capsule", 0x3a7a35, True)], arms, LAYER["Environment"]))
+            out.append(fading(obj(nm("Cactus"), (p[0], h / 2, p[1]), (0, rng.uniform(0, 180), 0), (0.8, h / 2, 0.8),
+                                  [shape("Capsule", 0x3a7a35, True)], arms, LAYER["Environment"])))
     return out
 
 
 def decor_volcano(taken, nm):
     out = []
     taken.append((25, 25, 22))
-    out.append(block("Volcano", (25, 9, 25), (36, 18, 36), 0x4a3b35, "Cone"))
+    out.append(fading(block("Volcano", (25, 9, 25), (36, 18, 36), 0x4a3b35, "Cone")))
     out.append(block("Crater", (25, 16.5, 25), (9, 3, 9), 0xff5a1f, "Cylinder", False, emission=0xff3a00))
+    out.append(obj("Smoke", (25, 19, 25), None, None, [particles(
+        looping=True, playOnAwake=True, duration=5, startLifetime=[4, 6], startSpeed=[2, 3.5], startSize=[4, 7],
+        startColor=[0.32, 0.29, 0.28, 0.55], endColor=[0.55, 0.52, 0.5, 0], endSizeFactor=2.6, gravity=[0.6, 0.5, 0.2],
+        rateOverTime=7, shape="Cone", coneAngle=18, shapeRadius=3, space="World", maxParticles=60)]))
+    out.append(obj("Embers", (25, 17.5, 25), None, None, [particles(
+        looping=True, playOnAwake=True, duration=2, startLifetime=[1, 1.8], startSpeed=[5, 9], startSize=[0.4, 0.8],
+        startColor=[1, 0.6, 0.15, 1], endColor=[1, 0.2, 0.05, 0], endSizeFactor=0.4, gravity=[0, -6, 0],
+        rateOverTime=14, shape="Cone", coneAngle=30, shapeRadius=2.5, space="World", maxParticles=50)]))
     for i in range(10):
         p = free_spot(taken, 6)
         if p:
             r = rng.uniform(5, 10)
-            out.append(block(nm("Lava"), (p[0], 0.03, p[1]), (r, 0.06, r * rng.uniform(0.6, 1)), 0xff6a1a, "Cylinder", False,
-                             emission=0xff4000))
+            lava = block(nm("Lava"), (p[0], 0.03, p[1]), (r, 0.06, r * rng.uniform(0.6, 1)), 0xff6a1a, "Cylinder", False,
+                         emission=0xff4000)
+            lava["children"] = [obj("Rim", (0, -0.2, 0), None, (1.15, 0.5, 1.15), [shape("Cylinder", 0x2a2220)])]
+            out.append(lava)
     for i in range(22):
         p = free_spot(taken, 2.5)
         if p:
@@ -161,13 +226,14 @@ def decor_glacier(taken, nm):
         p = free_spot(taken, 4)
         if p:
             w, h = rng.uniform(3, 7), rng.uniform(2, 6)
-            out.append(block(nm("IceBlock"), (p[0], h / 2, p[1]), (w, h, w * rng.uniform(0.6, 1.2)), rng.choice([0xa8e0ff, 0x9fd6f5, 0xc2ecff]),
-                             "RoundedBox", rot=(0, rng.uniform(0, 90), 0)))
+            ice = block(nm("IceBlock"), (p[0], h / 2, p[1]), (w, h, w * rng.uniform(0.6, 1.2)), rng.choice([0xa8e0ff, 0x9fd6f5, 0xc2ecff]),
+                        "RoundedBox", rot=(0, rng.uniform(0, 90), 0), emission=0x0a1a24)
+            out.append(fading(ice) if h > 3.5 else ice)
     for i in range(14):
         p = free_spot(taken, 2)
         if p:
             h = rng.uniform(3, 7)
-            out.append(block(nm("IceSpike"), (p[0], h / 2, p[1]), (2, h, 2), 0xd6f3ff, "Cone"))
+            out.append(fading(block(nm("IceSpike"), (p[0], h / 2, p[1]), (2, h, 2), 0xd6f3ff, "Cone")))
     for i in range(10):
         p = free_spot(taken, 5)
         if p:
@@ -191,22 +257,36 @@ def decor_city(taken, nm):
                 for j in range(2):
                     x = sx * (16 + i * 14)
                     z = sz * (20 + j * 22)
-                    h = rng.uniform(8, 26)
-                    out.append(block(nm("Building"), (x, h / 2, z), (10, h, 14), rng.choice([0x9aa5b1, 0xb08968, 0x7d8a96, 0xc9b79c, 0x6c7a89])))
-                    for f in range(int(h // 4)):
-                        out.append(block(nm("Windows"), (x + sx * -5.05, 2 + f * 4, z), (0.1, 1.2, 11), 0xdfe9f2, solid=False,
-                                         emission=0x20303a))
+                    # Lower blocks next to the streets, towers further in: the street stays in view.
+                    h = rng.uniform(6, 12) if i == 0 else rng.uniform(10, 22)
+                    body = rng.choice([0x9aa5b1, 0xb08968, 0x7d8a96, 0xc9b79c, 0x6c7a89, 0xd98e73, 0x8fb3c9])
+                    parts = [obj("Body", (0, h / 2, 0), None, (10, h, 14), [shape("Box", body, True)], layer=LAYER["Environment"]),
+                             obj("Roof", (0, h + 0.25, 0), None, (10.4, 0.5, 14.4), [shape("Box", 0x4a4f57)]),
+                             obj("Door", (sx * -5.05, 1.2, 0), None, (0.12, 2.4, 2.2), [shape("Box", 0x3b3024)])]
+                    for f in range(int((h - 2) // 3.2)):
+                        for face in (-1, 1):
+                            parts.append(obj(f"Win{f}{face}", (sx * -5.06 * 1, 3.4 + f * 3.2, 0) if face < 0 else (0, 3.4 + f * 3.2, sz * -7.06),
+                                             None, (0.1, 1.3, 11) if face < 0 else (8, 1.3, 0.1),
+                                             [shape("Box", 0xcfe3f0, emission=0x3a4a55)]))
+                    out.append(fading(obj(nm("Building"), (x, 0, z), None, None, None, parts)))
                     taken.append((x, z, 9))
     for k in range(-4, 5):
-        out.append(block(nm("Lamp"), (8.5, 2.5, k * 12 + 6), (0.3, 5, 0.3), 0x333333, "Cylinder"))
+        for side in (-1, 1):
+            out.append(obj(nm("Lamp"), (side * 8.5, 0, k * 12 + 6), None, None, None,
+                           [obj("Pole", (0, 2.5, 0), None, (0.3, 5, 0.3), [shape("Cylinder", 0x333333, True)], layer=LAYER["Environment"]),
+                            obj("Arm", (-side * 0.6, 5, 0), None, (1.4, 0.15, 0.15), [shape("Box", 0x333333)]),
+                            obj("Light", (-side * 1.2, 4.9, 0), None, (0.7, 0.25, 0.5), [shape("Box", 0xfff2c0, emission=0xffe08a)])]))
+            out.append(obj(nm("Lamp"), (k * 12 + 6, 0, side * 8.5), None, None, None,
+                           [obj("Pole", (0, 2.5, 0), None, (0.3, 5, 0.3), [shape("Cylinder", 0x333333, True)], layer=LAYER["Environment"]),
+                            obj("Light", (0, 5, 0), None, (0.6, 0.3, 0.6), [shape("Sphere", 0xfff2c0, emission=0xffe08a)])]))
     return out
 
 
 def tree(nm, x, z, trunk, crown, h, r, prim="Sphere"):
-    return obj(nm("Tree"), (x, 0, z), (0, rng.uniform(0, 360), 0), None, None,
+    return fading(obj(nm("Tree"), (x, 0, z), (0, rng.uniform(0, 360), 0), None, None,
                [obj("Trunk", (0, h * 0.3, 0), None, (r * 0.25, h * 0.6, r * 0.25), [shape("Cylinder", trunk, True)],
                     layer=LAYER["Environment"]),
-                obj("Crown", (0, h * 0.7, 0), None, (r, h * (0.6 if prim == "Cone" else 0.45), r), [shape(prim, crown)])])
+                obj("Crown", (0, h * 0.7, 0), None, (r, h * (0.6 if prim == "Cone" else 0.45), r), [shape(prim, crown)])]))
 
 
 def decor_jungle(taken, nm):
@@ -226,15 +306,18 @@ def decor_jungle(taken, nm):
 def palm(nm, x, z):
     lean = rng.uniform(-15, 15)
     leaves = [obj(f"Leaf{k}", (0, 0, 0), (0, k * 72, 70), (0.8, 3.2, 0.15), [shape("Capsule", 0x3e9a3a)]) for k in range(5)]
-    return obj(nm("Palm"), (x, 0, z), (0, rng.uniform(0, 360), 0), None, None,
-               [obj("Trunk", (0, 3.5, 0), (lean, 0, 0), (0.5, 7, 0.5), [shape("Cylinder", 0x9b7a4c, True)], layer=LAYER["Environment"]),
-                obj("Top", (0, 7.1, math.sin(math.radians(lean)) * 3.5), None, None, None, leaves)])
+    return fading(obj(nm("Palm"), (x, 0, z), (0, rng.uniform(0, 360), 0), None, None,
+                      [obj("Trunk", (0, 3.5, 0), (lean, 0, 0), (0.5, 7, 0.5), [shape("Cylinder", 0x9b7a4c, True)], layer=LAYER["Environment"]),
+                       obj("Top", (0, 7.1, math.sin(math.radians(lean)) * 3.5), None, None, None, leaves)]))
 
 
 def decor_beach(taken, nm):
     out = []
     taken.append((-45, 0, 18))
-    out.append(block("Sea", (-46, 0.05, 0), (28, 0.06, CELL), 0x2f8fd8, solid=False, emission=0x06203a))
+    sea = block("Sea", (-46, 0.05, 0), (28, 0.06, CELL), 0x2f8fd8, solid=False, emission=0x06203a)
+    sea["components"] += [{"type": "GroundTexture", "fields": {"kind": "water", "tile": 9}},
+                          {"type": "WaterMotion", "fields": {"flow": [0.03, 0.012], "swell": 0.03}}]
+    out.append(sea)
     out.append(block("Surf", (-31.5, 0.07, 0), (1.5, 0.05, CELL), 0xffffff, solid=False))
     for i in range(24):
         p = free_spot(taken, 2.5)
@@ -274,13 +357,16 @@ def crane(nm, x, z):
     parts.append(obj("Beam", (0, 18.5, -6), None, (2, 1.5, 30), [shape("Box", yellow)]))
     parts.append(obj("Cabin", (0, 16.5, 0), None, (3, 2.5, 3), [shape("Box", 0xd94f30)]))
     parts.append(obj("Cable", (0, 12, -16), None, (0.15, 12, 0.15), [shape("Cylinder", 0x333333)]))
-    return obj(nm("Crane"), (x, 0, z), None, None, None, parts)
+    return fading(obj(nm("Crane"), (x, 0, z), None, None, None, parts))
 
 
 def decor_port(taken, nm):
     out = []
     taken.append((0, 48, 16))
-    out.append(block("Water", (0, 0.05, 48), (CELL, 0.06, 24), 0x1f5f8f, solid=False, emission=0x041828))
+    water = block("Water", (0, 0.05, 48), (CELL, 0.06, 24), 0x1f5f8f, solid=False, emission=0x041828)
+    water["components"] += [{"type": "GroundTexture", "fields": {"kind": "water", "tile": 10}},
+                            {"type": "WaterMotion", "fields": {"flow": [0.02, -0.015], "swell": 0.03}}]
+    out.append(water)
     out.append(block("Quay", (0, 0.4, 35.5), (CELL, 0.8, 1.2), 0x6e6e6e))
     for k, x in enumerate((-35, 0, 35)):
         taken.append((x, 28, 8))
@@ -372,7 +458,10 @@ def location_object(loc, cell, level, ground, clip, volume, spawner_docs):
     taken = [(0, 0, 6)]  # keep the centre (pointer target, roads) free
     if loc == "POLYGON":
         taken += [(0, 28, 10), (-28, -18, 8), (0, -8, 6)]
-    children = [obj("Ground", (0, -0.5, 0), None, (CELL, 1, CELL), [shape("Box", ground, True)], layer=LAYER["Ground"]),
+    (kind, tile), _ = LOOK[loc]
+    children = [obj("Ground", (0, -0.5, 0), None, (CELL, 1, CELL),
+                    [shape("Box", ground, True), {"type": "GroundTexture", "fields": {"kind": kind, "tile": tile}}],
+                    layer=LAYER["Ground"]),
                 obj("PointerTarget", (0, 3, 0))]
     # Roads: paler strips from the centre to each gate of this location (the bots' routes).
     road = {"POLYGON": 0x6f7264, "CANYON": 0xb07a50, "VOLCANO": 0x2a2423, "GLACIER": 0xc8e2ee, "CITY": 0x2f3034,
@@ -415,7 +504,7 @@ def location_object(loc, cell, level, ground, clip, volume, spawner_docs):
     if loc == "POLYGON":
         children.append(obj("Exchanger", (0, 2, 28), None, None,
                             [{"type": "WorldVolume", "fields": {"size": [10, 4, 8], "trigger": True}},
-                             {"type": "ExchangerInteractiveObject"}],
+                             {"type": "ExchangerInteractiveObject"}, dict(FADE)],
                             [obj("Pad", (0, -1.95, 0), None, (10, 0.1, 8), [shape("Box", 0xe0b030)]),
                              obj("Press", (0, -1, 5.5), None, (10, 4, 2), [shape("Box", 0x505a66, True)], layer=LAYER["Environment"]),
                              obj("Roof", (0, 1.3, 5.5), None, (11, 0.6, 3), [shape("Box", 0xd9a521)])], LAYER["Trigger"]))
@@ -431,7 +520,13 @@ def location_object(loc, cell, level, ground, clip, volume, spawner_docs):
     dtype, dpair, dcount = DISPOSABLE[loc]
     points = []
     for i in range(dcount):
-        p = free_spot(taken, 1.5)
+        if loc == "POLYGON":
+            # In the first screen of a new game: a loose ring ahead of the truck's spawn point.
+            a = math.radians(-70 + 140 * i / max(dcount - 1, 1))
+            p = (math.sin(a) * 9, -8 + math.cos(a) * 9 + 2)
+            taken.append((p[0], p[1], 1.5))
+        else:
+            p = free_spot(taken, 1.5)
         if p:
             points.append(obj(f"Point{i}", (p[0], 0, p[1])))
     children.append(obj("Disposable", None, None, None,
@@ -443,8 +538,13 @@ def location_object(loc, cell, level, ground, clip, volume, spawner_docs):
     if clip:
         loc_fields["sound"] = clip
         loc_fields["maxVolume"] = volume
+    _, air = LOOK[loc]
     comps = [{"type": "WorldVolume", "fields": {"size": [CELL + 4, 24, CELL + 4], "center": [0, 10, 0], "trigger": True}},
-             {"type": "GlacierLocation" if loc == "GLACIER" else "GameLocation", "fields": loc_fields}]
+             {"type": "GlacierLocation" if loc == "GLACIER" else "GameLocation", "fields": loc_fields},
+             {"type": "PlaceAtmosphere", "fields": {
+                 "skyTop": hexc(air[0]) + [1], "fogColor": hexc(air[1]) + [1], "fogStart": air[2], "fogEnd": air[3],
+                 "ambientSky": hexc(air[4]) + [1], "ambientGround": hexc(air[5]) + [1], "lightColor": hexc(air[6]) + [1],
+                 "lightIntensity": air[7], "shadowStrength": air[8], "halfSize": HALF}}]
     return obj(loc, (cx, 0, cz), None, None, comps, children, LAYER["Trigger"])
 
 
@@ -530,6 +630,7 @@ def main():
         "root": obj("World", None, None, None,
                     [{"type": "LocationController", "fields": {"locations": [{"ref": f"World/Locations/{t}"} for t, *_ in LOCATIONS]}},
                      {"type": "EnvironmentSoundController"},
+                     {"type": "AtmosphereController"},
                      {"type": "Navigation", "fields": {"pointersParent": {"ref": "World/Pointers"}}}],
                     [obj("Locations", None, None, None, None, locs),
                      obj("Walls", None, None, None, None, wall_objs),

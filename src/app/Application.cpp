@@ -33,6 +33,7 @@
 #include "boot/TruckDataCheck.h"
 #include "world/ExchangerInteractiveObject.h"
 #include "autoplay/ProgressionAutoplay.h"
+#include "world/StartPlace.h"
 #include "boot/WorldDataCheck.h"
 #include "engine/scene/World.h"
 #include "platform/AnalyticsSettings.h"
@@ -131,6 +132,7 @@ int Application::Run() {
     _world = std::make_unique<engine::World>();
     _world->Rng().Seed(_options.seed);
     _world->SetTimeScale(static_cast<float>(_options.timeScale));
+    if (!_options.startAt.empty()) _world->OwnSystem(std::make_unique<game::StartPlace>(game::StartPlace{_options.startAt}));
     engine::Log::Info("[App] Data directory {}", _dataDir.string());
     if (replay) {
         const auto start = FromUtcMs(replay->header.startUtcMs);

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <regex>
+#include <set>
 
 namespace app {
 
@@ -127,6 +128,15 @@ std::unique_ptr<CLI::App> Define(Options& o) {
            "play a recorded run again (into an empty --data-dir, or a new temporary one)");
     d.Text("--report", "FILE", [](Options& o, const std::string& v) { o.report = v; },
            "headless autoplay: write a per-minute balance timeline to FILE (JSON)");
+    d.Text("--start-at", "PLACE", [](Options& o, const std::string& v) {
+        // The world's places; the world itself says so again if one is missing.
+        static const std::set<std::string> places{"POLYGON", "CANYON", "VOLCANO", "GLACIER", "CITY",
+                                                  "JUNGLE",  "BEACH",  "FOREST",  "PORT"};
+        if (!places.count(v))
+            throw Refused("--start-at needs a place: POLYGON, CANYON, VOLCANO, GLACIER, CITY, JUNGLE, BEACH, FOREST or PORT, got '" + v + "'");
+        o.startAt = v;
+    }, "developer aid: start the truck in PLACE, opened for the run");
+    d.Flag("--truck-visibility", &Options::truckVisibility, "in a window: sample frames and report how often the truck was visible");
     d.Text("--open-dialog", "TYPE", [](Options& o, const std::string& v) { o.openDialog = v; },
            "open a dialog (a dialog type, e.g. PREM_SHOP) when the game scene starts");
     d.Text("--ads", "MODE", [](Options& o, const std::string& v) {
@@ -206,6 +216,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     else if (!o.replay.empty() && (o.frames || o.seconds || o.autoplay || o.seedGiven))
         r.error = "--replay plays the whole recording with its own seed and autoplay; drop --frames, --seconds, --seed and --autoplay";
     else if (!o.report.empty() && !(o.headless && o.autoplay)) r.error = "--report needs --headless --autoplay";
+    else if (o.truckVisibility && o.headless) r.error = "--truck-visibility needs a window; drop --headless";
     else if (o.headless) r.error = HeadlessConflict(o);
     return r;
 }

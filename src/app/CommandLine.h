@@ -33,6 +33,8 @@ struct Options {
     std::filesystem::path replay;  // --replay: the input log to play
     std::filesystem::path report;  // --report: the balance timeline to write
     std::string openDialog;        // --open-dialog: a dialog type to open when the game scene starts
+    std::string startAt;           // --start-at: a location the truck starts in (opened for the run)
+    bool truckVisibility = false;  // --truck-visibility: sample frames, report how often the truck showed
 };
 
 struct ParseResult {

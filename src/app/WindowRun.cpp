@@ -10,8 +10,11 @@
 #include "window/SdlInput.h"
 #include "window/UiRenderer.h"
 #include "window/WindowBackend.h"
+#include "app/TruckVisibilityProbe.h"
+#include "window/GlRenderer.h"
 
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
 namespace app {
@@ -60,6 +63,8 @@ int WindowRun::Loop(const std::function<bool(long long, double)>& stop, const st
     long long frames = 0;
     auto& ui = engine::UiSystem::Of(_world);
     auto& audio = engine::AudioSystem::Of(_world);
+    std::unique_ptr<TruckVisibilityProbe> probe;
+    if (_options.truckVisibility) probe = std::make_unique<TruckVisibilityProbe>(_world);
     while (!stop(frames, std::chrono::duration<double>(Clock::now() - start).count())) {
         if (!_backend->BeginFrame()) break;
         auto now = Clock::now();
@@ -73,6 +78,7 @@ int WindowRun::Loop(const std::function<bool(long long, double)>& stop, const st
         if (beforeFrame && !beforeFrame(dt)) break;
         _world.Frame(dt);
         _backend->Render(_world);
+        if (probe) probe->Sample(frames, _backend->Renderer());
         _backend->EndFrame();
         ++frames;
         // Vsync paces the frame; where it is off, keep to the game's target frame rate.
@@ -83,6 +89,7 @@ int WindowRun::Loop(const std::function<bool(long long, double)>& stop, const st
             if (spent < budget) std::this_thread::sleep_for(budget - spent);
         }
     }
+    if (probe) std::printf("%s\n", probe->Summary().c_str());
     if (!_options.screenshot.empty()) {
         if (_backend->Screenshot(_options.screenshot.string())) engine::Log::Info("[App] Screenshot written to {}", _options.screenshot.string());
         else return 1;

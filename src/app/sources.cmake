@@ -10,5 +10,5 @@ set(JH_APP_SOURCES
   app/main.cpp
 )
 if(JH_BUILD_WINDOW)
-  list(APPEND JH_APP_SOURCES app/WindowRun.cpp)
+  list(APPEND JH_APP_SOURCES app/WindowRun.cpp app/TruckVisibilityProbe.cpp)
 endif()

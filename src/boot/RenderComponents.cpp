@@ -149,6 +149,9 @@ void RegisterRenderComponents(engine::ComponentRegistry& r) {
         s.fogColor = f.ColorValue("fogColor", s.fogColor);
         s.fogStart = f.Float("fogStart", s.fogStart);
         s.fogEnd = f.Float("fogEnd", s.fogEnd);
+        s.sky = f.Bool("sky", s.sky);
+        s.skyTop = f.ColorValue("skyTop", s.skyTop);
+        s.skyHorizon = f.ColorValue("skyHorizon", s.skyHorizon);
         s.shadows = f.Bool("shadows", s.shadows);
         s.shadowStrength = f.Float("shadowStrength", s.shadowStrength);
         s.shadowDistance = f.Float("shadowDistance", s.shadowDistance);

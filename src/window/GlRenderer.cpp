@@ -44,12 +44,16 @@ GlRenderer::~GlRenderer() {
     if (_shadowFbo) glDeleteFramebuffers(1, &_shadowFbo);
     if (_shadowTexture) glDeleteTextures(1, &_shadowTexture);
     if (_whiteTexture) glDeleteTextures(1, &_whiteTexture);
+    if (_screenVao) glDeleteVertexArrays(1, &_screenVao);
 }
 
 bool GlRenderer::Initialize(std::string& error) {
     if (!_meshProgram.Build(shaders::kMeshVertex, shaders::kMeshFragment, error)) return false;
     if (!_depthProgram.Build(shaders::kDepthVertex, shaders::kDepthFragment, error)) return false;
+    if (!_skyProgram.Build(shaders::kScreenVertex, shaders::kSkyFragment, error)) return false;
+    if (!_vignetteProgram.Build(shaders::kScreenVertex, shaders::kVignetteFragment, error)) return false;
     if (!_effects.Initialize(error)) return false;
+    glGenVertexArrays(1, &_screenVao);
     glGenBuffers(1, &_instanceBuffer);
 
     glGenTextures(1, &_shadowTexture);
@@ -273,6 +277,65 @@ Mat4 GlRenderer::LightMatrix(const RenderScene& scene, const Camera& camera) con
     return glm::orthoLH_NO(-half, half, -half, half, 1.0f, 500.0f) * view;
 }
 
+void GlRenderer::DrawSky(const RenderScene& scene, const Camera& camera) {
+    const Lighting& light = scene.GetLighting();
+    if (!light.sky) return;
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    _skyProgram.Use();
+    _skyProgram.Set("uInverseViewProjection", glm::inverse(camera.ViewProjectionMatrix()));
+    _skyProgram.Set("uCameraPosition", camera.transform().Position());
+    _skyProgram.Set("uSkyTop", Vec3(light.skyTop.r, light.skyTop.g, light.skyTop.b));
+    // Where the sky meets the world the fog takes over: the same colour hides the seam.
+    Color horizon = light.fog ? light.fogColor : light.skyHorizon;
+    _skyProgram.Set("uSkyHorizon", Vec3(horizon.r, horizon.g, horizon.b));
+    Color ground = light.fog ? light.fogColor : light.ambientGround;
+    _skyProgram.Set("uGroundFar", Vec3(ground.r, ground.g, ground.b));
+    glBindVertexArray(_screenVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++_stats.drawCalls;
+    glDepthMask(GL_TRUE);
+}
+
+void GlRenderer::DrawScreenEffects(const RenderScene& scene, int w, int h) {
+    const ScreenEffects& fx = scene.GetScreenEffects();
+    if (!fx.enabled || (fx.baseVignette <= 0.001f && fx.vignetteIntensity <= 0.001f)) return;
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    _vignetteProgram.Use();
+    float aspect = static_cast<float>(w) / static_cast<float>(std::max(h, 1));
+    _vignetteProgram.Set("uAspect", Vec2(aspect, 1.0f));
+    _vignetteProgram.Set("uBase", Vec4(fx.baseColor.r, fx.baseColor.g, fx.baseColor.b, Clamp01(fx.baseVignette)));
+    _vignetteProgram.Set("uFlash",
+                         Vec4(fx.vignetteColor.r, fx.vignetteColor.g, fx.vignetteColor.b, Clamp01(fx.vignetteIntensity)));
+    _vignetteProgram.Set("uStart", std::clamp(fx.vignetteStart, 0.0f, 0.95f));
+    glBindVertexArray(_screenVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++_stats.drawCalls;
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+}
+
+float GlRenderer::ReadViewDepth(Vec2 pixel) const {
+    int x = static_cast<int>(pixel.x), y = static_cast<int>(pixel.y);
+    if (x < 0 || y < 0 || x >= static_cast<int>(_lastSize.x) || y >= static_cast<int>(_lastSize.y)) return -1.0f;
+    // The picture may live in an off-screen target that is shown later: read from where it was drawn.
+    GLint previous = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previous);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _lastTarget);
+    float d = 1.0f;
+    glReadPixels(x, y, 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &d);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(previous));
+    // Perspective depth back to a distance along the view axis.
+    float n = _lastNear, f = _lastFar;
+    float z = d * 2.0f - 1.0f;
+    return 2.0f * n * f / (f + n - z * (f - n));
+}
+
 void GlRenderer::Render(RenderScene& scene, Vec2 sizePx, const DebugLines* debug) {
     auto start = std::chrono::steady_clock::now();
     ++_frame;
@@ -295,6 +358,11 @@ void GlRenderer::Render(RenderScene& scene, Vec2 sizePx, const DebugLines* debug
         return;
     }
 
+    _lastSize = Vec2(static_cast<float>(w), static_cast<float>(h));
+    _lastTarget = static_cast<unsigned>(target);
+    _lastNear = camera->NearClip();
+    _lastFar = camera->FarClip();
+    DrawSky(scene, *camera);
     Mat4 lightVP = LightMatrix(scene, *camera);
     _lightFrustum = Frustum::FromMatrix(lightVP);
     CollectBatches(scene, *camera);
@@ -361,6 +429,7 @@ void GlRenderer::Render(RenderScene& scene, Vec2 sizePx, const DebugLines* debug
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     if (debug && !debug->lines.empty()) _stats.drawCalls += _effects.DrawLines(*debug, viewProj);
+    DrawScreenEffects(scene, w, h);
 
     glBindVertexArray(0);
     glActiveTexture(GL_TEXTURE0);

@@ -43,6 +43,9 @@ public:
     // Draws into the bound framebuffer of `sizePx`; `debug` lines are drawn when given.
     void Render(RenderScene& scene, Vec2 sizePx, const DebugLines* debug);
     const Stats& LastStats() const { return _stats; }
+    // Depth of the last frame at a pixel (origin bottom-left), as a distance from the camera in
+    // world units; call before the frame is presented. Negative when outside the picture.
+    float ReadViewDepth(Vec2 pixel) const;
     int ShadowMapSize() const { return _shadowSize; }
 
 private:
@@ -78,6 +81,14 @@ private:
 
     GlProgram _meshProgram;
     GlProgram _depthProgram;
+    GlProgram _skyProgram;
+    GlProgram _vignetteProgram;
+    unsigned _screenVao = 0;
+    void DrawSky(const RenderScene& scene, const Camera& camera);
+    void DrawScreenEffects(const RenderScene& scene, int w, int h);
+    Vec2 _lastSize{0, 0};
+    unsigned _lastTarget = 0;
+    float _lastNear = 0.1f, _lastFar = 1000.0f;
     GlEffectRenderer _effects;
     std::unordered_map<std::uint64_t, GpuMesh> _meshes;
     std::unordered_map<std::uint64_t, GpuTexture> _textures;

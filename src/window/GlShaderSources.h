@@ -147,4 +147,53 @@ out vec4 fragColor;
 void main() { fragColor = vColor; }
 )";
 
+// One triangle that covers the screen, from gl_VertexID (no vertex buffer); vNdc is the position.
+inline constexpr const char* kScreenVertex = R"(#version 330 core
+out vec2 vNdc;
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    vNdc = p;
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+// The sky: the view ray's height picks a colour between the horizon (the fog colour, so distant
+// ground melts into it) and the top of the sky.
+inline constexpr const char* kSkyFragment = R"(#version 330 core
+in vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uCameraPosition;
+uniform vec3 uSkyTop;
+uniform vec3 uSkyHorizon;
+uniform vec3 uGroundFar;
+out vec4 fragColor;
+void main() {
+    vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
+    vec3 dir = normalize(far.xyz / far.w - uCameraPosition);
+    float up = dir.y;
+    vec3 sky = mix(uSkyHorizon, uSkyTop, pow(clamp(up, 0.0, 1.0), 0.6));
+    vec3 below = mix(uSkyHorizon, uGroundFar, clamp(-up * 3.0, 0.0, 1.0));
+    fragColor = vec4(up >= 0.0 ? sky : below, 1.0);
+}
+)";
+
+// The screen pass: a vignette (base dark rim plus an animated coloured one), alpha-blended.
+inline constexpr const char* kVignetteFragment = R"(#version 330 core
+in vec2 vNdc;
+uniform vec2 uAspect;
+uniform vec4 uBase;   // rgb, strength
+uniform vec4 uFlash;  // rgb, strength
+uniform float uStart;
+out vec4 fragColor;
+void main() {
+    float r = length(vNdc * uAspect) / length(uAspect);
+    float rim = smoothstep(uStart, 1.05, r);
+    float base = uBase.a * rim * rim;
+    float flash = uFlash.a * smoothstep(uStart * 0.8, 1.0, r);
+    float a = clamp(base + flash - base * flash, 0.0, 1.0);
+    vec3 c = a > 0.0001 ? (uBase.rgb * base * (1.0 - flash) + uFlash.rgb * flash) / a : vec3(0.0);
+    fragColor = vec4(c, a);
+}
+)";
+
 }  // namespace engine::window::shaders

@@ -14,6 +14,10 @@
 #include "uikit/IDialogController.h"
 #include "world/GameLocation.h"
 #include "world/LocationController.h"
+#include "world/OverlappingObjectsTransparencyAdjuster.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace game {
 
@@ -48,9 +52,35 @@ void CameraController::SetWatchedObject(Zorbel&) {
     if (!_mainCamera || !_movementCore) return;
     MovementCoreAgent* agent = _movementCore->CurrentAgent();
     if (!agent) return;
-    _mainCamera->SetFollow(&agent->Transform());
+    _truck = &agent->Transform();
+    _truckObject = &agent->gameObject();
+    if (_baseDistance < 0) _baseDistance = _mainCamera->CameraDistance();
+    _mainCamera->SetFollow(_truck);
+    UpdateFocus(0.0f, true);
     // A new truck appears at the spawn point: the view jumps there instead of gliding across.
     _mainCamera->SnapToTarget();
+    // Whatever stands between the camera and this truck turns see-through.
+    if (auto* adjuster = GetWorld().FindObjectOfType<OverlappingObjectsTransparencyAdjuster>())
+        adjuster->SetWatchedObject(_truck);
+}
+
+void CameraController::LateUpdate() { UpdateFocus(GetWorld().GetTime().deltaTime, false); }
+
+void CameraController::UpdateFocus(float dt, bool snap) {
+    if (!_mainCamera || !_truck || !GetWorld().IsAlive(_truckObject) || _mode != Mode::Default) return;
+    engine::Vec3 forward = engine::ProjectOnPlane(_truck->Forward(), engine::vec3::Up);
+    float speed = _movementCore ? std::abs(_movementCore->CurrentSpeed()) : 0.0f;
+    engine::Vec3 lead(0);
+    if (engine::SqrMagnitude(forward) > 1e-6f)
+        lead = engine::Normalized(forward) * std::min(speed * _framing.leadSeconds, _framing.maxLead);
+    float fast = _framing.fastSpeed > 0 ? std::clamp(speed / _framing.fastSpeed, 0.0f, 1.0f) : 0.0f;
+    float scale = 1.0f + (_framing.fastDistanceFactor - 1.0f) * fast * fast * (3.0f - 2.0f * fast);
+    // Exponential easing: frame-rate independent, no overshoot when the truck stops dead.
+    float k = snap || _framing.smoothing <= 0 ? 1.0f : 1.0f - std::exp(-dt / _framing.smoothing);
+    _lead += (lead - _lead) * k;
+    _distanceScale += (scale - _distanceScale) * k;
+    _mainCamera->SetFramingOffset(_lead);
+    if (_baseDistance > 0) _mainCamera->SetCameraDistance(_baseDistance * _distanceScale);
 }
 
 void CameraController::ShowUnit(CompositeSpawnerUnit& unit) {
@@ -110,7 +140,8 @@ void CameraController::SwitchCameraMode(Mode mode) {
     switch (mode) {
         case Mode::Default:
             _mainCamera->SetBody(engine::CameraBody::Framing);
-            _mainCamera->SetCameraDistance(90);
+            _mainCamera->SetFramingOffset(_lead);
+            if (_baseDistance > 0) _mainCamera->SetCameraDistance(_baseDistance);
             _mainCamera->SetFramingEuler({55, 0, 0});
             break;
         case Mode::ThirdPerson:

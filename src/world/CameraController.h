@@ -3,6 +3,7 @@
 // additional camera to a spawner unit that has just unlocked, and shakes the view on request.
 #include "engine/scene/Component.h"
 #include "engine/base/Event.h"
+#include "engine/base/Math.h"
 #include "truck/CameraShaker.h"
 
 #include <cstdint>
@@ -16,6 +17,7 @@ class VirtualCamera;
 namespace game {
 
 class CompositeSpawnerUnit;
+class OverlappingObjectsTransparencyAdjuster;
 class GameLocation;
 class IDialogController;
 class IMovementCore;
@@ -34,6 +36,21 @@ public:
         _mainCamera = mainCamera;
         _additionalCamera = additionalCamera;
     }
+
+    // Framing while driving: the view leads the truck by `leadSeconds` of its speed (at most
+    // `maxLead` metres) so the road ahead shows, and pulls back to `fastDistanceFactor` times its
+    // distance as the speed reaches `fastSpeed`, easing in and out over `smoothing` seconds.
+    struct Framing {
+        float leadSeconds = 0.7f;
+        float maxLead = 9.0f;
+        float fastSpeed = 16.0f;
+        float fastDistanceFactor = 1.22f;
+        float smoothing = 0.6f;
+    };
+    void SetFraming(const Framing& f) { _framing = f; }
+    const Framing& GetFraming() const { return _framing; }
+    // How far ahead of the truck the view is centred now (world space).
+    engine::Vec3 Lead() const { return _lead; }
 
     // By the composition root; the location and dialog controllers are optional.
     void Initialize(PlayerInstanceController& playerInstanceController, LocationController* locationController,
@@ -56,9 +73,12 @@ public:
 
     // The scene container gives the player (and, when bound, the locations and dialogs).
     void Inject(engine::Container& container) override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:
+    void UpdateFocus(float dt, bool snap);
+
     void StartShot(engine::Transform& target);
     engine::Routine ShotRoutine();
 
@@ -74,6 +94,12 @@ private:
     engine::GameObject* _pendingTarget = nullptr;
     bool _busy = false;
     Mode _mode = Mode::Default;
+    Framing _framing;
+    engine::Transform* _truck = nullptr;
+    const engine::GameObject* _truckObject = nullptr;
+    engine::Vec3 _lead{0, 0, 0};
+    float _baseDistance = -1.0f;
+    float _distanceScale = 1.0f;
 };
 
 }  // namespace game

@@ -26,7 +26,10 @@
 #include "world/GatesPopUp.h"
 #include "world/LocationController.h"
 #include "world/SpawnerConfigs.h"
+#include "world/GameLocation.h"
+#include "world/StartPlace.h"
 
+#include <algorithm>
 #include <fstream>
 #include <stdexcept>
 
@@ -107,6 +110,23 @@ void LocationInstaller::CollectParts() {
     }
     // The truck starts at the home area's spawn point when the layout has one.
     if (engine::Transform* spawn = FindNamed(root.transform(), "TruckSpawn")) _truckSpawn = spawn->Position();
+    ApplyStartPlace();
+}
+
+void LocationInstaller::ApplyStartPlace() {
+    const StartPlace* start = GetWorld().GetSystem<StartPlace>();
+    if (!start || start->location.empty() || !_locationController) return;
+    auto type = ParseLocationType(start->location);
+    GameLocation* location = type ? _locationController->GetLocation(*type) : nullptr;
+    if (!location) {
+        engine::Log::Warning("[LocationInstaller] No location '{}' in the layout; the truck starts at home", start->location);
+        return;
+    }
+    // Opened from the first level, so its spawners fill and its gates let the truck out.
+    location->SetLevelForOpen(std::min(location->LevelForOpen(), 1));
+    // The middle of every location is kept clear of decor.
+    _truckSpawn = location->transform().Position() + engine::Vec3(0, 0, -4);
+    engine::Log::Info("[LocationInstaller] Starting in {}", start->location);
 }
 
 void LocationInstaller::InstallBindings(engine::Container& container) {

@@ -70,6 +70,7 @@ public:
 
 private:
     void CollectParts();
+    void ApplyStartPlace();
 
     std::string _layoutFile = DefaultLayout;
     bool _buildLayout = true;

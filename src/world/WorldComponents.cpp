@@ -19,6 +19,7 @@
 #include "world/LocationGatesController.h"
 #include "world/LocationInstaller.h"
 #include "world/WorldShape.h"
+#include "world/LookComponents.h"
 #include "world/CameraController.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/ui/Button.h"
@@ -178,11 +179,19 @@ void RegisterWorldComponents(engine::ComponentRegistry& r) {
     r.Register<CameraController>("CameraController", [](CameraController& c, FieldReader& f) {
         c.SetCameras(f.ComponentRef<engine::VirtualCamera>("mainCamera"),
                      f.ComponentRef<engine::VirtualCamera>("additionalCamera"));
+        CameraController::Framing fr;
+        fr.leadSeconds = f.Float("leadSeconds", fr.leadSeconds);
+        fr.maxLead = f.Float("maxLead", fr.maxLead);
+        fr.fastSpeed = f.Float("fastSpeed", fr.fastSpeed);
+        fr.fastDistanceFactor = f.Float("fastDistanceFactor", fr.fastDistanceFactor);
+        fr.smoothing = f.Float("smoothing", fr.smoothing);
+        c.SetFraming(fr);
     });
     r.Register<LocationInstaller>("LocationInstaller", [](LocationInstaller& i, FieldReader& f) {
         i.SetLayoutFile(f.String("layout", LocationInstaller::DefaultLayout));
         i.SetBuildLayout(f.Bool("build", true));
     });
+    RegisterLookComponents(r);
 }
 
 }  // namespace game

@@ -38,3 +38,11 @@ list(APPEND JH_GAME_SOURCES
 list(APPEND JH_GAME_SOURCES
   world/CameraController.cpp
 )
+# How the world looks: place atmosphere and ground, water, see-through decor, damage flash.
+list(APPEND JH_GAME_SOURCES
+  world/LookComponents.cpp
+  world/MeshTransparentController.cpp
+  world/OverlappingObjectsTransparencyAdjuster.cpp
+  world/PlaceLook.cpp
+  world/PostProcessingController.cpp
+)

@@ -18,6 +18,12 @@ struct Lighting {
     float fogStart = 80.0f;  // world units from the camera
     float fogEnd = 300.0f;
 
+    // Sky behind the world: a gradient from `skyHorizon` (where fog meets the sky) up to `skyTop`;
+    // off, the camera's background colour shows.
+    bool sky = false;
+    Color skyTop{0.30f, 0.56f, 0.90f, 1.0f};
+    Color skyHorizon{0.78f, 0.88f, 0.96f, 1.0f};
+
     bool shadows = true;
     float shadowStrength = 0.55f;  // 0 = no darkening, 1 = black
     float shadowDistance = 60.0f;  // half-size of the area around the view centre that casts shadows

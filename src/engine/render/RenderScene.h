@@ -4,6 +4,7 @@
 #include "engine/render/Lighting.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/ScreenEffects.h"
 #include "engine/render/Texture.h"
 #include "engine/base/Event.h"
 
@@ -36,6 +37,8 @@ public:
     World& GetWorld() const { return *_world; }
     Lighting& GetLighting() { return _lighting; }
     const Lighting& GetLighting() const { return _lighting; }
+    ScreenEffects& GetScreenEffects() { return _screenEffects; }
+    const ScreenEffects& GetScreenEffects() const { return _screenEffects; }
 
     // Pixel size of the picture (the window sets it every frame; headless keeps 540 × 960).
     Vec2 ViewportSize() const { return _viewport; }
@@ -88,6 +91,7 @@ private:
 
     World* _world;
     Lighting _lighting;
+    ScreenEffects _screenEffects;
     Vec2 _viewport{540.0f, 960.0f};
     std::vector<MeshRenderer*> _renderers;
     std::vector<Camera*> _cameras;

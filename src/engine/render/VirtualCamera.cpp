@@ -54,7 +54,7 @@ CameraState VirtualCamera::Desired() const {
                 break;
             case CameraBody::Framing:
                 s.rotation = QuatFromEuler(_framingEuler);
-                s.position = target - (s.rotation * vec3::Forward) * _distance;
+                s.position = target + _framingOffset - (s.rotation * vec3::Forward) * _distance;
                 break;
             case CameraBody::ThirdPerson: {
                 Vec3 f = ProjectOnPlane(follow->Forward(), vec3::Up);

@@ -14,7 +14,7 @@ class GameObject;
 enum class CameraBody {
     Fixed = 0,         // stays where its transform is
     FollowOffset = 1,  // target position + world offset
-    Framing = 2,       // fixed rotation (`FramingEuler`), `CameraDistance` back from the target
+    Framing = 2,       // fixed rotation (`FramingEuler`), `CameraDistance` back from target + `FramingOffset`
     ThirdPerson = 3,   // offset (right, up, forward) in the target's yaw, looking along the target
 };
 
@@ -41,6 +41,9 @@ public:
     float CameraDistance() const { return _distance; }
     void SetCameraDistance(float d) { _distance = d; }
     const Vec3& FramingEuler() const { return _framingEuler; }
+    // Framing: where the view centres relative to the target, in world space (a lead ahead of it).
+    const Vec3& FramingOffset() const { return _framingOffset; }
+    void SetFramingOffset(const Vec3& o) { _framingOffset = o; }
     void SetFramingEuler(const Vec3& e) { _framingEuler = e; }
     // Seconds to catch up with the target (0 = rigid).
     float Damping() const { return _damping; }
@@ -72,6 +75,7 @@ private:
     Vec3 _offset{0, 6, -15};
     float _distance = 90.0f;
     Vec3 _framingEuler{55, 0, 0};
+    Vec3 _framingOffset{0, 0, 0};
     float _damping = 0.0f;
     float _fov = 60.0f;
     CameraState _state;
