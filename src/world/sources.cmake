@@ -38,3 +38,15 @@ list(APPEND JH_GAME_SOURCES
 list(APPEND JH_GAME_SOURCES
   world/CameraController.cpp
 )
+# The port's container yard: positions, containers, cranes, layout switches.
+list(APPEND JH_GAME_SOURCES
+  world/WorldRefs.cpp
+  world/Container.cpp
+  world/ContainerPosition.cpp
+  world/MoveRequest.cpp
+  world/Crane.cpp
+  world/CraneStates.cpp
+  world/LayoutSwitcher.cpp
+  world/CranesController.cpp
+  world/PortComponents.cpp
+)

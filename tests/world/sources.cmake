@@ -4,4 +4,5 @@ jh_test_suite(jh_tests_world LIBS jh_game SOURCES
   world/WorldLayoutTest.cpp
   world/WorldViewsTest.cpp
   world/DoorsTest.cpp
+  world/PortYardTest.cpp
 )
