@@ -36,8 +36,9 @@ class TruckUpgradesData;
 class LocationInstaller final : public engine::Installer {
 public:
     static constexpr const char* DefaultLayout = "world/world.json";
-    // Built under objects of the default layout, each from its own file: the port's container yard.
-    static constexpr const char* Attachments[] = {"world/port_yard.json"};
+    // Built under objects of the default layout, each from its own file: the port's container yard
+    // and the volcano's glow.
+    static constexpr const char* Attachments[] = {"world/port_yard.json", "world/volcano.json"};
 
     LocationInstaller();
     ~LocationInstaller() override;

@@ -5,7 +5,11 @@
 #include "world/ContainerPosition.h"
 #include "world/Crane.h"
 #include "world/CranesController.h"
+#include "world/VolcanoEruptionController.h"
+#include "engine/render/MeshRenderer.h"
 #include "world/WorldRefs.h"
+
+#include <algorithm>
 
 namespace game {
 
@@ -55,6 +59,15 @@ void RegisterPortComponents(engine::ComponentRegistry& r) {
         d.ConteinerMovementSpeed = Positive(f, "liftDuration", d.ConteinerMovementSpeed);
         d.ReachablePositions = ComponentList<ContainerPosition>(f, self, "reachablePositions");
         for (ContainerPosition* p : d.ReachablePositions) p->ReachableCranes.push_back(&c);
+    });
+    r.Register<VolcanoEruptionController>("VolcanoEruptionController", [](VolcanoEruptionController& v, FieldReader& f) {
+        // Every mesh renderer on the referenced objects and below them glows.
+        for (engine::GameObject* o : ObjectList(f, v.gameObject(), "groundRenderers"))
+            for (engine::MeshRenderer* m : o->GetComponentsInChildren<engine::MeshRenderer>(true)) v.AddGroundRenderer(*m);
+        float share = f.Float("colorShare", 0.55f), emission = f.Float("emission", 0.35f);
+        if (share < 0 || share > 1) f.Problem("colorShare", "expected 0..1");
+        if (emission < 0 || emission > 1) f.Problem("emission", "expected 0..1");
+        v.SetGlow(std::clamp(share, 0.0f, 1.0f), std::clamp(emission, 0.0f, 1.0f));
     });
     r.Register<CranesController>("CranesController", [](CranesController& c, FieldReader& f) {
         engine::GameObject& self = c.gameObject();

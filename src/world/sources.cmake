@@ -49,4 +49,5 @@ list(APPEND JH_GAME_SOURCES
   world/LayoutSwitcher.cpp
   world/CranesController.cpp
   world/PortComponents.cpp
+  world/VolcanoEruptionController.cpp
 )
