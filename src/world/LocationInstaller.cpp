@@ -24,6 +24,7 @@
 #include "world/ExchangerInteractiveObject.h"
 #include "world/ExchangerSaleEffects.h"
 #include "world/GatesPopUp.h"
+#include "world/HealthOperator.h"
 #include "world/LocationController.h"
 #include "world/SpawnerConfigs.h"
 #include "world/CranesController.h"
@@ -179,9 +180,13 @@ void LocationInstaller::InitializeWorld(IDataProvider& data, IExperienceService&
         auto* vibration = container ? container->TryResolve<IVibrationService>() : nullptr;
         InitializeExchanger(*_exchanger, *player, transfers, vibration);
     }
-    if (auto* audio = container ? container->TryResolve<AudioController>() : nullptr)
+    if (auto* audio = container ? container->TryResolve<AudioController>() : nullptr) {
         for (auto* popUp : gameObject().GetComponentsInChildren<GatesPopUp>(true))
             popUp->SetShowSound([audio] { PlayQuietly(*audio, SoundPlayer::SoundType::ON_SHOW_POP_UP, 0.1f); });
+        // A soft pop with every repair step.
+        for (auto* zone : gameObject().GetComponentsInChildren<HealthOperator>(true))
+            zone->SetApplySound([audio] { PlayQuietly(*audio, SoundPlayer::SoundType::ON_SHOW_POP_UP, 0.3f); });
+    }
     if (_locationController)
         for (auto* yard : gameObject().GetComponentsInChildren<CranesController>(true)) yard->Initialize(*_locationController);
     if (_navigation) _navigation->Initialize(*player);
