@@ -11,6 +11,8 @@
 #include "engine/ui/UiSystem.h"
 
 #include "analytics/MetricsHub.h"
+#include "autoplay/BonusAutoplay.h"
+#include "boot/BonusDataCheck.h"
 #include "boot/GameBootstrap.h"
 #include "economy/EconomyDataCheck.h"
 #include "engine/base/Log.h"
@@ -66,6 +68,7 @@ int CheckData(const std::filesystem::path& assets) {
     game::GameBootstrap::CheckData(assets, problems);
     game::CheckWorldData(assets, problems);
     game::CheckTruckData(assets, problems);
+    game::CheckBonusData(assets, problems);
     game::CheckTasksData(assets, problems);
     for (auto& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
     if (problems.empty()) {
@@ -238,6 +241,7 @@ bool Application::StartGame(const engine::IClock& clock) {
 }
 
 void Application::StartAutoplay() {
+    _bonusAutoplay.reset();
     _autoplay.reset();
     _progression.reset();
     _tasksAutoplay.reset();
@@ -254,6 +258,7 @@ void Application::StartAutoplay() {
     }
     // With a world of locations the progression driver leads (upgrades, gates, new places).
     _progression = game::ProgressionAutoplay::Create(*_world);
+    if (_progression) _bonusAutoplay = game::BonusAutoplay::Create(*_world, *_progression);
     if (_progression) {
         engine::Log::Info("[App] Autoplay is driving the truck through the world");
         return;
@@ -267,9 +272,10 @@ void Application::StartAutoplay() {
 
 void Application::PrintAutoplaySummary() {
     if (!_options.autoplay) return;
-    const std::string tasks = _tasksAutoplay ? " | " + _tasksAutoplay->Summary() : std::string();
-    if (_progression) std::printf("autoplay: %s%s\n", _progression->Summary().c_str(), tasks.c_str());
-    else if (_autoplay) std::printf("autoplay: %s%s\n", _autoplay->Summary().c_str(), tasks.c_str());
+    std::string extra = _tasksAutoplay ? " | " + _tasksAutoplay->Summary() : std::string();
+    if (_bonusAutoplay) extra += " | " + _bonusAutoplay->Summary();
+    if (_progression) std::printf("autoplay: %s%s\n", _progression->Summary().c_str(), extra.c_str());
+    else if (_autoplay) std::printf("autoplay: %s%s\n", _autoplay->Summary().c_str(), extra.c_str());
     else std::printf("autoplay: the game scene with the player's truck was never reached\n");
     std::fflush(stdout);
 }
@@ -343,6 +349,7 @@ void Application::Shutdown() {
         engine::Log::Info("[App] Recorded {} frames to {}", frames, _options.record.string());
     }
     if (_replayer) engine::Log::Info("[App] Replayed {} of {} frames", _replayer->FramesPlayed(), _replayer->FramesTotal());
+    _bonusAutoplay.reset();
     _progression.reset();
     _autoplay.reset();
     _recorder.reset();

@@ -16,6 +16,7 @@ namespace game {
 class TasksAutoplay;
 class AutoplayPolicy;
 class ProgressionAutoplay;
+class BonusAutoplay;
 class GameBootstrap;
 }
 namespace platform {
@@ -70,6 +71,7 @@ private:
     std::unique_ptr<platform::LocalAnalyticsClient> _analytics;
     std::unique_ptr<game::AutoplayPolicy> _autoplay;
     std::unique_ptr<game::ProgressionAutoplay> _progression;
+    std::unique_ptr<game::BonusAutoplay> _bonusAutoplay;  // on top of the progression driver
     std::unique_ptr<game::TasksAutoplay> _tasksAutoplay;  // takes waiting task rewards
     std::unique_ptr<game::GameBootstrap> _boot;  // destroyed after the world
     std::unique_ptr<engine::World> _world;

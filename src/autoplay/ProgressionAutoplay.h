@@ -52,6 +52,8 @@ public:
     std::vector<LocationType> LocationsOpened() const;
     // "level=… locations opened=N (A, B) upgrades=… money/min=…" after the base summary.
     std::string Summary() const;
+    // Steers towards `target` through the gates between locations (drivers layered on top use it).
+    void Drive(engine::Vec3 target, bool slowNear);
 
 private:
     struct Cell {
@@ -67,7 +69,6 @@ private:
     Trash* ChooseTrash(engine::Vec3 from, float freeVolume) const;
     bool Collectable(Trash& t, float freeVolume) const;
     GameLocation* NewlyOpenedLocation() const;
-    void Drive(engine::Vec3 target, bool slowNear);
     void UpdateTarget(engine::Vec3 pos, float freeVolume, double now);
 
     engine::World& _world;

@@ -11,3 +11,7 @@ list(APPEND JH_GAME_SOURCES
 list(APPEND JH_GAME_SOURCES
   autoplay/AutoplayDecision.cpp
 )
+# Bonuses and quests on top of the progression driver.
+list(APPEND JH_GAME_SOURCES
+  autoplay/BonusAutoplay.cpp
+)

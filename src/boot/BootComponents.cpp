@@ -1,5 +1,6 @@
 #include "boot/BootComponents.h"
 
+#include "bonuses/BonusComponents.h"
 #include "boot/Bootloader.h"
 #include "core/utils/ColliderEventsHandler.h"
 #include "boot/DownloadProgressView.h"
@@ -106,6 +107,7 @@ void RegisterBootComponents(engine::ComponentRegistry& r) {
     RegisterWorldComponents(r);
     RegisterDoorComponents(r);
     RegisterUiComponents(r);
+    RegisterBonusComponents(r);
     RegisterTasksComponents(r);
 
     // The player.

@@ -23,3 +23,7 @@ list(APPEND JH_GAME_SOURCES
   boot/TruckDataCheck.cpp
   boot/WorldDataCheck.cpp
 )
+# The content check of the bonuses and quests.
+list(APPEND JH_GAME_SOURCES
+  boot/BonusDataCheck.cpp
+)

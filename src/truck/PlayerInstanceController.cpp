@@ -78,6 +78,25 @@ void PlayerInstanceController::InstantiateTruck() {
     });
 }
 
+bool PlayerInstanceController::TryTriggerQuest(IPlayerQuest& quest) {
+    if (_activeQuest) return _activeQuest == &quest;
+    _activeQuest = &quest;
+    QuestAccepted.Invoke();
+    _questConnection = quest.ListenQuestCompleted([this] {
+        _questConnection.Disconnect();
+        _activeQuest = nullptr;
+        QuestCompleted.Invoke();
+    });
+    return true;
+}
+
+void PlayerInstanceController::ReleaseQuest(IPlayerQuest& quest) {
+    if (_activeQuest != &quest) return;
+    _questConnection.Disconnect();
+    _activeQuest = nullptr;
+    QuestCompleted.Invoke();
+}
+
 void PlayerInstanceController::OnLocationChanged(GameLocation& location) {
     _currentLocation = &location;
     LocationChanged.Invoke(location);

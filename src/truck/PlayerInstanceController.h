@@ -11,6 +11,7 @@
 #include "engine/base/Event.h"
 #include "engine/scene/World.h"
 #include "truck/HealthController.h"
+#include "truck/IPlayerQuest.h"
 #include "truck/MovementCore.h"
 #include "truck/TrashCollector.h"
 #include "truck/TrashStorage.h"
@@ -72,6 +73,15 @@ public:
     engine::Vec3 SpawnPosition() const { return _spawnPosition; }
     int Deaths() const { return _deaths; }
 
+    // The quest the player holds (at most one, from the first contact with its character until it
+    // completes). True when the player held none (the quest becomes the active one) or held this one.
+    bool TryTriggerQuest(IPlayerQuest& quest);
+    // A quest that ends without completing (force-stopped) lets go of the player, so another one
+    // can be accepted; nothing happens for a quest the player does not hold.
+    void ReleaseQuest(IPlayerQuest& quest);
+    IPlayerQuest* ActiveQuest() const { return _activeQuest; }
+    bool HasActiveQuest() const { return _activeQuest != nullptr; }
+
     void OnLocationChanged(GameLocation& location);
     // Called by the truck when its health ends and its agents are going away.
     void OnTruckWrecked(Zorbel& truck);
@@ -93,6 +103,8 @@ private:
     std::unique_ptr<HealthController> _health;
     Zorbel* _instance = nullptr;
     CompositeSpawner* _lastVisitedSpawner = nullptr;
+    IPlayerQuest* _activeQuest = nullptr;
+    engine::ScopedConnection _questConnection;
     GameLocation* _currentLocation = nullptr;
     engine::ScopedConnection _diedConnection, _locationConnection, _spawnerConnection;
     bool _heavyVibrated = false;  // per truck: a wreck vibrates once

@@ -3,6 +3,7 @@
 #include "support/SpawnersTestSupport.h"
 #include "support/PlayerGame.h"
 
+#include "bonuses/BonusRewardDialog.h"
 #include "boot/BootComponents.h"
 #include "boot/GameBootstrap.h"
 #include "engine/ui/Button.h"
@@ -160,6 +161,9 @@ TEST(ProgressionTest, BootedGameSceneWithTheWorldInstallerPlaysAndUpgrades) {
                       GameResourcesType::MONEY),
               0);
 
+    // A bonus the drive emptied opened its reward: take it, or the upgrade dialog queues behind it.
+    if (auto* reward = world->FindObjectOfType<BonusRewardDialog>()) reward->Take();
+    world->Frame(1.0 / 60.0);
     // The upgrade dialog through the dialog system: rows for the offered lines, buying with money.
     auto& dialogs = boot->AppContainer().Resolve<IDialogController>();
     dialogs.OpenDialog(DialogType::TRUCK_UPGRADE);

@@ -1,0 +1,63 @@
+#pragma once
+// BonusAutoplay: the --autoplay layer for bonuses and quests, on top of the progression driver:
+// smashes crates and empties bonuses near the truck, accepts quests, collects their bonus, comes
+// back to the character and takes every reward.
+#include "engine/base/Event.h"
+#include "engine/base/Math.h"
+
+#include <map>
+#include <string>
+
+namespace engine {
+class World;
+}
+
+namespace game {
+
+class BonusesInstaller;
+class DefaultBonus;
+class PlayerInstanceController;
+class ProgressionAutoplay;
+class Trash;
+
+class BonusAutoplay {
+public:
+    static constexpr float PassingDistance = 45.0f;  // metres: bonuses this near are worth a detour
+    static constexpr double GoalTimeout = 40.0;      // game seconds before a goal is left alone
+    static constexpr double IgnoreDuration = 90.0;   // game seconds it is then left alone
+
+    BonusAutoplay(engine::World& world, PlayerInstanceController& player, BonusesInstaller& bonuses,
+                  ProgressionAutoplay& progression);
+    ~BonusAutoplay();
+    BonusAutoplay(const BonusAutoplay&) = delete;
+    BonusAutoplay& operator=(const BonusAutoplay&) = delete;
+    // Null when the scene has no bonuses installer.
+    static std::unique_ptr<BonusAutoplay> Create(engine::World& world, ProgressionAutoplay& progression);
+
+    void Step();
+    int RewardsTaken() const { return _rewardsTaken; }
+    // "bonuses completed=N quests completed=M rewards taken=K"
+    std::string Summary() const;
+
+private:
+    bool PursueQuest(engine::Vec3 truck, float freeVolume);
+    bool PursueBonus(engine::Vec3 truck, float freeVolume);
+    // Smashes the crate first, then drives to the nearest piece that fits the storage.
+    bool WorkOn(DefaultBonus& bonus, engine::Vec3 truck, float freeVolume);
+    bool Fits(const Trash& t, float freeVolume) const;
+    // Steers to a goal unless it has been chased too long; false when the goal is being ignored.
+    bool Chase(const void* goal, engine::Vec3 target, bool slowNear);
+    bool CollectAt(const DefaultBonus& bonus, engine::Vec3 truck, Trash& piece);
+
+    engine::World& _world;
+    PlayerInstanceController& _player;
+    BonusesInstaller& _bonuses;
+    ProgressionAutoplay& _progression;
+    engine::EventToken _hook = 0;
+    const void* _goal = nullptr;
+    double _goalSince = 0;
+    std::map<const void*, double> _ignoredUntil;
+    int _rewardsTaken = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,124 @@
+#include "bonuses/BonusComponents.h"
+
+#include "bonuses/BonusRewardDialog.h"
+#include "bonuses/BonusesInstaller.h"
+#include "bonuses/BoxBonus.h"
+#include "bonuses/Character.h"
+#include "bonuses/CharacterSpeechView.h"
+#include "bonuses/DumpBonus.h"
+#include "bonuses/NpcQuest.h"
+#include "bonuses/TornadoBonus.h"
+#include "core/utils/ColliderEventsHandler.h"
+#include "economy/GameResourcesType.h"
+#include "engine/ui/Button.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/scene/GameObject.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/ui/Text.h"
+
+#include <optional>
+
+namespace game {
+
+namespace {
+using engine::FieldReader;
+using engine::GameObject;
+
+// A list of {"ref": path} as objects of the same document; problems name the item.
+std::vector<GameObject*> ObjectList(FieldReader& f, const std::string& name) {
+    std::vector<GameObject*> out;
+    const nlohmann::json* list = f.Raw(name);
+    if (!list) return out;
+    if (!list->is_array()) {
+        f.Problem(name, "expected a list of {\"ref\": \"<object path>\"}");
+        return out;
+    }
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        const auto& item = (*list)[i];
+        GameObject* o = nullptr;
+        if (item.is_object() && item.contains("ref") && item["ref"].is_string() && f.Lookup())
+            o = f.Lookup()(item["ref"].get<std::string>());
+        if (!o) f.Problem(name + "[" + std::to_string(i) + "]", "expected {\"ref\": \"<object path>\"} of this document");
+        else out.push_back(o);
+    }
+    return out;
+}
+
+void ReadSlots(DefaultBonus& b, FieldReader& f) {
+    auto slots = ObjectList(f, "slots");
+    if (slots.empty()) f.Problem("slots", "a bonus needs at least one slot");
+    for (GameObject* o : slots) b.AddSlot(o->transform());
+}
+
+std::optional<GameResourcesType> ParseResource(const std::string& name) {
+    for (int i = 0; i <= 6; ++i)
+        if (ToString(static_cast<GameResourcesType>(i)) == name) return static_cast<GameResourcesType>(i);
+    return std::nullopt;
+}
+
+CharacterDisplayRequest ReadLine(FieldReader& f, const std::string& prefix) {
+    CharacterDisplayRequest line;
+    line.Text = f.String(prefix + "Text");
+    if (line.Text.empty()) f.Problem(prefix + "Text", "expected the line's text");
+    line.Duration = f.Float(prefix + "Duration", line.Duration);
+    return line;
+}
+}  // namespace
+
+void RegisterBonusComponents(engine::ComponentRegistry& r) {
+    r.Register<DefaultBonus>("DefaultBonus", ReadSlots);
+    r.Register<BoxBonus>("BoxBonus", [](BoxBonus& b, FieldReader& f) {
+        ReadSlots(b, f);
+        if (GameObject* box = f.Object("box")) b.SetBoxTransform(&box->transform());
+        b.SetBoxColliderHandler(f.ComponentRef<ColliderEventsHandler>("boxCollider"));
+        b.SetDestroyingParticle(f.ComponentRef<engine::ParticleSystem>("destroyingParticle"));
+        float mass = f.Float("plankMass", 0.5f);
+        for (GameObject* plank : ObjectList(f, "planks")) {
+            auto* body = plank->GetComponent<engine::Rigidbody>();
+            if (!body) body = &plank->AddComponent<engine::Rigidbody>(mass);
+            body->SetKinematic(true);
+            b.AddBoxPart(*body);
+        }
+    });
+    r.Register<DumpBonus>("DumpBonus", [](DumpBonus& b, FieldReader& f) {
+        ReadSlots(b, f);
+        GameObject* heap = f.Object("heap");
+        float empty = f.Float("emptyScale", 0.15f);
+        if (empty < 0 || empty > 1) f.Problem("emptyScale", "expected 0..1");
+        b.SetHeap(heap ? &heap->transform() : nullptr, empty);
+    });
+    r.Register<TornadoBonus>("TornadoBonus", [](TornadoBonus& b, FieldReader& f) {
+        ReadSlots(b, f);
+        b.SetTornadoFx(f.ComponentRef<engine::ParticleSystem>("tornadoFx"));
+    });
+    r.Register<Character>("Character", [](Character& c, FieldReader& f) {
+        std::string id = f.String("id");
+        auto parsed = ParseCharacterId(id);
+        if (!parsed || *parsed == CharacterId::None) f.Problem("id", "unknown character '" + id + "'");
+        else c.SetId(*parsed);
+        c.SetIconForPointer(f.String("iconForPointer"));
+        c.SetExclamationSign(f.Object("exclamationSign"));
+        c.SetColliderHandler(f.ComponentRef<ColliderEventsHandler>("trigger"));
+    });
+    r.Register<NpcQuest>("NpcQuest", [](NpcQuest& q, FieldReader& f) { q.SetAlreadyHasQuest(ReadLine(f, "alreadyHasQuest")); });
+    r.Register<CharacterSpeechView>("CharacterSpeechView", [](CharacterSpeechView& v, FieldReader& f) {
+        v.SetParts(f.Object("panel"), f.ComponentRef<engine::Text>("nameText"), f.ComponentRef<engine::Text>("lineText"));
+    });
+    r.Register<BonusRewardDialog>("BonusRewardDialog", [](BonusRewardDialog& d, FieldReader& f) {
+        d.SetCloseArea(f.ComponentRef<engine::Button>("closeArea"));
+        if (GameObject* body = f.Object("body")) d.SetBodyTransform(&body->transform());
+        d.SetParts(f.ComponentRef<engine::Button>("takeButton"), f.ComponentRef<engine::Text>("amountText"));
+        std::string type = f.String("rewardType", "MONEY");
+        auto parsed = ParseResource(type);
+        if (!parsed || *parsed == GameResourcesType::NONE) f.Problem("rewardType", "unknown resource '" + type + "'");
+        double amount = f.Double("amount", 0);
+        if (amount <= 0) f.Problem("amount", "expected a positive amount");
+        d.SetReward(parsed.value_or(GameResourcesType::MONEY), amount);
+    });
+    r.Register<BonusesInstaller>("BonusesInstaller", [](BonusesInstaller& i, FieldReader& f) {
+        if (GameObject* canvas = f.Object("speechCanvas")) i.SetSpeechCanvas(&canvas->transform());
+    });
+}
+
+}  // namespace game

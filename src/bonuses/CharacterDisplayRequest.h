@@ -1,0 +1,15 @@
+#pragma once
+// CharacterDisplayRequest: one line a character says: who, the text, and how long it stays.
+#include "bonuses/CharacterId.h"
+
+#include <string>
+
+namespace game {
+
+struct CharacterDisplayRequest {
+    CharacterId Id = CharacterId::None;
+    std::string Text;        // authored English line (a localisation key once translations exist)
+    float Duration = 4.0f;   // seconds on screen
+};
+
+}  // namespace game
