@@ -350,16 +350,6 @@ def decor_forest(taken, nm):
     return out
 
 
-def crane(nm, x, z):
-    yellow = 0xf2b705
-    parts = [obj(f"Leg{k}", (dx, 9, dz), None, (1, 18, 1), [shape("Box", yellow, True)], layer=LAYER["Environment"])
-             for k, (dx, dz) in enumerate(((-4, -4), (4, -4), (-4, 4), (4, 4)))]
-    parts.append(obj("Beam", (0, 18.5, -6), None, (2, 1.5, 30), [shape("Box", yellow)]))
-    parts.append(obj("Cabin", (0, 16.5, 0), None, (3, 2.5, 3), [shape("Box", 0xd94f30)]))
-    parts.append(obj("Cable", (0, 12, -16), None, (0.15, 12, 0.15), [shape("Cylinder", 0x333333)]))
-    return fading(obj(nm("Crane"), (x, 0, z), None, None, None, parts))
-
-
 def decor_port(taken, nm):
     out = []
     taken.append((0, 48, 16))
@@ -368,9 +358,8 @@ def decor_port(taken, nm):
                             {"type": "WaterMotion", "fields": {"flow": [0.02, -0.015], "swell": 0.03}}]
     out.append(water)
     out.append(block("Quay", (0, 0.4, 35.5), (CELL, 0.8, 1.2), 0x6e6e6e))
-    for k, x in enumerate((-35, 0, 35)):
-        taken.append((x, 28, 8))
-        out.append(crane(nm, x, 28))
+    # The container yard with its cranes is its own file (port_yard.json); decor keeps clear of it.
+    taken += [(x, z, 7) for x in (-14, -7, 0, 7, 14) for z in (9, 16, 23, 30)]
     for i in range(14):
         p = free_spot(taken, 6, extent=HALF - 10)
         if p and p[1] < 20:

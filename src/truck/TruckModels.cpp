@@ -207,9 +207,11 @@ void Large(Builder& b) {
     for (float x : {-1.25f, 1.25f}) {
         engine::Transform& front = b.Wheel("FrontWheel", x, 2.2f, r, 0.45f);
         wheels.AddFrontWheel(front, *front.GetChild(0));
+        // The last axle steers against the front one, so the long hauler turns tighter.
         for (float z : {-1.3f, -2.5f}) {
             engine::Transform& rear = b.Wheel("RearWheel", x, z, r, 0.45f);
-            wheels.AddRearWheel(rear, *rear.GetChild(0));
+            if (z < -2) wheels.AddRearTurningWheel(rear, *rear.GetChild(0));
+            else wheels.AddRearWheel(rear, *rear.GetChild(0));
             drift.AddSmokingWheel(rear);
         }
     }

@@ -25,10 +25,11 @@ void WheelsAnimator::FixedUpdate() {
         float step = wanted < _currentSteering ? -_steeringSpeed * dt : (wanted > _currentSteering ? _steeringSpeed * dt : 0.0f);
         _currentSteering += step;
         for (auto& w : _front) w.pivot->Rotate(engine::vec3::Up, step, engine::Space::Self);
+        for (auto& w : _rearTurning) w.pivot->Rotate(engine::vec3::Up, -step, engine::Space::Self);
     }
     float spin = core.CurrentSpeed() * DEGREES_PER_CIRCLE * dt / (_wheelsRadius * 2 * std::numbers::pi_v<float>);
     if (spin == 0) return;
-    for (auto* list : {&_front, &_rear})
+    for (auto* list : {&_front, &_rear, &_rearTurning})
         for (auto& w : *list) w.spinner->Rotate(engine::vec3::Up, spin, engine::Space::Self);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// WheelsAnimator: steers the front wheels toward the core's target angle and spins every wheel
-// with the truck's speed.
+// WheelsAnimator: steers the front wheels toward the core's target angle (rear turning wheels the
+// other way, so a long truck turns tighter) and spins every wheel with the truck's speed.
 #include "engine/scene/Component.h"
 
 #include <vector>
@@ -16,6 +16,9 @@ public:
     // pivot: turned for steering; spinner: turned about its axle (its local Y, the cylinder's axis).
     void AddFrontWheel(engine::Transform& pivot, engine::Transform& spinner) { _front.push_back({&pivot, &spinner}); }
     void AddRearWheel(engine::Transform& pivot, engine::Transform& spinner) { _rear.push_back({&pivot, &spinner}); }
+    void AddRearTurningWheel(engine::Transform& pivot, engine::Transform& spinner) {
+        _rearTurning.push_back({&pivot, &spinner});
+    }
     void SetGeometry(float wheelsRadius, float maxSteeringAngle, float steeringSpeed) {
         _wheelsRadius = wheelsRadius;
         _maxSteeringAngle = maxSteeringAngle;
@@ -31,7 +34,7 @@ private:
         engine::Transform* pivot;
         engine::Transform* spinner;
     };
-    std::vector<Wheel> _front, _rear;
+    std::vector<Wheel> _front, _rear, _rearTurning;
     MovementCoreAgent* _agent = nullptr;
     float _wheelsRadius = 0.5f;
     float _maxSteeringAngle = 30;

@@ -37,18 +37,47 @@ void HealthOperator::OnTruckExit(Zorbel& truck) {
     else _healthComponentsInside.clear();
 }
 
+engine::ParticleSettings HealthOperator::DefaultEffect() {
+    engine::ParticleSettings s;
+    s.looping = false;
+    s.playOnAwake = false;
+    s.duration = 0.6f;
+    s.rateOverTime = 0;
+    s.bursts = {{0, 14}};
+    s.startLifetime = {0.6f, 0.9f};
+    s.startSpeed = {2.5f, 4.5f};
+    s.startSize = {0.25f, 0.45f};
+    s.startColor = engine::Color(0.45f, 1.0f, 0.55f, 0.95f);
+    s.endColor = engine::Color(0.8f, 1.0f, 0.85f, 0.0f);
+    s.endSizeFactor = 0.4f;
+    s.gravity = {0, -2, 0};
+    s.shape = engine::ParticleShape::Sphere;
+    s.shapeRadius = 1.2f;
+    s.maxParticles = 40;
+    s.blend = engine::BlendMode::Additive;
+    return s;
+}
+
 engine::Routine HealthOperator::Interaction(HealthAgent* agent) {
     engine::GameObject* owner = &agent->gameObject();
     engine::World& world = GetWorld();
+    // One effect per truck inside, under the operator; gone when the routine ends.
+    engine::GameObject& effectObject = world.CreateObject("InteractionEffect", &transform());
+    auto& effect = effectObject.AddComponent<engine::ParticleSystem>(_effect);
+    auto dropEffect = [&world, &effectObject] {
+        if (world.IsAlive(&effectObject)) world.Destroy(effectObject);
+    };
     for (;;) {
         // The agent is only dereferenced while its object still holds it (a wreck's agent is freed).
         if (!world.IsAlive(owner) || owner->GetComponent<HealthAgent>() != agent) {
             _healthComponentsInside.erase(agent);
+            dropEffect();
             co_return;
         }
         // A destroyed truck's agent is never touched: only agents still listed and alive are served.
         if (!_healthComponentsInside.count(agent) || !agent->IsAlive()) {
             _healthComponentsInside.erase(agent);
+            dropEffect();
             co_return;
         }
         bool damaging = _operatorType == HealthOperatorType::DAMAGING;
@@ -62,6 +91,11 @@ engine::Routine HealthOperator::Interaction(HealthAgent* agent) {
                 if (_healthAmountIsNormalized) agent->AppendNormalized(_healthAmount);
                 else agent->Append(static_cast<std::int64_t>(std::trunc(_healthAmount)));
             }
+            if (world.IsAlive(&effectObject)) {
+                effectObject.transform().SetPosition(agent->transform().Position() + engine::Vec3(0, 1, 0));
+                effect.Restart();
+            }
+            if (_applySound) _applySound();
             if (agent->CurrentHealth() <= 0) _healthComponentsInside.erase(agent);
         }
         co_await engine::WaitForSeconds(_interactionInterval);

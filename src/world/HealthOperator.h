@@ -2,6 +2,9 @@
 // HealthOperator: a zone that repairs (or damages) every truck inside it at a fixed interval.
 #include "world/InteractiveObject.h"
 
+#include "engine/render/ParticleSystem.h"
+
+#include <functional>
 #include <map>
 
 namespace game {
@@ -22,6 +25,11 @@ public:
     void SetOperatorActive(bool active) { _active = active; }
     void TryStart();
     int Applications() const { return _applications; }
+    // Shown where the truck stands at each application (a burst of sparkles by default).
+    void SetInteractionEffect(const engine::ParticleSettings& settings) { _effect = settings; }
+    // Played at each application (the composition root wires the sound player).
+    void SetApplySound(std::function<void()> sound) { _applySound = std::move(sound); }
+    static engine::ParticleSettings DefaultEffect();
 
 protected:
     void OnTruckEnter(Zorbel& truck) override;
@@ -38,6 +46,8 @@ private:
     bool _active = true;
     std::map<const HealthAgent*, HealthAgent*> _healthComponentsInside;
     int _applications = 0;
+    engine::ParticleSettings _effect = DefaultEffect();
+    std::function<void()> _applySound;
 };
 
 }  // namespace game

@@ -24,10 +24,13 @@
 #include "world/ExchangerInteractiveObject.h"
 #include "world/ExchangerSaleEffects.h"
 #include "world/GatesPopUp.h"
+#include "world/HealthOperator.h"
 #include "world/LocationController.h"
 #include "world/SpawnerConfigs.h"
 #include "world/GameLocation.h"
 #include "world/StartPlace.h"
+#include "world/CranesController.h"
+#include "world/WorldRefs.h"
 
 #include <algorithm>
 #include <fstream>
@@ -80,10 +83,34 @@ void LocationInstaller::BuildWorld(engine::World& world, const engine::Component
         std::ifstream in(assetsDir / _layoutFile);
         nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
         if (!in || doc.is_discarded()) _problems.push_back(_layoutFile + ": missing or not valid JSON; the world is empty");
-        else engine::SceneDocument::BuildPrefab(world, registry, doc, _layoutFile, &transform(), nullptr, _problems);
+        else if (engine::GameObject* built =
+                     engine::SceneDocument::BuildPrefab(world, registry, doc, _layoutFile, &transform(), nullptr, _problems))
+            if (_layoutFile == DefaultLayout) BuildAttachments(*built, world, registry, assetsDir);
     }
     CollectParts();
     for (const auto& p : _problems) engine::Log::Error("[LocationInstaller] {}", p);
+}
+
+void LocationInstaller::BuildAttachments(engine::GameObject& layoutRoot, engine::World& world, const engine::ComponentRegistry& registry,
+                                         const std::filesystem::path& assetsDir) {
+    // Each attachment names the object of the layout it is built under ({"parent": path, "root": ...}).
+    for (const char* file : Attachments) {
+        std::ifstream in(assetsDir / file);
+        nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+        if (!in || doc.is_discarded() || !doc.is_object()) {
+            _problems.push_back(std::string(file) + ": missing or not valid JSON; left out");
+            continue;
+        }
+        std::string parentPath = doc.contains("parent") && doc["parent"].is_string() ? doc["parent"].get<std::string>() : "";
+        engine::Transform* parent = nullptr;
+        if (engine::GameObject* found = FindByPath(layoutRoot, parentPath)) parent = &found->transform();
+        if (!parent) {
+            _problems.push_back(std::string(file) + ": parent: no object at \"" + parentPath + "\" in " + _layoutFile);
+            continue;
+        }
+        doc.erase("parent");
+        engine::SceneDocument::BuildPrefab(world, registry, doc, file, parent, nullptr, _problems);
+    }
 }
 
 void LocationInstaller::CollectParts() {
@@ -173,9 +200,15 @@ void LocationInstaller::InitializeWorld(IDataProvider& data, IExperienceService&
         auto* vibration = container ? container->TryResolve<IVibrationService>() : nullptr;
         InitializeExchanger(*_exchanger, *player, transfers, vibration);
     }
-    if (auto* audio = container ? container->TryResolve<AudioController>() : nullptr)
+    if (auto* audio = container ? container->TryResolve<AudioController>() : nullptr) {
         for (auto* popUp : gameObject().GetComponentsInChildren<GatesPopUp>(true))
             popUp->SetShowSound([audio] { PlayQuietly(*audio, SoundPlayer::SoundType::ON_SHOW_POP_UP, 0.1f); });
+        // A soft pop with every repair step.
+        for (auto* zone : gameObject().GetComponentsInChildren<HealthOperator>(true))
+            zone->SetApplySound([audio] { PlayQuietly(*audio, SoundPlayer::SoundType::ON_SHOW_POP_UP, 0.3f); });
+    }
+    if (_locationController)
+        for (auto* yard : gameObject().GetComponentsInChildren<CranesController>(true)) yard->Initialize(*_locationController);
     if (_navigation) _navigation->Initialize(*player);
     if (_soundController) _soundController->Initialize(*player);
 }

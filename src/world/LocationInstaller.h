@@ -13,6 +13,7 @@
 
 namespace engine {
 class ComponentRegistry;
+class GameObject;
 class World;
 }  // namespace engine
 
@@ -35,6 +36,9 @@ class TruckUpgradesData;
 class LocationInstaller final : public engine::Installer {
 public:
     static constexpr const char* DefaultLayout = "world/world.json";
+    // Built under objects of the default layout, each from its own file: the port's container yard
+    // and the volcano's glow.
+    static constexpr const char* Attachments[] = {"world/port_yard.json", "world/volcano.json"};
 
     LocationInstaller();
     ~LocationInstaller() override;
@@ -71,6 +75,8 @@ public:
 private:
     void CollectParts();
     void ApplyStartPlace();
+    void BuildAttachments(engine::GameObject& layoutRoot, engine::World& world, const engine::ComponentRegistry& registry,
+                          const std::filesystem::path& assetsDir);
 
     std::string _layoutFile = DefaultLayout;
     bool _buildLayout = true;

@@ -18,6 +18,8 @@
 #include "world/LocationController.h"
 #include "world/LocationGatesController.h"
 #include "world/LocationInstaller.h"
+#include "world/PortComponents.h"
+#include "world/WorldRefs.h"
 #include "world/WorldShape.h"
 #include "world/LookComponents.h"
 #include "world/CameraController.h"
@@ -33,39 +35,6 @@ namespace game {
 namespace {
 using engine::FieldReader;
 using engine::GameObject;
-
-// Finds an object of the same document by its path ("World/Locations/CANYON"): up from `from` to
-// the ancestor named like the first segment, then down by child names.
-GameObject* FindByPath(GameObject& from, const std::string& path) {
-    std::vector<std::string> parts;
-    std::stringstream ss(path);
-    for (std::string s; std::getline(ss, s, '/');) parts.push_back(s);
-    if (parts.empty()) return nullptr;
-    engine::Transform* t = &from.transform();
-    while (t && t->gameObject().Name() != parts[0]) t = t->Parent();
-    for (std::size_t i = 1; t && i < parts.size(); ++i) {
-        engine::Transform* next = nullptr;
-        for (std::size_t c = 0; c < t->ChildCount() && !next; ++c)
-            if (t->GetChild(c)->gameObject().Name() == parts[i]) next = t->GetChild(c);
-        t = next;
-    }
-    return t ? &t->gameObject() : nullptr;
-}
-
-// A list of {"ref": path} as objects, the paths taken from `self`.
-std::vector<GameObject*> ObjectList(FieldReader& f, GameObject& self, const std::string& name) {
-    return f.Objects(name, [&self](const std::string& path) { return FindByPath(self, path); });
-}
-
-template <typename T>
-std::vector<T*> ComponentList(FieldReader& f, GameObject& self, const std::string& name) {
-    std::vector<T*> out;
-    for (GameObject* o : ObjectList(f, self, name)) {
-        if (T* c = o->GetComponent<T>()) out.push_back(c);
-        else f.Problem(name, "the referenced object \"" + o->Name() + "\" has no such component");
-    }
-    return out;
-}
 
 LocationType ReadLocationType(FieldReader& f, const std::string& name) {
     std::string text = f.String(name);
@@ -95,6 +64,7 @@ void ReadLocation(GameLocation& l, FieldReader& f) {
 }  // namespace
 
 void RegisterWorldComponents(engine::ComponentRegistry& r) {
+    RegisterPortComponents(r);
     r.Register<WorldShape>("WorldShape", [](WorldShape& s, FieldReader& f) {
         std::string name = f.String("primitive", "Box");
         auto primitive = WorldShape::ParsePrimitive(name);

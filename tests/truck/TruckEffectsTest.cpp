@@ -10,6 +10,7 @@
 #include "trash/TrashCollectingEffect.h"
 #include "truck/DriftEffect.h"
 #include "truck/MovementCoreAgent.h"
+#include "truck/WheelsAnimator.h"
 #include "truck/SciFiCollectorScanner.h"
 #include "truck/SciFiCollectorScannerController.h"
 #include "truck/SciFiMovementCore.h"
@@ -30,8 +31,9 @@ namespace {
 
 struct FakeCore final : IMovementCore {
     MovementCoreAgent* agent = nullptr;
-    float CurrentSpeed() const override { return 0; }
-    float TargetRotationAngle() const override { return 0; }
+    float speed = 0, target = 0;
+    float CurrentSpeed() const override { return speed; }
+    float TargetRotationAngle() const override { return target; }
     MovementCoreAgent* CurrentAgent() const override { return agent; }
     void SetAgent(MovementCoreAgent& a) override {
         agent = &a;
@@ -265,4 +267,39 @@ TEST(TruckObjectsDetector, SparksOnABumpButNotOnTheFloor) {
     EXPECT_EQ(sparks->SparksPlayed(), 1);
     EXPECT_TRUE(sparks->Sparks()->IsAlive());
     EXPECT_GT(sparks->Sparks()->transform().Position().x, 5.0f);  // at the contact, on the crate's face
+}
+
+TEST(WheelsAnimator, RearTurningWheelsSteerAgainstTheFrontOnesAndAllSpin) {
+    engine::World world;
+    FakeCore core;
+    WheelsAnimator* wheels = nullptr;
+    engine::Transform *front = nullptr, *rear = nullptr, *turning = nullptr;
+    engine::GameObject& truck = world.Instantiate("truck", [&](engine::GameObject& root) {
+        root.AddComponent<MovementCoreAgent>();
+        auto wheel = [&](const char* name) {
+            auto& pivot = world.CreateObject(name, &root.transform());
+            world.CreateObject("Tyre", &pivot.transform());
+            return &pivot.transform();
+        };
+        front = wheel("Front");
+        rear = wheel("Rear");
+        turning = wheel("RearTurning");
+        wheels = &root.AddComponent<WheelsAnimator>();
+        wheels->AddFrontWheel(*front, *front->GetChild(0));
+        wheels->AddRearWheel(*rear, *rear->GetChild(0));
+        wheels->AddRearTurningWheel(*turning, *turning->GetChild(0));
+        wheels->SetGeometry(0.5f, 30, 120);
+    });
+    core.SetAgent(*truck.GetComponent<MovementCoreAgent>());
+    wheels->Initialize(*truck.GetComponent<MovementCoreAgent>());
+    core.target = 90;  // beyond the steering limit
+    core.speed = 10;
+    for (int i = 0; i < 60; ++i) world.Frame(1.0 / 60.0);
+    EXPECT_NEAR(wheels->CurrentSteering(), 30, 2.5f);
+    EXPECT_NEAR(engine::DeltaAngle(0, front->LocalEulerAngles().y), wheels->CurrentSteering(), 0.1f);
+    EXPECT_NEAR(engine::DeltaAngle(0, turning->LocalEulerAngles().y), -wheels->CurrentSteering(), 0.1f);
+    EXPECT_NEAR(rear->LocalEulerAngles().y, 0, 0.01f);
+    // Every tyre, the turning ones too, rolls with the speed.
+    for (engine::Transform* w : {front, rear, turning})
+        EXPECT_NE(w->GetChild(0)->LocalRotation(), engine::Quat(1, 0, 0, 0)) << w->gameObject().Name();
 }

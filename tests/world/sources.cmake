@@ -5,4 +5,6 @@ jh_test_suite(jh_tests_world LIBS jh_game SOURCES
   world/WorldViewsTest.cpp
   world/DoorsTest.cpp
   world/LookTest.cpp
+  world/PortYardTest.cpp
+  world/WorldEffectsTest.cpp
 )

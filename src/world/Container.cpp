@@ -1,0 +1,14 @@
+#include "world/Container.h"
+
+#include "engine/scene/GameObject.h"
+#include "world/ContainerPosition.h"
+
+namespace game {
+
+void Container::SetPosition(ContainerPosition& position) {
+    _position = &position;
+    transform().SetParent(&position.transform(), true);
+    transform().SetRotation(position.transform().Rotation());
+}
+
+}  // namespace game
