@@ -1,5 +1,9 @@
 #include "app/CommandLine.h"
 
+// GCC 12 at -O1 with the sanitizers flags std::regex and std::function internals as maybe
+// uninitialised (a known false positive in the standard library); the file uses both.
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
 #include <CLI/CLI.hpp>
 
 #include <cstdlib>
