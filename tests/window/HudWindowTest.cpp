@@ -50,8 +50,9 @@ protected:
     }
     void TearDown() override {
         if (ui) window.RemoveOverlay(ui.get());
-        scene.reset();
+        // The renderer lets go of the world's UI system as it goes: it goes first.
         ui.reset();
+        scene.reset();
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) {
