@@ -1,6 +1,6 @@
 jh_test_suite(jh_tests_window WINDOWED LIBS jh_window jh_engine SOURCES
   window/RenderWindowTest.cpp
 )
-jh_test_suite(jh_tests_window_hud LIBS jh_game jh_window SOURCES
+jh_test_suite(jh_tests_window_hud WINDOWED LIBS jh_game jh_window SOURCES
   window/HudWindowTest.cpp
 )
