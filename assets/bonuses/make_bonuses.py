@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the bonus and quest content: bonuses.json (kinds, spawn groups, quests, quest builders)
 and the prefabs it names (crate, dump, tornado, the NPC characters, the quest object, the speech
-panel) plus the reward dialog. Edit this file and run it again rather than the generated JSON:
+panel); the reward dialog is the dialogs' own (tools/layouts/dialog_layouts.py). Edit this file and run it again rather than the generated JSON:
     python3 assets/bonuses/make_bonuses.py
 Spots are metres from their location's centre; they were picked clear of the decor and roads of
 assets/world/world.json (its decor keeps clear of the roads and the centre).
@@ -18,7 +18,6 @@ IDS = {
     "dump": "b7c1e0a4-bonus-dump",
     "tornado": "b7c1e0a4-bonus-tornado",
     "quest": "b7c1e0a4-npc-quest",
-    "dialog": "b7c1e0a4-bonus-reward-dialog",
 }
 CHARACTERS = {}  # CharacterId -> catalogue id, filled below
 
@@ -254,41 +253,6 @@ write("bonuses/speech_panel.json", {
                     {"type": "Text", "fields": {"text": "", "fontSize": 27, "color": [0.2, 0.17, 0.12, 1], "alignment": 3}}])])])})
 
 
-def button(name, label, color, pos):
-    return obj(name, components=[
-        {"type": "RectTransform", "fields": {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "sizeDelta": [300, 96], "anchoredPosition": pos}},
-        {"type": "Image", "fields": {"color": color, "cornerRadius": 22}},
-        {"type": "Button"}],
-        children=[obj("Label", components=[
-            {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1]}},
-            {"type": "Text", "fields": {"text": label, "fontSize": 38, "color": [1, 1, 1, 1], "alignment": 4}}])])
-
-
-write("ui/dialogs/bonus_reward.json", {
-    "_doc": "The bonus reward dialog: the coins a collected bonus or a finished quest pays; Take (or the close area) grants them.",
-    "root": obj("BonusRewardDialog", components=[
-        {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
-        {"type": "CanvasGroup"},
-        {"type": "Image", "fields": {"color": [0, 0, 0, 0.55]}},
-        {"type": "BonusRewardDialog", "fields": {"body": ref("BonusRewardDialog/Body"),
-                                                  "takeButton": ref("BonusRewardDialog/Body/TakeButton"),
-                                                  "amountText": ref("BonusRewardDialog/Body/Amount"),
-                                                  "rewardType": "MONEY", "amount": 300}}],
-        children=[obj("Body", components=[
-            {"type": "RectTransform", "fields": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "sizeDelta": [600, 520]}},
-            {"type": "Image", "fields": {"color": [0.98, 0.94, 0.82, 1], "cornerRadius": 24}}],
-            children=[
-                obj("Title", components=[
-                    {"type": "RectTransform", "fields": {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "sizeDelta": [540, 80], "anchoredPosition": [0, -70]}},
-                    {"type": "Text", "fields": {"text": "Bonus collected!", "fontSize": 46, "color": [0.25, 0.2, 0.15, 1], "alignment": 4}}]),
-                obj("Coin", components=[
-                    {"type": "RectTransform", "fields": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "sizeDelta": [110, 110], "anchoredPosition": [-110, 30]}},
-                    {"type": "Image", "fields": {"color": [1, 0.8, 0.2, 1], "cornerRadius": 55}}]),
-                obj("Amount", components=[
-                    {"type": "RectTransform", "fields": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "sizeDelta": [260, 100], "anchoredPosition": [70, 30]}},
-                    {"type": "Text", "fields": {"text": "x0", "fontSize": 60, "color": [0.55, 0.4, 0.05, 1], "alignment": 4}}]),
-                button("TakeButton", "Take", [0.35, 0.75, 0.3, 1], [0, 80])])])})
-
 # ---- the content table -----------------------------------------------------------------------
 
 P = "pair_"
@@ -388,4 +352,3 @@ for cid, gid in CHARACTERS.items():
                                                    "BigFoot": "bigfoot", "Surfer": "surfer", "Lumberman": "lumberman"}[cid] + ".json"))
 for gid, f in entries:
     print('    { "id": "%s", "kind": "prefab", "file": "%s" },' % (gid, f))
-print('    { "id": "%s", "kind": "prefab", "file": "ui/dialogs/bonus_reward.json", "labels": ["Dialog"] },' % IDS["dialog"])

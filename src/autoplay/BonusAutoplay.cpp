@@ -1,6 +1,5 @@
 #include "autoplay/BonusAutoplay.h"
 
-#include "bonuses/BonusRewardDialog.h"
 #include "bonuses/BonusSpawner.h"
 #include "bonuses/BonusSpawnersController.h"
 #include "bonuses/BonusesInstaller.h"
@@ -19,6 +18,7 @@
 #include "truck/PlayerInstanceController.h"
 #include "truck/TrashCollector.h"
 #include "truck/Zorbel.h"
+#include "ui/CollectingBonusDialog.h"
 #include "autoplay/ProgressionAutoplay.h"
 
 #include <fmt/format.h>
@@ -138,7 +138,7 @@ bool BonusAutoplay::WorkOn(DefaultBonus& bonus, engine::Vec3 truck, float freeVo
 }
 
 void BonusAutoplay::Step() {
-    if (auto* dialog = _world.FindObjectOfType<BonusRewardDialog>(); dialog && !dialog->IsClosed()) {
+    if (auto* dialog = _world.FindObjectOfType<CollectingBonusDialog>(); dialog && !dialog->IsClosed()) {
         dialog->Take();
         ++_rewardsTaken;
     }

@@ -1,6 +1,5 @@
 #include "bonuses/BonusComponents.h"
 
-#include "bonuses/BonusRewardDialog.h"
 #include "bonuses/BonusesInstaller.h"
 #include "bonuses/BoxBonus.h"
 #include "bonuses/Character.h"
@@ -9,7 +8,6 @@
 #include "bonuses/NpcQuest.h"
 #include "bonuses/TornadoBonus.h"
 #include "core/utils/ColliderEventsHandler.h"
-#include "economy/GameResourcesType.h"
 #include "engine/ui/Button.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
@@ -51,11 +49,6 @@ void ReadSlots(DefaultBonus& b, FieldReader& f) {
     for (GameObject* o : slots) b.AddSlot(o->transform());
 }
 
-std::optional<GameResourcesType> ParseResource(const std::string& name) {
-    for (int i = 0; i <= 6; ++i)
-        if (ToString(static_cast<GameResourcesType>(i)) == name) return static_cast<GameResourcesType>(i);
-    return std::nullopt;
-}
 
 CharacterDisplayRequest ReadLine(FieldReader& f, const std::string& prefix) {
     CharacterDisplayRequest line;
@@ -104,17 +97,6 @@ void RegisterBonusComponents(engine::ComponentRegistry& r) {
     r.Register<NpcQuest>("NpcQuest", [](NpcQuest& q, FieldReader& f) { q.SetAlreadyHasQuest(ReadLine(f, "alreadyHasQuest")); });
     r.Register<CharacterSpeechView>("CharacterSpeechView", [](CharacterSpeechView& v, FieldReader& f) {
         v.SetParts(f.Object("panel"), f.ComponentRef<engine::Text>("nameText"), f.ComponentRef<engine::Text>("lineText"));
-    });
-    r.Register<BonusRewardDialog>("BonusRewardDialog", [](BonusRewardDialog& d, FieldReader& f) {
-        d.SetCloseArea(f.ComponentRef<engine::Button>("closeArea"));
-        if (GameObject* body = f.Object("body")) d.SetBodyTransform(&body->transform());
-        d.SetParts(f.ComponentRef<engine::Button>("takeButton"), f.ComponentRef<engine::Text>("amountText"));
-        std::string type = f.String("rewardType", "MONEY");
-        auto parsed = ParseResource(type);
-        if (!parsed || *parsed == GameResourcesType::NONE) f.Problem("rewardType", "unknown resource '" + type + "'");
-        double amount = f.Double("amount", 0);
-        if (amount <= 0) f.Problem("amount", "expected a positive amount");
-        d.SetReward(parsed.value_or(GameResourcesType::MONEY), amount);
     });
     r.Register<BonusesInstaller>("BonusesInstaller", [](BonusesInstaller& i, FieldReader& f) {
         if (GameObject* canvas = f.Object("speechCanvas")) i.SetSpeechCanvas(&canvas->transform());

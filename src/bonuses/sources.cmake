@@ -15,7 +15,6 @@ list(APPEND JH_GAME_SOURCES
   bonuses/QuestBuilder.cpp
   bonuses/BonusContent.cpp
   bonuses/CharacterSpeechView.cpp
-  bonuses/BonusRewardDialog.cpp
   bonuses/BonusesInstaller.cpp
   bonuses/BonusComponents.cpp
 )

@@ -1,7 +1,6 @@
 #include "boot/BonusDataCheck.h"
 
 #include "bonuses/BonusContent.h"
-#include "bonuses/BonusRewardDialog.h"
 #include "bonuses/BonusesInstaller.h"
 #include "bonuses/Character.h"
 #include "bonuses/CharacterSpeechView.h"
@@ -15,6 +14,7 @@
 #include "engine/assets/SceneDocument.h"
 #include "engine/scene/World.h"
 #include "trash/TrashCatalog.h"
+#include "ui/CollectingBonusDialog.h"
 #include "uikit/DialogConfig.h"
 
 #include <fstream>
@@ -107,8 +107,8 @@ bool CheckBonusData(const std::filesystem::path& assetsDir, std::vector<std::str
     // The reward dialog in the dialog table, and the speech panel.
     try {
         DialogConfig dialogs = DialogConfig::Load(assetsDir / DialogConfig::FileName);
-        check.Expect<BonusRewardDialog>(dialogs[DialogType::COLLECTING_BONUS_REWARD_DIALOG].AssetGUID, "reward dialog",
-                                        "BonusRewardDialog");
+        check.Expect<CollectingBonusDialog>(dialogs[DialogType::COLLECTING_BONUS_REWARD_DIALOG].AssetGUID, "reward dialog",
+                                            "CollectingBonusDialog");
     } catch (const std::out_of_range&) {
         problems.push_back(std::string(DialogConfig::FileName) + ": no COLLECTING_BONUS_REWARD_DIALOG");
     } catch (const std::exception&) {

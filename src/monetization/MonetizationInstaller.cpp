@@ -11,6 +11,7 @@
 #include "engine/assets/SceneDocument.h"
 #include "engine/scene/World.h"
 #include "monetization/BoostsViewController.h"
+#include "monetization/DialogPurchases.h"
 #include "monetization/IAdsService.h"
 #include "monetization/IBotsFreezer.h"
 #include "monetization/InterstitialPlayer.h"
@@ -65,6 +66,7 @@ void MonetizationInstaller::InstallBindings(engine::Container& container) {
     if (_trashSellingButton) container.BindInstance<QuickSellButton>(*_trashSellingButton);
     InstallPurchaseOfferController(container);
     InstallPurchaseHandler(container);
+    InstallDialogPurchases(container);
     container.BindInstance<MonetizationInstaller>(*this);
 }
 
@@ -90,6 +92,15 @@ void MonetizationInstaller::InstallPurchaseOfferController(engine::Container& co
                 c.Resolve<PlayerInstanceController>(), c.TryResolve<TransferAnimationController>(), c.Resolve<engine::World>());
         },
         true);
+}
+
+void MonetizationInstaller::InstallDialogPurchases(engine::Container& container) {
+    // The scene's dialogs (shop, bonus reward, debug panel) buy through this, so it lives with the
+    // scene's pacing of declined offers.
+    container.BindSingle<IDialogPurchases, DialogPurchases>([](engine::Container& c) {
+        return std::make_unique<DialogPurchases>(c.Resolve<PremPurchaseController>(), c.Resolve<IAdsService>(),
+                                                 c.TryResolve<InterstitialPlayer>());
+    });
 }
 
 void MonetizationInstaller::InstallPurchaseHandler(engine::Container& container) {

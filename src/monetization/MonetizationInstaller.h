@@ -2,8 +2,8 @@
 // MonetizationInstaller: the game scene's installer of ads pacing, purchases and boosts: builds
 // the HUD boost buttons and the quick-sell button (assets/monetization/hud.json) under the HUD
 // canvas and the world boost pick-ups (assets/monetization/world_boosts.json) under its own
-// object, and binds the interstitial pacing, the quick-sell button, the offers and the purchase
-// handler into the scene container.
+// object, and binds the interstitial pacing, the quick-sell button, the offers, the purchase
+// handler and the dialogs' view of the purchases into the scene container.
 #include "engine/scene/Installer.h"
 
 #include <memory>
@@ -47,6 +47,7 @@ private:
     void InstallInterstitialPlayer(engine::Container& container);
     void InstallPurchaseOfferController(engine::Container& container);
     void InstallPurchaseHandler(engine::Container& container);
+    void InstallDialogPurchases(engine::Container& container);
 
     std::string _hudFile = DefaultHud;
     engine::Transform* _hudCanvas = nullptr;

@@ -6,6 +6,7 @@ list(APPEND JH_GAME_SOURCES
   monetization/BoostView.cpp
   monetization/BoostViewStates.cpp
   monetization/BoostsViewController.cpp
+  monetization/DialogPurchases.cpp
   monetization/FreezeBotsPurchase.cpp
   monetization/InterstitialPlayer.cpp
   monetization/LocationBoostView.cpp

@@ -4,6 +4,7 @@
 #include "core/utils/TextUtils.h"
 #include "core/components/LocalizedText.h"
 #include "core/utils/Localization.h"
+#include "economy/IPlayerResourceService.h"
 #include "engine/ui/Button.h"
 #include "engine/scene/Container.h"
 #include "engine/scene/GameObject.h"
@@ -17,19 +18,22 @@ namespace game {
 
 void CollectingBonusDialog::Inject(engine::Container& container) {
     Initialize(container.TryResolve<IDialogPurchases>(), container.TryResolve<AudioController>(),
-               container.TryResolve<Localization>());
+               container.TryResolve<Localization>(), container.TryResolve<IPlayerResourceService>());
 }
 
-void CollectingBonusDialog::Initialize(IDialogPurchases* purchases, AudioController* audio, Localization* localization) {
+void CollectingBonusDialog::Initialize(IDialogPurchases* purchases, AudioController* audio, Localization* localization,
+                                       IPlayerResourceService* resources) {
     if (_initialized) return;
     _initialized = true;
     _purchases = purchases;
     _audio = audio;
     _localization = localization;
-    if (!_purchases) engine::Log::Warning("[CollectingBonusDialog] No purchases in this scene; the reward cannot be paid");
+    _resources = resources;
+    if (!HasBonusPurchase())
+        engine::Log::Warning("[CollectingBonusDialog] The purchases have not started; the bonus pays {} money", _parts.fallbackMoney);
     if (_parts.amountText)
         _parts.amountText->SetText(
-            "x" + TextUtils::ToShortString(_purchases ? _purchases->Amount(_parts.bonusPurchaseData) : 0.0));
+            "x" + TextUtils::ToShortString(HasBonusPurchase() ? _purchases->Amount(_parts.bonusPurchaseData) : _parts.fallbackMoney));
     if (_parts.messageText) _parts.messageText->SetText("");
     if (_parts.takeBtn)
         _connections.push_back(_parts.takeBtn->onClick.Connect([this] {
@@ -54,18 +58,30 @@ void CollectingBonusDialog::Initialize(IDialogPurchases* purchases, AudioControl
     }
 }
 
+bool CollectingBonusDialog::HasBonusPurchase() const {
+    return _purchases && _purchases->HasPurchase(_parts.bonusPurchaseData);
+}
+
+void CollectingBonusDialog::PaySingle() {
+    _state = X2State::PaidSingle;
+    if (HasBonusPurchase()) _purchases->TryBuy(_parts.bonusPurchaseData);
+    else if (_resources && _parts.fallbackMoney > 0)
+        _resources->AppendResource(GameResourcesType::MONEY, _parts.fallbackMoney, ResourceSupplierType::TRASH_BONUS_COLLECTING,
+                                   true);
+}
+
 void CollectingBonusDialog::Take() {
     if (IsClosed() || _state != X2State::None) return;
-    if (_purchases) _purchases->TryBuy(_parts.bonusPurchaseData);
-    _state = X2State::PaidSingle;
+    PaySingle();
     Close();
 }
 
 void CollectingBonusDialog::TakeX2() {
     if (IsClosed() || _state != X2State::None) return;
-    if (!_purchases) return;
-    AvailabilityStatus status = _purchases->Availability(_parts.x2BonusPurchaseData);
-    if (!_purchases->IsRewardedVideoAvailable() || status != AvailabilityStatus::AVAILABLE) {
+    const bool canDouble = _purchases && _purchases->HasPurchase(_parts.x2BonusPurchaseData) &&
+                           _purchases->Availability(_parts.x2BonusPurchaseData) == AvailabilityStatus::AVAILABLE &&
+                           _purchases->IsRewardedVideoAvailable();
+    if (!canDouble) {
         _state = X2State::WaitingForVideo;
         PaySingleBecause("BONUS_VIDEO_UNAVAILABLE");
         return;
@@ -76,8 +92,7 @@ void CollectingBonusDialog::TakeX2() {
 }
 
 void CollectingBonusDialog::PaySingleBecause(const char* reasonTerm) {
-    _state = X2State::PaidSingle;
-    if (_purchases) _purchases->TryBuy(_parts.bonusPurchaseData);
+    PaySingle();
     engine::Log::Info("[CollectingBonusDialog] {}: the plain reward was paid", reasonTerm);
     SetButtonsInteractable(false);
     if (_parts.messageText) {
@@ -98,6 +113,7 @@ void CollectingBonusDialog::SetButtonsInteractable(bool on) {
 
 void CollectingBonusDialog::Close() {
     if (IsClosed()) return;
+    if (_state == X2State::None) PaySingle();
     // Closed through the close area while the video runs: the video's outcome still pays, but
     // not into a dialog that is gone.
     _closeLater.Kill();

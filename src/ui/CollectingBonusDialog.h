@@ -1,7 +1,9 @@
 #pragma once
 // CollectingBonusDialog: the reward of a collected bonus: take it, or watch a video for twice as
 // much. When no video can be shown or it fails, the plain reward is paid all the same and the
-// dialog says why before it closes.
+// dialog says why before it closes. A collected bonus is never lost: closing the dialog any other
+// way pays the plain reward, and while the purchases have not started (no consent given) an
+// authored amount of money is paid instead.
 #include "engine/base/Event.h"
 #include "engine/tweens/TweenHandle.h"
 #include "monetization/PurchaseId.h"
@@ -18,6 +20,7 @@ namespace game {
 
 class AudioController;
 class IDialogPurchases;
+class IPlayerResourceService;
 class Localization;
 
 class CollectingBonusDialog final : public Dialog {
@@ -32,9 +35,11 @@ public:
         PurchaseId x2BonusPurchaseData = PurchaseId::LOCATION_BONUS_REWARD_X2;
         engine::Text* amountText = nullptr;
         engine::Text* messageText = nullptr;  // the reason a doubled reward was paid single
+        double fallbackMoney = 0;  // paid when the bonus purchase is not there
     };
     void SetParts(const Parts& parts) { _parts = parts; }
-    void Initialize(IDialogPurchases* purchases, AudioController* audio, Localization* localization);
+    void Initialize(IDialogPurchases* purchases, AudioController* audio, Localization* localization,
+                    IPlayerResourceService* resources = nullptr);
     void Inject(engine::Container& container) override;
     void Close() override;
     void OnDestroy() override;
@@ -45,12 +50,15 @@ public:
 
 private:
     void PaySingleBecause(const char* reasonTerm);
+    void PaySingle();
+    bool HasBonusPurchase() const;
     void SetButtonsInteractable(bool on);
 
     Parts _parts;
     IDialogPurchases* _purchases = nullptr;
     AudioController* _audio = nullptr;
     Localization* _localization = nullptr;
+    IPlayerResourceService* _resources = nullptr;
     X2State _state = X2State::None;
     std::vector<engine::ScopedConnection> _connections;
     engine::TweenHandle _closeLater;

@@ -161,6 +161,7 @@ void RegisterDialogsComponents(engine::ComponentRegistry& r) {
         p.x2BonusPurchaseData = ReadPurchaseId(f, "x2BonusPurchaseData", p.x2BonusPurchaseData);
         p.amountText = f.ComponentRef<engine::Text>("amountText");
         p.messageText = f.ComponentRef<engine::Text>("messageText");
+        p.fallbackMoney = f.Double("fallbackMoney", 0.0);
         d.SetParts(p);
     });
 

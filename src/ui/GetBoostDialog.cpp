@@ -1,6 +1,8 @@
 #include "ui/GetBoostDialog.h"
 
 #include "engine/ui/Button.h"
+#include "engine/scene/Container.h"
+#include "engine/scene/World.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -21,6 +23,10 @@ void GetBoostDialog::SetArgs(GetBoostDialogArgs& args) {
     if (_parts.boostDescription) _parts.boostDescription->SetText(args.Purchase->GetDescription());
 }
 
+void GetBoostDialog::Inject(engine::Container& container) {
+    if (auto* world = container.TryResolve<engine::World>()) _flights = world->FindObjectOfType<AnimationSource>();
+}
+
 void GetBoostDialog::OnArgsSet(DialogInitArgs& args) {
     if (auto* typed = dynamic_cast<GetBoostDialogArgs*>(&args)) SetArgs(*typed);
 }
@@ -38,6 +44,11 @@ void GetBoostDialog::OnDisable() {
 void GetBoostDialog::OnGet() {
     if (IsClosed() || !_args || !_args->Purchase || !_args->PremPurchaseController) return;
     _args->PremPurchaseController->TryBuy(_args->Purchase->Id());
+    if (_args->NeedAnimationOnSuccess && _flights && _parts.getButton) {
+        auto* rect = _parts.getButton->gameObject().GetComponent<engine::RectTransform>();
+        const engine::Vec2 p = rect ? rect->CanvasPosition() : engine::Vec2(0);
+        _flights->AnimateObject(RewardType::MONEY, {p.x, p.y, 0}, FlightTime, FlyingCoins, AnimationSource::AnimationType::Circle);
+    }
     _taken = true;
     Dialog::Close();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // GetBoostDialog: offers one boost; taking it buys it (and may fly coins from the button),
-// declining it any other way asks the interstitial pacing for a "<id>_deny" advert.
+// declining it any other way asks the interstitial pacing for a "<id>_deny" advert. The coins fly
+// with the scene's reward icons (the HUD's AnimationSource).
 #include "engine/base/Event.h"
 #include "monetization/GetBoostDialogArgs.h"
 #include "uikit/Dialog.h"
@@ -12,6 +13,8 @@ class Text;
 }  // namespace engine
 
 namespace game {
+
+class AnimationSource;
 
 class GetBoostDialog final : public Dialog, public IReceivingArgs<GetBoostDialogArgs> {
 public:
@@ -25,6 +28,8 @@ public:
     };
     void SetParts(const Parts& parts) { _parts = parts; }
     void SetArgs(GetBoostDialogArgs& args) override;
+    void Inject(engine::Container& container) override;
+    void SetFlights(AnimationSource* flights) { _flights = flights; }
     void OnArgsSet(DialogInitArgs& args) override;
     void OnEnable() override;
     void OnDisable() override;
@@ -36,6 +41,7 @@ private:
 
     Parts _parts;
     GetBoostDialogArgs* _args = nullptr;
+    AnimationSource* _flights = nullptr;
     engine::ScopedConnection _get;
     bool _taken = false;
 };

@@ -70,6 +70,8 @@ void SkinPurchaseView::SetView() {
 
 void SkinPurchaseView::UpdateView() {
     IDialogPurchases& p = *Svc().purchases;
+    // Read again each time: before the purchases start the card cannot know its skin yet.
+    if (auto skin = p.SkinType(Id())) _skinType = *skin;
     const bool worn = Svc().models && Svc().models->CurrentSkinType() == _skinType;
     auto translate = [this](const char* term) {
         return Svc().localization ? Svc().localization->Translate(term) : std::string(term);

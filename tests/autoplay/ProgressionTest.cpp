@@ -3,12 +3,12 @@
 #include "support/SpawnersTestSupport.h"
 #include "support/PlayerGame.h"
 
-#include "bonuses/BonusRewardDialog.h"
 #include "boot/BootComponents.h"
 #include "boot/GameBootstrap.h"
 #include "engine/ui/Button.h"
 #include "uikit/Dialog.h"
 #include "uikit/IDialogController.h"
+#include "ui/CollectingBonusDialog.h"
 #include "ui/TruckUpgradeDialog.h"
 #include "engine/base/Preferences.h"
 #include "truck/PlayerInstanceController.h"
@@ -163,7 +163,7 @@ TEST(ProgressionTest, BootedGameSceneWithTheWorldInstallerPlaysAndUpgrades) {
               0);
 
     // A bonus the drive emptied opened its reward: take it, or the upgrade dialog queues behind it.
-    if (auto* reward = world->FindObjectOfType<BonusRewardDialog>()) reward->Take();
+    if (auto* reward = world->FindObjectOfType<CollectingBonusDialog>()) reward->Take();
     world->Frame(1.0 / 60.0);
     // The upgrade dialog through the dialog system: rows for the offered lines, buying with money.
     auto& dialogs = boot->AppContainer().Resolve<IDialogController>();

@@ -4,7 +4,6 @@
 #include "bonuses/BonusTestSupport.h"
 
 #include "bonuses/BonusContent.h"
-#include "bonuses/BonusRewardDialog.h"
 #include "boot/BonusDataCheck.h"
 #include "bonuses/BonusSpawner.h"
 #include "bonuses/BonusSpawnersController.h"
@@ -315,31 +314,4 @@ TEST(BonusContentCheck, TheAuthoredContentPassesAndABrokenCopyIsNamed) {
     EXPECT_NE(all.find("Colour"), std::string::npos) << all;
     EXPECT_NE(all.find("its character is Surfer"), std::string::npos) << all;
     fs::remove_all(dir);
-}
-
-TEST(BonusReward, TheDialogShowsItsAmountAndGrantsItOnceHoweverItCloses) {
-    for (bool byTakeButton : {true, false}) {
-        BonusRig rig;
-        truck_test::RecordingResources resources;
-        rig.container.BindInstance<IPlayerResourceService>(resources);
-        const engine::CatalogEntry* entry = rig.store.Find("b7c1e0a4-bonus-reward-dialog");
-        ASSERT_NE(entry, nullptr);
-        nlohmann::json doc;
-        std::string error;
-        ASSERT_TRUE(rig.store.ReadAsset(*entry, doc, error)) << error;
-        std::vector<std::string> problems;
-        engine::GameObject* root =
-            engine::SceneDocument::BuildPrefab(rig.world, rig.registry, doc, entry->file.string(), nullptr, &rig.container, problems);
-        ASSERT_TRUE(root && problems.empty());
-        auto* dialog = root->GetComponent<BonusRewardDialog>();
-        ASSERT_NE(dialog, nullptr);
-        EXPECT_EQ(root->transform().Find("Body/Amount")->gameObject().GetComponent<engine::Text>()->GetText(), "x300");
-        if (byTakeButton) root->transform().Find("Body/TakeButton")->gameObject().GetComponent<engine::Button>()->onClick.Invoke();
-        else dialog->Close();  // the close area
-        dialog->Take();
-        ASSERT_EQ(resources.grants.size(), 1u);
-        EXPECT_EQ(resources.grants[0].type, GameResourcesType::MONEY);
-        EXPECT_EQ(resources.grants[0].amount, 300);
-        EXPECT_EQ(resources.grants[0].supplier, ResourceSupplierType::TRASH_BONUS_COLLECTING);
-    }
 }

@@ -1,6 +1,7 @@
 // The authored dialogs opened through the dialog system with the real prefabs: settings, rate-us,
 // level-up, new-truck, get-boost, the bonus reward, the premium shop and its tab bar.
 #include "ui/FakeDialogPurchases.h"
+#include "monetization/MonetizationTestSupport.h"
 #include "support/FakeDataProvider.h"
 
 #include "analytics/MetricsHub.h"
@@ -31,6 +32,10 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "monetization/DialogPurchases.h"
+#include "monetization/GetBoostDialogArgs.h"
+#include "monetization/InterstitialPlayer.h"
+#include "monetization/PurchaseHandler.h"
 #include "platform/DesktopUrlOpener.h"
 #include "platform/LocalHaptics.h"
 #include "ui/CollectingBonusDialog.h"
@@ -59,7 +64,6 @@ namespace fs = std::filesystem;
 namespace {
 
 fs::path Assets() { return fs::path(JH_SOURCE_DIR) / "assets"; }
-constexpr const char* CollectingBonusPrefab = "6fb08b7d-da9c-4ecf-8d76-b15cafdf8e69";
 
 class Dialogs : public ::testing::Test {
 protected:
@@ -75,9 +79,6 @@ protected:
         ASSERT_TRUE(problems.empty()) << problems.front();
         world.SetSystem<engine::QualitySettings>(&quality);
         config = DialogConfig::Load(Assets() / DialogConfig::FileName);
-        // The purchase-backed bonus dialog stands in for the bonuses' own until the purchases are composed.
-        for (auto& pair : config.Dialogs)
-            if (pair.Key == DialogType::COLLECTING_BONUS_REWARD_DIALOG) pair.Value = DialogAssetReference(CollectingBonusPrefab);
 
         world.Scenes().CreateScene("game");
         auto& canvas = world.CreateObject("DialogCanvas");
@@ -94,7 +95,7 @@ protected:
         app.BindInstance<engine::PrefabLibrary>(prefabs);
         app.BindInstance<engine::Preferences>(prefs);
         app.BindInstance<Localization>(localization);
-        app.BindInstance<IDialogPurchases>(purchases);
+        app.BindInstance<IDialogPurchases>(BoundPurchases());
         app.BindInstance<IPlayerResourceService>(resources);
         app.BindInstance<IExperienceService>(experience);
         app.BindInstance<IVibrationService>(vibration);
@@ -114,6 +115,8 @@ protected:
         dialogs.reset();
         engine::Log::SetQuiet(false);
     }
+    // What the dialogs buy through: the hand-set fake unless a fixture brings the real purchases.
+    virtual IDialogPurchases& BoundPurchases() { return purchases; }
     void Frames(int n = 3) { world.RunFrames(n); }
     template <typename T>
     T* Open(DialogType type, std::unique_ptr<DialogInitArgs> args = DialogInitArgs::Empty()) {
@@ -291,6 +294,7 @@ TEST_F(Dialogs, TakeTwiceAlwaysPaysAndSaysWhyWhenTheVideoCannotDoubleIt) {
         purchases.video = c.video;
         purchases.failing = c.fails ? std::set<PurchaseId>{twice} : std::set<PurchaseId>{};
         purchases[single].amount = 250;
+        purchases[twice];
         auto* dialog = Open<CollectingBonusDialog>(DialogType::COLLECTING_BONUS_REWARD_DIALOG);
         ASSERT_TRUE(dialog) << c.name;
         EXPECT_EQ(Find<engine::Text>("Amount")->GetText(), "x250") << c.name;
@@ -315,8 +319,8 @@ TEST_F(Dialogs, TheShopListsItsSectionsShowsEachPriceKindAndBuysThroughThePurcha
     purchases[PurchaseId::MONEY_2].priceKnown = false;
     purchases[PurchaseId::MONEY_3].status = AvailabilityStatus::WAITING_FOR_TIME_LIMIT;
     purchases[PurchaseId::MONEY_3].timeLeft = 2;
-    purchases[PurchaseId::BONUS_EXP].count = 3;
-    purchases[PurchaseId::BONUS_EXP].limit = 3;
+    purchases[PurchaseId::BONUS_TRASH_SELL].count = 3;
+    purchases[PurchaseId::BONUS_TRASH_SELL].limit = 3;
     auto* shop = Open<PremShopDialog>(DialogType::PREM_SHOP, std::make_unique<PremShopDialogInitArgs>());
     ASSERT_TRUE(shop);
     EXPECT_TRUE(Has("UI_PREMSHOP_SHOW"));
@@ -333,8 +337,8 @@ TEST_F(Dialogs, TheShopListsItsSectionsShowsEachPriceKindAndBuysThroughThePurcha
     EXPECT_FLOAT_EQ(alpha(PurchaseId::MONEY_1), PurchaseView::ShortOfGoldAlpha);
     resources.AppendResource(GameResourcesType::GOLD, 25, ResourceSupplierType::DEBUG, false);
     EXPECT_FLOAT_EQ(alpha(PurchaseId::MONEY_1), 1.0f);
-    EXPECT_EQ(card(PurchaseId::BONUS_EXP).PriceText()->GetText(), "MAX");
-    EXPECT_FALSE(card(PurchaseId::BONUS_EXP).ActionButton()->Interactable());
+    EXPECT_EQ(card(PurchaseId::BONUS_TRASH_SELL).PriceText()->GetText(), "MAX");
+    EXPECT_FALSE(card(PurchaseId::BONUS_TRASH_SELL).ActionButton()->Interactable());
 
     // Buying: a real-money card reports the click; every bought card reports the purchase.
     card(PurchaseId::GOLD_1).ActionButton()->onClick.Invoke();
@@ -387,4 +391,175 @@ TEST_F(Dialogs, TheTabBarFollowsTheScrollAndJumpsToATappedSection) {
     bar->TabTapped(tab(SectionType::KEYS));  // the highlighted tab: nothing moves
     Frames(20);
     EXPECT_FLOAT_EQ(bar->ContentY(), y);
+}
+
+namespace {
+
+// The dialogs over the real purchases: the authored catalogue, the controller (started by each test,
+// as consent would), the handler that pays what was bought, the pacing of declined offers, and
+// adverts that pay, fail or are missing as a test says. No store sheet: real money pays at once.
+class DialogsWithPurchases : public Dialogs {
+protected:
+    IDialogPurchases& BoundPurchases() override { return dialogPurchases; }
+    PurchaseView& Card(PremShopDialog& shop, PurchaseId id) {
+        for (auto* v : shop.PurchaseViews())
+            if (v->Id() == id) return *v;
+        throw std::runtime_error("no card " + std::string(ToString(id)));
+    }
+    double Gold() { return resources.GetResourceAmount(GameResourcesType::GOLD); }
+    double Money() { return resources.GetResourceAmount(GameResourcesType::MONEY); }
+
+    money_test::FakeAds ads;
+    PurchaseDataContainer catalogue = PurchaseDataContainer::Load(Assets() / PurchaseDataContainer::FileName);
+    engine::ManualClock clock{money_test::Noon()};
+    PremPurchaseController controller{save, catalogue, ads, resources, clock};
+    PurchaseHandler handler{controller, world, {&resources, &experience}};
+    InterstitialPlayer pacing{ads, resources, experience, controller, world};
+    DialogPurchases dialogPurchases{controller, ads, &pacing};
+};
+
+}  // namespace
+
+TEST_F(DialogsWithPurchases, ShopCardsShowTheCataloguePricesAndBuyOnlyWhatCanBeBought) {
+    save.SetLong(Purchase::CountKey(PurchaseId::NO_ADS), 1);  // bought in an earlier session: at its limit
+    controller.Initialize();
+    auto* shop = Open<PremShopDialog>(DialogType::PREM_SHOP, std::make_unique<PremShopDialogInitArgs>());
+    ASSERT_TRUE(shop);
+    auto card = [&](PurchaseId id) -> PurchaseView& { return Card(*shop, id); };
+    auto bought = [&](PurchaseId id) { return controller.PurchaseCountOf(id); };
+    EXPECT_EQ(card(PurchaseId::GOLD_1).PriceText()->GetText(), "$0.99");
+    EXPECT_EQ(card(PurchaseId::ADS_KEY_2).PriceText()->GetText(), "Free");
+    EXPECT_EQ(card(PurchaseId::MONEY_1).PriceText()->GetText(), "10");
+    for (auto* v : shop->PurchaseViews()) EXPECT_FALSE(v->IsWaitingForPrice()) << ToString(v->Id());
+
+    // Short of gold: the card is dimmed and pressing it buys nothing.
+    auto* dimmed = card(PurchaseId::MONEY_1).gameObject().GetComponent<engine::CanvasGroup>();
+    EXPECT_FLOAT_EQ(dimmed->Alpha(), PurchaseView::ShortOfGoldAlpha);
+    card(PurchaseId::MONEY_1).ActionButton()->onClick.Invoke();
+    EXPECT_EQ(bought(PurchaseId::MONEY_1), 0);
+    EXPECT_FALSE(Has("SHOP_PURCHASED MONEY_1"));
+
+    // Real money pays its gold; the gold card lights up and then buys its coins with that gold.
+    card(PurchaseId::GOLD_1).ActionButton()->onClick.Invoke();
+    EXPECT_EQ(Gold(), 50);
+    EXPECT_TRUE(Has("SHOP_CLICKED GOLD_1"));
+    EXPECT_TRUE(Has("SHOP_PURCHASED GOLD_1"));
+    EXPECT_FLOAT_EQ(dimmed->Alpha(), 1.0f);
+    card(PurchaseId::MONEY_1).ActionButton()->onClick.Invoke();
+    EXPECT_EQ(bought(PurchaseId::MONEY_1), 1);
+    EXPECT_EQ(Gold(), 40);
+    EXPECT_GT(Money(), 0);
+    EXPECT_TRUE(Has("SHOP_PURCHASED MONEY_1"));
+
+    // An advert that fails buys nothing and leaves the card ready; one that pays starts the daily wait.
+    engine::GameObject& daily = card(PurchaseId::GOLD_CONTINUOUS).ActionButton()->gameObject();
+    ads.answer = money_test::FakeAds::Answer::Fail;
+    card(PurchaseId::GOLD_CONTINUOUS).ActionButton()->onClick.Invoke();
+    EXPECT_EQ(bought(PurchaseId::GOLD_CONTINUOUS), 0);
+    EXPECT_TRUE(daily.ActiveSelf());
+    EXPECT_TRUE(card(PurchaseId::GOLD_CONTINUOUS).ActionButton()->Interactable());
+    ads.answer = money_test::FakeAds::Answer::Reward;
+    card(PurchaseId::GOLD_CONTINUOUS).ActionButton()->onClick.Invoke();
+    EXPECT_EQ(bought(PurchaseId::GOLD_CONTINUOUS), 1);
+    EXPECT_EQ(Gold(), 55);
+    EXPECT_FALSE(daily.ActiveSelf());
+
+    // Not available: a purchase at its limit cannot be pressed, and buying it anyway changes nothing.
+    PurchaseView& noAds = card(PurchaseId::NO_ADS);
+    EXPECT_TRUE(noAds.ActionButton()->gameObject().ActiveSelf());
+    EXPECT_FALSE(noAds.ActionButton()->Interactable());
+    dialogPurchases.TryBuy(PurchaseId::NO_ADS);
+    EXPECT_EQ(bought(PurchaseId::NO_ADS), 1);
+}
+
+TEST_F(DialogsWithPurchases, CardsWaitWithTheirWheelUntilThePurchasesStart) {
+    auto* shop = Open<PremShopDialog>(DialogType::PREM_SHOP, std::make_unique<PremShopDialogInitArgs>());
+    ASSERT_TRUE(shop);
+    for (PurchaseId id : {PurchaseId::GOLD_1, PurchaseId::MONEY_1, PurchaseId::SKIN_2}) {
+        EXPECT_TRUE(Card(*shop, id).IsWaitingForPrice()) << ToString(id);
+        EXPECT_FALSE(Card(*shop, id).ActionButton()->Interactable()) << ToString(id);
+    }
+    controller.Initialize();  // the player agreed to the terms
+    world.RunFrames(60 * 5 + 10);
+    for (PurchaseId id : {PurchaseId::GOLD_1, PurchaseId::MONEY_1, PurchaseId::SKIN_2}) {
+        EXPECT_FALSE(Card(*shop, id).IsWaitingForPrice()) << ToString(id);
+        EXPECT_TRUE(Card(*shop, id).ActionButton()->Interactable()) << ToString(id);
+    }
+    EXPECT_EQ(Card(*shop, PurchaseId::GOLD_1).PriceText()->GetText(), "$0.99");
+    auto& skin = dynamic_cast<SkinPurchaseView&>(Card(*shop, PurchaseId::SKIN_2));
+    EXPECT_EQ(skin.PriceText()->GetText(), "300");
+    EXPECT_NE(skin.Skin(), TruckSkinType::DEFAULT);  // learnt once the purchases started
+}
+
+TEST_F(DialogsWithPurchases, TheBonusRewardPaysOnceDoubledOnlyWhenTheVideoPays) {
+    using Answer = money_test::FakeAds::Answer;
+    struct Case {
+        const char* name;
+        bool available;
+        Answer answer;
+        double money;
+        std::int64_t doubled;
+    };
+    controller.Initialize();
+    double before = 0;
+    for (const Case& c : {Case{"video ok", true, Answer::Reward, 2, 1}, Case{"no video", false, Answer::Reward, 1, 0},
+                          Case{"video failed", true, Answer::Fail, 1, 0}}) {
+        ads.available = c.available;
+        ads.answer = c.answer;
+        const std::int64_t doubledBefore = controller.PurchaseCountOf(PurchaseId::LOCATION_BONUS_REWARD_X2);
+        auto* dialog = Open<CollectingBonusDialog>(DialogType::COLLECTING_BONUS_REWARD_DIALOG);
+        ASSERT_TRUE(dialog) << c.name;
+        EXPECT_EQ(Find<engine::Text>("Amount")->GetText(), "x1") << c.name;  // no truck: the pack's own amount
+        dialog->TakeX2();
+        world.RunFrames(60 * 3);
+        EXPECT_FALSE(dialogs->IsDialogOpened(DialogType::COLLECTING_BONUS_REWARD_DIALOG)) << c.name;
+        EXPECT_EQ(Money() - before, c.money) << c.name;
+        EXPECT_EQ(controller.PurchaseCountOf(PurchaseId::LOCATION_BONUS_REWARD_X2) - doubledBefore, c.doubled) << c.name;
+        before = Money();
+    }
+}
+
+TEST_F(DialogsWithPurchases, ABonusCollectedBeforeThePurchasesStartPaysItsAuthoredMoney) {
+    auto* dialog = Open<CollectingBonusDialog>(DialogType::COLLECTING_BONUS_REWARD_DIALOG);
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(Find<engine::Text>("Amount")->GetText(), "x300");
+    dialog->TakeX2();  // nothing to double it with
+    world.RunFrames(60 * 3);
+    EXPECT_EQ(Money(), 300);
+    // Closed without a button: still paid, once.
+    dialog = Open<CollectingBonusDialog>(DialogType::COLLECTING_BONUS_REWARD_DIALOG);
+    ASSERT_TRUE(dialog);
+    dialog->Close();
+    dialog->Take();
+    Frames();
+    EXPECT_EQ(Money(), 600);
+}
+
+TEST_F(DialogsWithPurchases, GetBoostBuysThroughTheControllerAndDecliningAsksForTheDenyAdvert) {
+    controller.Initialize();
+    world.Frame(InterstitialPlayer::StartUpDelay + 1);  // past the start-up quiet time
+    auto& flights = world.CreateObject("Flights").AddComponent<AnimationSource>();
+    auto args = [&](PurchaseId id, bool animate) {
+        return std::make_unique<GetBoostDialogArgs>(&pacing, controller, controller.GetPurchase(id), animate, nullptr);
+    };
+    auto* dialog = Open<GetBoostDialog>(DialogType::GET_BOOST_DIALOG, args(PurchaseId::BOOST_GOLD, true));
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(Find<engine::Text>("Description")->GetText(), controller.GetPurchase(PurchaseId::BOOST_GOLD).GetDescription());
+    Find<engine::Button>("GetButton")->onClick.Invoke();
+    Frames();
+    EXPECT_FALSE(dialogs->IsDialogOpened(DialogType::GET_BOOST_DIALOG));
+    EXPECT_EQ(controller.PurchaseCountOf(PurchaseId::BOOST_GOLD), 1);
+    EXPECT_EQ(Gold(), 5);
+    EXPECT_EQ(ads.requests, 1);  // its advert
+    EXPECT_EQ(pacing.Requests(), 0);
+    EXPECT_EQ(flights.IconsInFlight(), GetBoostDialog::FlyingCoins);
+
+    Open<GetBoostDialog>(DialogType::GET_BOOST_DIALOG, args(PurchaseId::BOOST_EXP, false));
+    Find<engine::Button>("CloseButton")->onClick.Invoke();
+    Frames();
+    EXPECT_FALSE(dialogs->IsDialogOpened(DialogType::GET_BOOST_DIALOG));
+    EXPECT_EQ(controller.PurchaseCountOf(PurchaseId::BOOST_EXP), 0);
+    EXPECT_EQ(pacing.Requests(), 1);
+    EXPECT_EQ(ads.interstitials, 1);
+    EXPECT_TRUE(Has("AD_INTERSTITIAL_SHOW"));
 }

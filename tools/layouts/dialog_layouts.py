@@ -289,16 +289,18 @@ def bonus_reward():
     root.components[-1]["fields"].update({"takeBtn": take.ref(), "takeX2Btn": x2.ref(),
                                           "bonusPurchaseData": "LOCATION_BONUS_REWARD_DEFAULT",
                                           "x2BonusPurchaseData": "LOCATION_BONUS_REWARD_X2",
-                                          "amountText": amount.ref(), "messageText": message.ref()})
+                                          "amountText": amount.ref(), "messageText": message.ref(),
+                                          "fallbackMoney": 300})
     write("ui/dialogs/collecting_bonus.json", root,
-          "The bonus reward dialog: the amount, take and take x2 (a video); the message says why a doubled reward was paid single.")
+          "The bonus reward dialog: the amount, take and take x2 (a video); the message says why a doubled reward was paid single. "
+          "fallbackMoney: money paid instead while the purchases have not started (no consent yet).")
 
 
 SHOP_SECTIONS = [
     ("GOLD", "SHOP_SECTION_GOLD", "gem", [("CommonPurchaseView", "GOLD_%d" % i, "gem") for i in range(1, 7)]),
     ("SUB", "SHOP_SECTION_SUB", "star", [("CommonPurchaseView", "GOLD_CONTINUOUS", "gem"), ("CommonPurchaseView", "NO_ADS", "cross")]),
     ("KEYS", "SHOP_SECTION_KEYS", "key", [("CommonPurchaseView", "ADS_KEY_%d" % i, "key") for i in range(1, 4)]),
-    ("BUFFS", "SHOP_SECTION_BUFFS", "clock", [("ProgressPurchaseView", "BONUS_EXP", "star"),
+    ("BUFFS", "SHOP_SECTION_BUFFS", "clock", [("CommonPurchaseView", "BONUS_EXP", "star"),
                                               ("ProgressPurchaseView", "BONUS_TRUCK_COLLECT_SPEED", "trash_bag"),
                                               ("ProgressPurchaseView", "BONUS_TRASH_SELL", "coin")]),
     ("COINS", "SHOP_SECTION_COINS", "coin", [("CommonPurchaseView", "MONEY_%d" % i, "coin") for i in range(1, 7)]),
