@@ -23,6 +23,7 @@
 #include "ui/ResetProgressDialog.h"
 #include "ui/UiComponents.h"
 #include "boot/PlayerInstaller.h"
+#include "boot/PurchasesGlueInstaller.h"
 #include "world/HomeArea.h"
 
 namespace game {
@@ -146,6 +147,7 @@ void RegisterBootComponents(engine::ComponentRegistry& r) {
         p.SetNotEnoughStorageMinInterval(f.Float("notEnoughStorageMinVibrationInterval", 3.0f));
         if (engine::GameObject* canvas = f.Object("joystickCanvas")) p.SetJoystickCanvas(&canvas->transform());
     });
+    r.Register<PurchasesGlueInstaller>("PurchasesGlueInstaller");
 }
 
 }  // namespace game

@@ -32,3 +32,7 @@ list(APPEND JH_GAME_SOURCES
 list(APPEND JH_GAME_SOURCES
   boot/BonusDataCheck.cpp
 )
+# The purchases' reach into the bots and the HUD.
+list(APPEND JH_GAME_SOURCES
+  boot/PurchasesGlueInstaller.cpp
+)

@@ -1,5 +1,8 @@
 #include "hud/HudComponents.h"
 
+#include "hud/BonusIndicatorsController.h"
+#include "hud/BoostIndicator.h"
+
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/assets/ComponentRegistry.h"
@@ -8,6 +11,8 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "hud/BonusIndicatorsController.h"
+#include "hud/BoostIndicator.h"
 #include "hud/CheapUpgradeController.h"
 #include "hud/HudInstaller.h"
 #include "hud/HudItemsVisibilityController.h"
@@ -161,6 +166,20 @@ void RegisterHudComponents(engine::ComponentRegistry& r) {
         p.WorldUnitsPerMapUnit = f.Float("worldUnitsPerMapUnit", 1.0f);
     });
     r.Register<MapMarker>("MapMarker");
+    r.Register<BonusIndicatorsController>("BonusIndicatorsController", [](BonusIndicatorsController& c, FieldReader& f) {
+        std::map<PurchaseId, std::string> icons;
+        for (FieldReader& item : f.Items("icons")) {
+            const std::string name = item.String("purchase");
+            if (auto id = PurchaseIdFromName(name)) icons[*id] = item.String("icon");
+            else item.Problem("purchase", "unknown purchase '" + name + "'");
+            item.Finish();
+        }
+        c.SetIcons(std::move(icons));
+        c.SetStep(f.Float("step", 96.0f));
+    });
+    r.Register<BoostIndicator>("BoostIndicator", [](BoostIndicator& i, FieldReader& f) {
+        i.SetParts(f.ComponentRef<engine::Text>("timerText"), f.ComponentRef<engine::Image>("icon"));
+    });
     if (!r.Has("RectMask")) r.Register<engine::RectMask>("RectMask");
 }
 

@@ -1,5 +1,9 @@
 #include "hud/HudInstaller.h"
 
+#include "hud/BonusIndicatorsController.h"
+#include "monetization/PremPurchaseController.h"
+#include "monetization/PurchaseHandler.h"
+
 #include "audio/AudioController.h"
 #include "economy/IExperienceService.h"
 #include "engine/assets/AssetStore.h"
@@ -97,6 +101,8 @@ void HudInstaller::BuildHud(engine::World& world, const engine::ComponentRegistr
     _pointers = gameObject().GetComponentInChildren<UiPointerController>(true);
     if (_map) _map->SetMarkerTemplate(Template("map_marker.json"));
     if (_pointers) _pointers->SetTemplate(Template("pointer.json"));
+    _boostIndicators = gameObject().GetComponentInChildren<BonusIndicatorsController>(true);
+    if (_boostIndicators) _boostIndicators->SetTemplate(Template("boost_indicator.json"));
 
     // The world-space views live in the world, outside the HUD canvas.
     _worldViews = &world.CreateObject("WorldViews");
@@ -131,6 +137,9 @@ void HudInstaller::SetUpWorldViews(engine::Container& container) {
     auto* experience = container.TryResolve<IExperienceService>();
     auto* locations = container.TryResolve<LocationInstaller>();
     if (_popUps) _popUps->Initialize(container.TryResolve<AudioController>());
+    if (_boostIndicators)
+        if (auto* handler = container.TryResolve<PurchaseHandler>())
+            _boostIndicators->Initialize(*handler, container.TryResolve<PremPurchaseController>());
     if (_expViews && experience) _expViews->Initialize(*experience);
     if (_bars) {
         if (player) _bars->SetPlayerCollector(&player->GetTrashCollector());

@@ -1,7 +1,7 @@
 #pragma once
 // HudInstaller: the HUD's scene installer. Builds the HUD layout (assets/ui/hud/hud.json) under
 // its canvas, binds the item visibility controller, and once the scene's services are there
-// sets up the world-space views: spawner pop-ups, trash bars, "+N exp" pop-ups, screen pointers
+// sets up the running boosts' indicators and the world-space views: spawner pop-ups, trash bars, "+N exp" pop-ups, screen pointers
 // towards new locations and the minimap's markers.
 #include "engine/base/Event.h"
 #include "engine/scene/Installer.h"
@@ -19,6 +19,7 @@ class World;
 
 namespace game {
 
+class BonusIndicatorsController;
 class HudItemsVisibilityController;
 class Map;
 class PopUpSpawnerController;
@@ -46,6 +47,7 @@ public:
     PopUpSpawnerController* PopUps() const { return _popUps; }
     TrashExpViewController* ExpViews() const { return _expViews; }
     UiPointerController* Pointers() const { return _pointers; }
+    BonusIndicatorsController* BoostIndicators() const { return _boostIndicators; }
     Map* Minimap() const { return _map; }
     TrashBarViewPool* Bars() const { return _bars.get(); }
     const std::vector<std::string>& Problems() const { return _problems; }
@@ -65,6 +67,7 @@ private:
     PopUpSpawnerController* _popUps = nullptr;
     TrashExpViewController* _expViews = nullptr;
     UiPointerController* _pointers = nullptr;
+    BonusIndicatorsController* _boostIndicators = nullptr;
     Map* _map = nullptr;
     std::unique_ptr<TrashBarViewPool> _bars;
     std::vector<std::unique_ptr<TrashBar>> _trashBars;  // one per piece, for as long as this HUD

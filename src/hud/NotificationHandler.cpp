@@ -54,6 +54,7 @@ void NotificationHandler::OnEnable() {
             StopRoutine(_delayedShow);
             HideNotification();
         });
+        if (_shop->IsInitialized()) OnShopInitialized();
     }
 }
 

@@ -28,6 +28,8 @@ public:
     virtual ~IFreeItemSource() = default;
     engine::Event<> Initialized;
     engine::Event<> FreeItemTaken;
+    // Already started before the badge was enabled: Initialized will not come again.
+    virtual bool IsInitialized() const = 0;
     // Whole seconds until the free item can be taken (0 or less: now).
     virtual double SecondsUntilFreeItem() const = 0;
 };

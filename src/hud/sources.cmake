@@ -1,5 +1,7 @@
 # Files of src/hud (paths relative to src/): the HUD and the world-space views.
 list(APPEND JH_GAME_SOURCES
+  hud/BonusIndicatorsController.cpp
+  hud/BoostIndicator.cpp
   hud/CheapUpgradeController.cpp
   hud/HudComponents.cpp
   hud/HudInstaller.cpp

@@ -1,3 +1,4 @@
 jh_test_suite(jh_tests_boot LIBS jh_game SOURCES
   boot/BootTest.cpp
+  boot/PurchasesGlueTest.cpp
 )
