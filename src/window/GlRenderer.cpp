@@ -4,6 +4,8 @@
 #include "engine/physics/DebugLines.h"
 #include "engine/scene/GameObject.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/scene/World.h"
 #include "engine/render/RenderScene.h"
 #include "engine/render/Texture.h"
 #include "window/GlShaderSources.h"
@@ -218,8 +220,8 @@ void GlRenderer::CollectBatches(RenderScene& scene, const Camera& camera) {
         }
     };
 
-    // Shadow casters: opaque renderers inside the light's box.
-    if (light.shadows)
+    // Shadow casters: opaque renderers inside the light's box (none at low quality).
+    if (ShadowsEnabled(light, scene.GetWorld().GetSystem<QualitySettings>()))
         for (MeshRenderer* r : scene.Renderers()) {
             if (!r->GetMesh() || !r->IsActiveAndEnabled() || !r->CastShadows() || r->EffectiveMaterial().IsTransparent())
                 continue;
@@ -372,7 +374,7 @@ void GlRenderer::Render(RenderScene& scene, Vec2 sizePx, const DebugLines* debug
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
-    bool shadows = light.shadows && !_casters.empty();
+    bool shadows = ShadowsEnabled(light, scene.GetWorld().GetSystem<QualitySettings>()) && !_casters.empty();
     if (shadows) {
         glBindFramebuffer(GL_FRAMEBUFFER, _shadowFbo);
         glViewport(0, 0, _shadowSize, _shadowSize);
