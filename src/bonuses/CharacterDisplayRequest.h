@@ -8,7 +8,7 @@ namespace game {
 
 struct CharacterDisplayRequest {
     CharacterId Id = CharacterId::None;
-    std::string Text;        // authored English line (a localisation key once translations exist)
+    std::string Text;        // a term of the localisation (shown as written where it is none)
     float Duration = 4.0f;   // seconds on screen
 };
 

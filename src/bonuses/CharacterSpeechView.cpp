@@ -1,5 +1,7 @@
 #include "bonuses/CharacterSpeechView.h"
 
+#include "core/utils/Localization.h"
+#include "engine/scene/Container.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "engine/scene/World.h"
@@ -20,12 +22,18 @@ const char* CharacterSpeechView::DisplayName(CharacterId id) {
     return "";
 }
 
+void CharacterSpeechView::Inject(engine::Container& container) {
+    if (!_localization) _localization = container.TryResolve<Localization>();
+}
+
 void CharacterSpeechView::Show(const CharacterDisplayRequest& request) {
     _last = request;
     _remaining = request.Duration;
     ++_linesShown;
-    if (_name) _name->SetText(DisplayName(request.Id));
-    if (_line) _line->SetText(request.Text);
+    if (_name)
+        _name->SetText(_localization ? _localization->Translate("CHARACTER_" + std::string(ToString(request.Id)))
+                                     : std::string(DisplayName(request.Id)));
+    if (_line) _line->SetText(_localization ? _localization->Translate(request.Text) : request.Text);
     if (_panel) _panel->SetActive(true);
 }
 

@@ -11,6 +11,8 @@ class Text;
 
 namespace game {
 
+class Localization;
+
 class CharacterSpeechView final : public engine::Component, public ICharactersView {
 public:
     // Authored: the panel shown while speaking, the speaker's name and the line.
@@ -26,6 +28,10 @@ public:
     bool IsShowing() const { return _remaining > 0; }
     const CharacterDisplayRequest& Last() const { return _last; }
     int LinesShown() const { return _linesShown; }
+    // Lines and names are terms of the localisation ("QUEST_...", "CHARACTER_<id>"); without it the
+    // authored line shows as written and the name in English.
+    void SetLocalization(Localization* localization) { _localization = localization; }
+    void Inject(engine::Container& container) override;
     // The name shown for a character ("Old man", "Bigfoot").
     static const char* DisplayName(CharacterId id);
 
@@ -36,6 +42,7 @@ private:
     CharacterDisplayRequest _last;
     float _remaining = 0;  // seconds
     int _linesShown = 0;
+    Localization* _localization = nullptr;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "boot/LocalizationDataCheck.h"
 
 #include "core/utils/Localization.h"
+#include "economy/TruckCharacteristicType.h"
 #include "engine/assets/AssetStore.h"
 #include "tutorial/TutorIds.h"
 #include "ui/UiTerms.h"
@@ -47,6 +48,26 @@ std::set<std::string> TermsUsedByContent(const std::filesystem::path& assetsDir,
             for (const auto& task : doc["Tasks"])
                 if (task.is_object() && task.contains("Type") && task["Type"].is_string()) terms.insert(task["Type"].get<std::string>());
     }
+    // Quest lines: the characters say terms; each speaker's name is "CHARACTER_<id>".
+    {
+        std::ifstream in(assetsDir / "bonuses" / "bonuses.json");
+        nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+        auto line = [&terms](const nlohmann::json& l) {
+            if (!l.is_object()) return;
+            if (l.contains("Text") && l["Text"].is_string()) terms.insert(l["Text"].get<std::string>());
+            if (l.contains("Character") && l["Character"].is_string()) terms.insert("CHARACTER_" + l["Character"].get<std::string>());
+        };
+        if (doc.is_object()) {
+            for (const char* list : {"Quests", "QuestBuilders"})
+                if (doc.contains(list) && doc[list].is_array())
+                    for (const auto& q : doc[list])
+                        for (const char* key : {"StartDialog", "CompleteDialog", "BusyLine"})
+                            if (q.is_object() && q.contains(key)) line(q[key]);
+        }
+    }
+    // The upgrade rows name each characteristic by its own name.
+    for (TruckCharacteristicType type : AllTruckCharacteristicTypes)
+        if (type != TruckCharacteristicType::NONE) terms.emplace(ToString(type));
     // Tutorial hints: one per step, under the step's name.
     for (int v = 1; v < 256; ++v)
         if (auto name = ToString(static_cast<TutorStepId>(v)); !name.empty()) terms.emplace(name);

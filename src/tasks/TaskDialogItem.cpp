@@ -1,5 +1,6 @@
 #include "tasks/TaskDialogItem.h"
 
+#include "core/components/LocalizedText.h"
 #include "core/utils/TextUtils.h"
 #include "engine/ui/Button.h"
 #include "engine/scene/GameObject.h"
@@ -120,10 +121,24 @@ TaskDialogItem& TaskDialogItem::Create(engine::GameObject& parent, float width) 
     return item;
 }
 
-void TaskDialogItem::Initialize(GameTask& task, std::function<void()> playClick, AnimationSource* animation) {
+void TaskDialogItem::Initialize(GameTask& task, std::function<void()> playClick, AnimationSource* animation,
+                                Localization* localization) {
     _items.Task = &task;
     _items.PlayClick = std::move(playClick);
     _items.Animation = animation;
+    _items.Texts = localization;
+    if (localization) {
+        auto translate = [localization](engine::GameObject* o, const char* term) {
+            if (auto* text = o ? o->GetComponent<engine::Text>() : nullptr) {
+                auto& label = LocalizedText::Of(*text);
+                label.Initialize(localization);
+                label.SetTerm(term);
+            }
+        };
+        translate(_items.RewardText, "REWARD");
+        if (_items.RewardButton)
+            if (engine::Transform* l = _items.RewardButton->transform().Find("Label")) translate(&l->gameObject(), "TAKE");
+    }
     _states.clear();
     _states.push_back(std::make_unique<TaskDialogItemInProgressState>(*this));
     _states.push_back(std::make_unique<TaskDialogItemAwaitingRewardState>(*this));
@@ -199,7 +214,15 @@ void TaskDialogItemBaseState::Enter() {
     auto& w = Items();
     GameTask& task = *w.Task;
     if (w.Icon) w.Icon->SetSprite(task.Icon());
-    if (w.Header) w.Header->SetText(task.Title().empty() ? task.HeaderTextLocalizationKey() : task.Title());
+    if (w.Header) {
+        if (w.Texts && !task.HeaderTextLocalizationKey().empty()) {
+            auto& label = LocalizedText::Of(*w.Header);
+            label.Initialize(w.Texts);
+            label.SetTerm(task.HeaderTextLocalizationKey());
+        } else {
+            w.Header->SetText(task.Title().empty() ? task.HeaderTextLocalizationKey() : task.Title());
+        }
+    }
     auto& tweens = Tweens(_item);
     FadeTo(tweens, w.FullyCompleteFade, 0.0f, _item.AnimationDuration());
     FadeTo(tweens, w.FullyCompleteCheckMark, 0.0f, _item.AnimationDuration());

@@ -21,6 +21,7 @@ class Text;
 namespace game {
 
 class AnimationSource;
+class Localization;
 class TaskDialogItem;
 
 // A look of the item; the teardown runs when the item is destroyed.
@@ -58,13 +59,15 @@ public:
         GameTask* Task = nullptr;
         std::function<void()> PlayClick;
         AnimationSource* Animation = nullptr;
+        Localization* Texts = nullptr;  // the term tables; null: the authored English texts
     };
 
     engine::Event<TaskDialogItem&> StateSwitched;
 
     // Builds the widgets of an item under `root` (its own object).
     static TaskDialogItem& Create(engine::GameObject& parent, float width);
-    void Initialize(GameTask& task, std::function<void()> playClick, AnimationSource* animation);
+    void Initialize(GameTask& task, std::function<void()> playClick, AnimationSource* animation,
+                    Localization* localization = nullptr);
 
     template <typename T>
     void SwitchState();

@@ -3,6 +3,7 @@
 #include "analytics/MetricsHub.h"
 #include "audio/AudioController.h"
 #include "audio/SoundPlayer.h"
+#include "core/utils/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/scene/Container.h"
 #include "engine/scene/GameObject.h"
@@ -16,7 +17,8 @@
 
 namespace game {
 
-void TasksDialog::Initialize(GameTasksController& tasks, std::function<void()> playClick, AnimationSource* animation) {
+void TasksDialog::Initialize(GameTasksController& tasks, std::function<void()> playClick, AnimationSource* animation,
+                             Localization* localization) {
     if (_initialized) return;
     _initialized = true;
     _tasks = &tasks;
@@ -33,7 +35,7 @@ void TasksDialog::Initialize(GameTasksController& tasks, std::function<void()> p
         if (task->CurrentState() == GameTask::State::None) continue;  // still starting: listed once ready
         TaskDialogItem& item = TaskDialogItem::Create(parent, width);
         try {
-            item.Initialize(*task, _playClick, animation);
+            item.Initialize(*task, _playClick, animation, localization);
         } catch (const std::exception& ex) {
             engine::Log::Error("[TasksDialog] {}: {}", ToString(task->Type()), ex.what());
             GetWorld().Destroy(item.gameObject());
@@ -66,7 +68,7 @@ void TasksDialog::Inject(engine::Container& container) {
         };
     AnimationSource* animation = nullptr;
     if (auto* world = container.TryResolve<engine::World>()) animation = world->FindObjectOfType<AnimationSource>();
-    Initialize(*tasks, std::move(click), animation);
+    Initialize(*tasks, std::move(click), animation, container.TryResolve<Localization>());
 }
 
 std::vector<GameTask*> TasksDialog::SortedTasks() const {

@@ -16,6 +16,7 @@ namespace game {
 
 class AnimationSource;
 class GameTasksController;
+class Localization;
 
 class TasksDialog final : public Dialog {
 public:
@@ -23,7 +24,8 @@ public:
     void SetItemsParent(engine::RectTransform* parent) { _itemsParent = parent; }
     void SetCloseButton(engine::Button* button) { _closeButton = button; }
 
-    void Initialize(GameTasksController& tasks, std::function<void()> playClick, AnimationSource* animation);
+    void Initialize(GameTasksController& tasks, std::function<void()> playClick, AnimationSource* animation,
+                    Localization* localization = nullptr);
     void Inject(engine::Container& container) override;
     void Close() override;
 

@@ -1,6 +1,7 @@
 #pragma once
 // RateUsShower: asks for a rating once per save, when the truck model with number SKIN_NUMBER is
-// applied ("RATE_APP" remembers that the question was asked).
+// applied, or the last authored model when there are fewer (the question belongs to a player who
+// has come far; "RATE_APP" remembers that it was asked).
 #include "engine/base/Event.h"
 #include "engine/scene/Component.h"
 
@@ -18,9 +19,9 @@ public:
     static constexpr int SKIN_NUMBER = 3;
 
     void Initialize(TruckModelController& models, IDataProvider& data, IDialogController& dialogs);
-    // The same over the two things it reads of the model controller.
+    // The same over the things it reads of the model controller (`isLastModel` may be empty).
     void Initialize(engine::Event<>& skinApplied, std::function<int()> currentModelNumber, IDataProvider& data,
-                    IDialogController& dialogs);
+                    IDialogController& dialogs, std::function<bool()> isLastModel = {});
     void Inject(engine::Container& container) override;
     void OnDestroy() override { _applied = {}; }
 
@@ -28,6 +29,7 @@ private:
     void OnSkinApplied();
 
     std::function<int()> _modelNumber;
+    std::function<bool()> _isLastModel;
     IDataProvider* _data = nullptr;
     IDialogController* _dialogs = nullptr;
     engine::ScopedConnection _applied;

@@ -3,6 +3,7 @@
 #include "analytics/MetricsHub.h"
 #include "audio/AudioController.h"
 #include "audio/SoundPlayer.h"
+#include "core/utils/Localization.h"
 #include "economy/IPlayerResourceService.h"
 #include "economy/TruckUpgradesData.h"
 #include "engine/ui/Button.h"
@@ -53,6 +54,7 @@ void TruckUpgradeDialog::Initialize(IPlayerResourceService& resources, ITruckCha
         auto& item = o.AddComponent<TruckUpgradeDialogItem>();
         item.SetWidgets(widgets);
         item.SetBuySound(_playBuy);
+        item.SetLocalization(_localization);
         item.Setup(entry, characteristics, resources);
         _items.push_back(&item);
         ++row;
@@ -102,6 +104,7 @@ void TruckUpgradeDialog::Inject(engine::Container& container) {
         SetSounds([play] { play(SoundPlayer::SoundType::CLICK, 0.1f); },
                   [play] { play(SoundPlayer::SoundType::CASH_REGISTER, 0.8f); });
     }
+    if (!_localization) _localization = container.TryResolve<Localization>();
     if (resources && player && upgrades) {
         TruckUpgradeDialogSkinPanel::Progress progress;
         auto* models = container.TryResolve<TruckModelController>();

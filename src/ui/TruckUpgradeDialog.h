@@ -15,6 +15,8 @@ class RectTransform;
 
 namespace game {
 
+class Localization;
+
 class IDialogController;
 class IPlayerResourceService;
 class ITruckCharacteristicManager;
@@ -46,6 +48,9 @@ public:
     const std::vector<TruckUpgradeDialogItem*>& Items() const { return _items; }
     TruckUpgradeDialogItem* Item(TruckCharacteristicType type) const;
 
+    // The term tables for the rows' texts (null: English).
+    void SetLocalization(Localization* localization) { _localization = localization; }
+
 private:
     void OnSliderFilled();
 
@@ -53,6 +58,7 @@ private:
     engine::Button* _closeButton = nullptr;
     float _topScrollIndent = 20.0f;
     std::function<void()> _playClick, _playBuy;
+    Localization* _localization = nullptr;
     std::vector<TruckUpgradeDialogItem*> _items;
     IDialogController* _dialogs = nullptr;
     TruckUpgradeDialogSkinPanel* _skinPanel = nullptr;

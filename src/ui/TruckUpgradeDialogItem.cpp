@@ -1,5 +1,7 @@
 #include "ui/TruckUpgradeDialogItem.h"
 
+#include "core/components/LocalizedText.h"
+#include "core/utils/Localization.h"
 #include "economy/IPlayerResourceService.h"
 #include "economy/ITruckCharacteristicManager.h"
 #include "engine/ui/Button.h"
@@ -86,7 +88,16 @@ TruckUpgradeDialogItem::Widgets TruckUpgradeDialogItem::BuildRow(engine::GameObj
 void TruckUpgradeDialogItem::Setup(const TruckUpgradeData& data, ITruckCharacteristicManager& characteristics,
                                    IPlayerResourceService& resources) {
     _model = std::make_unique<TruckUpgradeItemModel>(data, characteristics, resources);
-    if (_widgets.Description) _widgets.Description->SetText(DescriptionOf(data.Type));
+    if (_widgets.Description) {
+        if (_localization) {
+            // The characteristic's own name is its term.
+            auto& label = LocalizedText::Of(*_widgets.Description);
+            label.Initialize(_localization);
+            label.SetTerm(std::string(ToString(data.Type)));
+        } else {
+            _widgets.Description->SetText(DescriptionOf(data.Type));
+        }
+    }
     if (_widgets.Icon && !data.IconBonus.empty()) _widgets.Icon->SetSprite(data.IconBonus);
     auto refresh = [this](const ResourceAmountChangedEventArgs& e) {
         if (e.Type == GameResourcesType::MONEY) UpdateItem();
@@ -113,7 +124,7 @@ void TruckUpgradeDialogItem::UpdateItem() {
     if (_widgets.Buy) _widgets.Buy->SetInteractable(active);
     if (_widgets.BuyImage) _widgets.BuyImage->SetColor(active ? ActiveButtonColor : InactiveButtonColor);
     if (_widgets.Price) {
-        _widgets.Price->SetText(_model->PriceText());
+        _widgets.Price->SetText(!_model->IsOpen() && _localization ? _localization->Translate("MAX") : _model->PriceText());
         _widgets.Price->SetColor(active ? ActivePriceColor : InactivePriceColor);
     }
     if (_widgets.Level) _widgets.Level->SetText(_model->LevelText());

@@ -18,6 +18,8 @@ class Text;
 
 namespace game {
 
+class Localization;
+
 class IPlayerResourceService;
 class ITruckCharacteristicManager;
 
@@ -60,10 +62,13 @@ public:
 
     void OnDestroy() override;
 
+    void SetLocalization(Localization* localization) { _localization = localization; }
+
 private:
     Widgets _widgets;
     std::unique_ptr<TruckUpgradeItemModel> _model;
     std::function<void()> _playBuySound;
+    Localization* _localization = nullptr;
     engine::ScopedConnection _appended, _spent, _upgraded, _click;
 };
 

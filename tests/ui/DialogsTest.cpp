@@ -38,6 +38,7 @@
 #include "monetization/PurchaseHandler.h"
 #include "platform/DesktopUrlOpener.h"
 #include "platform/LocalHaptics.h"
+#include "bonuses/CharacterSpeechView.h"
 #include "ui/CollectingBonusDialog.h"
 #include "ui/ExternalLinks.h"
 #include "ui/GetBoostDialog.h"
@@ -47,6 +48,7 @@
 #include "ui/PremShopDialog.h"
 #include "ui/PurchaseViews.h"
 #include "ui/RateUsShower.h"
+#include "ui/ResetProgressDialog.h"
 #include "ui/SettingsDialog.h"
 #include "uikit/AnimationSource.h"
 #include "uikit/DialogCaller.h"
@@ -255,6 +257,24 @@ TEST_F(Dialogs, TheRateDialogOpensOnceWhenTheFourthModelIsApplied) {
     EXPECT_EQ(save.GetLong(RateUsShower::RateAppKey), 1);
     dialogs->Info(DialogType::RATE_ME)->OpenInstance()->Close();
     skinApplied.Invoke();
+    Frames();
+    EXPECT_EQ(std::count(opened.begin(), opened.end(), DialogType::RATE_ME), 1);
+}
+
+TEST_F(Dialogs, WithFewerModelsTheRateDialogOpensOnceOnTheLastOne) {
+    engine::Event<> skinApplied;
+    int model = 0;
+    const int last = 2;  // three authored models
+    auto& shower = world.CreateObject("RateUs").AddComponent<RateUsShower>();
+    shower.Initialize(skinApplied, [&] { return model; }, save, *dialogs, [&] { return model == last; });
+    for (model = 0; model <= last; ++model) {
+        skinApplied.Invoke();
+        Frames();
+        EXPECT_EQ(dialogs->IsDialogOpened(DialogType::RATE_ME), model == last) << model;
+    }
+    dialogs->Info(DialogType::RATE_ME)->OpenInstance()->Close();
+    model = last;
+    skinApplied.Invoke();  // a skin change on the last model later
     Frames();
     EXPECT_EQ(std::count(opened.begin(), opened.end(), DialogType::RATE_ME), 1);
 }
@@ -562,4 +582,30 @@ TEST_F(DialogsWithPurchases, GetBoostBuysThroughTheControllerAndDecliningAsksFor
     EXPECT_EQ(pacing.Requests(), 1);
     EXPECT_EQ(ads.interstitials, 1);
     EXPECT_TRUE(Has("AD_INTERSTITIAL_SHOW"));
+}
+
+TEST_F(Dialogs, TheResetDialogAndTheQuestLinesFollowTheLanguage) {
+    auto& speech = world.CreateObject("Speech").AddComponent<CharacterSpeechView>();
+    engine::GameObject& panel = world.CreateObject("Panel");
+    auto& name = world.CreateObject("Name", &panel.transform()).AddComponent<engine::Text>();
+    auto& line = world.CreateObject("Line", &panel.transform()).AddComponent<engine::Text>();
+    speech.SetParts(&panel, &name, &line);
+    speech.Inject(app);
+    const CharacterDisplayRequest done{CharacterId::ManWithBeard, "QUEST_COWBOY_DONE", 4};
+    speech.Show(done);
+    EXPECT_EQ(line.GetText(), localization.Translate("QUEST_COWBOY_DONE"));
+    EXPECT_EQ(line.GetText().find("QUEST_"), std::string::npos);
+    dialogs->OpenDialog(DialogType::RESET_PROGRESS_DIALOG);
+    Frames();
+    ASSERT_TRUE(dialogs->IsDialogOpened(DialogType::RESET_PROGRESS_DIALOG));
+    EXPECT_EQ(Find<engine::Text>("Title")->GetText(), "Progress reset");
+
+    ASSERT_TRUE(localization.SetLanguage("de"));
+    Frames(1);
+    EXPECT_EQ(Find<engine::Text>("Title")->GetText(), localization.Translate("RESET_TITLE"));
+    EXPECT_NE(Find<engine::Text>("Title")->GetText(), "Progress reset");
+    speech.Show(done);
+    EXPECT_EQ(line.GetText(), "Yeehaw, blitzblank! Hier ist dein Lohn, Partner.");
+    speech.Show({CharacterId::OldMan, "QUEST_BUSY", 3});
+    EXPECT_EQ(name.GetText(), "Alter Mann");
 }
