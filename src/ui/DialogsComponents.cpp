@@ -151,6 +151,12 @@ void RegisterDialogsComponents(engine::ComponentRegistry& r) {
         ReadDialog(d, f);
         d.SetParts({f.ComponentRef<engine::Button>("getButton"), f.ComponentRef<engine::Image>("boostImage"),
                     f.ComponentRef<engine::Text>("boostDescription")});
+        std::map<PurchaseId, std::string> icons;
+        for (FieldReader& item : f.Items("icons")) {
+            icons[ReadPurchaseId(item, "purchase", PurchaseId::NONE)] = item.String("icon");
+            item.Finish();
+        }
+        d.SetIcons(std::move(icons));
     });
     r.Register<CollectingBonusDialog>("CollectingBonusDialog", [](CollectingBonusDialog& d, FieldReader& f) {
         ReadDialog(d, f);

@@ -19,7 +19,10 @@ namespace game {
 void GetBoostDialog::SetArgs(GetBoostDialogArgs& args) {
     _args = &args;
     if (!args.Purchase) return;
-    if (_parts.boostImage) _parts.boostImage->SetSprite(args.Purchase->Image());
+    if (_parts.boostImage) {
+        auto icon = _icons.find(args.Purchase->Id());
+        _parts.boostImage->SetSprite(icon != _icons.end() ? icon->second : args.Purchase->Image());
+    }
     if (_parts.boostDescription) _parts.boostDescription->SetText(args.Purchase->GetDescription());
 }
 

@@ -4,7 +4,11 @@
 // with the scene's reward icons (the HUD's AnimationSource).
 #include "engine/base/Event.h"
 #include "monetization/GetBoostDialogArgs.h"
+#include "monetization/PurchaseId.h"
 #include "uikit/Dialog.h"
+
+#include <map>
+#include <string>
 
 namespace engine {
 class Button;
@@ -27,6 +31,8 @@ public:
         engine::Text* boostDescription = nullptr;
     };
     void SetParts(const Parts& parts) { _parts = parts; }
+    // Authored: the atlas icon of each boost (the purchases' own pictures are not in the atlas).
+    void SetIcons(std::map<PurchaseId, std::string> icons) { _icons = std::move(icons); }
     void SetArgs(GetBoostDialogArgs& args) override;
     void Inject(engine::Container& container) override;
     void SetFlights(AnimationSource* flights) { _flights = flights; }
@@ -42,6 +48,7 @@ private:
     Parts _parts;
     GetBoostDialogArgs* _args = nullptr;
     AnimationSource* _flights = nullptr;
+    std::map<PurchaseId, std::string> _icons;
     engine::ScopedConnection _get;
     bool _taken = false;
 };

@@ -151,7 +151,7 @@ TEST(NpcQuests, OnlyOneQuestAtATimeAndTheOtherCharacterSaysSo) {
     EXPECT_TRUE(prospector->IsIn<NpcQuestBonusAwaitingAcceptState>());
     ASSERT_EQ(rig.speech.lines.size(), 2u);
     EXPECT_EQ(rig.speech.lines[1].Id, CharacterId::Prospector);
-    EXPECT_NE(rig.speech.lines[1].Text.find("busy"), std::string::npos);
+    EXPECT_EQ(rig.speech.lines[1].Text, "QUEST_BUSY");  // the busy line's term
     EXPECT_EQ(rig.QuestEvents(), std::vector<std::string>{"quest_start:CowboyBoxQuest"});
     rig.Touch(*cowboy);  // the held quest's own character still answers
     EXPECT_EQ(rig.player->ActiveQuest(), cowboy);

@@ -28,6 +28,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -565,6 +566,7 @@ TEST_F(DialogsWithPurchases, GetBoostBuysThroughTheControllerAndDecliningAsksFor
     auto* dialog = Open<GetBoostDialog>(DialogType::GET_BOOST_DIALOG, args(PurchaseId::BOOST_GOLD, true));
     ASSERT_TRUE(dialog);
     EXPECT_EQ(Find<engine::Text>("Description")->GetText(), controller.GetPurchase(PurchaseId::BOOST_GOLD).GetDescription());
+    EXPECT_EQ(Find<engine::Image>("BoostImage")->SpriteName(), "gem");  // an atlas icon, not the purchase's own picture
     Find<engine::Button>("GetButton")->onClick.Invoke();
     Frames();
     EXPECT_FALSE(dialogs->IsDialogOpened(DialogType::GET_BOOST_DIALOG));

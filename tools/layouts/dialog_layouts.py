@@ -272,7 +272,12 @@ def get_boost():
     get = button(body, "GetButton", (0.5, 0), (380, 110), (0, 90), PURPLE, None)
     child(get, "AdIcon", (0, 0.5), (64, 64), (60, 0)).image(WHITE, sprite="play", raycast=False)
     label(get, "Label", "GET", 42, (0.5, 0.5), (260, 100), (30, 0), WHITE, term="GET")
-    root.components[-1]["fields"].update({"getButton": get.ref(), "boostImage": image.ref(), "boostDescription": desc.ref()})
+    icons = [("BOOST_SHIELD", "shield"), ("BOOST_PARALLEL_COLLECTING", "trash_bag"), ("BOOST_TRASH_SELL_BUTTON", "coin"),
+             ("BOOST_GOLD", "gem"), ("BOOST_MONEY", "coin"), ("BOOST_EXP", "star"), ("BOOST_X2_MONEY_INCOME", "coin"),
+             ("BOOST_VACUUM_CLEANER", "arrow"), ("BOOST_FREEZE_BOTS", "clock"), ("BOOST_QUICK_SELL_ONE_TIME", "coin"),
+             ("BOOST_QUICK_SPAWNER_CLEANING", "trash_bag")]
+    root.components[-1]["fields"].update({"getButton": get.ref(), "boostImage": image.ref(), "boostDescription": desc.ref(),
+                                          "icons": [{"purchase": p, "icon": i} for p, i in icons]})
     write("ui/dialogs/get_boost.json", root, "The get-boost dialog: the boost's picture and description and the get button; the close area declines.")
 
 
