@@ -11,6 +11,7 @@
 #include "truck/PlayerInstanceController.h"
 #include "truck/TrashCollector.h"
 #include "truck/Zorbel.h"
+#include "ui/GetBoostDialog.h"
 #include "ui/TruckUpgradeItemModel.h"
 #include "world/ExchangerInteractiveObject.h"
 #include "world/GameLocation.h"
@@ -241,9 +242,14 @@ void ProgressionAutoplay::Step() {
     double now = _world.GetTime().time;
     if (now >= _nextUpgradeCheck) {
         _nextUpgradeCheck = now + UpgradeCheckInterval;
-        // A level-up window waits for a tap on OK, as a player would give it.
+        // A level-up or new-truck window waits for a tap on OK, as a player would give it.
         for (Dialog* d : _world.FindObjectsOfType<Dialog>())
-            if (d->Type() == DialogType::LEVEL_UP && !d->IsClosed()) d->Close();
+            if ((d->Type() == DialogType::LEVEL_UP || d->Type() == DialogType::NEW_TRUCK) && !d->IsClosed()) d->Close();
+        // So does an offered boost (else every later dialog queues behind it): every other one is taken.
+        if (auto* offer = _world.FindObjectOfType<GetBoostDialog>(); offer && !offer->IsClosed()) {
+            if (_boostOffersAnswered++ % 2 == 0) offer->Take();
+            else offer->Close();
+        }
         TryBuyUpgrade();
     }
     Zorbel* truck = _player.Instance();

@@ -46,6 +46,7 @@ public:
 
     // One decision after the base policy's (the world's Update hook calls it every frame).
     void Step();
+    int BoostOffersAnswered() const { return _boostOffersAnswered; }
     // Buys the cheapest open, affordable upgrade of the driving and collecting lines; true if bought.
     bool TryBuyUpgrade();
 
@@ -89,6 +90,7 @@ private:
     double _startTime = 0;
     double _nextUpgradeCheck = 0;
     int _upgradesBought = 0;
+    int _boostOffersAnswered = 0;
     // The piece being driven to: kept until collected so two near pieces never make the truck
     // swing between them; one not reached in time is left alone for a while.
     Trash* _target = nullptr;

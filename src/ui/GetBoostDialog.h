@@ -41,6 +41,8 @@ public:
     void OnDisable() override;
     // Declined: closes and asks for the deny advert.
     void Close() override;
+    // Taken (the get button's action).
+    void Take() { OnGet(); }
 
 private:
     void OnGet();
