@@ -107,7 +107,8 @@ void Gold(engine::GameObject& root) {  // a golden chest among coins, glowing an
     shine.AddPart(coin2, engine::Color::Hex(0xc08800));
     engine::GameObject& fx = world.CreateObject("Sparkle", &root.transform());
     fx.transform().SetLocalPosition({0, 0.6f, 0});
-    shine.SetSparkle(&fx.AddComponent<engine::ParticleSystem>(engine::ParticlePresets::Of(world).Get("TrashGoldSparkle")));
+    shine.SetSparkle(&fx.AddComponent<engine::ParticleSystem>(engine::ParticlePresets::Of(world).Get("TrashGoldSparkle"),
+                                                              std::uint64_t{0x90d5ULL}));
 }
 }  // namespace
 

@@ -10,12 +10,15 @@
 #include "world/ExchangerInteractiveObject.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace game {
 
 engine::ParticleSystem& MomentEffects::Make(const std::string& preset) {
     engine::GameObject& go = GetWorld().CreateObject(preset, &transform());
-    return go.AddComponent<engine::ParticleSystem>(engine::ParticlePresets::Of(GetWorld()).Get(preset));
+    // Seeded by name: these exist only in the window and must not draw from the world's numbers.
+    return go.AddComponent<engine::ParticleSystem>(engine::ParticlePresets::Of(GetWorld()).Get(preset),
+                                                   static_cast<std::uint64_t>(std::hash<std::string>{}(preset)));
 }
 
 void MomentEffects::Initialize(PlayerInstanceController& player, ExchangerInteractiveObject* exchanger) {

@@ -59,6 +59,15 @@ TEST_F(MomentEffectsTest, HeadlessWorldGetsNoEffects) {
     EXPECT_EQ(root->transform().ChildCount(), 0);
 }
 
+TEST_F(MomentEffectsTest, TheWindowOnlyEffectsDrawNoNumbersFromTheWorld) {
+    // A run recorded in the window replays headless: what only the window builds must leave the
+    // world's random stream as it is.
+    world.Rng().Seed(7);
+    Effects();
+    engine::Random same(7);
+    EXPECT_EQ(world.Rng().Generator()(), same.Generator()());
+}
+
 TEST_F(MomentEffectsTest, CollectAndSalePlayWhenThePiecesLandAndOnlyForThePlayer) {
     MomentEffects& e = Effects();
     Collected();
