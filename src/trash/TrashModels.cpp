@@ -43,10 +43,12 @@ void Barrel(engine::GameObject& root) {  // an upright oil drum, rust hoops and 
 }
 
 void Tyre(engine::GameObject& root) {  // a stack of worn tyres with grey rims
+    // The rims stand a little proud of the rubber, so the ring shows from the tilted camera.
     Part(root, P::Cylinder, {0, 0.18f, 0}, {1.3f, 0.36f, 1.3f}, 0x151515);
-    Part(root, P::Cylinder, {0, 0.19f, 0}, {0.62f, 0.37f, 0.62f}, 0x8c8c8c);
+    Part(root, P::Cylinder, {0, 0.2f, 0}, {0.7f, 0.42f, 0.7f}, 0xb4b4b4);
     Part(root, P::Cylinder, {0.12f, 0.54f, -0.08f}, {1.25f, 0.34f, 1.25f}, 0x1d1d1d, {0, 0, 6});
-    Part(root, P::Cylinder, {0.12f, 0.55f, -0.08f}, {0.6f, 0.35f, 0.6f}, 0xa8a8a8, {0, 0, 6});
+    Part(root, P::Cylinder, {0.12f, 0.57f, -0.08f}, {0.66f, 0.4f, 0.66f}, 0xc4c4c4, {0, 0, 6});
+    Part(root, P::Cylinder, {0.12f, 0.6f, -0.08f}, {0.34f, 0.4f, 0.34f}, 0x2a2a2a, {0, 0, 6});
 }
 
 void Box(engine::GameObject& root) {  // cardboard boxes, taped, one on top of the other
