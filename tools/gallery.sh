@@ -15,7 +15,8 @@ for place in POLYGON CANYON VOLCANO GLACIER CITY JUNGLE BEACH FOREST PORT; do
     data=$(mktemp -d)
     name=$(echo "$place" | tr 'A-Z' 'a-z')
     # Four hundred frames: the spawners have put out their first trash, the air has settled.
-    run "$game" --frames 400 --seed 1 --start-at "$place" --data-dir "$data" --screenshot "$out/$name.png" >/dev/null 2>&1 ||
+    # The privacy sheet would cover the view: the gallery agrees to it.
+    run "$game" --frames 400 --seed 1 --consent accept --start-at "$place" --data-dir "$data" --screenshot "$out/$name.png" >/dev/null 2>&1 ||
         { echo "gallery: $place failed (log in $data/logs)" >&2; exit 1; }
     rm -rf "$data"
     echo "gallery: $out/$name.png"

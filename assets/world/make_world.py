@@ -588,6 +588,8 @@ def gate_object(to, pos, along_x, frm):
                 [{"type": "RectTransform", "fields": {"sizeDelta": [300, 130]}},
                  {"type": "Canvas", "fields": {"renderMode": "WorldSpace", "worldScale": 0.02}},
                  {"type": "ForwardToCameraRotator"},
+                 # Up in the air with no collider: faded by its drawn bounds, the labels with it.
+                 {"type": "CanvasGroup"}, dict(FADE, fields={"byBounds": True}),
                  {"type": "GatesPopUp", "fields": {"levelTexts": [{"ref": f"{path}/PopUp/Level"}],
                                                    "slider": {"ref": f"{path}/PopUp/Bar"}, "sliderText": {"ref": f"{path}/PopUp/Progress"}}}],
                 [obj("Board", (0, 0, 0.3), None, (6.4, 2.8, 0.2), [shape("RoundedBox", 0x2b2f3a)]),

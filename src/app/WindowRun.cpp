@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/scene/World.h"
+#include "engine/render/Presentation.h"
 #include "window/SdlAudio.h"
 #include "window/SdlInput.h"
 #include "window/UiRenderer.h"
@@ -44,6 +45,8 @@ bool WindowRun::Open() {
         _backend.reset();
         return false;
     }
+    // Before the game boots: what is built from now on knows it will be seen.
+    if (!_world.GetSystem<engine::Presentation>()) _world.OwnSystem(std::make_unique<engine::Presentation>());
     _ui = std::make_unique<engine::window::UiRenderer>(_world);
     _ui->PrepareFonts();
     _backend->AddOverlay(_ui.get());

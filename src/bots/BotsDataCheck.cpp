@@ -3,6 +3,7 @@
 #include "bots/BotsConfig.h"
 #include "bots/EnemiesPlacement.h"
 #include "engine/animation/AnimatorController.h"
+#include "trash/TrashCatalog.h"
 #include "truck/TruckModels.h"
 
 #include <nlohmann/json.hpp>
@@ -74,6 +75,25 @@ bool CheckBotsData(const std::filesystem::path& assetsDir, std::vector<std::stri
                    "TrashBots.Placements[" + std::to_string(i) + "].Points[" + std::to_string(j) + "]");
     }
     within(config.Boss.Location, config.Boss.Position, "Boss.Position");
+
+    // A load holding an enemy's piece is saved by the piece's name and restored from the trash
+    // catalogue: the enemy's collectable side must stand there under that name, with the same worth.
+    try {
+        TrashCatalog catalog = TrashCatalog::Load(assetsDir / TrashCatalog::FileName);
+        auto listed = [&](const TrashConfig& own, const std::string& where) {
+            const TrashConfig* entry = catalog.FindConfig(own.Name);
+            if (!entry)
+                problem(where, "\"" + own.Name + "\" is not in " + TrashCatalog::FileName);
+            else if (entry->Type != own.Type || entry->Experience != own.Experience || entry->BaseCost != own.BaseCost ||
+                     entry->CollectionResistance != own.CollectionResistance ||
+                     entry->OccupiedVolumeOfStorage != own.OccupiedVolumeOfStorage)
+                problem(where, "differs from \"" + own.Name + "\" in " + TrashCatalog::FileName);
+        };
+        listed(config.TrashBots.Trash, "TrashBots.Trash");
+        listed(config.Boss.Trash, "Boss.Trash");
+    } catch (const std::exception& ex) {
+        problems.push_back(ex.what());
+    }
 
     try {
         auto graph = engine::AnimatorController::LoadFile(assetsDir / EnemiesPlacement::TrashBotGraph);

@@ -4,6 +4,7 @@ list(APPEND JH_GAME_SOURCES
   trash/Trash.cpp
   trash/TrashCatalog.cpp
   trash/TrashModels.cpp
+  trash/TrashShine.cpp
 )
 list(APPEND JH_GAME_SOURCES
   trash/SpawnerType.cpp

@@ -220,10 +220,10 @@ void GlRenderer::CollectBatches(RenderScene& scene, const Camera& camera) {
         }
     };
 
-    // Shadow casters: opaque renderers inside the light's box (none at low quality).
+    // Shadow casters: opaque renderers (and faded solids) inside the light's box (none at low quality).
     if (ShadowsEnabled(light, scene.GetWorld().GetSystem<QualitySettings>()))
         for (MeshRenderer* r : scene.Renderers()) {
-            if (!r->GetMesh() || !r->IsActiveAndEnabled() || !r->CastShadows() || r->EffectiveMaterial().IsTransparent())
+            if (!r->GetMesh() || !r->IsActiveAndEnabled() || !r->CastShadows() || !r->EffectiveMaterial().CastsShadow())
                 continue;
             if (!_lightFrustum.Intersects(r->WorldBounds())) continue;
             _entries.push_back({r, r->GetMesh()->Id(), 0});

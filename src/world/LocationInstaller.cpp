@@ -31,6 +31,7 @@
 #include "world/StartPlace.h"
 #include "world/CranesController.h"
 #include "world/WorldRefs.h"
+#include "world/MomentEffects.h"
 
 #include <algorithm>
 #include <fstream>
@@ -200,6 +201,7 @@ void LocationInstaller::InitializeWorld(IDataProvider& data, IExperienceService&
         auto* vibration = container ? container->TryResolve<IVibrationService>() : nullptr;
         InitializeExchanger(*_exchanger, *player, transfers, vibration);
     }
+    if (!_momentEffects) _momentEffects = AddMomentEffects(gameObject(), *player, _exchanger);
     if (auto* audio = container ? container->TryResolve<AudioController>() : nullptr) {
         for (auto* popUp : gameObject().GetComponentsInChildren<GatesPopUp>(true))
             popUp->SetShowSound([audio] { PlayQuietly(*audio, SoundPlayer::SoundType::ON_SHOW_POP_UP, 0.1f); });

@@ -25,6 +25,7 @@ class ExchangerInteractiveObject;
 class IDataProvider;
 class IExperienceService;
 class LocationController;
+class MomentEffects;
 class Navigation;
 class PlayerInstanceController;
 class SpawnerConfigs;
@@ -89,6 +90,7 @@ private:
     Navigation* _navigation = nullptr;
     EnvironmentSoundController* _soundController = nullptr;
     ExchangerInteractiveObject* _exchanger = nullptr;
+    MomentEffects* _momentEffects = nullptr;  // only where the world is seen
     std::vector<CompositeSpawner*> _spawners;
     std::vector<TrashSpawnerDisposable*> _disposables;
     engine::Vec3 _truckSpawn{0, 0, -8};

@@ -16,6 +16,7 @@ void RegisterLookComponents(engine::ComponentRegistry& r) {
         float a = f.Float("alpha", MeshTransparentController::DefaultAlpha);
         if (a < 0 || a > 1) f.Problem("alpha", "must be from 0 to 1");
         c.SetAlpha(std::clamp(a, 0.0f, 1.0f));
+        c.SetByBounds(f.Bool("byBounds", false));
     });
     r.Register<OverlappingObjectsTransparencyAdjuster>(
         "OverlappingObjectsTransparencyAdjuster", [](OverlappingObjectsTransparencyAdjuster& a, FieldReader& f) {

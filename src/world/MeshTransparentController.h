@@ -1,15 +1,18 @@
 #pragma once
 // MeshTransparentController: on decor that can stand between the camera and the truck (a building,
 // a tree, a crane). Switches every mesh under its object between the look it was built with and a
-// see-through copy, so the truck shows through it.
+// see-through copy, so the truck shows through it; the copy keeps the solid's shadow, and a canvas
+// group on the object fades with the meshes.
 #include "engine/render/Material.h"
 #include "engine/scene/Component.h"
 
 #include <vector>
 
 namespace engine {
+struct Bounds;
+class CanvasGroup;
 class MeshRenderer;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -19,6 +22,12 @@ public:
 
     void SetAlpha(float alpha) { _alpha = alpha; }
     float Alpha() const { return _alpha; }
+    // For decor without a collider (a gate's board up in the air): the camera's adjuster tests its
+    // line of sight against the drawn bounds of the meshes instead of casting rays against colliders.
+    void SetByBounds(bool v) { _byBounds = v; }
+    bool ByBounds() const { return _byBounds; }
+    // World-space bounds of every mesh under the object; false when there is none.
+    bool DrawnBounds(engine::Bounds& out) const;
 
     void SetTransparentMaterial();
     void SetDefaultMaterial();
@@ -35,7 +44,9 @@ private:
     void Collect();
 
     std::vector<Part> _parts;
+    engine::CanvasGroup* _canvasGroup = nullptr;  // a world-space label on the decor fades with it
     float _alpha = DefaultAlpha;
+    bool _byBounds = false;
     bool _collected = false;
     bool _transparent = false;
 };

@@ -2,12 +2,15 @@
 // OverlappingObjectsTransparencyAdjuster: on the camera. Every `RayCastRate` seconds it casts rays
 // from itself to the watched object (the player's truck) and makes every decor piece with a
 // MeshTransparentController that the rays cross see-through; pieces no longer crossed get their own
-// look back. Without a watched object it does nothing.
+// look back. Decor without a collider that asks for it (a gate's board) is tested against its drawn
+// bounds instead. Without a watched object it does nothing.
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace engine {
 class Transform;
@@ -42,6 +45,10 @@ private:
     float _rayCastDistance = DefaultRayCastDistance;
     float _halfLength = 2.0f;
     float _elapsed = 0.0f;
+    void ListByBounds();
+    // The decor tested by its drawn bounds, found once per watched object.
+    std::vector<std::pair<MeshTransparentController*, const engine::GameObject*>> _byBounds;
+    bool _byBoundsListed = false;
     engine::Transform* _watched = nullptr;
     const engine::GameObject* _watchedObject = nullptr;
     std::unordered_map<MeshTransparentController*, const engine::GameObject*> _current;

@@ -59,3 +59,6 @@ list(APPEND JH_GAME_SOURCES
   world/PortComponents.cpp
   world/VolcanoEruptionController.cpp
 )
+list(APPEND JH_GAME_SOURCES
+  world/MomentEffects.cpp
+)

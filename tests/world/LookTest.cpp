@@ -6,6 +6,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/CanvasGroup.h"
 #include "world/MeshTransparentController.h"
 #include "world/OverlappingObjectsTransparencyAdjuster.h"
 #include "world/PlaceLook.h"
@@ -49,6 +50,7 @@ TEST(SeeThroughDecor, OnlyWhatStandsBetweenCameraAndTruckFadesAndComesBackWithin
     EXPECT_TRUE(front.GetComponent<MeshTransparentController>()->IsTransparent());
     EXPECT_TRUE(front.GetComponent<MeshRenderer>()->EffectiveMaterial().IsTransparent());
     EXPECT_LT(front.GetComponent<MeshRenderer>()->EffectiveMaterial().Alpha(), 0.5f);
+    EXPECT_TRUE(front.GetComponent<MeshRenderer>()->EffectiveMaterial().CastsShadow());  // still there: still shades
     EXPECT_FALSE(behind.GetComponent<MeshTransparentController>()->IsTransparent());
     EXPECT_FALSE(aside.GetComponent<MeshTransparentController>()->IsTransparent());
 
@@ -59,6 +61,40 @@ TEST(SeeThroughDecor, OnlyWhatStandsBetweenCameraAndTruckFadesAndComesBackWithin
     EXPECT_FLOAT_EQ(back.Alpha(), 1.0f);
     EXPECT_NEAR(back.GetColor().b, 0.7f, 1e-5f);
     EXPECT_EQ(adjuster.TransparentCount(), 0u);
+}
+
+TEST(SeeThroughDecor, ABoardWithoutColliderFadesByItsDrawnBoundsWithItsLabels) {
+    World w;
+    GameObject& truck = w.CreateObject("Truck");
+    GameObject& camera = w.CreateObject("Camera");
+    camera.transform().SetPosition({0, 20, -20});
+    auto& adjuster = camera.AddComponent<OverlappingObjectsTransparencyAdjuster>();
+    auto board = [&](Vec3 at, bool byBounds) -> GameObject& {
+        GameObject& o = w.CreateObject("PopUp");
+        o.transform().SetPosition(at);
+        auto& label = o.AddComponent<CanvasGroup>();
+        label.SetAlpha(1.0f);
+        GameObject& mesh = w.CreateObject("Board", &o.transform());
+        mesh.transform().SetLocalScale({6.4f, 2.8f, 0.2f});
+        mesh.AddComponent<MeshRenderer>(PrimitiveType::RoundedBox);
+        o.AddComponent<MeshTransparentController>().SetByBounds(byBounds);
+        return o;
+    };
+    GameObject& inTheWay = board({0, 7, -7}, true);
+    GameObject& noBounds = board({0, 7, -7.5f}, false);  // no collider and not by bounds: never seen
+    GameObject& aside = board({15, 7, -7}, true);
+    adjuster.SetWatchedObject(&truck.transform());
+    w.RunFrames(8);
+    EXPECT_TRUE(inTheWay.GetComponent<MeshTransparentController>()->IsTransparent());
+    EXPECT_LT(inTheWay.GetComponent<CanvasGroup>()->Alpha(), 0.5f);
+    EXPECT_FALSE(noBounds.GetComponent<MeshTransparentController>()->IsTransparent());
+    EXPECT_FALSE(aside.GetComponent<MeshTransparentController>()->IsTransparent());
+
+    truck.transform().SetPosition({15, 0, 20});  // now the line of sight runs clear of the first board
+    camera.transform().SetPosition({15, 20, 0});
+    w.RunFrames(8);
+    EXPECT_FALSE(inTheWay.GetComponent<MeshTransparentController>()->IsTransparent());
+    EXPECT_FLOAT_EQ(inTheWay.GetComponent<CanvasGroup>()->Alpha(), 1.0f);
 }
 
 TEST(DamageFlash, RisesInATenthFallsInATenthAndASecondHitRisesAgain) {

@@ -5,6 +5,7 @@ jh_test_suite(jh_tests_world LIBS jh_game SOURCES
   world/WorldViewsTest.cpp
   world/DoorsTest.cpp
   world/LookTest.cpp
+  world/MomentEffectsTest.cpp
   world/PortYardTest.cpp
   world/WorldEffectsTest.cpp
 )

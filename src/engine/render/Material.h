@@ -32,6 +32,11 @@ public:
     BlendMode Blend() const { return _blend; }
     void SetBlend(BlendMode m) { _blend = m; }
     bool IsTransparent() const { return _blend != BlendMode::Opaque; }
+    // Transparent surfaces cast no shadow, except a see-through copy of a solid (faded decor):
+    // the thing is still there, so its shadow stays.
+    bool KeepsShadow() const { return _keepsShadow; }
+    void SetKeepsShadow(bool v) { _keepsShadow = v; }
+    bool CastsShadow() const { return !IsTransparent() || _keepsShadow; }
 
     // The main texture is not owned; it must outlive the material (the render scene keeps textures).
     const Texture* MainTexture() const { return _texture; }
@@ -52,6 +57,7 @@ private:
     Color _color = Color::White();
     Color _emission = Color::Black();
     BlendMode _blend = BlendMode::Opaque;
+    bool _keepsShadow = false;
     const Texture* _texture = nullptr;
     Vec2 _offset{0, 0};
     Vec2 _scale{1, 1};

@@ -15,7 +15,7 @@ ParticleSystem::~ParticleSystem() {
 
 void ParticleSystem::Awake() {
     // Each system gets its own stream from the world's seed: deterministic, independent of draw order.
-    _random.Seed(GetWorld().Rng().Generator()());
+    if (!_ownSeed) _random.Seed(GetWorld().Rng().Generator()());
 }
 
 void ParticleSystem::OnEnable() {

@@ -61,6 +61,11 @@ class ParticleSystem : public Component {
 public:
     ParticleSystem() = default;
     explicit ParticleSystem(ParticleSettings settings) : _settings(std::move(settings)) {}
+    // Seeded here rather than from the world's stream: for effects built only where the world is
+    // seen, so a windowed run draws the same world numbers as a headless one (replays stay exact).
+    ParticleSystem(ParticleSettings settings, std::uint64_t seed) : _settings(std::move(settings)), _ownSeed(true) {
+        _random.Seed(seed);
+    }
     ~ParticleSystem() override;
 
     ParticleSettings& Settings() { return _settings; }
@@ -113,6 +118,7 @@ private:
     std::vector<Particle> _particles;
     std::vector<SubEmitter> _subEmitters;
     Random _random{0x9a7ULL};
+    bool _ownSeed = false;
     bool _playing = false;
     bool _isSubEmitter = false;
     float _cycleTime = 0;
