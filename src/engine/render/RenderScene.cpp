@@ -29,10 +29,14 @@ RenderScene& RenderScene::Of(World& world) {
 RenderScene::RenderScene(World& world) : _world(&world) {
     // The rig follows targets moved in LateUpdate; effects and culling see the final poses.
     _hooks.push_back(world.AddHook(LoopPhase::Late, [this] { UpdateCameraRig(); }));
-    _hooks.push_back(world.AddHook(LoopPhase::Render, [this] {
-        UpdateEffects();
-        UpdateVisibility();
-    }));
+    _hooks.push_back(world.AddHook(
+        LoopPhase::Render,
+        [this] {
+            UpdateEffects();
+            ProfileScope scope(_world->Profiler(), ProfileGroup::Visibility);
+            UpdateVisibility();
+        },
+        ProfileGroup::Other));
     _destroying = world.Destroying.Connect([this] { _tearingDown = true; });
 }
 

@@ -239,9 +239,29 @@ GameObject* World::FindByName(const std::string& name) const {
 }
 
 EventToken World::AddHook(LoopPhase phase, std::function<void()> hook) {
+    return AddHook(phase, std::move(hook), DefaultGroup(phase));
+}
+
+EventToken World::AddHook(LoopPhase phase, std::function<void()> hook, ProfileGroup group) {
     EventToken t = _nextHook++;
-    _hooks[static_cast<int>(phase)].push_back({t, std::move(hook), true});
+    _hooks[static_cast<int>(phase)].push_back({t, std::move(hook), true, group});
     return t;
+}
+
+ProfileGroup World::DefaultGroup(LoopPhase phase) {
+    switch (phase) {
+        case LoopPhase::FixedPhysics:
+        case LoopPhase::FixedEvents: return ProfileGroup::Physics;
+        case LoopPhase::FixedLate:
+        case LoopPhase::Update:
+        case LoopPhase::Tweens:
+        case LoopPhase::Late: return ProfileGroup::GameLogic;
+        case LoopPhase::UI: return ProfileGroup::UI;
+        // Besides the render scene's pass (which times its own parts) the mixer's step is the
+        // one hook of this phase.
+        case LoopPhase::Render: return ProfileGroup::Audio;
+        default: return ProfileGroup::Other;
+    }
 }
 
 ScopedConnection World::ConnectHook(LoopPhase phase, std::function<void()> hook) {
@@ -260,6 +280,7 @@ void World::RunHooks(LoopPhase p) {
     for (std::size_t i = 0; i < n; ++i) {
         if (!list[i].alive) continue;
         auto fn = list[i].fn;
+        ProfileScope scope(_profiler, list[i].group);
         Guarded("loop hook", fn);
     }
     std::erase_if(list, [](const Hook& h) { return !h.alive; });
@@ -282,12 +303,15 @@ void World::FixedStep() {
     _time.deltaTime = _time.fixedDeltaTime;
     RunHooks(LoopPhase::FixedPhysics);
     RunHooks(LoopPhase::FixedEvents);
-    const std::size_t n = _components.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = _components[i];
-        if (c && c->_started && c->_enabledCalled) Guarded("FixedUpdate", c, [c] { c->FixedUpdate(); });
+    {
+        ProfileScope scope(_profiler, ProfileGroup::GameLogic);
+        const std::size_t n = _components.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            Component* c = _components[i];
+            if (c && c->_started && c->_enabledCalled) Guarded("FixedUpdate", c, [c] { c->FixedUpdate(); });
+        }
+        Guarded("fixed routines", [&] { _routines.AfterFixedStep(); });
     }
-    Guarded("fixed routines", [&] { _routines.AfterFixedStep(); });
     RunHooks(LoopPhase::FixedLate);
     _time.inFixedStep = false;
 }
@@ -299,7 +323,11 @@ void World::Frame(double realDelta) {
     _time.unscaledTime += realDelta;
     _time.realtimeSinceStartup = _time.unscaledTime;
 
-    RunStarts();
+    ProfileScope frameScope(_profiler, ProfileGroup::Other);
+    {
+        ProfileScope scope(_profiler, ProfileGroup::GameLogic);
+        RunStarts();
+    }
 
     _accumulator += scaled;
     int steps = 0;
@@ -316,20 +344,23 @@ void World::Frame(double realDelta) {
     _time.time += scaled;
     _time.timeSinceLevelLoad += scaled;
 
-    const std::size_t n = _components.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = _components[i];
-        if (c && c->_started && c->_enabledCalled) Guarded("Update", c, [c] { c->Update(); });
+    {
+        ProfileScope scope(_profiler, ProfileGroup::GameLogic);
+        const std::size_t n = _components.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            Component* c = _components[i];
+            if (c && c->_started && c->_enabledCalled) Guarded("Update", c, [c] { c->Update(); });
+        }
+        RunHooks(LoopPhase::Update);
+        Guarded("routines", [&] { _routines.Tick(scaled, realDelta); });
+        RunHooks(LoopPhase::Tweens);
+        const std::size_t n2 = _components.size();
+        for (std::size_t i = 0; i < n2; ++i) {
+            Component* c = _components[i];
+            if (c && c->_started && c->_enabledCalled) Guarded("LateUpdate", c, [c] { c->LateUpdate(); });
+        }
+        RunHooks(LoopPhase::Late);
     }
-    RunHooks(LoopPhase::Update);
-    Guarded("routines", [&] { _routines.Tick(scaled, realDelta); });
-    RunHooks(LoopPhase::Tweens);
-    const std::size_t n2 = _components.size();
-    for (std::size_t i = 0; i < n2; ++i) {
-        Component* c = _components[i];
-        if (c && c->_started && c->_enabledCalled) Guarded("LateUpdate", c, [c] { c->LateUpdate(); });
-    }
-    RunHooks(LoopPhase::Late);
     RunHooks(LoopPhase::UI);
     RunHooks(LoopPhase::Render);
     RunHooks(LoopPhase::EndOfFrame);

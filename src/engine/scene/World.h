@@ -2,6 +2,7 @@
 // World: the runtime that owns every scene object and runs the frame loop.
 #include "engine/time/Clock.h"
 #include "engine/base/Event.h"
+#include "engine/base/FrameProfiler.h"
 #include "engine/base/Random.h"
 #include "engine/time/RoutineScheduler.h"
 #include "engine/time/Time.h"
@@ -107,6 +108,10 @@ public:
     void RunFrames(int n, double delta = 1.0 / 60.0);
 
     EventToken AddHook(LoopPhase phase, std::function<void()> hook);
+    // The same, with the time of the hook charged to `group` when a profiler is installed
+    // (otherwise each phase has its group; see DefaultGroup).
+    EventToken AddHook(LoopPhase phase, std::function<void()> hook, ProfileGroup group);
+    static ProfileGroup DefaultGroup(LoopPhase phase);
     void RemoveHook(EventToken token);
     // A hook that is removed when the returned connection ends; ending it after the world is
     // gone is a no-op, so an owner outside the world may be destroyed in either order.
@@ -128,6 +133,10 @@ public:
     void SetClock(const IClock& clock) { _clock = &clock; }
 
     SceneManager& Scenes() { return *_scenes; }
+
+    // Frame timers by group (benchmarks); null switches them off. The world does not own it.
+    void SetProfiler(FrameProfiler* profiler) { _profiler = profiler; }
+    FrameProfiler* Profiler() const { return _profiler; }
 
     // Engine systems (physics, renderer, UI, audio) register themselves here by type.
     template <typename T>
@@ -196,12 +205,14 @@ private:
         EventToken token;
         std::function<void()> fn;
         bool alive;
+        ProfileGroup group;
     };
     std::vector<Hook> _hooks[static_cast<int>(LoopPhase::Count)];
     EventToken _nextHook = 1;
     int _buildDepth = 0;
     bool _compactComponents = false;
 
+    FrameProfiler* _profiler = nullptr;
     Time _time;
     double _accumulator = 0;
     float _maxDelta = 1.0f / 3.0f;
