@@ -37,7 +37,8 @@ public:
     void SetLayerRecursive(int layer);
 
     bool ActiveSelf() const { return _activeSelf; }
-    bool ActiveInHierarchy() const;
+    // Active itself and every ancestor: a flag kept up to date as activation and parents change.
+    bool ActiveInHierarchy() const { return _activeInHierarchy; }
     void SetActive(bool active);
     bool IsDestroyed() const { return _destroyed; }
 
@@ -101,6 +102,9 @@ private:
     void OnParentChanged(bool wasActiveInHierarchy);
     // Propagates an activation change through the subtree.
     void ApplyActivation(bool nowActive);
+    // Recomputes the active-in-hierarchy flag from this object's own and its parent's, down the
+    // subtree where it changed.
+    void RefreshActiveInHierarchy();
 
     World* _world;
     Scene* _scene;
@@ -108,7 +112,9 @@ private:
     std::string _tag = "Untagged";
     int _layer = 0;
     bool _activeSelf = true;
+    bool _activeInHierarchy = true;
     bool _destroyed = false;
+    std::size_t _slot = 0;  // place in the world's object list (the order of scene searches)
     Transform _transform;
     std::vector<std::unique_ptr<Component>> _components;
 };
