@@ -41,8 +41,11 @@ public:
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // Renderer visibility of this object (see MeshRenderer). Delivered only to components whose
+    // ReceivesVisibility is true: the culling pass skips every renderer that nobody watches.
     virtual void OnBecameVisible() {}
     virtual void OnBecameInvisible() {}
+    virtual bool ReceivesVisibility() const { return false; }
     // Called by the DI container when the object is instantiated through it.
     virtual void Inject(Container&) {}
     // Type name for messages.

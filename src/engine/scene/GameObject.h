@@ -84,6 +84,8 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+    // A live component of this object receives visibility callbacks.
+    bool HasVisibilityListeners() const { return _visibilityListeners > 0; }
 
     // Removes one component at the end of the frame (OnDisable and OnDestroy run then).
     void DestroyComponent(Component& c);
@@ -115,6 +117,7 @@ private:
     bool _activeInHierarchy = true;
     bool _destroyed = false;
     std::size_t _slot = 0;  // place in the world's object list (the order of scene searches)
+    int _visibilityListeners = 0;  // components with ReceivesVisibility
     Transform _transform;
     std::vector<std::unique_ptr<Component>> _components;
 };

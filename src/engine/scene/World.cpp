@@ -453,6 +453,7 @@ void World::ProcessDestroys() {
         c->_destroyed = true;
         Guarded("OnDestroy", c, [c] { c->OnDestroy(); });
         Unregister(*c);
+        if (c->ReceivesVisibility()) --c->_gameObject->_visibilityListeners;
         auto& list = c->_gameObject->_components;
         for (auto& p : _pendingStart)
             if (p == c) p = nullptr;
