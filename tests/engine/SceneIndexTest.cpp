@@ -77,7 +77,7 @@ TEST_F(SceneIndexTest, SearchesByTypeMatchTheObjectOrderThroughChurn) {
             case 2:
                 if (!live.empty()) {
                     const auto i = static_cast<std::size_t>(rng.Range(0, static_cast<int>(live.size())));
-                    world.Destroy(*live[i]);  // gone from searches at once, freed at the frame's end
+                    world.Destroy(*live[i]);  // torn down and freed at the frame's end
                     live.erase(live.begin() + static_cast<std::ptrdiff_t>(i));
                 }
                 break;
@@ -101,15 +101,24 @@ TEST_F(SceneIndexTest, SearchesByTypeMatchTheObjectOrderThroughChurn) {
 }
 
 TEST_F(SceneIndexTest, ComponentsBeingDestroyedAreNotFound) {
+    struct Probe : Base {
+        std::vector<Base*>* seen;
+        explicit Probe(std::vector<Base*>* s) : seen(s) {}
+        void OnDestroy() override { *seen = GetWorld().FindObjectsOfType<Base>(); }
+    };
     GameObject& a = world.CreateObject("a");
     Base& first = a.AddComponent<Base>();
     Derived& second = a.AddComponent<Derived>();
     GameObject& b = world.CreateObject("b");
-    b.AddComponent<Derived>();
+    std::vector<Base*> seen;
+    b.AddComponent<Probe>(&seen);
     world.Destroy(b);
-    EXPECT_EQ(world.FindObjectsOfType<Base>(), (std::vector<Base*>{&first}));
+    world.Frame(1.0 / 60.0);
+    // Inside its own teardown the tree is already out of the searches.
+    EXPECT_EQ(seen, (std::vector<Base*>{&first}));
     // Its first component going, the object is found by its next one of the type.
     a.DestroyComponent(first);
+    a.DestroyComponent(first);  // twice in a frame: freed once
     world.Frame(1.0 / 60.0);
     EXPECT_EQ(world.FindObjectsOfType<Base>(), (std::vector<Base*>{&second}));
     EXPECT_EQ(world.FindObjectOfType<Derived>(), &second);
