@@ -96,9 +96,13 @@ void WorldBench::AfterFrame(double gameDelta) {
         // The frame that loaded the game scene is start-up, reported on its own.
         if (_sceneReady) _measuring = true;
         _profiler.Reset();
+        _lastTotals = _profiler.Totals();
         return;
     }
     _frameMs.push_back(std::chrono::duration<double, std::milli>(now - _frameStart).count());
+    auto& groups = _frameGroups.emplace_back();
+    for (std::size_t g = 0; g < groups.size(); ++g) groups[g] = _profiler.Totals()[g] - _lastTotals[g];
+    _lastTotals = _profiler.Totals();
     _gameSeconds += gameDelta;
 }
 
@@ -130,6 +134,24 @@ std::string WorldBench::Report() const {
                               ns / 1e6 / static_cast<double>(_frameMs.size()));
     }
     out += "bench-world: share of the frame: " + shares + "\n";
+    // The slowest 1% of frames (the p99 tail): where their time goes.
+    std::vector<std::size_t> order(_frameMs.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    const std::size_t tail = std::max<std::size_t>(1, order.size() / 100);
+    std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(tail), order.end(),
+                      [&](std::size_t a, std::size_t b) { return _frameMs[a] > _frameMs[b]; });
+    std::array<double, engine::FrameProfiler::Groups> tailNs{};
+    double tailTotal = 0;
+    for (std::size_t k = 0; k < tail; ++k)
+        for (std::size_t g = 0; g < tailNs.size(); ++g) {
+            tailNs[g] += static_cast<double>(_frameGroups[order[k]][g]);
+            tailTotal += static_cast<double>(_frameGroups[order[k]][g]);
+        }
+    std::string tailShares;
+    for (std::size_t g = 0; g < tailNs.size(); ++g)
+        tailShares += fmt::format("{}{} {:.1f}%", tailShares.empty() ? "" : ", ", engine::ToString(static_cast<engine::ProfileGroup>(g)),
+                                  tailTotal > 0 ? 100.0 * tailNs[g] / tailTotal : 0.0);
+    out += fmt::format("bench-world: the slowest {} frames: {}\n", tail, tailShares);
     return out;
 }
 

@@ -7,7 +7,9 @@
 #include "engine/base/Event.h"
 #include "engine/base/FrameProfiler.h"
 
+#include <array>
 #include <chrono>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -43,6 +45,9 @@ private:
     double _startupMs = -1;
     double _gameSeconds = 0;
     std::vector<double> _frameMs;
+    // Each measured frame's time by group (nanoseconds), to tell what the slowest frames spend.
+    std::vector<std::array<std::int64_t, engine::FrameProfiler::Groups>> _frameGroups;
+    std::array<std::int64_t, engine::FrameProfiler::Groups> _lastTotals{};
     int _level = 0;
     int _gatesOpened = 0;
     bool _sceneReady = false;
