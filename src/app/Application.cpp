@@ -4,6 +4,7 @@
 #include "app/ContentDigest.h"
 #include "app/RunRecorder.h"
 #include "app/SaveSnapshot.h"
+#include "app/WorldBench.h"
 #include "economy/GameResourcesType.h"
 #include "economy/IExperienceService.h"
 #include "economy/IPlayerResourceService.h"
@@ -346,6 +347,7 @@ void Application::PrintAutoplaySummary() {
 int Application::RunHeadless() {
     // Simulated UTC time advances with the frames, so wall-clock timers behave as in play.
     StartRecording(engine::UiSystem::Of(*_world).ScreenSize(), _simulatedClock);
+    if (_options.benchWorld) _bench = std::make_unique<WorldBench>(*_world);
     if (!StartGame(_simulatedClock, false)) return 1;
     long long frames = 0;
     double seconds = 0;
@@ -354,7 +356,9 @@ int Application::RunHeadless() {
         double dt = 1.0 / 60.0;
         if (!_replayer) _simulatedClock.AdvanceSeconds(dt);
         if (!BeforeFrame(dt, _simulatedClock, false)) break;
+        if (_bench) _bench->BeforeFrame();
         _world->Frame(dt);
+        if (_bench) _bench->AfterFrame(dt * _world->GetTime().timeScale);
         ++frames;
         seconds += dt * _world->GetTime().timeScale;
         if (_report) _report->Update(_world->GetTime().time - _reportStart);
@@ -363,6 +367,10 @@ int Application::RunHeadless() {
     engine::Log::Info("[App] Headless run: {} frames, {:.1f} game seconds in {:.2f} s", frames, seconds, real);
     PrintAutoplaySummary();
     PrintStateSummary();
+    if (_bench) {
+        std::fputs(_bench->Report().c_str(), stdout);
+        std::fflush(stdout);
+    }
     if (!_options.report.empty()) {
         if (!_report) {
             std::fprintf(stderr, "junkhauler: no balance report: the game scene was never reached\n");
@@ -424,6 +432,7 @@ void Application::Shutdown() {
     _recorder.reset();
     _replayer.reset();
     _report.reset();
+    _bench.reset();
     _world.reset();
     if (_boot) _unwritten = _boot->CloseSave();
     _boot.reset();

@@ -28,6 +28,7 @@ class LocalAnalyticsClient;
 namespace app {
 
 class BalanceReport;
+class WorldBench;
 class RunRecorder;
 class RunReplayer;
 struct RunRecording;
@@ -69,6 +70,7 @@ private:
     std::unique_ptr<RunRecorder> _recorder;
     std::unique_ptr<RunReplayer> _replayer;
     std::unique_ptr<BalanceReport> _report;
+    std::unique_ptr<WorldBench> _bench;  // --bench-world
     double _reportStart = 0;  // game time when the report began
 
     std::unique_ptr<platform::LocalAnalyticsClient> _analytics;

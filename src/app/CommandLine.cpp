@@ -141,6 +141,8 @@ std::unique_ptr<CLI::App> Define(Options& o) {
         o.startAt = v;
     }, "developer aid: start the truck in PLACE, opened for the run");
     d.Flag("--truck-visibility", &Options::truckVisibility, "in a window: sample frames and report how often the truck was visible");
+    d.Flag("--bench-world", &Options::benchWorld,
+           "benchmark: headless autoplay with every location open (default --seconds 120), printing frame times");
     d.Text("--open-dialog", "TYPE", [](Options& o, const std::string& v) { o.openDialog = v; },
            "open a dialog (a dialog type, e.g. PREM_SHOP) when the game scene starts");
     d.Text("--ads", "MODE", [](Options& o, const std::string& v) {
@@ -213,6 +215,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     } catch (const CLI::ParseError& e) {
         r.error = OneLine(e.what());
         return r;
+    }
+    if (r.options.benchWorld) {
+        if (!r.options.replay.empty() || !r.options.record.empty()) {
+            r.error = "--bench-world plays its own run; drop --record and --replay";
+            return r;
+        }
+        r.options.headless = r.options.autoplay = true;
+        if (!r.options.frames && !r.options.seconds) r.options.seconds = 120.0;
     }
     const Options& o = r.options;
     if (o.frames && o.seconds) r.error = "--frames and --seconds cannot be used together";

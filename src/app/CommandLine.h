@@ -35,6 +35,7 @@ struct Options {
     std::string openDialog;        // --open-dialog: a dialog type to open when the game scene starts
     std::string startAt;           // --start-at: a location the truck starts in (opened for the run)
     bool truckVisibility = false;  // --truck-visibility: sample frames, report how often the truck showed
+    bool benchWorld = false;       // --bench-world: headless autoplay in the whole world, timed
 };
 
 struct ParseResult {

@@ -7,6 +7,7 @@ set(JH_APP_SOURCES
   app/RunRecorder.cpp
   app/RunRecording.cpp
   app/SaveSnapshot.cpp
+  app/WorldBench.cpp
   app/main.cpp
 )
 if(JH_BUILD_WINDOW)

@@ -86,3 +86,16 @@ TEST(CommandLine, DataDirFollowsXdg) {
     setenv("HOME", "/home/player", 1);
     EXPECT_EQ(app::DefaultDataDir(), std::filesystem::path("/home/player/.local/share/junkhauler"));
 }
+
+TEST(CommandLine, BenchWorldIsAHeadlessAutoplayOfFixedLength) {
+    auto r = ParseCommandLine({"--bench-world"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_TRUE(r.options.headless);
+    EXPECT_TRUE(r.options.autoplay);
+    EXPECT_DOUBLE_EQ(*r.options.seconds, 120.0);
+    auto shorter = ParseCommandLine({"--bench-world", "--seconds", "20", "--seed", "3"});
+    ASSERT_EQ(shorter.error, "");
+    EXPECT_DOUBLE_EQ(*shorter.options.seconds, 20.0);
+    EXPECT_FALSE(ParseCommandLine({"--bench-world", "--frames", "100"}).options.seconds);
+    EXPECT_NE(ParseCommandLine({"--bench-world", "--replay", "run.jhrec"}).error.find("--bench-world"), std::string::npos);
+}

@@ -20,6 +20,7 @@ struct VisibilitySpy : Component {
     explicit VisibilitySpy(std::vector<std::string>* l) : log(l) {}
     void OnBecameVisible() override { log->push_back(gameObject().Name() + ".visible"); }
     void OnBecameInvisible() override { log->push_back(gameObject().Name() + ".invisible"); }
+    bool ReceivesVisibility() const override { return true; }
 };
 
 class RenderVisibilityTest : public ::testing::Test {
@@ -116,6 +117,7 @@ TEST_F(RenderVisibilityTest, HandlerMayDestroyItsOwnObject) {
     struct SelfDestroy : Component {
         int* calls;
         explicit SelfDestroy(int* c) : calls(c) {}
+        bool ReceivesVisibility() const override { return true; }
         void OnBecameVisible() override {
             ++*calls;
             GetWorld().DestroyImmediate(gameObject());
@@ -189,4 +191,27 @@ TEST(RenderMaterial, OwnCopyLeavesTheSharedMaterialAlone) {
     EXPECT_EQ(ra.EffectiveMaterial().GetFloat("Vector1_AE9DFBD", -1.0f), -1.0f);
     ra.SetSharedMaterial(&shared);
     EXPECT_FALSE(ra.HasOwnMaterial());
+}
+
+TEST_F(RenderVisibilityTest, UnwatchedRenderersAnswerOnRequestAndALateListenerIsTold) {
+    // No component of this object listens: the pass leaves it alone, yet it still answers.
+    GameObject& plain = world.CreateObject("plain");
+    plain.transform().SetPosition({0, 0, 10});
+    auto& renderer = plain.AddComponent<MeshRenderer>(PrimitiveType::Box);
+    GameObject& behind = world.CreateObject("behind");
+    behind.transform().SetPosition({0, 0, -10});
+    behind.AddComponent<MeshRenderer>(PrimitiveType::Box);
+    world.RunFrames(1);
+    EXPECT_TRUE(renderer.IsVisible());
+    EXPECT_FALSE(behind.GetComponent<MeshRenderer>()->IsVisible());
+    EXPECT_EQ(RenderScene::Of(world).VisibleCount(), 1u);
+
+    // A listener added later hears that its object is in view at the next pass, and its end.
+    plain.AddComponent<VisibilitySpy>(&log);
+    world.RunFrames(1);
+    EXPECT_EQ(log, std::vector<std::string>{"plain.visible"});
+    plain.transform().SetPosition({0, 0, -10});
+    world.RunFrames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"plain.visible", "plain.invisible"}));
+    EXPECT_EQ(RenderScene::Of(world).VisibleCount(), 0u);
 }

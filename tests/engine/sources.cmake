@@ -31,3 +31,4 @@ jh_test_suite(jh_tests_physics LIBS jh_engine SOURCES
   engine/physics/PhysicsWorldTest.cpp
   engine/physics/TestSceneTest.cpp
 )
+target_sources(jh_tests_engine PRIVATE engine/FrameProfilerTest.cpp engine/SceneIndexTest.cpp)

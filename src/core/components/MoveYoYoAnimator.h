@@ -22,6 +22,7 @@ public:
     void Awake() override;
     void OnBecameVisible() override;
     void OnBecameInvisible() override;
+    bool ReceivesVisibility() const override { return true; }
     void OnDestroy() override;
 
 private:

@@ -22,6 +22,7 @@ public:
     void Update() override;
     void OnBecameVisible() override;
     void OnBecameInvisible() override;
+    bool ReceivesVisibility() const override { return true; }
 
 private:
     float _speed = 1.0f;

@@ -44,6 +44,12 @@ void MeshRenderer::SetVisibilityTarget(GameObject* target) {
 
 GameObject& MeshRenderer::VisibilityTarget() const { return _visibilityTarget ? *_visibilityTarget : gameObject(); }
 
+bool MeshRenderer::IsVisible() const {
+    // The pass follows only what is watched; anything else is tested on request.
+    if (!_scene || _visible || VisibilityTarget().HasVisibilityListeners()) return _visible;
+    return _scene->Sees(*this);
+}
+
 Bounds MeshRenderer::WorldBounds() const {
     auto version = transform().Version();
     if (version != _boundsVersion || _boundsMesh != _mesh) {

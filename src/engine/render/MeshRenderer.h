@@ -45,8 +45,8 @@ public:
     // (a composed model reports once for all its parts). Null resets to the own object.
     void SetVisibilityTarget(GameObject* ancestorOrSelf);
     GameObject& VisibilityTarget() const;
-    // Seen by a camera in the last visibility pass.
-    bool IsVisible() const { return _visible; }
+    // Seen by a camera of the last visibility pass.
+    bool IsVisible() const;
 
     // World-space bounds of the mesh (recomputed when the transform changes).
     Bounds WorldBounds() const;

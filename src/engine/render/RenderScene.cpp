@@ -29,10 +29,14 @@ RenderScene& RenderScene::Of(World& world) {
 RenderScene::RenderScene(World& world) : _world(&world) {
     // The rig follows targets moved in LateUpdate; effects and culling see the final poses.
     _hooks.push_back(world.AddHook(LoopPhase::Late, [this] { UpdateCameraRig(); }));
-    _hooks.push_back(world.AddHook(LoopPhase::Render, [this] {
-        UpdateEffects();
-        UpdateVisibility();
-    }));
+    _hooks.push_back(world.AddHook(
+        LoopPhase::Render,
+        [this] {
+            UpdateEffects();
+            ProfileScope scope(_world->Profiler(), ProfileGroup::Visibility);
+            UpdateVisibility();
+        },
+        ProfileGroup::Other));
     _destroying = world.Destroying.Connect([this] { _tearingDown = true; });
 }
 
@@ -178,25 +182,32 @@ void RenderScene::ChangeVisibility(MeshRenderer& r, bool visible) {
     if (before == 1 && !visible) _pending.push_back({target, false});
 }
 
+bool RenderScene::Sees(const MeshRenderer& r) const {
+    if (!r._mesh || !r.IsActiveAndEnabled()) return false;
+    const Bounds b = r.WorldBounds();
+    for (const Frustum& f : _frusta)
+        if (f.Intersects(b)) return true;
+    return false;
+}
+
+std::size_t RenderScene::VisibleCount() const {
+    std::size_t n = 0;
+    for (const MeshRenderer* r : _renderers)
+        if (r->IsVisible()) ++n;
+    return n;
+}
+
 void RenderScene::UpdateVisibility() {
-    std::vector<Frustum> frusta;
+    _frusta.clear();
     for (Camera* c : _cameras)
-        if (c->IsActiveAndEnabled()) frusta.push_back(c->GetFrustum());
-    std::size_t visibleCount = 0;
+        if (c->IsActiveAndEnabled()) _frusta.push_back(c->GetFrustum());
     for (MeshRenderer* r : _renderers) {
-        bool visible = false;
-        if (r->_mesh && r->IsActiveAndEnabled()) {
-            Bounds b = r->WorldBounds();
-            for (const Frustum& f : frusta)
-                if (f.Intersects(b)) {
-                    visible = true;
-                    break;
-                }
-        }
-        if (visible) ++visibleCount;
+        // One still marked visible is followed until it leaves the view, so the counts per
+        // target stay true when its last listener goes.
+        if (!r->_visible && !r->VisibilityTarget().HasVisibilityListeners()) continue;
+        const bool visible = Sees(*r);
         if (visible != r->_visible) ChangeVisibility(*r, visible);
     }
-    _visibleCount = visibleCount;
     // Deliver after the pass: handlers may enable, disable or destroy renderers.
     std::vector<PendingChange> pending;
     pending.swap(_pending);

@@ -2,6 +2,7 @@
 // RenderScene: a world's renderers, cameras, effects and lighting; runs the visibility pass and
 // advances particles, trails and the camera rig, the same with or without a window.
 #include "engine/render/Lighting.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/ScreenEffects.h"
@@ -60,10 +61,14 @@ public:
     const Mesh& AddMesh(const std::string& name, Mesh mesh);
     const Mesh* FindMesh(const std::string& name) const;
 
-    // Culls every enabled renderer against every enabled camera and delivers the visibility
-    // changes (also those of renderers disabled since the last pass). Runs in the Render phase.
+    // Culls the enabled renderers whose visibility target has listeners against every enabled
+    // camera and delivers the visibility changes (also those of renderers disabled since the
+    // last pass). Runs in the Render phase. A renderer nobody watches is tested only when asked
+    // (MeshRenderer::IsVisible), against the cameras of the last pass.
     void UpdateVisibility();
-    std::size_t VisibleCount() const { return _visibleCount; }
+    std::size_t VisibleCount() const;
+    // Whether a camera of the last pass sees the renderer now.
+    bool Sees(const MeshRenderer& r) const;
     // Advances particles and trails by the frame's time (Render phase, before visibility).
     void UpdateEffects();
     // Moves brain cameras after the virtual cameras' targets moved (Late phase).
@@ -106,7 +111,7 @@ private:
         bool visible;
     };
     std::vector<PendingChange> _pending;
-    std::size_t _visibleCount = 0;
+    std::vector<Frustum> _frusta;  // the enabled cameras' at the last pass
     std::uint64_t _activationStamp = 0;
     bool _tearingDown = false;
     std::map<std::string, std::unique_ptr<Material>> _materials;

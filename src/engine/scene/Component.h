@@ -2,6 +2,8 @@
 // Component: behaviour attached to a GameObject, with the lifecycle hooks the loop calls.
 #include "engine/time/Routine.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -39,8 +41,11 @@ public:
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // Renderer visibility of this object (see MeshRenderer). Delivered only to components whose
+    // ReceivesVisibility is true: the culling pass skips every renderer that nobody watches.
     virtual void OnBecameVisible() {}
     virtual void OnBecameInvisible() {}
+    virtual bool ReceivesVisibility() const { return false; }
     // Called by the DI container when the object is instantiated through it.
     virtual void Inject(Container&) {}
     // Type name for messages.
@@ -61,6 +66,9 @@ private:
     bool _enabledCalled = false;  // OnEnable ran without a matching OnDisable
     bool _destroyed = false;
     std::size_t _index = 0;       // slot in the world's component list
+    std::uint32_t _bucket = 0;    // the world's type index: bucket of this concrete type
+    std::size_t _bucketSlot = 0;  // and the slot in it
+    std::uint64_t _serial = 0;    // registration order (an object's components are in this order)
 };
 
 }  // namespace engine

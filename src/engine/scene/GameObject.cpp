@@ -3,6 +3,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/World.h"
 
+#include <algorithm>
+
 namespace engine {
 
 GameObject::GameObject(World& world, Scene* scene, std::string name)
@@ -10,10 +12,12 @@ GameObject::GameObject(World& world, Scene* scene, std::string name)
 
 GameObject::~GameObject() = default;
 
-bool GameObject::ActiveInHierarchy() const {
-    for (const Transform* t = &_transform; t; t = t->Parent())
-        if (!t->gameObject()._activeSelf) return false;
-    return true;
+void GameObject::RefreshActiveInHierarchy() {
+    const Transform* parent = _transform.Parent();
+    const bool now = _activeSelf && (!parent || parent->gameObject()._activeInHierarchy);
+    if (now == _activeInHierarchy) return;  // the subtree below already agrees
+    _activeInHierarchy = now;
+    for (Transform* c : _transform.Children()) c->gameObject().RefreshActiveInHierarchy();
 }
 
 void GameObject::SetLayer(int layer) { _layer = layer; }
@@ -27,11 +31,13 @@ void GameObject::SetActive(bool active) {
     if (_activeSelf == active || _destroyed) return;
     bool was = ActiveInHierarchy();
     _activeSelf = active;
+    RefreshActiveInHierarchy();
     bool now = ActiveInHierarchy();
     if (was != now && _world->_buildDepth == 0) ApplyActivation(now);
 }
 
 void GameObject::OnParentChanged(bool wasActiveInHierarchy) {
+    RefreshActiveInHierarchy();
     bool now = ActiveInHierarchy();
     if (now != wasActiveInHierarchy && _world->_buildDepth == 0) ApplyActivation(now);
 }
@@ -61,6 +67,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     raw->_gameObject = this;
     _components.push_back(std::move(c));
     _world->Register(*raw);
+    if (raw->ReceivesVisibility()) ++_visibilityListeners;
     if (_world->_buildDepth > 0 || _destroyed || !ActiveInHierarchy()) return;
     raw->_awoken = true;
     World::Guard("Awake", [raw] { raw->Awake(); });
@@ -69,7 +76,9 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
 
 void GameObject::DestroyComponent(Component& c) {
     if (c._destroyed) return;
-    _world->_pendingComponentDestroy.push_back(&c);
+    // Queued once: the end of the frame frees it, so a second entry would point at freed memory.
+    auto& pending = _world->_pendingComponentDestroy;
+    if (std::find(pending.begin(), pending.end(), &c) == pending.end()) pending.push_back(&c);
 }
 
 }  // namespace engine

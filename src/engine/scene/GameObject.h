@@ -37,7 +37,8 @@ public:
     void SetLayerRecursive(int layer);
 
     bool ActiveSelf() const { return _activeSelf; }
-    bool ActiveInHierarchy() const;
+    // Active itself and every ancestor: a flag kept up to date as activation and parents change.
+    bool ActiveInHierarchy() const { return _activeInHierarchy; }
     void SetActive(bool active);
     bool IsDestroyed() const { return _destroyed; }
 
@@ -83,6 +84,8 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+    // A live component of this object receives visibility callbacks.
+    bool HasVisibilityListeners() const { return _visibilityListeners > 0; }
 
     // Removes one component at the end of the frame (OnDisable and OnDestroy run then).
     void DestroyComponent(Component& c);
@@ -101,6 +104,9 @@ private:
     void OnParentChanged(bool wasActiveInHierarchy);
     // Propagates an activation change through the subtree.
     void ApplyActivation(bool nowActive);
+    // Recomputes the active-in-hierarchy flag from this object's own and its parent's, down the
+    // subtree where it changed.
+    void RefreshActiveInHierarchy();
 
     World* _world;
     Scene* _scene;
@@ -108,7 +114,10 @@ private:
     std::string _tag = "Untagged";
     int _layer = 0;
     bool _activeSelf = true;
+    bool _activeInHierarchy = true;
     bool _destroyed = false;
+    std::size_t _slot = 0;  // place in the world's object list (the order of scene searches)
+    int _visibilityListeners = 0;  // components with ReceivesVisibility
     Transform _transform;
     std::vector<std::unique_ptr<Component>> _components;
 };

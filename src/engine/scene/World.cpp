@@ -72,6 +72,7 @@ GameObject& World::CreateObject(std::string name, Transform* parent, Scene* scen
     if (!scene) scene = &_scenes->CreateScene("Untitled");
     auto obj = std::make_unique<GameObject>(*this, scene, std::move(name));
     GameObject& ref = *obj;
+    ref._slot = _objects.size();
     _index[&ref] = _objects.size();
     _objects.push_back(std::move(obj));
     if (parent) ref.transform().SetParent(parent, false);
@@ -115,6 +116,65 @@ GameObject& World::Instantiate(const std::string& name, const ObjectBuilder& bui
 void World::Register(Component& c) {
     c._index = _components.size();
     _components.push_back(&c);
+    c._serial = _nextSerial++;
+    // The object is built by now, so the dynamic type is the component's own.
+    auto [it, added] = _bucketOf.try_emplace(std::type_index(typeid(c)), static_cast<std::uint32_t>(_buckets.size()));
+    if (added) _buckets.emplace_back();
+    TypeBucket& bucket = _buckets[it->second];
+    c._bucket = it->second;
+    c._bucketSlot = bucket.items.size();
+    bucket.items.push_back(&c);
+}
+
+void World::Unregister(Component& c) {
+    if (c._index < _components.size() && _components[c._index] == &c) {
+        _components[c._index] = nullptr;
+        _compactComponents = true;
+    }
+    if (c._bucket < _buckets.size()) {
+        TypeBucket& bucket = _buckets[c._bucket];
+        if (c._bucketSlot < bucket.items.size() && bucket.items[c._bucketSlot] == &c) {
+            bucket.items[c._bucketSlot] = nullptr;
+            bucket.holes = true;
+            _compactBuckets = true;
+        }
+    }
+}
+
+std::vector<Component*> World::OfType(std::type_index query, bool (*isA)(const Component&), bool first) const {
+    TypeQuery& q = _queries[query];
+    for (; q.seen < _buckets.size(); ++q.seen) q.undecided.push_back(static_cast<std::uint32_t>(q.seen));
+    // A concrete type is decided on any live member; a bucket still empty waits for one.
+    std::erase_if(q.undecided, [&](std::uint32_t b) {
+        for (Component* c : _buckets[b].items)
+            if (c) {
+                if (isA(*c)) q.matched.push_back(b);
+                return true;
+            }
+        return false;
+    });
+    auto live = [](const Component* c) { return c && !c->_destroyed && !c->_gameObject->_destroyed; };
+    auto before = [](const Component* a, const Component* b) {
+        const std::size_t sa = a->_gameObject->_slot, sb = b->_gameObject->_slot;
+        return sa != sb ? sa < sb : a->_serial < b->_serial;
+    };
+    std::vector<Component*> out;
+    if (first) {
+        Component* best = nullptr;
+        for (std::uint32_t b : q.matched)
+            for (Component* c : _buckets[b].items)
+                if (live(c) && (!best || before(c, best))) best = c;
+        if (best) out.push_back(best);
+        return out;
+    }
+    for (std::uint32_t b : q.matched)
+        for (Component* c : _buckets[b].items)
+            if (live(c)) out.push_back(c);
+    // The object order, and an object's first component of the type only.
+    if (q.matched.size() > 1 || !std::is_sorted(out.begin(), out.end(), before)) std::sort(out.begin(), out.end(), before);
+    out.erase(std::unique(out.begin(), out.end(), [](const Component* a, const Component* b) { return a->_gameObject == b->_gameObject; }),
+              out.end());
+    return out;
 }
 
 void World::QueueStart(Component& c) {
@@ -193,14 +253,16 @@ void World::DestroyTrees(const std::vector<GameObject*>& roots) {
         for (auto& c : g->_components) {
             c->_destroyed = true;
             _routines.StopAllOf(c.get());
-            if (c->_index < _components.size() && _components[c->_index] == c.get()) _components[c->_index] = nullptr;
-            _compactComponents = true;
+            Unregister(*c);
         }
     for (auto it = tree.rbegin(); it != tree.rend(); ++it) Free(**it);
 }
 
 void World::Free(GameObject& o) {
-    for (Transform* child : std::vector<Transform*>(o.transform().Children())) child->DetachFromParent();
+    for (Transform* child : std::vector<Transform*>(o.transform().Children())) {
+        child->DetachFromParent();
+        child->gameObject().RefreshActiveInHierarchy();
+    }
     o.transform().DetachFromParent();
     for (auto& p : _pendingStart)
         if (p && &p->gameObject() == &o) p = nullptr;
@@ -214,6 +276,7 @@ void World::Free(GameObject& o) {
     std::unique_ptr<GameObject> doomed = std::move(_objects[i]);
     if (i != _objects.size() - 1) {
         _objects[i] = std::move(_objects.back());
+        _objects[i]->_slot = i;
         _index[_objects[i].get()] = i;
     }
     _objects.pop_back();
@@ -239,9 +302,29 @@ GameObject* World::FindByName(const std::string& name) const {
 }
 
 EventToken World::AddHook(LoopPhase phase, std::function<void()> hook) {
+    return AddHook(phase, std::move(hook), DefaultGroup(phase));
+}
+
+EventToken World::AddHook(LoopPhase phase, std::function<void()> hook, ProfileGroup group) {
     EventToken t = _nextHook++;
-    _hooks[static_cast<int>(phase)].push_back({t, std::move(hook), true});
+    _hooks[static_cast<int>(phase)].push_back({t, std::move(hook), true, group});
     return t;
+}
+
+ProfileGroup World::DefaultGroup(LoopPhase phase) {
+    switch (phase) {
+        case LoopPhase::FixedPhysics:
+        case LoopPhase::FixedEvents: return ProfileGroup::Physics;
+        case LoopPhase::FixedLate:
+        case LoopPhase::Update:
+        case LoopPhase::Tweens:
+        case LoopPhase::Late: return ProfileGroup::GameLogic;
+        case LoopPhase::UI: return ProfileGroup::UI;
+        // Besides the render scene's pass (which times its own parts) the mixer's step is the
+        // one hook of this phase.
+        case LoopPhase::Render: return ProfileGroup::Audio;
+        default: return ProfileGroup::Other;
+    }
 }
 
 ScopedConnection World::ConnectHook(LoopPhase phase, std::function<void()> hook) {
@@ -260,6 +343,7 @@ void World::RunHooks(LoopPhase p) {
     for (std::size_t i = 0; i < n; ++i) {
         if (!list[i].alive) continue;
         auto fn = list[i].fn;
+        ProfileScope scope(_profiler, list[i].group);
         Guarded("loop hook", fn);
     }
     std::erase_if(list, [](const Hook& h) { return !h.alive; });
@@ -282,12 +366,15 @@ void World::FixedStep() {
     _time.deltaTime = _time.fixedDeltaTime;
     RunHooks(LoopPhase::FixedPhysics);
     RunHooks(LoopPhase::FixedEvents);
-    const std::size_t n = _components.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = _components[i];
-        if (c && c->_started && c->_enabledCalled) Guarded("FixedUpdate", c, [c] { c->FixedUpdate(); });
+    {
+        ProfileScope scope(_profiler, ProfileGroup::GameLogic);
+        const std::size_t n = _components.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            Component* c = _components[i];
+            if (c && c->_started && c->_enabledCalled) Guarded("FixedUpdate", c, [c] { c->FixedUpdate(); });
+        }
+        Guarded("fixed routines", [&] { _routines.AfterFixedStep(); });
     }
-    Guarded("fixed routines", [&] { _routines.AfterFixedStep(); });
     RunHooks(LoopPhase::FixedLate);
     _time.inFixedStep = false;
 }
@@ -299,7 +386,11 @@ void World::Frame(double realDelta) {
     _time.unscaledTime += realDelta;
     _time.realtimeSinceStartup = _time.unscaledTime;
 
-    RunStarts();
+    ProfileScope frameScope(_profiler, ProfileGroup::Other);
+    {
+        ProfileScope scope(_profiler, ProfileGroup::GameLogic);
+        RunStarts();
+    }
 
     _accumulator += scaled;
     int steps = 0;
@@ -316,20 +407,23 @@ void World::Frame(double realDelta) {
     _time.time += scaled;
     _time.timeSinceLevelLoad += scaled;
 
-    const std::size_t n = _components.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = _components[i];
-        if (c && c->_started && c->_enabledCalled) Guarded("Update", c, [c] { c->Update(); });
+    {
+        ProfileScope scope(_profiler, ProfileGroup::GameLogic);
+        const std::size_t n = _components.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            Component* c = _components[i];
+            if (c && c->_started && c->_enabledCalled) Guarded("Update", c, [c] { c->Update(); });
+        }
+        RunHooks(LoopPhase::Update);
+        Guarded("routines", [&] { _routines.Tick(scaled, realDelta); });
+        RunHooks(LoopPhase::Tweens);
+        const std::size_t n2 = _components.size();
+        for (std::size_t i = 0; i < n2; ++i) {
+            Component* c = _components[i];
+            if (c && c->_started && c->_enabledCalled) Guarded("LateUpdate", c, [c] { c->LateUpdate(); });
+        }
+        RunHooks(LoopPhase::Late);
     }
-    RunHooks(LoopPhase::Update);
-    Guarded("routines", [&] { _routines.Tick(scaled, realDelta); });
-    RunHooks(LoopPhase::Tweens);
-    const std::size_t n2 = _components.size();
-    for (std::size_t i = 0; i < n2; ++i) {
-        Component* c = _components[i];
-        if (c && c->_started && c->_enabledCalled) Guarded("LateUpdate", c, [c] { c->LateUpdate(); });
-    }
-    RunHooks(LoopPhase::Late);
     RunHooks(LoopPhase::UI);
     RunHooks(LoopPhase::Render);
     RunHooks(LoopPhase::EndOfFrame);
@@ -358,8 +452,8 @@ void World::ProcessDestroys() {
         _routines.StopAllOf(c);
         c->_destroyed = true;
         Guarded("OnDestroy", c, [c] { c->OnDestroy(); });
-        _components[c->_index] = nullptr;
-        _compactComponents = true;
+        Unregister(*c);
+        if (c->ReceivesVisibility()) --c->_gameObject->_visibilityListeners;
         auto& list = c->_gameObject->_components;
         for (auto& p : _pendingStart)
             if (p == c) p = nullptr;
@@ -382,6 +476,15 @@ void World::ProcessDestroys() {
         std::erase(_components, nullptr);
         for (std::size_t i = 0; i < _components.size(); ++i) _components[i]->_index = i;
         _compactComponents = false;
+    }
+    if (_compactBuckets) {
+        for (TypeBucket& bucket : _buckets) {
+            if (!bucket.holes) continue;
+            std::erase(bucket.items, nullptr);
+            for (std::size_t i = 0; i < bucket.items.size(); ++i) bucket.items[i]->_bucketSlot = i;
+            bucket.holes = false;
+        }
+        _compactBuckets = false;
     }
 }
 

@@ -2,10 +2,12 @@
 // World: the runtime that owns every scene object and runs the frame loop.
 #include "engine/time/Clock.h"
 #include "engine/base/Event.h"
+#include "engine/base/FrameProfiler.h"
 #include "engine/base/Random.h"
 #include "engine/time/RoutineScheduler.h"
 #include "engine/time/Time.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -62,17 +64,18 @@ public:
     GameObject* FindWithTag(const std::string& tag) const;
     std::vector<GameObject*> FindAllWithTag(const std::string& tag) const;
     GameObject* FindByName(const std::string& name) const;
+    // The objects' components of type T (or derived from it), active or not, skipping what is
+    // being destroyed: one per object (its first of T), in the world's object order. The world
+    // keeps its live components indexed by type, so a search costs what it finds, not the scene.
     template <typename T>
     T* FindObjectOfType() const {
-        for (auto& o : _objects)
-            if (auto* c = FindIn<T>(*o)) return c;
-        return nullptr;
+        auto found = OfType(typeid(T), &IsA<T>, true);
+        return found.empty() ? nullptr : dynamic_cast<T*>(found.front());
     }
     template <typename T>
     std::vector<T*> FindObjectsOfType() const {
         std::vector<T*> out;
-        for (auto& o : _objects)
-            if (auto* c = FindIn<T>(*o)) out.push_back(c);
+        for (Component* c : OfType(typeid(T), &IsA<T>, false)) out.push_back(dynamic_cast<T*>(c));
         return out;
     }
     std::size_t ObjectCount() const { return _objects.size(); }
@@ -107,6 +110,10 @@ public:
     void RunFrames(int n, double delta = 1.0 / 60.0);
 
     EventToken AddHook(LoopPhase phase, std::function<void()> hook);
+    // The same, with the time of the hook charged to `group` when a profiler is installed
+    // (otherwise each phase has its group; see DefaultGroup).
+    EventToken AddHook(LoopPhase phase, std::function<void()> hook, ProfileGroup group);
+    static ProfileGroup DefaultGroup(LoopPhase phase);
     void RemoveHook(EventToken token);
     // A hook that is removed when the returned connection ends; ending it after the world is
     // gone is a no-op, so an owner outside the world may be destroyed in either order.
@@ -128,6 +135,10 @@ public:
     void SetClock(const IClock& clock) { _clock = &clock; }
 
     SceneManager& Scenes() { return *_scenes; }
+
+    // Frame timers by group (benchmarks); null switches them off. The world does not own it.
+    void SetProfiler(FrameProfiler* profiler) { _profiler = profiler; }
+    FrameProfiler* Profiler() const { return _profiler; }
 
     // Engine systems (physics, renderer, UI, audio) register themselves here by type.
     template <typename T>
@@ -164,9 +175,15 @@ private:
     friend class Component;
     friend class SceneManager;
     template <typename T>
-    static T* FindIn(GameObject& o);
+    static bool IsA(const Component& c) {
+        return dynamic_cast<const T*>(&c) != nullptr;
+    }
+    // The live components whose type passes `isA` (decided once per concrete type), one per
+    // object, in object order; `first` stops at the first object.
+    std::vector<Component*> OfType(std::type_index query, bool (*isA)(const Component&), bool first) const;
 
     void Register(Component& c);
+    void Unregister(Component& c);
     void QueueStart(Component& c);
     void RunStarts();
     void FixedStep();
@@ -184,6 +201,22 @@ private:
     std::vector<std::unique_ptr<GameObject>> _objects;
     std::unordered_map<const GameObject*, std::size_t> _index;
     std::vector<Component*> _components;  // all live components, for the hook passes
+    // The type index: live components by concrete type, in registration order (holes until the
+    // end-of-frame compaction), and for each searched type the concrete types that are one.
+    struct TypeBucket {
+        std::vector<Component*> items;
+        bool holes = false;
+    };
+    std::vector<TypeBucket> _buckets;
+    std::unordered_map<std::type_index, std::uint32_t> _bucketOf;
+    struct TypeQuery {
+        std::vector<std::uint32_t> matched;    // buckets of the searched type
+        std::vector<std::uint32_t> undecided;  // buckets met while empty: decided on a live member
+        std::size_t seen = 0;                  // buckets looked at so far
+    };
+    mutable std::unordered_map<std::type_index, TypeQuery> _queries;
+    bool _compactBuckets = false;
+    std::uint64_t _nextSerial = 0;
     std::vector<Component*> _pendingStart;
     std::vector<GameObject*> _pendingDestroy;
     struct DelayedDestroy {
@@ -196,12 +229,14 @@ private:
         EventToken token;
         std::function<void()> fn;
         bool alive;
+        ProfileGroup group;
     };
     std::vector<Hook> _hooks[static_cast<int>(LoopPhase::Count)];
     EventToken _nextHook = 1;
     int _buildDepth = 0;
     bool _compactComponents = false;
 
+    FrameProfiler* _profiler = nullptr;
     Time _time;
     double _accumulator = 0;
     float _maxDelta = 1.0f / 3.0f;
@@ -226,10 +261,3 @@ private:
 }  // namespace engine
 
 #include "engine/scene/GameObject.h"
-
-namespace engine {
-template <typename T>
-T* World::FindIn(GameObject& o) {
-    return o.IsDestroyed() ? nullptr : o.GetComponent<T>();
-}
-}  // namespace engine

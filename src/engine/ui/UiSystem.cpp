@@ -225,12 +225,27 @@ void UiSystem::Scroll(Vec2 px, Vec2 wheel) {
         Execute<IScrollHandler>(target, [&](IScrollHandler& h) { h.OnScroll(e); });
 }
 
+// The same order as a walk of every canvas, but only down the branches that hold a layout
+// controller (found through the world's type index): a canvas of static widgets costs nothing.
 void UiSystem::Layout() {
-    for (Canvas* canvas : Canvases()) {
-        Walk(*canvas, [](const UiNode& n) {
-            Execute<IUiLayoutController>(&n.rect->gameObject(), [](IUiLayoutController& c) { c.UiLayout(); });
-            return true;
-        });
+    _layoutPath.clear();
+    for (IUiLayoutController* controller : _world.FindObjectsOfType<IUiLayoutController>())
+        if (auto* c = dynamic_cast<Component*>(controller))
+            for (const Transform* t = &c->transform(); t; t = t->Parent())
+                if (!_layoutPath.insert(&t->gameObject()).second) break;  // the rest of the way is marked
+    if (_layoutPath.empty()) return;
+    for (Canvas* canvas : Canvases())
+        if (canvas->gameObject().ActiveInHierarchy() && canvas->IsVisible()) LayoutNode(canvas->gameObject());
+}
+
+void UiSystem::LayoutNode(GameObject& o) {
+    if (!o.ActiveSelf() || !_layoutPath.count(&o)) return;
+    Execute<IUiLayoutController>(&o, [](IUiLayoutController& c) { c.UiLayout(); });
+    // Index loop: a controller may add children.
+    const auto& children = o.transform().Children();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        GameObject& child = children[i]->gameObject();
+        if (_layoutPath.count(&child) && child.GetComponent<RectTransform>()) LayoutNode(child);
     }
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace engine {
@@ -118,6 +119,7 @@ private:
     };
     void WalkNode(RectTransform& rt, const UiNode& parent, const std::function<bool(const UiNode&)>& visit) const;
     PointerState& Pointer(int id);
+    void LayoutNode(GameObject& o);
 
     World& _world;
     Vec2 _screen{720.0f, 1280.0f};
@@ -130,6 +132,7 @@ private:
     float _dragThreshold = 10.0f;
     EventToken _hook = 0;
     mutable std::set<std::string> _missingSprites;  // warned once each
+    std::unordered_set<const GameObject*> _layoutPath;  // the layout controllers' objects and their ancestors
 };
 
 }  // namespace engine
