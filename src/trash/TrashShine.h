@@ -28,6 +28,7 @@ public:
     void Update() override;
     void OnBecameVisible() override { _seen = true; }
     void OnBecameInvisible() override;
+    bool ReceivesVisibility() const override { return true; }
 
 private:
     struct Part {
