@@ -63,6 +63,7 @@ list(APPEND JH_ENGINE_SOURCES
   engine/physics/PhysicsLayers.cpp
   engine/physics/PhysicsWorld.cpp
   engine/physics/Rigidbody.cpp
+  engine/physics/SphereBoxCollision.cpp
   engine/physics/SphereCollider.cpp
 )
 # asset store, scene and prefab documents
