@@ -25,6 +25,7 @@ list(APPEND JH_ENGINE_SOURCES
 list(APPEND JH_ENGINE_SOURCES
   engine/audio/AudioClip.cpp
   engine/audio/AudioMixer.cpp
+  engine/audio/AudioRecipe.cpp
   engine/audio/AudioSource.cpp
   engine/audio/AudioSystem.cpp
   engine/ui/Button.cpp
