@@ -150,6 +150,17 @@ TEST(AudioClipCache, ClipsAreMadeOnFirstUseKeptByRecipeAndRebuiltWhenDamaged) {
     EXPECT_TRUE(cachedFiles().empty());  // loading only checks the recipe
     const AudioClip* clip = AudioSystem::Of(*first).Clip("hiss");
     ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->SampleCount(), static_cast<int>(expected.size()));
+    // Played without a device it runs its length and ends, and no sample is ever made.
+    auto& src = first->CreateObject("speaker").AddComponent<AudioSource>();
+    src.SetClip(clip);
+    src.Play();
+    first->RunFrames(2);
+    EXPECT_TRUE(src.IsPlaying());
+    first->RunFrames(3);
+    EXPECT_FALSE(src.IsPlaying());
+    EXPECT_FALSE(clip->HasSamples());
+    EXPECT_TRUE(cachedFiles().empty());
     EXPECT_EQ(clip->Samples(), expected);
     ASSERT_EQ(cachedFiles().size(), 1u);
     const std::filesystem::path file = cachedFiles().front();

@@ -162,8 +162,10 @@ AudioRecipe AudioRecipe::Parse(const json& recipe) {
     return r;
 }
 
+int AudioRecipe::SampleCount() const { return static_cast<int>(std::ceil(_duration * AudioClip::kSampleRate)); }
+
 std::vector<float> AudioRecipe::Synthesise() const {
-    const int count = static_cast<int>(std::ceil(_duration * AudioClip::kSampleRate));
+    const int count = SampleCount();
     constexpr int kSampleRate = AudioClip::kSampleRate;
     std::vector<double> mix(count, 0.0);
     for (std::size_t li = 0; li < _layers.size(); ++li) {

@@ -26,6 +26,8 @@ public:
     // Hash of the recipe's content (not of its file's layout or name).
     std::uint64_t Hash() const { return _hash; }
     double Duration() const { return _duration; }
+    // How many samples Synthesise gives.
+    int SampleCount() const;
 
 private:
     struct Layer;

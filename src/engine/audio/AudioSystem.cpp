@@ -38,7 +38,7 @@ int AudioSystem::LoadClips(const std::filesystem::path& dir) {
             AudioRecipe recipe = AudioRecipe::FromFile(f);
             const std::string name = f.stem().string();
             // A clip already in use is replaced now, in place; the others wait for their first use.
-            if (_clips.count(name)) Synthesise(name, recipe);
+            if (_clips.count(name)) Install(name, std::move(recipe));
             else _recipes.insert_or_assign(name, std::move(recipe));
             ++loaded;
         } catch (const std::exception& e) {
@@ -65,9 +65,9 @@ const AudioClip* AudioSystem::Clip(const std::string& name) const {
     if (auto it = _clips.find(name); it != _clips.end()) return it->second.get();
     auto r = _recipes.find(name);
     if (r == _recipes.end()) return nullptr;
-    const AudioClip& clip = Synthesise(name, r->second);
+    AudioRecipe recipe = std::move(r->second);
     _recipes.erase(r);
-    return &clip;
+    return &Install(name, std::move(recipe));
 }
 
 namespace {
@@ -133,27 +133,32 @@ void WriteCached(const std::filesystem::path& file, std::uint64_t hash, const st
 }
 }  // namespace
 
-const AudioClip& AudioSystem::Synthesise(const std::string& name, const AudioRecipe& recipe) const {
-    std::vector<float> samples;
-    if (_cacheDir.empty()) {
-        samples = recipe.Synthesise();
-    } else {
-        const std::filesystem::path file = _cacheDir / fmt::format("{:016x}.clip", recipe.Hash());
-        if (!ReadCached(file, recipe.Hash(), samples)) {
-            samples = recipe.Synthesise();
-            WriteCached(file, recipe.Hash(), samples);
-        }
-    }
+const AudioClip& AudioSystem::Install(const std::string& name, AudioRecipe recipe) const {
+    const int count = recipe.SampleCount();
+    auto make = [recipe = std::make_shared<AudioRecipe>(std::move(recipe)), cacheDir = _cacheDir] {
+        std::vector<float> samples;
+        if (cacheDir.empty()) return recipe->Synthesise();
+        const std::filesystem::path file = cacheDir / fmt::format("{:016x}.clip", recipe->Hash());
+        if (ReadCached(file, recipe->Hash(), samples) && static_cast<int>(samples.size()) == recipe->SampleCount()) return samples;
+        samples = recipe->Synthesise();
+        WriteCached(file, recipe->Hash(), samples);
+        return samples;
+    };
+    AudioClip clip(name, count, std::move(make));
     std::lock_guard lock(_mutex);
     auto& slot = _clips[name];
-    if (slot) *slot = AudioClip(name, std::move(samples));
-    else slot = std::make_unique<AudioClip>(name, std::move(samples));
+    // Replacing in place keeps the pointers of sources using it valid.
+    if (slot) *slot = std::move(clip);
+    else slot = std::make_unique<AudioClip>(std::move(clip));
     return *slot;
 }
 
 void AudioSystem::SetListener(Transform* t) { _listener = t ? &t->gameObject() : nullptr; }
 
 void AudioSystem::AttachDevice(int sampleRate, int) {
+    // Sources already playing are heard from now on: their samples are made before the device pulls.
+    for (AudioVoice* v : _voices)
+        if (v->clip) v->clip->Samples();
     std::lock_guard lock(_mutex);
     _deviceRate = sampleRate;
 }
@@ -240,6 +245,8 @@ void AdvanceVoice(AudioVoice& v, int frames, int outRate) {
 }
 
 bool Audible(const AudioVoice& v) { return v.playing && !v.paused && v.clip && v.clip->SampleCount() > 0; }
+// The device's thread never makes samples: a clip without them yet stays silent.
+bool Mixable(const AudioVoice& v) { return Audible(v) && v.clip->HasSamples(); }
 float VoiceGain(const AudioVoice& v, float groupGain, float master) {
     return v.mute ? 0.0f : v.volume * groupGain * (v.ignoreListenerVolume ? 1.0f : master);
 }
@@ -250,7 +257,7 @@ void AudioSystem::Mix(float* out, int frames, int channels) {
     std::lock_guard lock(_mutex);
     const int outRate = OutputRate();
     for (AudioVoice* v : _voices) {
-        if (!Audible(*v)) continue;
+        if (!Mixable(*v)) continue;
         const AudioMixerGroup* group = v->group ? v->group : &_mixer.Master();
         MixVoice(*v, VoiceGain(*v, group->Gain(), _listenerVolume), out, frames, channels, outRate);
     }
@@ -282,9 +289,11 @@ float AudioSystem::LastPeak() const {
     _peakStale = false;
     const int channels = 2;
     _scratch.assign(static_cast<std::size_t>(_lastSilentFrames) * channels, 0.0f);
-    for (SilentVoice s : _lastSilent)  // a copy: mixing moves its position
+    for (SilentVoice s : _lastSilent) {  // a copy: mixing moves its position
+        s.voice.clip->Samples();
         MixVoice(s.voice, VoiceGain(s.voice, s.groupGain, _lastSilentMaster), _scratch.data(), _lastSilentFrames, channels,
                  AudioClip::kSampleRate);
+    }
     float peak = 0;
     for (float x : _scratch) peak = std::max(peak, std::min(std::abs(x), 1.0f));
     return _lastPeak = peak;

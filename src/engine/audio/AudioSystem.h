@@ -61,7 +61,7 @@ public:
 
     // ---- output ----
     // A real device pulls samples through Mix from its own thread; without one the frame hook
-    // mixes into a null sink.
+    // only moves playback on. With a device, sources make their clips' samples before they play.
     void AttachDevice(int sampleRate, int channels);
     void DetachDevice();
     bool HasDevice() const { return _deviceRate > 0; }
@@ -86,7 +86,9 @@ private:
         float groupGain;
     };
     void NullSinkStep();
-    const AudioClip& Synthesise(const std::string& name, const AudioRecipe& recipe) const;
+    // Puts the recipe's clip in the library; its samples come from the cache or the synthesiser
+    // when first needed.
+    const AudioClip& Install(const std::string& name, AudioRecipe recipe) const;
 
     World& _world;
     AudioMixer _mixer;
