@@ -443,6 +443,11 @@ void PhysicsWorld::Step(float dt) {
         float minDist = 1e9f;
         for (int i = 0; i < n; ++i) minDist = std::min(minDist, man->getContactPoint(i).getDistance());
         if (minDist > (trigger ? 0.0f : kContactSlop)) continue;
+        // Still touching as before: nothing to report, so no contacts to gather.
+        if (auto it = I.pairs.find(PairKey(a->id, b->id)); it != I.pairs.end() && it->second.trigger == trigger) {
+            it->second.seen = true;
+            continue;
+        }
         std::vector<ContactPoint> contacts;
         Vec3 impulse{0, 0, 0};
         if (!trigger) {
