@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -191,5 +192,22 @@ TEST(AudioClipCache, ClipsAreMadeOnFirstUseKeptByRecipeAndRebuiltWhenDamaged) {
     EXPECT_EQ(AudioSystem::Of(*warm).Clip("hiss")->Samples(), expected);
     EXPECT_EQ(std::filesystem::last_write_time(file), written - std::chrono::hours(1));
     EXPECT_EQ(AudioSystem::Of(*warm).Clip("missing"), nullptr);
+
+    // With a device, a source playing a clip not yet made is heard from the device's first pull,
+    // whether it started before the device came or after.
+    for (bool playFirst : {true, false}) {
+        auto live = load();
+        AudioSystem& audio = AudioSystem::Of(*live);
+        auto& speaker = live->CreateObject("speaker").AddComponent<AudioSource>();
+        speaker.SetClip(audio.Clip("hiss"));
+        if (playFirst) speaker.Play();
+        audio.AttachDevice(AudioClip::kSampleRate, 2);
+        if (!playFirst) speaker.Play();
+        std::vector<float> out(2 * 256, 0.0f);
+        audio.Mix(out.data(), 256, 2);
+        float peak = 0;
+        for (float x : out) peak = std::max(peak, std::abs(x));
+        EXPECT_GT(peak, 0.05f) << playFirst;
+    }
     std::filesystem::remove_all(root);
 }
