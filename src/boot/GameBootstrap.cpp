@@ -76,7 +76,10 @@ bool GameBootstrap::Start(engine::World& world, const BootOptions& options) {
     bool catalogOk = _store->LoadCatalog();
     _store->Attach(world);
     // Clips first: scene documents name them in their audio sources and sound players.
-    engine::AudioSystem::Of(world).LoadClips(options.assetsDir / "audio");
+    engine::AudioSystem& audio = engine::AudioSystem::Of(world);
+    // Clips synthesised once are kept by recipe for later runs (an in-memory save keeps none).
+    if (!options.dataDir.empty()) audio.SetClipCache(options.dataDir / "cache" / "audio");
+    audio.LoadClips(options.assetsDir / "audio");
     // Before any truck or trash is built: their effects take their settings from the presets.
     for (const std::string& p : engine::ParticlePresets::Of(world).Load(options.assetsDir / engine::ParticlePresets::FileName))
         engine::Log::Error("[GameBootstrap] {}", p);

@@ -25,6 +25,7 @@ list(APPEND JH_ENGINE_SOURCES
 list(APPEND JH_ENGINE_SOURCES
   engine/audio/AudioClip.cpp
   engine/audio/AudioMixer.cpp
+  engine/audio/AudioRecipe.cpp
   engine/audio/AudioSource.cpp
   engine/audio/AudioSystem.cpp
   engine/ui/Button.cpp
@@ -63,6 +64,7 @@ list(APPEND JH_ENGINE_SOURCES
   engine/physics/PhysicsLayers.cpp
   engine/physics/PhysicsWorld.cpp
   engine/physics/Rigidbody.cpp
+  engine/physics/SphereBoxCollision.cpp
   engine/physics/SphereCollider.cpp
 )
 # asset store, scene and prefab documents

@@ -9,9 +9,14 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
 
 using namespace engine;
 
@@ -118,4 +123,91 @@ TEST(AudioSource, PlaysHeadlessThroughItsGroupAndEnds) {
     world.DestroyImmediate(o);
     world.RunFrames(1);  // the mixer no longer sees the destroyed source
     EXPECT_FLOAT_EQ(audio.LastPeak(), 0);
+}
+
+TEST(AudioClipCache, ClipsAreMadeOnFirstUseKeptByRecipeAndRebuiltWhenDamaged) {
+    const std::filesystem::path root = std::filesystem::path(testing::TempDir()) / "jh_clip_cache_test";
+    std::filesystem::remove_all(root);
+    const std::filesystem::path recipes = root / "recipes", cache = root / "cache";
+    std::filesystem::create_directories(recipes);
+    const char* recipe = R"({"duration": 0.05, "layers": [{"wave": "noise", "lowpass": 3000}, {"wave": "sine", "frequency": 330}]})";
+    std::ofstream(recipes / "hiss.json") << recipe;
+    const std::vector<float> expected = AudioClip::FromRecipe("hiss", nlohmann::json::parse(recipe)).Samples();
+    auto cachedFiles = [&] {
+        std::vector<std::filesystem::path> files;
+        std::error_code ec;
+        for (const auto& f : std::filesystem::directory_iterator(cache, ec)) files.push_back(f.path());
+        return files;
+    };
+    auto load = [&] {
+        auto world = std::make_unique<World>();
+        AudioSystem& audio = AudioSystem::Of(*world);
+        audio.SetClipCache(cache);
+        EXPECT_EQ(audio.LoadClips(recipes), 1);
+        return world;
+    };
+
+    auto first = load();
+    EXPECT_TRUE(cachedFiles().empty());  // loading only checks the recipe
+    const AudioClip* clip = AudioSystem::Of(*first).Clip("hiss");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->SampleCount(), static_cast<int>(expected.size()));
+    // Played without a device it runs its length and ends, and no sample is ever made.
+    auto& src = first->CreateObject("speaker").AddComponent<AudioSource>();
+    src.SetClip(clip);
+    src.Play();
+    first->RunFrames(2);
+    EXPECT_TRUE(src.IsPlaying());
+    first->RunFrames(3);
+    EXPECT_FALSE(src.IsPlaying());
+    EXPECT_FALSE(clip->HasSamples());
+    EXPECT_TRUE(cachedFiles().empty());
+    EXPECT_EQ(clip->Samples(), expected);
+    ASSERT_EQ(cachedFiles().size(), 1u);
+    const std::filesystem::path file = cachedFiles().front();
+    const auto size = std::filesystem::file_size(file);
+
+    // Damaged in three ways: every one is ignored, synthesised again and written anew.
+    const std::vector<std::function<void()>> damage = {
+        [&] { std::filesystem::resize_file(file, size / 2); },
+        [&] {
+            std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+            f.seekp(static_cast<std::streamoff>(size - 3));
+            f.put('\x7f');
+        },
+        [&] { std::ofstream(file, std::ios::trunc) << "not a clip"; },
+    };
+    for (std::size_t i = 0; i < damage.size(); ++i) {
+        damage[i]();
+        auto again = load();
+        const AudioClip* c = AudioSystem::Of(*again).Clip("hiss");
+        ASSERT_NE(c, nullptr) << i;
+        EXPECT_EQ(c->Samples(), expected) << i;
+        EXPECT_EQ(std::filesystem::file_size(file), size) << i;
+    }
+    // An intact file is what the next run plays: read, not written again.
+    const auto written = std::filesystem::last_write_time(file);
+    std::filesystem::last_write_time(file, written - std::chrono::hours(1));
+    auto warm = load();
+    EXPECT_EQ(AudioSystem::Of(*warm).Clip("hiss")->Samples(), expected);
+    EXPECT_EQ(std::filesystem::last_write_time(file), written - std::chrono::hours(1));
+    EXPECT_EQ(AudioSystem::Of(*warm).Clip("missing"), nullptr);
+
+    // With a device, a source playing a clip not yet made is heard from the device's first pull,
+    // whether it started before the device came or after.
+    for (bool playFirst : {true, false}) {
+        auto live = load();
+        AudioSystem& audio = AudioSystem::Of(*live);
+        auto& speaker = live->CreateObject("speaker").AddComponent<AudioSource>();
+        speaker.SetClip(audio.Clip("hiss"));
+        if (playFirst) speaker.Play();
+        audio.AttachDevice(AudioClip::kSampleRate, 2);
+        if (!playFirst) speaker.Play();
+        std::vector<float> out(2 * 256, 0.0f);
+        audio.Mix(out.data(), 256, 2);
+        float peak = 0;
+        for (float x : out) peak = std::max(peak, std::abs(x));
+        EXPECT_GT(peak, 0.05f) << playFirst;
+    }
+    std::filesystem::remove_all(root);
 }

@@ -24,11 +24,13 @@ target_sources(jh_tests_engine PRIVATE
   engine/UiPaintTest.cpp
 )
 # Physics and navigation.
-jh_test_suite(jh_tests_physics LIBS jh_engine SOURCES
+# Bullet too: some cases compare with its own solvers or look at the bodies behind the components.
+jh_test_suite(jh_tests_physics LIBS jh_engine PkgConfig::BULLET SOURCES
   engine/physics/AnimatorTest.cpp
   engine/physics/CharacterBodyTest.cpp
   engine/physics/NavMeshTest.cpp
   engine/physics/PhysicsWorldTest.cpp
+  engine/physics/RestingPairsTest.cpp
   engine/physics/TestSceneTest.cpp
 )
 target_sources(jh_tests_engine PRIVATE engine/FrameProfilerTest.cpp engine/SceneIndexTest.cpp)

@@ -27,6 +27,7 @@ AudioSource::~AudioSource() {
 }
 
 void AudioSource::SetClip(const AudioClip* c) {
+    if (c && _system && _system->HasDevice()) c->Samples();  // made here, never on the device's thread
     Edit(_system, _registered, [&] {
         _voice.clip = c;
         _voice.position = 0;
@@ -43,6 +44,7 @@ void AudioSource::Play() {
     if (!_voice.clip) return;
     if (!_registered && IsActiveAndEnabled()) OnEnable();
     if (!_registered) return;  // a disabled source stays silent
+    if (_system && _system->HasDevice()) _voice.clip->Samples();
     Edit(_system, _registered, [&] {
         _voice.position = 0;
         _voice.playing = true;

@@ -4,6 +4,7 @@
 #include "engine/physics/ColliderEvents.h"
 #include "engine/physics/DebugLines.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/SphereBoxCollision.h"
 
 #include <btBulletDynamicsCommon.h>
 
@@ -35,6 +36,7 @@ struct PhysicsBody {
     BodyKind kind = BodyKind::Static;
     bool movedOnce = false;             // a static collider whose transform moved becomes kinematic
     bool settled = false;               // stepped once: later moves are motion, not placement
+    bool fresh = true;                  // (re)built since the last step: its pairs still need a first look
     int layer = 0;
     bool trigger = false;
     std::unique_ptr<btCollisionShape> shape;
@@ -85,6 +87,7 @@ struct PhysicsWorld::Impl {
     };
 
     btDefaultCollisionConfiguration config;
+    SphereBoxCollision::CreateFunc sphereBox;  // outlives the dispatcher that hands out its algorithms
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;

@@ -9,6 +9,7 @@
 #include "engine/scene/World.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -44,6 +45,10 @@ bool PhysicsWorld::Impl::ShouldPair(const PhysicsBody& a, const PhysicsBody& b, 
     if (a.kind == BodyKind::Static && b.kind == BodyKind::Static) return false;
     if (a.object == b.object) return false;
     if (a.bodyRoot && a.bodyRoot == b.bodyRoot) return false;
+    // A character's solid contacts with anything but dynamic bodies come from its own sweeps: such a
+    // pair would only compute manifolds nobody reads.
+    if (!a.trigger && !b.trigger && ((a.character && b.kind != BodyKind::Dynamic) || (b.character && a.kind != BodyKind::Dynamic)))
+        return false;
     return layers.Collides(a.layer, b.layer);
 }
 
@@ -54,7 +59,13 @@ bool PhysicsWorld::Impl::Filter::needBroadphaseCollision(btBroadphaseProxy* p0, 
     return ShouldPair(*a, *b, *layers);
 }
 
-PhysicsWorld::Impl::Impl() { broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter); }
+PhysicsWorld::Impl::Impl() {
+    broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
+    dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &sphereBox);
+    dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &sphereBox);
+    // Step keeps the bounds of everything it moves; Bullet refreshes only the active bodies.
+    world.setForceUpdateAllAabbs(false);
+}
 
 PhysicsWorld::Impl::~Impl() {
     for (auto& b : bodies)
@@ -311,7 +322,12 @@ void PhysicsWorld::Rebuild(PhysicsBody& b) {
     if (b.kind == BodyKind::Kinematic || b.kind == BodyKind::Character) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
     if (b.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     b.co->setCollisionFlags(flags);
-    if (b.kind != BodyKind::Static && b.kind != BodyKind::Dynamic) b.co->setActivationState(DISABLE_DEACTIVATION);
+    // Activation decides which pairs reach the narrow phase: pairs of two inactive bodies are skipped
+    // and keep their manifolds. Static and kinematic bodies are active for the step after they were
+    // built and while they move (see Step), characters always.
+    if (b.kind == BodyKind::Character) b.co->forceActivationState(DISABLE_DEACTIVATION);
+    else if (b.kind != BodyKind::Dynamic) b.co->forceActivationState(ACTIVE_TAG);
+    b.fresh = true;
     b.co->setUserPointer(&b);
     if (b.rb) I.world.addRigidBody(b.rb, 1, -1);
     else I.world.addCollisionObject(b.co.get(), 1, -1);
@@ -335,7 +351,14 @@ void PhysicsWorld::Step(float dt) {
             if (b.rigidbody) b.rigidbody->ApplySettings();
             continue;
         }
-        if (!moved) continue;
+        const bool fresh = std::exchange(b.fresh, false);
+        if (!moved) {
+            // At rest: its pairs with other resting bodies keep last step's manifolds.
+            if ((b.kind == BodyKind::Kinematic || b.kind == BodyKind::Static) && !fresh &&
+                b.co->getActivationState() != ISLAND_SLEEPING)
+                b.co->forceActivationState(ISLAND_SLEEPING);
+            continue;
+        }
         if (b.kind != BodyKind::Character) {
             Vec3 s = t.LossyScale();
             if (glm::any(glm::greaterThan(glm::abs(s - b.scale), Vec3(1e-5f)))) {
@@ -357,6 +380,7 @@ void PhysicsWorld::Step(float dt) {
             b.rb->setInterpolationWorldTransform(pose);
             if (b.kind == BodyKind::Dynamic) b.rb->activate(true);
         }
+        if (b.kind == BodyKind::Kinematic) b.co->forceActivationState(ACTIVE_TAG);
         I.world.updateSingleAabb(b.co.get());
         b.syncedVersion = t.Version();
     }
@@ -419,6 +443,11 @@ void PhysicsWorld::Step(float dt) {
         float minDist = 1e9f;
         for (int i = 0; i < n; ++i) minDist = std::min(minDist, man->getContactPoint(i).getDistance());
         if (minDist > (trigger ? 0.0f : kContactSlop)) continue;
+        // Still touching as before: nothing to report, so no contacts to gather.
+        if (auto it = I.pairs.find(PairKey(a->id, b->id)); it != I.pairs.end() && it->second.trigger == trigger) {
+            it->second.seen = true;
+            continue;
+        }
         std::vector<ContactPoint> contacts;
         Vec3 impulse{0, 0, 0};
         if (!trigger) {

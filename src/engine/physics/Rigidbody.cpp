@@ -135,7 +135,8 @@ void Rigidbody::AddTorque(const Vec3& torque, ForceMode mode) {
     }
 }
 
-bool Rigidbody::IsSleeping() const { return _body && _body->rb && !_body->rb->isActive(); }
+// Kinematic bodies rest between moves too, but only a dynamic body sleeps.
+bool Rigidbody::IsSleeping() const { return _body && _body->rb && _body->kind == BodyKind::Dynamic && !_body->rb->isActive(); }
 
 void Rigidbody::WakeUp() {
     if (_body && _body->rb) _body->rb->activate(true);
