@@ -28,7 +28,9 @@ PurchaseHandler::PurchaseHandler(PremPurchaseController& purchaseController, eng
 
 PurchaseHandler::~PurchaseHandler() {
     *_alive = false;
-    for (auto& [purchase, routine] : _activeTemporaryPurchases) _world.Routines().Stop(routine);
+    // At exit the world goes before the scene's services: only routines still running are stopped.
+    for (auto& [purchase, routine] : _activeTemporaryPurchases)
+        if (routine.IsRunning()) _world.Routines().Stop(routine.Id());
 }
 
 void PurchaseHandler::OnPurchaseControllerInitialized() {
@@ -57,13 +59,13 @@ void PurchaseHandler::ApplyPurchase(IPurchaseData& purchase) {
         if (auto it = _activeTemporaryPurchases.find(&purchase); it != _activeTemporaryPurchases.end()) {
             // Bought again while active: the new period replaces the old one; applying again
             // replaces the contents' modifiers, so nothing is withdrawn here.
-            _world.Routines().Stop(it->second);
+            if (it->second.IsRunning()) _world.Routines().Stop(it->second.Id());
             _activeTemporaryPurchases.erase(it);
             PurchaseWithdrawn.Invoke(purchase);
         }
         engine::Component* owner = _services.player;
         engine::RoutineHandle h = _world.StartRoutine(WithdrawWhenDue(&purchase), owner);
-        _activeTemporaryPurchases[&purchase] = h.Id();
+        _activeTemporaryPurchases[&purchase] = h;
     }
     purchase.ApplyPurchase();
     PurchaseApplied.Invoke(purchase);

@@ -65,7 +65,8 @@ private:
     Services _services;
     std::unique_ptr<SpawnerCleaner> _cleaner;
     std::map<const void*, Modifier*> _activeModifiers;
-    std::map<const IPurchaseData*, std::uint64_t> _activeTemporaryPurchases;  // purchase -> routine id
+    // purchase -> its withdrawal routine; the handle knows when the world (and its routines) are gone.
+    std::map<const IPurchaseData*, engine::RoutineHandle> _activeTemporaryPurchases;
     engine::ScopedConnection _bought;
     int _boostsUsed = 0;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
