@@ -244,7 +244,7 @@ void ProgressionAutoplay::Step() {
         // A level-up window waits for a tap on OK, as a player would give it.
         for (Dialog* d : _world.FindObjectsOfType<Dialog>())
             if (d->Type() == DialogType::LEVEL_UP && !d->IsClosed()) d->Close();
-        TryBuyUpgrade();
+        if (!_upgradeGate || _upgradeGate()) TryBuyUpgrade();
     }
     Zorbel* truck = _player.Instance();
     if (!truck || truck->IsWrecked()) return;  // the base policy lets go of the stick

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "tutorial/BlackoutController.h"
+#include "tutorial/CanvasCharactersController.h"
 #include "tutorial/DialogBubbleView.h"
 #include "tutorial/TutorPointer.h"
 #include "tutorial/TutorPortraits.h"
@@ -73,6 +74,7 @@ void CanvasCharacterView::Show(CharacterRequest& request, BlackoutController& bl
     _blackoutClicked = blackout.BlackoutClick.Connect([this] { OnBlackoutClick(); });
     if (!request.NeedShowBlackoutMask) blackout.HideMask();
     _pointerClock = request.NeedToShowPointer ? PointerDelay : -1;
+    _pointerRetries = 0;
     _timer = request.NeedDisplayTimer ? request.DisplayTime : -1;
     const std::string& text = _localization ? _localization->Translate(request.TextKey) : request.TextKey;
     _dialogBubble->Show(text);
@@ -91,7 +93,13 @@ void CanvasCharacterView::ShowMask() {
 void CanvasCharacterView::ShowPointer() {
     if (!_request || !_pointer) return;
     try {
-        UiTutorTarget& target = _lookup(_request->PointerTargetType);
+        UiTutorTarget* found = CanvasCharactersController::FindUiTutorTarget(_request->PointerTargetType);
+        // A dialog row may still be on its way: look again a little later.
+        if (!found && ++_pointerRetries <= MaxTargetRetries) {
+            _pointerClock = RetryInterval;
+            return;
+        }
+        UiTutorTarget& target = found ? *found : _lookup(_request->PointerTargetType);
         auto* r = target.Rect();
         if (!r) return;
         const engine::Canvas* canvas = r->RootCanvas();

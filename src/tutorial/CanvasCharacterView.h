@@ -24,6 +24,8 @@ class UiTutorTarget;
 class CanvasCharacterView final : public engine::Component {
 public:
     static constexpr float PointerDelay = 0.5f;  // seconds after the character appears
+    static constexpr float RetryInterval = 0.25f;  // seconds between looks for a target not yet there
+    static constexpr int MaxTargetRetries = 8;
     using TargetLookup = std::function<UiTutorTarget&(UiTutorTargetType)>;
 
     // Builds portrait and bubble under this object.
@@ -61,6 +63,7 @@ private:
     TutorPointer* _pointer = nullptr;
     float _pointerClock = -1;  // seconds until the hand shows; -1 none
     float _timer = -1;         // seconds until the view finishes; -1 none
+    int _pointerRetries = 0;
     engine::ScopedConnection _characterClicked, _bubbleClicked, _blackoutClicked;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "tutorial/BlackoutController.h"
 #include "tutorial/CanvasCharacterView.h"
@@ -36,7 +37,19 @@ void CanvasCharactersController::Build(const Localization* localization) {
     if (_blackoutController) return;
     _localization = localization;
     engine::World& world = GetWorld();
-    _blackoutController = &FullScreenChild(world, transform(), "Blackout").AddComponent<BlackoutController>();
+    // The blackout has a canvas of its own above the HUD and below the dialogs: a window opening
+    // over a dimmed screen stays readable, while the characters and the hand stay on top.
+    engine::GameObject& blackoutRoot = world.CreateObject("TutorBlackoutCanvas");
+    auto& rootRect = blackoutRoot.AddComponent<engine::RectTransform>();
+    rootRect.SetAnchors({0, 0}, {1, 1});
+    rootRect.SetSizeDelta({0, 0});
+    if (const engine::Canvas* own = gameObject().GetComponentInParent<engine::Canvas>())
+        blackoutRoot.AddComponent<engine::Canvas>().SetReferenceResolution(own->ReferenceResolution());
+    else
+        blackoutRoot.AddComponent<engine::Canvas>();
+    blackoutRoot.GetComponent<engine::Canvas>()->SetSortOrder(BlackoutSortOrder);
+    _blackoutRoot = &blackoutRoot;
+    _blackoutController = &FullScreenChild(world, blackoutRoot.transform(), "Blackout").AddComponent<BlackoutController>();
     _blackoutController->Build();
     _characterPosition = &FullScreenChild(world, transform(), "Characters").transform();
     engine::GameObject& pointer = world.CreateObject("Pointer", &transform());
@@ -54,6 +67,8 @@ void CanvasCharactersController::Initialize(IDialogController* dialogs) {
 void CanvasCharactersController::OnDestroy() {
     _dialogClosed.Disconnect();
     _showed.Disconnect();
+    if (_blackoutRoot && GetWorld().IsAlive(_blackoutRoot)) GetWorld().Destroy(*_blackoutRoot);
+    _blackoutRoot = nullptr;
 }
 
 void CanvasCharactersController::SetCharacterDisplayRequest(Request request) {

@@ -22,6 +22,7 @@ class UiTutorTarget;
 class CanvasCharactersController final : public engine::Component {
 public:
     using Request = CharacterRequest;
+    static constexpr int BlackoutSortOrder = 45;  // above the HUD canvases, below the dialogs (50)
 
     // Builds the blackout, the pointer and the place the views go, under this object.
     void Build(const Localization* localization);
@@ -53,6 +54,7 @@ private:
     CanvasCharacterView& ViewFor(CharacterId id);
 
     const Localization* _localization = nullptr;
+    engine::GameObject* _blackoutRoot = nullptr;
     BlackoutController* _blackoutController = nullptr;
     TutorPointer* _pointer = nullptr;
     engine::Transform* _characterPosition = nullptr;

@@ -9,6 +9,8 @@
 #include "engine/scene/Container.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/UiSystem.h"
@@ -23,6 +25,8 @@
 #include "tutorial/TutorPortraits.h"
 #include "tutorial/TutorWorldTriggersController.h"
 #include "tutorial/UiTutorTarget.h"
+#include "ui/TruckUpgradeDialog.h"
+#include "ui/TruckUpgradeDialogItem.h"
 #include "uikit/IDialogController.h"
 #include "world/LocationController.h"
 
@@ -105,7 +109,10 @@ void TutorLauncher::Launch() {
     _triggers = &world.CreateObject("TutorWorldTriggers").AddComponent<TutorWorldTriggersController>();
     _triggers->Build(_data);
     AttachTargets();
+    RegisterTaskButton();
     _characters->Initialize(_services.Dialogs);
+    if (_services.Dialogs)
+        _connections.push_back(_services.Dialogs->DialogOpened.Connect([this](DialogType) { AttachTargets(); }));
 
     _services.Characters = _characters;
     _services.ItemsSpawner = _itemsSpawner;
@@ -115,6 +122,19 @@ void TutorLauncher::Launch() {
     _controller = std::make_unique<TutorController>(_services);
     _isControllerInitialized = true;
     ControllerInitialized.Invoke();
+}
+
+void TutorLauncher::RegisterTaskButton() {
+    // The task board makes its own open button; the HUD items learn of it here so the tutorial
+    // can hold it back until the task reward is taught.
+    if (!_services.HudItems) return;
+    for (const HudItem& item : _services.HudItems->Items())
+        if (item.ItemType == ItemType::TaskOpenButton) return;
+    engine::GameObject* button = GetWorld().FindByName("TaskOpenButton");
+    if (!button) return;
+    auto* group = button->GetComponent<engine::CanvasGroup>();
+    if (!group) group = &button->AddComponent<engine::CanvasGroup>();
+    _services.HudItems->AddItem({ItemType::TaskOpenButton, group});
 }
 
 void TutorLauncher::AttachTargets() {
@@ -129,6 +149,17 @@ void TutorLauncher::AttachTargets() {
             if (!has) rect->gameObject().AddComponent<UiTutorTarget>(t.Type);
         }
     }
+    // The shop's storage row is the one the upgrade hints point at (the money granted buys it).
+    auto mark = [](engine::GameObject& o, UiTutorTargetType type) {
+        for (UiTutorTarget* existing : o.GetComponents<UiTutorTarget>())
+            if (existing->Type() == type) return;
+        o.AddComponent<UiTutorTarget>(type);
+    };
+    for (TruckUpgradeDialog* dialog : GetWorld().FindObjectsOfType<TruckUpgradeDialog>())
+        if (TruckUpgradeDialogItem* row = dialog->Item(TruckCharacteristicType::STORAGE_VOLUME)) {
+            mark(row->gameObject(), UiTutorTargetType::UpgradeDialogItem);
+            if (row->BuyButton()) mark(row->BuyButton()->gameObject(), UiTutorTargetType::UpgradeDialogItemBuyBtn);
+        }
 }
 
 void TutorLauncher::Update() {

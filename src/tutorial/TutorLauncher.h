@@ -53,6 +53,7 @@ public:
 private:
     void Launch();
     void AttachTargets();
+    void RegisterTaskButton();
 
     TutorServices _services;
     DebugPanel::TutorHooks _debugHooks;
