@@ -34,6 +34,7 @@
 #include "world/ExchangerInteractiveObject.h"
 #include "autoplay/ProgressionAutoplay.h"
 #include "autoplay/TutorialAutoplay.h"
+#include "boot/TutorialDataCheck.h"
 #include "world/StartPlace.h"
 #include "boot/WorldDataCheck.h"
 #include "engine/scene/World.h"
@@ -83,6 +84,7 @@ int CheckData(const std::filesystem::path& assets) {
     game::CheckTasksData(assets, problems);
     game::CheckMonetizationData(assets, problems);
     game::CheckLocalizationData(assets, problems);
+    game::CheckTutorialData(assets, problems);
     for (auto& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
     if (problems.empty()) {
         std::printf("All authored content in %s is valid.\n", assets.c_str());
