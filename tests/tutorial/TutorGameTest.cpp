@@ -12,6 +12,7 @@
 #include "engine/scene/Container.h"
 #include "engine/scene/World.h"
 #include "engine/time/Clock.h"
+#include "engine/ui/CanvasGroup.h"
 #include "hud/HudItemsVisibilityController.h"
 #include "core/utils/ContentReader.h"
 #include "trash/TrashCatalog.h"
@@ -21,6 +22,8 @@
 #include "tutorial/TutorController.h"
 #include "tutorial/TutorItemsSpawner.h"
 #include "tutorial/TutorLauncher.h"
+#include "uikit/Dialog.h"
+#include "uikit/IDialogController.h"
 #include "world/ExchangerInteractiveObject.h"
 #include "world/GameLocation.h"
 #include "world/LocationController.h"
@@ -194,6 +197,50 @@ TEST(TutorGame, AGoldenPieceIsNoSaleOnlyTheExchangerCompletesTheSellStep) {
     EXPECT_EQ(game.Store().GetLong(Key(TutorSequenceId::TutorSell)), 1);
     const std::vector<std::string> expected{"TUTOR_CONTROL_START", "TUTOR_TRASH_COLLECT_START", "TUTOR_TRASH_COLLECT_COMPLETE",
                                             "TUTOR_TRASH_SELL_START", "TUTOR_TRASH_SELL_COMPLETE"};
+    EXPECT_EQ(game.events, expected);
+}
+
+TEST(TutorGame, WithSellingDoneTheUpgradesLessonStartsAtOnceAndOnlyTheShopCompletesItsFirstStep) {
+    TempDir dir;
+    {
+        Game first(dir.path);
+        first.Store().SetLong(Key(TutorSequenceId::TutorControls), 1);
+        first.Store().SetLong(Key(TutorSequenceId::TutorSell), 1);
+    }
+    Game game(dir.path);
+    game.Frames(5);
+    TutorSequence& upgrades = game.Sequence(TutorSequenceId::TutorUpgrades);
+    EXPECT_EQ(game.Sequence(TutorSequenceId::TutorSell).CurrentlyActiveStep(), -1);
+    ASSERT_EQ(upgrades.CurrentlyActiveStep(), 0);
+    auto* hud = game.world->FindObjectOfType<HudItemsVisibilityController>();
+    ASSERT_NE(hud, nullptr);
+    auto alpha = [&](ItemType type) {
+        for (const HudItem& item : hud->Items())
+            if (item.ItemType == type) return item.CanvasGroup->Alpha();
+        return -1.0f;
+    };
+    EXPECT_FLOAT_EQ(alpha(ItemType::TruckUpgradeButton), 0);
+    EXPECT_FLOAT_EQ(alpha(ItemType::MoneyCounter), 1);  // the selling lesson is not run again
+    // The rival truck drives up, then the lesson shows the button and grants the storage upgrade.
+    PlayerInstanceController& player = game.Player();
+    const double price = player.TruckCharacteristicManager().GetNextUpgradePrice(TruckCharacteristicType::STORAGE_VOLUME);
+    const double before = player.PlayerResourceService().GetResourceAmount(GameResourcesType::MONEY);
+    ASSERT_TRUE(game.Until([&] { return upgrades.Steps()[0]->IsTriggered(); }, 90));
+    EXPECT_DOUBLE_EQ(player.PlayerResourceService().GetResourceAmount(GameResourcesType::MONEY), before + price);
+    game.Frames(40);
+    EXPECT_FLOAT_EQ(alpha(ItemType::TruckUpgradeButton), 1);
+
+    auto& dialogs = game.boot->AppContainer().Resolve<IDialogController>();
+    dialogs.OpenDialog(DialogType::SETTINGS);  // any other window changes nothing
+    game.Frames(30);
+    EXPECT_EQ(upgrades.CurrentlyActiveStep(), 0);
+    for (Dialog* d : game.world->FindObjectsOfType<Dialog>())
+        if (!d->IsClosed()) d->Close();
+    game.Frames(30);
+    EXPECT_EQ(upgrades.CurrentlyActiveStep(), 0);
+    dialogs.OpenDialog(DialogType::TRUCK_UPGRADE);
+    EXPECT_TRUE(game.Until([&] { return upgrades.CurrentlyActiveStep() == 1; }, 10));
+    const std::vector<std::string> expected{"TUTOR_UPGRADE_START", "TUTOR_UPGRADE_STORE_OPEN"};
     EXPECT_EQ(game.events, expected);
 }
 
