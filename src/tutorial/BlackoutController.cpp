@@ -30,12 +30,16 @@ void BlackoutController::Build() {
             if (_blocking) BlackoutClick.Invoke();
         });
     }
-    // A soft glow ring around the cut-out draws the eye to it; it never takes touches.
-    engine::GameObject& f = GetWorld().CreateObject("MaskFrame", &transform());
-    _frame = &f.AddComponent<engine::RectTransform>();
-    _frame->SetAnchors({0, 0}, {0, 0});
-    _frameImage = &f.AddComponent<engine::Image>(engine::Color{1.0f, 0.92f, 0.45f, 0});
-    _frameImage->SetRaycastTarget(false);
+    // A bright rim just outside the cut-out draws the eye to it; it never takes touches and never
+    // covers the highlighted element.
+    for (int i = 0; i < 4; ++i) {
+        engine::GameObject& f = GetWorld().CreateObject("MaskRim", &transform());
+        _rimRects[i] = &f.AddComponent<engine::RectTransform>();
+        _rimRects[i]->SetAnchors({0, 0}, {0, 0});
+        _rimRects[i]->SetPivot({0, 0});
+        _rims[i] = &f.AddComponent<engine::Image>(engine::Color{1.0f, 0.88f, 0.35f, 0});
+        _rims[i]->SetRaycastTarget(false);
+    }
     Layout();
     ApplyAlpha();
 }
@@ -104,10 +108,18 @@ void BlackoutController::Layout() {
         place(2, {0, lo.y}, {lo.x, hi.y - lo.y});     // left
         place(3, {hi.x, lo.y}, {w - hi.x, hi.y - lo.y});  // right
     }
-    _frame->SetAnchoredPosition(_maskCenter);
-    _frame->SetSizeDelta(hole ? _maskSize + engine::Vec2(10) : engine::Vec2(0));
-    if (_maskType == MaskType::Circle) _frameImage->SetShape(engine::ImageShape::Circle);
-    else _frameImage->SetRoundedRectangle(18);
+    const float rim = hole ? RimWidth : 0;
+    const engine::Vec2 size = hi - lo;
+    auto edge = [&](int i, engine::Vec2 origin, engine::Vec2 extent) {
+        _rimRects[i]->SetAnchoredPosition(origin);
+        _rimRects[i]->SetSizeDelta(hole ? extent : engine::Vec2(0));
+        // Round holes get rounded rims at the corners.
+        if (_maskType == MaskType::Circle || _maskType == MaskType::RoundedCorners) _rims[i]->SetRoundedRectangle(rim * 0.5f);
+    };
+    edge(0, {lo.x - rim, hi.y}, {size.x + 2 * rim, rim});
+    edge(1, {lo.x - rim, lo.y - rim}, {size.x + 2 * rim, rim});
+    edge(2, {lo.x - rim, lo.y}, {rim, size.y});
+    edge(3, {hi.x, lo.y}, {rim, size.y});
 }
 
 void BlackoutController::ApplyAlpha() {
@@ -118,7 +130,7 @@ void BlackoutController::ApplyAlpha() {
         p->SetRaycastTarget(_blocking && _fadeTo > 0);
     }
     const bool hole = _maskSize.x > 0 && _maskSize.y > 0;
-    _frameImage->SetAlpha(hole ? 0.35f * std::min(1.0f, _alpha / BlackOutAlpha) : 0);
+    for (auto* r : _rims) r->SetAlpha(hole ? 0.85f * std::min(1.0f, _alpha / BlackOutAlpha) : 0);
 }
 
 void BlackoutController::Update() {

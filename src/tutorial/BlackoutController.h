@@ -22,6 +22,7 @@ class BlackoutController final : public engine::Component {
 public:
     static constexpr float AppearingDuration = 0.2f;  // seconds
     static constexpr float BlackOutAlpha = 0.7f;
+    static constexpr float RimWidth = 5.0f;  // canvas units of the bright edge round the cut-out
 
     // Builds the panels and the cut-out frame under this object's RectTransform (full screen).
     void Build();
@@ -51,8 +52,8 @@ private:
     engine::RectTransform* _rectTransform = nullptr;
     std::array<engine::Image*, 4> _panels{};
     std::array<engine::RectTransform*, 4> _panelRects{};
-    engine::RectTransform* _frame = nullptr;
-    engine::Image* _frameImage = nullptr;
+    std::array<engine::RectTransform*, 4> _rimRects{};
+    std::array<engine::Image*, 4> _rims{};
     std::array<engine::ScopedConnection, 4> _clicks;
     bool _built = false;
     bool _blocking = false;

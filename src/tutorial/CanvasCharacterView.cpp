@@ -84,7 +84,7 @@ void CanvasCharacterView::ShowMask() {
     if (!_request || !_request->NeedShowBlackoutMask || !_blackout) return;
     try {
         UiTutorTarget& target = _lookup(_request->MaskTargetType);
-        if (auto* r = target.Rect()) _blackout->ShowMask(r->ScreenPosition(), _request->MaskSize, _request->MaskType);
+        if (target.Rect()) _blackout->ShowMask(target.ScreenCenter(), _request->MaskSize, _request->MaskType);
     } catch (const std::exception& e) {
         engine::Log::Warning("[Tutorial] No cut-out for {}: {}", _request->TextKey, e.what());
     }
@@ -104,7 +104,7 @@ void CanvasCharacterView::ShowPointer() {
         if (!r) return;
         const engine::Canvas* canvas = r->RootCanvas();
         const float scale = canvas ? canvas->ScaleFactor() : 1.0f;
-        _pointer->Show(r->ScreenPosition() + _request->PointerPositionOffset * scale, _request->PointerRotationZ);
+        _pointer->Show(target.ScreenCenter() + _request->PointerPositionOffset * scale, _request->PointerRotationZ);
     } catch (const std::exception& e) {
         engine::Log::Warning("[Tutorial] No pointer target for {}: {}", _request->TextKey, e.what());
     }
