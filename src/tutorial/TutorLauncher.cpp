@@ -119,9 +119,28 @@ void TutorLauncher::Launch() {
     _services.Triggers = _triggers;
     _services.StepsData = &_data;
     _services.TaskBoard = world.FindObjectOfType<TaskBoardController>();
+    SkipForSavesFromBeforeTheTutorial();
     _controller = std::make_unique<TutorController>(_services);
     _isControllerInitialized = true;
     ControllerInitialized.Invoke();
+}
+
+void TutorLauncher::SkipForSavesFromBeforeTheTutorial() {
+    // A save from before the tutorial existed has no lesson stored yet but upgrades bought, which
+    // a new player cannot do before the upgrades lesson: that player needs no tutorial.
+    if (!_services.Player || !_services.Store) return;
+    for (int v = 1; v <= 9; ++v)
+        if (_services.Store->GetLong(TutorSequence::StorageKey(static_cast<TutorSequenceId>(v))) != 0) return;
+    std::int64_t upgrades = 0;
+    for (TruckCharacteristicType type : AllTruckCharacteristicTypes)
+        if (type != TruckCharacteristicType::NONE) upgrades += _services.Player->TruckCharacteristicManager().GetUpgradeCount(type);
+    if (upgrades == 0) return;
+    engine::Log::Info("[Tutorial] A save with upgrades bought and no lesson stored: the tutorial is taken as done");
+    for (int v = 1; v <= 9; ++v) {
+        auto id = static_cast<TutorSequenceId>(v);
+        if (id != TutorSequenceId::TutorReputation && !ToString(id).empty())
+            _services.Store->SetLong(TutorSequence::StorageKey(id), 1);
+    }
 }
 
 void TutorLauncher::RegisterTaskButton() {

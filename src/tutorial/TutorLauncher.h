@@ -54,6 +54,7 @@ private:
     void Launch();
     void AttachTargets();
     void RegisterTaskButton();
+    void SkipForSavesFromBeforeTheTutorial();
 
     TutorServices _services;
     DebugPanel::TutorHooks _debugHooks;

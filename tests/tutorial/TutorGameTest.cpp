@@ -244,4 +244,24 @@ TEST(TutorGame, WithSellingDoneTheUpgradesLessonStartsAtOnceAndOnlyTheShopComple
     EXPECT_EQ(game.events, expected);
 }
 
+TEST(TutorGame, ASaveFromBeforeTheTutorialWithUpgradesBoughtSkipsItAFreshOneDoesNot) {
+    TempDir dir;
+    {
+        Game first(dir.path);
+        EXPECT_EQ(first.Sequence(TutorSequenceId::TutorControls).CurrentlyActiveStep(), 0);
+        // Forget the lessons as a save made before them would, with an upgrade bought.
+        for (int v = 1; v <= 9; ++v) first.Store().SetLong(Key(static_cast<TutorSequenceId>(v)), 0);
+        first.Player().TruckCharacteristicManager().AppendUpgrade(TruckCharacteristicType::MAX_SPEED,
+                                                                  TruckUpgradePlacement::TRUCK_UPGRADE_DIALOG);
+    }
+    Game game(dir.path);
+    game.Frames(5);
+    for (int v : {1, 3, 5, 6, 7, 8, 9}) {
+        auto id = static_cast<TutorSequenceId>(v);
+        EXPECT_EQ(game.Store().GetLong(Key(id)), 1) << ToString(id);
+        EXPECT_EQ(game.Sequence(id).CurrentlyActiveStep(), -1) << ToString(id);
+    }
+    EXPECT_FALSE(game.Launcher()->IsCharacterShown());
+}
+
 }  // namespace
