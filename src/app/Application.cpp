@@ -34,6 +34,8 @@
 #include "boot/TruckDataCheck.h"
 #include "world/ExchangerInteractiveObject.h"
 #include "autoplay/ProgressionAutoplay.h"
+#include "autoplay/TutorialAutoplay.h"
+#include "boot/TutorialDataCheck.h"
 #include "world/StartPlace.h"
 #include "boot/WorldDataCheck.h"
 #include "engine/scene/World.h"
@@ -83,6 +85,7 @@ int CheckData(const std::filesystem::path& assets) {
     game::CheckTasksData(assets, problems);
     game::CheckMonetizationData(assets, problems);
     game::CheckLocalizationData(assets, problems);
+    game::CheckTutorialData(assets, problems);
     for (auto& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
     if (problems.empty()) {
         std::printf("All authored content in %s is valid.\n", assets.c_str());
@@ -297,6 +300,7 @@ void Application::StartAutoplay() {
     _botsAutoplay.reset();
     _tasksAutoplay.reset();
     _moneyAutoplay.reset();
+    _tutorialAutoplay.reset();
     auto* truck = _world->FindObjectOfType<game::PlayerInstanceController>();
     if (truck && !truck->Instance()) {
         engine::Log::Warning("[App] The player's truck was not built; autoplay has nothing to drive");
@@ -318,6 +322,9 @@ void Application::StartAutoplay() {
     // With a world of locations the progression driver leads (upgrades, gates, new places).
     _progression = game::ProgressionAutoplay::Create(*_world);
     if (_progression) _bonusAutoplay = game::BonusAutoplay::Create(*_world, *_progression);
+    if (truck) _tutorialAutoplay = game::TutorialAutoplay::Create(*_world);
+    if (_progression && _tutorialAutoplay)
+        _progression->SetUpgradeGate([tutorial = _tutorialAutoplay.get()] { return tutorial->AllowsOwnUpgrades(); });
     if (_progression) {
         if (game::MonetizationAutoplay* money = _moneyAutoplay.get())
             _progression->SetDetour([money](engine::Vec3 from, engine::Vec3& to) { return money->Detour(from, to); });
@@ -338,6 +345,7 @@ void Application::PrintAutoplaySummary() {
     if (_bonusAutoplay) extra += " | " + _bonusAutoplay->Summary();
     if (_botsAutoplay) extra += " | bots: " + _botsAutoplay->Summary();
     if (_moneyAutoplay) extra += " | " + _moneyAutoplay->Summary();
+    if (_tutorialAutoplay) extra += " | " + _tutorialAutoplay->Summary();
     if (_progression) std::printf("autoplay: %s%s\n", _progression->Summary().c_str(), extra.c_str());
     else if (_autoplay) std::printf("autoplay: %s%s\n", _autoplay->Summary().c_str(), extra.c_str());
     else std::printf("autoplay: the game scene with the player's truck was never reached\n");
@@ -421,6 +429,7 @@ void Application::Shutdown() {
     _botsAutoplay.reset();
     _tasksAutoplay.reset();
     _moneyAutoplay.reset();
+    _tutorialAutoplay.reset();
     if (_recorder) {
         std::size_t frames = _recorder->Finish();
         engine::Log::Info("[App] Recorded {} frames to {}", frames, _options.record.string());

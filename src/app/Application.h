@@ -14,6 +14,7 @@ class Preferences;
 }  // namespace engine
 namespace game {
 class TasksAutoplay;
+class TutorialAutoplay;
 class MonetizationAutoplay;
 class AutoplayPolicy;
 class ProgressionAutoplay;
@@ -78,6 +79,7 @@ private:
     std::unique_ptr<game::ProgressionAutoplay> _progression;
     std::unique_ptr<game::BonusAutoplay> _bonusAutoplay;  // on top of the progression driver
     std::unique_ptr<game::BotsAutoplay> _botsAutoplay;
+    std::unique_ptr<game::TutorialAutoplay> _tutorialAutoplay;  // follows the tutorial's hints
     std::unique_ptr<game::TasksAutoplay> _tasksAutoplay;  // takes waiting task rewards
     std::unique_ptr<game::MonetizationAutoplay> _moneyAutoplay;  // takes boosts now and then
     std::unique_ptr<game::GameBootstrap> _boot;  // destroyed after the world

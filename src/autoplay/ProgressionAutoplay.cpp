@@ -250,7 +250,7 @@ void ProgressionAutoplay::Step() {
             if (_boostOffersAnswered++ % 2 == 0) offer->Take();
             else offer->Close();
         }
-        TryBuyUpgrade();
+        if (!_upgradeGate || _upgradeGate()) TryBuyUpgrade();
     }
     Zorbel* truck = _player.Instance();
     if (!truck || truck->IsWrecked()) return;  // the base policy lets go of the stick

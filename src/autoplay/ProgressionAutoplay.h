@@ -55,6 +55,8 @@ public:
     // position, true with the point to drive to.
     using Detour = std::function<bool(engine::Vec3 from, engine::Vec3& to)>;
     void SetDetour(Detour detour) { _detour = std::move(detour); }
+    // Asked before each upgrade purchase of its own (the tutorial teaches the first ones).
+    void SetUpgradeGate(std::function<bool()> gate) { _upgradeGate = std::move(gate); }
     std::vector<LocationType> LocationsOpened() const;
     // "level=… locations opened=N (A, B) upgrades=… money/min=…" after the base summary.
     std::string Summary() const;
@@ -89,6 +91,7 @@ private:
     double _moneyEarned = 0;
     double _startTime = 0;
     double _nextUpgradeCheck = 0;
+    std::function<bool()> _upgradeGate;
     int _upgradesBought = 0;
     int _boostOffersAnswered = 0;
     // The piece being driven to: kept until collected so two near pieces never make the truck

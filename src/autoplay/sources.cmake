@@ -15,3 +15,7 @@ list(APPEND JH_GAME_SOURCES
 list(APPEND JH_GAME_SOURCES
   autoplay/BonusAutoplay.cpp
 )
+# Following the tutorial from a fresh save.
+list(APPEND JH_GAME_SOURCES
+  autoplay/TutorialAutoplay.cpp
+)

@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "hud/HudComponents.h"
 #include "tasks/TasksComponents.h"
+#include "tutorial/TutorLauncher.h"
 #include "truck/TruckComponents.h"
 #include "world/DoorComponents.h"
 #include "world/WorldComponents.h"
@@ -139,6 +140,7 @@ void RegisterBootComponents(engine::ComponentRegistry& r) {
     RegisterMonetizationComponents(r);
     RegisterHudComponents(r);
     RegisterTasksComponents(r);
+    r.Register<TutorLauncher>("TutorLauncher");
 
     // The player.
     r.Register<PlayerInstaller>("PlayerInstaller", [](PlayerInstaller& p, FieldReader& f) {

@@ -28,6 +28,10 @@ list(APPEND JH_GAME_SOURCES
   boot/UiServicesInstaller.cpp
   boot/LocalizationDataCheck.cpp
 )
+# The tutorial's step data and every lookup of its sequences.
+list(APPEND JH_GAME_SOURCES
+  boot/TutorialDataCheck.cpp
+)
 # The content check of the bonuses and quests.
 list(APPEND JH_GAME_SOURCES
   boot/BonusDataCheck.cpp

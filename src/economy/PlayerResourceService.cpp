@@ -32,7 +32,9 @@ void PlayerResourceService::AppendResource(GameResourcesType type, double amount
     // NaN or infinity would poison the lifetime total for good; refuse them like a negative.
     if (!(amount >= 0.0) || !std::isfinite(amount))
         throw std::out_of_range("Appending value can not be less than zero.");
-    const double bonus = supplier == ResourceSupplierType::EXCHANGER_TRASH_SELL
+    // Found resources keep the selling boosts they always had, though they are no sale.
+    const double bonus = supplier == ResourceSupplierType::EXCHANGER_TRASH_SELL ||
+                                 supplier == ResourceSupplierType::TRASH_CONTAINED_RESOURCE
                              ? _modifiers.GetModifiersTotalValue(static_cast<int>(type), amount)
                              : 0.0;
     const double received = _dataProvider.AppendDouble(ReceivedKey(type), std::floor(amount + bonus));

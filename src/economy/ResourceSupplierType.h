@@ -17,6 +17,8 @@ enum class ResourceSupplierType {
     RESET_DB_COMPENSATION = 8,
     TUTOR = 9,
     STORAGE_FULL_BONUS = 10,  // the HUD's reward when the truck's storage fills up
+    // A resource found inside a collected piece (a golden piece): paid on entry, not a sale.
+    TRASH_CONTAINED_RESOURCE = 11,
 };
 
 inline std::string_view ToString(ResourceSupplierType t) { return engine::EnumName(t); }

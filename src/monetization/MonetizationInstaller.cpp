@@ -89,7 +89,8 @@ void MonetizationInstaller::InstallPurchaseOfferController(engine::Container& co
         [](engine::Container& c) {
             return std::make_unique<PurchaseOffersController>(
                 c.Resolve<IDialogController>(), c.Resolve<InterstitialPlayer>(), c.Resolve<PremPurchaseController>(),
-                c.Resolve<PlayerInstanceController>(), c.TryResolve<TransferAnimationController>(), c.Resolve<engine::World>());
+                c.Resolve<PlayerInstanceController>(), c.TryResolve<TransferAnimationController>(), c.Resolve<engine::World>(),
+                c.TryResolve<ITutorialGates>());
         },
         true);
 }

@@ -12,15 +12,16 @@ namespace game {
 PurchaseOffersController::PurchaseOffersController(IDialogController& dialogController, InterstitialPlayer& interstitialPlayer,
                                                    PremPurchaseController& premPurchaseController,
                                                    PlayerInstanceController& playerInstanceController,
-                                                   TransferAnimationController* animationSource, engine::World& world)
+                                                   TransferAnimationController* animationSource, engine::World& world,
+                                                   ITutorialGates* tutorial)
     : _dialogController(dialogController),
       _interstitialPlayer(interstitialPlayer),
       _premPurchaseController(premPurchaseController),
       _playerInstanceController(playerInstanceController),
       _animationSource(animationSource),
-      _world(world) {
+      _world(world),
+      _tutorial(tutorial) {
     std::weak_ptr<bool> alive = _alive;
-    // The tutorial sequences that gate these offers are not part of the game yet: they count as done.
     _premPurchaseController.WhenInitialized([this, alive] {
         if (!alive.expired()) OnReady();
     });
@@ -32,22 +33,55 @@ PurchaseOffersController::~PurchaseOffersController() {
 }
 
 void PurchaseOffersController::OnReady() {
-    Offer(PurchaseId::BOOST_X2_MONEY_INCOME, false);
-    StartListening();
+    if (!_tutorial) {
+        // A scene without the tutorial: nothing to wait for.
+        Offer(PurchaseId::BOOST_X2_MONEY_INCOME, false);
+        StartListening();
+        return;
+    }
+    std::weak_ptr<bool> alive = _alive;
+    _tutorial->WhenReady([this, alive] {
+        if (!alive.expired()) OnTutorialReady();
+    });
+}
+
+void PurchaseOffersController::OnTutorialReady() {
+    std::weak_ptr<bool> alive = _alive;
+    if (_tutorial->IsCompleted(TutorialGate::FastUpgradeButton)) {
+        Offer(PurchaseId::BOOST_X2_MONEY_INCOME, false);
+    } else {
+        _tutorial->WhenCompleted(TutorialGate::FastUpgradeButton, [this, alive] {
+            if (alive.expired()) return;
+            Offer(PurchaseId::BOOST_X2_MONEY_INCOME, false);
+            StartListening();
+        });
+    }
+    if (_tutorial->IsCompleted(TutorialGate::TasksReward)) {
+        StartListening();
+    } else {
+        _tutorial->WhenCompleted(TutorialGate::TasksReward, [this, alive] {
+            if (!alive.expired()) StartListening();
+        });
+    }
 }
 
 void PurchaseOffersController::StartListening() {
+    // Either gate may start it; listening twice would handle every trigger twice.
+    if (_listening) return;
+    _listening = true;
     _spawnerVisited = _playerInstanceController.SpawnerVisited.Connect([this] { PlayerOnSpawnerVisited(); });
     _storageFull = _playerInstanceController.GetTrashStorage().StorageIsFull.Connect([this] { StorageOnStorageIsFull(); });
 }
 
 void PurchaseOffersController::Dispose() {
+    _listening = false;
     _spawnerVisited.Disconnect();
     _storageFull.Disconnect();
 }
 
 void PurchaseOffersController::PlayerOnSpawnerVisited() {
     if (_dialogController.IsAnyDialogOpened()) return;
+    if (_tutorial && _tutorial->IsCharacterShown()) return;
     const engine::DateTime now = _world.Clock().UtcNow();
     if (now < _lastQuickCleaningOfferTime + engine::SecondsToDuration(OfferInterval)) return;
     if (_world.Rng().Range(0, OfferChance) != OfferChance - 1) return;

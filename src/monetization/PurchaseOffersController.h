@@ -3,8 +3,11 @@
 // double money once the purchases have started, quick spawner cleaning now and then when the
 // truck visits a spawner, a one-time quick sale now and then when the storage is full. Without
 // the get-boost dialog in this game no offer is made (the HUD and world boosts still are).
+// A new player is not offered anything before the tutorial has shown the quick upgrade (double
+// money) and the task reward (the others).
 #include "engine/time/Clock.h"
 #include "engine/base/Event.h"
+#include "monetization/ITutorialGates.h"
 #include "monetization/PurchaseId.h"
 
 #include <memory>
@@ -28,7 +31,8 @@ public:
 
     PurchaseOffersController(IDialogController& dialogController, InterstitialPlayer& interstitialPlayer,
                              PremPurchaseController& premPurchaseController, PlayerInstanceController& playerInstanceController,
-                             TransferAnimationController* animationSource, engine::World& world);
+                             TransferAnimationController* animationSource, engine::World& world,
+                             ITutorialGates* tutorial = nullptr);
     ~PurchaseOffersController();
     PurchaseOffersController(const PurchaseOffersController&) = delete;
     PurchaseOffersController& operator=(const PurchaseOffersController&) = delete;
@@ -38,6 +42,7 @@ public:
 
 private:
     void OnReady();
+    void OnTutorialReady();
     void StartListening();
     void PlayerOnSpawnerVisited();
     void StorageOnStorageIsFull();
@@ -50,6 +55,8 @@ private:
     PlayerInstanceController& _playerInstanceController;
     TransferAnimationController* _animationSource;
     engine::World& _world;
+    ITutorialGates* _tutorial;
+    bool _listening = false;
     engine::DateTime _lastQuickCleaningOfferTime = engine::DateTimeMin();
     engine::DateTime _quickSellOfferTime = engine::DateTimeMin();
     engine::ScopedConnection _spawnerVisited, _storageFull;

@@ -92,7 +92,7 @@ void TrashStorage::AddPiece(const TrashCollectingStoppedEventArgs& e) {
     SaveContent();
     if (config.ContainedResourceType != GameResourcesType::NONE)
         _playerResourceService.AppendResource(config.ContainedResourceType, static_cast<double>(config.ResourceAmount),
-                                              ResourceSupplierType::EXCHANGER_TRASH_SELL, true);
+                                              ResourceSupplierType::TRASH_CONTAINED_RESOURCE, true);
 }
 
 TrashContent TrashStorage::Unload(UnloadReason reason) {

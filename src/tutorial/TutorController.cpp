@@ -1,10 +1,17 @@
 #include "tutorial/TutorController.h"
 
+#include "tutorial/TutorContainer.h"
+
 #include <stdexcept>
 
 namespace game {
 
 TutorController::TutorController(std::vector<std::unique_ptr<TutorSequence>> tutors) : _tutors(std::move(tutors)) {
+    ActivateTutor();
+}
+
+TutorController::TutorController(TutorServices services)
+    : _content(std::make_unique<TutorContainer>(std::move(services))), _tutors(_content->CreateTutors()) {
     ActivateTutor();
 }
 

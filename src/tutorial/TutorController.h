@@ -3,16 +3,21 @@
 // yet completed side by side, and re-raises their progress.
 #include "engine/base/Event.h"
 #include "tutorial/TutorSequence.h"
+#include "tutorial/TutorServices.h"
 
 #include <memory>
 #include <vector>
 
 namespace game {
 
+class TutorContainer;
+
 class TutorController {
 public:
     // Takes the sequences the content built and activates every uncompleted one, in order.
     explicit TutorController(std::vector<std::unique_ptr<TutorSequence>> tutors);
+    // Builds the game's content over its collaborators, then activates it.
+    explicit TutorController(TutorServices services);
     TutorController(const TutorController&) = delete;
     TutorController& operator=(const TutorController&) = delete;
     ~TutorController();
@@ -33,6 +38,7 @@ public:
 private:
     void ActivateTutor();
 
+    std::unique_ptr<TutorContainer> _content;  // before _tutors: the steps' callbacks point into it
     std::vector<std::unique_ptr<TutorSequence>> _tutors;
     struct Subscription {
         TutorSequence* sequence;

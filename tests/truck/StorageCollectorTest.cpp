@@ -76,7 +76,8 @@ TEST(TrashStorage, EntryGrantsExperienceResourceAndCountsLifetime) {
     ASSERT_EQ(h.res.grants.size(), 2u);
     EXPECT_EQ(h.res.grants[0].type, GameResourcesType::GOLD);
     EXPECT_EQ(h.res.grants[0].amount, 5);
-    EXPECT_EQ(h.res.grants[0].supplier, ResourceSupplierType::EXCHANGER_TRASH_SELL);
+    // Found, not sold: selling tasks, interstitial pacing and the sell step must not count it.
+    EXPECT_EQ(h.res.grants[0].supplier, ResourceSupplierType::TRASH_CONTAINED_RESOURCE);
     EXPECT_DOUBLE_EQ(h.storage.TotalTrashCost(), 8);
     EXPECT_EQ(lifetime, (std::vector<std::int64_t>{1, 2}));
     EXPECT_EQ(h.data.longs["TOTAL_COLLECTED_TRASH_AMOUNT_110"], 2);

@@ -1,0 +1,237 @@
+#include "tutorial/TutorLauncher.h"
+
+#include "bonuses/BonusesInstaller.h"
+#include "bots/BotSpawner.h"
+#include "core/save/IDataProvider.h"
+#include "core/utils/Localization.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Container.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/SpriteAtlas.h"
+#include "engine/ui/UiSystem.h"
+#include "hud/HudItemsVisibilityController.h"
+#include "tasks/GameTasksController.h"
+#include "tasks/TaskBoardController.h"
+#include "truck/Navigation.h"
+#include "truck/PlayerInstanceController.h"
+#include "tutorial/CanvasCharactersController.h"
+#include "tutorial/TutorController.h"
+#include "tutorial/TutorItemsSpawner.h"
+#include "tutorial/TutorPortraits.h"
+#include "tutorial/TutorWorldTriggersController.h"
+#include "tutorial/UiTutorTarget.h"
+#include "ui/TruckUpgradeDialog.h"
+#include "ui/TruckUpgradeDialogItem.h"
+#include "uikit/IDialogController.h"
+#include "world/LocationController.h"
+
+namespace game {
+
+namespace {
+TutorSequenceId SequenceOf(TutorialGate gate) {
+    return gate == TutorialGate::FastUpgradeButton ? TutorSequenceId::TutorFastUpgradeBtn : TutorSequenceId::TutorTasksReward;
+}
+}  // namespace
+
+TutorLauncher::TutorLauncher() = default;
+TutorLauncher::~TutorLauncher() = default;
+
+void TutorLauncher::InstallBindings(engine::Container& container) {
+    container.BindInstance<TutorLauncher>(*this);
+    container.BindInstance<ITutorialGates>(*this);
+    // The debug panel's tutorial switches: they change the stored flags for the next start.
+    for (int v = 1; v <= 9; ++v)
+        if (auto id = static_cast<TutorSequenceId>(v); id != TutorSequenceId::TutorReputation && !ToString(id).empty())
+            _debugHooks.Sequences.emplace_back(ToString(id));
+    _debugHooks.SetCompleting = [this](const std::string& name, bool complete) {
+        if (!_controller) return;
+        for (auto& s : _controller->Sequences())
+            if (ToString(s->Id()) == name) _controller->ForceSetSequenceCompleting(s->Id(), complete);
+    };
+    _debugHooks.Reset = [this] {
+        if (_controller) _controller->ResetTutor();
+    };
+    container.BindInstance<DebugPanel::TutorHooks>(_debugHooks);
+}
+
+void TutorLauncher::Inject(engine::Container& container) {
+    _services.Player = container.TryResolve<PlayerInstanceController>();
+    _services.HudItems = container.TryResolve<HudItemsVisibilityController>();
+    _services.Locations = container.TryResolve<LocationController>();
+    _services.Store = container.TryResolve<IDataProvider>();
+    _services.Bots = container.TryResolve<BotSpawner>();
+    _services.Dialogs = container.TryResolve<IDialogController>();
+    _services.GameTasks = container.TryResolve<GameTasksController>();
+    _services.Navigation = container.TryResolve<Navigation>();
+    if (auto* bonuses = container.TryResolve<BonusesInstaller>()) {
+        _services.BonusSpawners = bonuses->Groups();
+        _services.HomeQuestBuilder = bonuses->HomeQuestBuilder();
+    }
+    _localization = container.TryResolve<Localization>();
+    std::vector<std::string> problems;
+    if (auto* store = container.TryResolve<engine::AssetStore>()) _data = TutorData::Load(store->AssetsDir(), problems);
+    else problems.push_back("no asset store: the tutorial has no step data");
+    for (auto& p : problems) engine::Log::Error("[Tutorial] {}", p);
+    _isInitialized = true;
+    Initialized.Invoke();
+}
+
+void TutorLauncher::Start() {
+    if (_isInitialized) {
+        engine::World::Guard("TutorLauncher", [this] { Launch(); });
+        return;
+    }
+    _connections.push_back(Initialized.Connect([this] { engine::World::Guard("TutorLauncher", [this] { Launch(); }); }));
+}
+
+void TutorLauncher::Launch() {
+    if (_controller || !_services.Store) return;
+    engine::World& world = GetWorld();
+    if (auto* ui = world.GetSystem<engine::UiSystem>()) AddTutorSprites(ui->Atlas());
+    if (!gameObject().GetComponent<engine::RectTransform>()) {
+        auto& r = gameObject().AddComponent<engine::RectTransform>();
+        r.SetAnchors({0, 0}, {1, 1});
+        r.SetSizeDelta({0, 0});
+    }
+    engine::GameObject& characters = world.CreateObject("Characters", &transform());
+    auto& cr = characters.AddComponent<engine::RectTransform>();
+    cr.SetAnchors({0, 0}, {1, 1});
+    cr.SetSizeDelta({0, 0});
+    _characters = &characters.AddComponent<CanvasCharactersController>();
+    _characters->Build(_localization);
+    _itemsSpawner = &world.CreateObject("TutorItems").AddComponent<TutorItemsSpawner>();
+    _itemsSpawner->Build(_data, &transform());
+    _triggers = &world.CreateObject("TutorWorldTriggers").AddComponent<TutorWorldTriggersController>();
+    _triggers->Build(_data);
+    AttachTargets();
+    RegisterTaskButton();
+    _characters->Initialize(_services.Dialogs);
+    if (_services.Dialogs)
+        _connections.push_back(_services.Dialogs->DialogOpened.Connect([this](DialogType) { AttachTargets(); }));
+
+    _services.Characters = _characters;
+    _services.ItemsSpawner = _itemsSpawner;
+    _services.Triggers = _triggers;
+    _services.StepsData = &_data;
+    _services.TaskBoard = world.FindObjectOfType<TaskBoardController>();
+    SkipForSavesFromBeforeTheTutorial();
+    _controller = std::make_unique<TutorController>(_services);
+    _isControllerInitialized = true;
+    ControllerInitialized.Invoke();
+}
+
+void TutorLauncher::SkipForSavesFromBeforeTheTutorial() {
+    // A save from before the tutorial existed has no lesson stored yet but upgrades bought, which
+    // a new player cannot do before the upgrades lesson: that player needs no tutorial.
+    if (!_services.Player || !_services.Store) return;
+    for (int v = 1; v <= 9; ++v)
+        if (_services.Store->GetLong(TutorSequence::StorageKey(static_cast<TutorSequenceId>(v))) != 0) return;
+    std::int64_t upgrades = 0;
+    for (TruckCharacteristicType type : AllTruckCharacteristicTypes)
+        if (type != TruckCharacteristicType::NONE) upgrades += _services.Player->TruckCharacteristicManager().GetUpgradeCount(type);
+    if (upgrades == 0) return;
+    engine::Log::Info("[Tutorial] A save with upgrades bought and no lesson stored: the tutorial is taken as done");
+    for (int v = 1; v <= 9; ++v) {
+        auto id = static_cast<TutorSequenceId>(v);
+        if (id != TutorSequenceId::TutorReputation && !ToString(id).empty())
+            _services.Store->SetLong(TutorSequence::StorageKey(id), 1);
+    }
+}
+
+void TutorLauncher::RegisterTaskButton() {
+    // The task board makes its own open button; the HUD items learn of it here so the tutorial
+    // can hold it back until the task reward is taught.
+    if (!_services.HudItems) return;
+    for (const HudItem& item : _services.HudItems->Items())
+        if (item.ItemType == ItemType::TaskOpenButton) return;
+    engine::GameObject* button = GetWorld().FindByName("TaskOpenButton");
+    if (!button) return;
+    auto* group = button->GetComponent<engine::CanvasGroup>();
+    if (!group) group = &button->AddComponent<engine::CanvasGroup>();
+    _services.HudItems->AddItem({ItemType::TaskOpenButton, group});
+}
+
+void TutorLauncher::AttachTargets() {
+    // The authored UI elements carry their target marker; elements made later (dialog rows,
+    // spawned items) get theirs when the scan finds them.
+    for (engine::RectTransform* rect : GetWorld().FindObjectsOfType<engine::RectTransform>()) {
+        const std::string& name = rect->gameObject().Name();
+        for (const TutorTargetData& t : _data.Targets) {
+            if (t.Object != name) continue;
+            bool has = false;
+            for (UiTutorTarget* existing : rect->gameObject().GetComponents<UiTutorTarget>()) has = has || existing->Type() == t.Type;
+            if (!has) rect->gameObject().AddComponent<UiTutorTarget>(t.Type);
+        }
+    }
+    // The shop's storage row is the one the upgrade hints point at (the money granted buys it).
+    auto mark = [](engine::GameObject& o, UiTutorTargetType type) {
+        for (UiTutorTarget* existing : o.GetComponents<UiTutorTarget>())
+            if (existing->Type() == type) return;
+        o.AddComponent<UiTutorTarget>(type);
+    };
+    for (TruckUpgradeDialog* dialog : GetWorld().FindObjectsOfType<TruckUpgradeDialog>())
+        if (TruckUpgradeDialogItem* row = dialog->Item(TruckCharacteristicType::STORAGE_VOLUME)) {
+            mark(row->gameObject(), UiTutorTargetType::UpgradeDialogItem);
+            if (row->BuyButton()) mark(row->BuyButton()->gameObject(), UiTutorTargetType::UpgradeDialogItemBuyBtn);
+        }
+}
+
+void TutorLauncher::Update() {
+    if (!_controller) return;
+    _scanClock += GetWorld().GetTime().unscaledDeltaTime;
+    if (_scanClock < TargetScanInterval) return;
+    _scanClock = 0;
+    AttachTargets();
+}
+
+void TutorLauncher::OnDestroy() {
+    _connections.clear();
+    _controller.reset();
+}
+
+std::vector<std::string> TutorLauncher::CompletedSequences() const {
+    std::vector<std::string> out;
+    if (!_controller) return out;
+    for (auto& s : _controller->Sequences())
+        if (s->IsSequenceCompletedDb()) out.emplace_back(ToString(s->Id()));
+    return out;
+}
+
+void TutorLauncher::WhenReady(std::function<void()> ready) {
+    if (_isControllerInitialized) {
+        ready();
+        return;
+    }
+    auto fired = std::make_shared<bool>(false);
+    _connections.push_back(ControllerInitialized.Connect([fired, ready = std::move(ready)] {
+        if (*fired) return;
+        *fired = true;
+        ready();
+    }));
+}
+
+bool TutorLauncher::IsCompleted(TutorialGate gate) const {
+    if (!_controller) return false;
+    auto& sequence = _controller->GetSequence(SequenceOf(gate));
+    return sequence.IsSequenceCompleted() || sequence.IsSequenceCompletedDb();
+}
+
+void TutorLauncher::WhenCompleted(TutorialGate gate, std::function<void()> completed) {
+    if (!_controller) return;
+    auto fired = std::make_shared<bool>(false);
+    const TutorSequenceId id = SequenceOf(gate);
+    _connections.push_back(_controller->SequenceCompleted.Connect([fired, id, completed = std::move(completed)](TutorSequenceId done) {
+        if (done != id || *fired) return;
+        *fired = true;
+        completed();
+    }));
+}
+
+bool TutorLauncher::IsCharacterShown() const { return _characters && _characters->IsCharacterShown(); }
+
+}  // namespace game

@@ -1,0 +1,267 @@
+// The tutorial in the booted game scene, headless from a fresh save: the drivers that play
+// through the input interface follow the hints through controls, selling and upgrades; a restart
+// never runs a completed sequence again; a piece with gold inside is no sale.
+#include "autoplay/ProgressionAutoplay.h"
+#include "autoplay/TutorialAutoplay.h"
+#include "analytics/MetricsHub.h"
+#include "boot/GameBootstrap.h"
+#include "bots/BotSpawner.h"
+#include "core/save/IDataProvider.h"
+#include "engine/base/Log.h"
+#include "engine/base/Preferences.h"
+#include "engine/scene/Container.h"
+#include "engine/scene/World.h"
+#include "engine/time/Clock.h"
+#include "engine/ui/CanvasGroup.h"
+#include "hud/HudItemsVisibilityController.h"
+#include "core/utils/ContentReader.h"
+#include "trash/TrashCatalog.h"
+#include "trash/TrashEventArgs.h"
+#include "truck/PlayerInstanceController.h"
+#include "truck/Zorbel.h"
+#include "tutorial/TutorController.h"
+#include "tutorial/TutorItemsSpawner.h"
+#include "tutorial/TutorLauncher.h"
+#include "uikit/Dialog.h"
+#include "uikit/IDialogController.h"
+#include "world/ExchangerInteractiveObject.h"
+#include "world/GameLocation.h"
+#include "world/LocationController.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+
+using namespace game;
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path Assets() {
+    const char* env = std::getenv("JH_ASSETS");
+    return env ? env : "assets";
+}
+
+std::string Key(TutorSequenceId id) { return TutorSequence::StorageKey(id); }
+
+// One run of the game scene over a data directory that outlives it.
+struct Game {
+    engine::Preferences prefs;
+    engine::ManualClock clock{engine::DateTime(std::chrono::milliseconds(1'700'000'000'000))};
+    std::unique_ptr<GameBootstrap> boot = std::make_unique<GameBootstrap>();
+    std::unique_ptr<engine::World> world = std::make_unique<engine::World>();
+    std::vector<std::string> events;  // tutorial analytics, in order
+    engine::ScopedConnection sent;
+
+    explicit Game(const fs::path& dir) : prefs(dir / "prefs.json") {
+        sent = MetricsHub::Instance().Sent.Connect([this](MetricsEvent e, const MetricsProperties&) {
+            const std::string name(ToString(e));
+            if (name.rfind("TUTOR_", 0) == 0) events.push_back(name);
+        });
+        world->SetClock(clock);
+        BootOptions options;
+        options.dataDir = dir;
+        options.assetsDir = Assets();
+        options.preferences = &prefs;
+        options.consentMode = "decline";
+        EXPECT_TRUE(boot->Start(*world, options));
+        Until([&] { return Launcher() && Launcher()->IsControllerInitialized(); }, 30);
+    }
+    ~Game() {
+        sent.Disconnect();
+        world.reset();
+        boot.reset();
+    }
+    TutorLauncher* Launcher() const { return world->FindObjectOfType<TutorLauncher>(); }
+    TutorSequence& Sequence(TutorSequenceId id) const { return Launcher()->Controller()->GetSequence(id); }
+    PlayerInstanceController& Player() const { return *world->FindObjectOfType<PlayerInstanceController>(); }
+    IDataProvider& Store() { return boot->AppContainer().Resolve<IDataProvider>(); }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            clock.AdvanceSeconds(1.0 / 60.0);
+            world->Frame(1.0 / 60.0);
+        }
+    }
+    // Runs until `done` or `seconds` of game time; true when done.
+    bool Until(const std::function<bool()>& done, double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+            if (done()) return true;
+            Frames(1);
+        }
+        return done();
+    }
+};
+
+struct TempDir {
+    fs::path path = fs::temp_directory_path() / ("jh_tutor_" + std::to_string(::getpid()) + "_" +
+                                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    TempDir() {
+        engine::Log::SetQuiet(true);
+        fs::remove_all(path);
+        fs::create_directories(path);
+    }
+    ~TempDir() {
+        fs::remove_all(path);
+        engine::Log::SetQuiet(false);
+    }
+};
+
+TEST(TutorGame, AFreshSaveIsLedThroughControlsSellingAndUpgradesInOrderAndARestartNeverRepeatsThem) {
+    TempDir dir;
+    {
+        Game game(dir.path);
+        auto& controls = game.Sequence(TutorSequenceId::TutorControls);
+        ASSERT_EQ(controls.CurrentlyActiveStep(), 0);
+        // At the start of a new game the lessons hold their buttons and the bots back.
+        ASSERT_NE(game.Launcher()->ItemsSpawner(), nullptr);
+        EXPECT_EQ(game.Launcher()->ItemsSpawner()->CountOf(ItemsId::ControlsFinger), 1u);
+        EXPECT_TRUE(game.Launcher()->IsCharacterShown());
+
+        // The drivers steer through the same input a player's finger gives and press what the hints show.
+        std::unique_ptr<ProgressionAutoplay> drive = ProgressionAutoplay::Create(*game.world);
+        ASSERT_NE(drive, nullptr);
+        auto follow = TutorialAutoplay::Create(*game.world);
+        ASSERT_NE(follow, nullptr);
+        drive->SetUpgradeGate([&] { return follow->AllowsOwnUpgrades(); });
+        ASSERT_TRUE(game.Until([&] { return game.Store().GetLong(Key(TutorSequenceId::TutorUpgrades)) == 1; }, 600))
+            << follow->Summary();
+        EXPECT_EQ(game.Launcher()->ItemsSpawner()->CountOf(ItemsId::ControlsFinger), 0u);
+        const std::vector<std::string> expected{"TUTOR_CONTROL_START",       "TUTOR_TRASH_COLLECT_START",
+                                                "TUTOR_TRASH_COLLECT_COMPLETE", "TUTOR_TRASH_SELL_START",
+                                                "TUTOR_TRASH_SELL_COMPLETE", "TUTOR_UPGRADE_START",
+                                                "TUTOR_UPGRADE_STORE_OPEN",  "TUTOR_UPGRADE_SKILL"};
+        ASSERT_GE(game.events.size(), expected.size());
+        EXPECT_EQ(std::vector<std::string>(game.events.begin(), game.events.begin() + expected.size()), expected);
+        for (TutorSequenceId id : {TutorSequenceId::TutorControls, TutorSequenceId::TutorSell})
+            EXPECT_EQ(game.Store().GetLong(Key(id)), 1) << ToString(id);
+        follow.reset();
+        drive.reset();
+    }
+    {
+        // The next start: the completed lessons do not run again (no swipe hint, no start event,
+        // the money counters stay as they are).
+        Game game(dir.path);
+        game.Frames(120);
+        EXPECT_TRUE(game.Sequence(TutorSequenceId::TutorControls).IsSequenceCompleted());  // read from the save
+        EXPECT_EQ(game.Sequence(TutorSequenceId::TutorControls).CurrentlyActiveStep(), -1);
+        EXPECT_EQ(game.Sequence(TutorSequenceId::TutorUpgrades).CurrentlyActiveStep(), -1);
+        EXPECT_EQ(game.Launcher()->ItemsSpawner()->CountOf(ItemsId::ControlsFinger), 0u);
+        EXPECT_TRUE(std::find(game.events.begin(), game.events.end(), "TUTOR_CONTROL_START") == game.events.end());
+        EXPECT_EQ(game.Sequence(TutorSequenceId::TutorFastUpgradeBtn).CurrentlyActiveStep(), 0);
+    }
+}
+
+TEST(TutorGame, AGoldenPieceIsNoSaleOnlyTheExchangerCompletesTheSellStep) {
+    TempDir dir;
+    ContentReader reader(Assets() / TrashCatalog::FileName);
+    const TrashCatalog catalog = TrashCatalog::Read(reader);
+    const TrashConfig* plain = catalog.FindConfigByType(TrashType::Polygon_S1_1);
+    const TrashConfig* golden = catalog.FindConfigByType(TrashType::Polygon_S1_Gold);
+    ASSERT_TRUE(plain && golden && golden->ContainedResourceType != GameResourcesType::NONE);
+
+    Game game(dir.path);
+    PlayerInstanceController& player = game.Player();
+    TutorSequence& sell = game.Sequence(TutorSequenceId::TutorSell);
+    player.GetMovementCore().MoveStarted.Invoke();  // the controls lesson is done
+    ASSERT_EQ(sell.CurrentlyActiveStep(), 1);
+    // Two pieces of another kind and two of the lesson's kind are not enough; the third is.
+    for (const TrashConfig* config : {golden, plain, golden, plain}) {
+        TrashCollectingStoppedEventArgs e;
+        e.TrashConfig = config;
+        player.GetTrashStorage().ForceAddTrash(e);
+    }
+    EXPECT_EQ(sell.CurrentlyActiveStep(), 1);
+    TrashCollectingStoppedEventArgs e;
+    e.TrashConfig = plain;
+    player.GetTrashStorage().ForceAddTrash(e);
+    ASSERT_EQ(sell.CurrentlyActiveStep(), 2);  // TutorSellStep3: sell the load
+
+    // Gold found inside a piece arrives, but nothing was sold.
+    e.TrashConfig = golden;
+    player.GetTrashStorage().ForceAddTrash(e);
+    EXPECT_EQ(sell.CurrentlyActiveStep(), 2);
+    EXPECT_FALSE(sell.IsSequenceCompleted());
+    // Money from elsewhere is no sale either.
+    player.PlayerResourceService().AppendResource(GameResourcesType::MONEY, 50, ResourceSupplierType::TASK_REWARD, true);
+    EXPECT_EQ(sell.CurrentlyActiveStep(), 2);
+
+    GameLocation* polygon = game.world->FindObjectOfType<LocationController>()->GetLocation(LocationType::POLYGON);
+    ASSERT_NE(polygon, nullptr);
+    ASSERT_NE(player.Instance(), nullptr);
+    // Onto the exchanger: the load is sold there.
+    const engine::Vec3 pad = polygon->GetInteractiveObject<ExchangerInteractiveObject>().ExchangeAreaCenter();
+    player.GetMovementCore().ForceMove(pad, engine::QuatIdentity());
+    EXPECT_TRUE(game.Until([&] { return sell.IsSequenceCompleted(); }, 5));
+    EXPECT_EQ(game.Store().GetLong(Key(TutorSequenceId::TutorSell)), 1);
+    const std::vector<std::string> expected{"TUTOR_CONTROL_START", "TUTOR_TRASH_COLLECT_START", "TUTOR_TRASH_COLLECT_COMPLETE",
+                                            "TUTOR_TRASH_SELL_START", "TUTOR_TRASH_SELL_COMPLETE"};
+    EXPECT_EQ(game.events, expected);
+}
+
+TEST(TutorGame, WithSellingDoneTheUpgradesLessonStartsAtOnceAndOnlyTheShopCompletesItsFirstStep) {
+    TempDir dir;
+    {
+        Game first(dir.path);
+        first.Store().SetLong(Key(TutorSequenceId::TutorControls), 1);
+        first.Store().SetLong(Key(TutorSequenceId::TutorSell), 1);
+    }
+    Game game(dir.path);
+    game.Frames(5);
+    TutorSequence& upgrades = game.Sequence(TutorSequenceId::TutorUpgrades);
+    EXPECT_EQ(game.Sequence(TutorSequenceId::TutorSell).CurrentlyActiveStep(), -1);
+    ASSERT_EQ(upgrades.CurrentlyActiveStep(), 0);
+    auto* hud = game.world->FindObjectOfType<HudItemsVisibilityController>();
+    ASSERT_NE(hud, nullptr);
+    auto alpha = [&](ItemType type) {
+        for (const HudItem& item : hud->Items())
+            if (item.ItemType == type) return item.CanvasGroup->Alpha();
+        return -1.0f;
+    };
+    EXPECT_FLOAT_EQ(alpha(ItemType::TruckUpgradeButton), 0);
+    EXPECT_FLOAT_EQ(alpha(ItemType::MoneyCounter), 1);  // the selling lesson is not run again
+    // The rival truck drives up, then the lesson shows the button and grants the storage upgrade.
+    PlayerInstanceController& player = game.Player();
+    const double price = player.TruckCharacteristicManager().GetNextUpgradePrice(TruckCharacteristicType::STORAGE_VOLUME);
+    const double before = player.PlayerResourceService().GetResourceAmount(GameResourcesType::MONEY);
+    ASSERT_TRUE(game.Until([&] { return upgrades.Steps()[0]->IsTriggered(); }, 90));
+    EXPECT_DOUBLE_EQ(player.PlayerResourceService().GetResourceAmount(GameResourcesType::MONEY), before + price);
+    game.Frames(40);
+    EXPECT_FLOAT_EQ(alpha(ItemType::TruckUpgradeButton), 1);
+
+    auto& dialogs = game.boot->AppContainer().Resolve<IDialogController>();
+    dialogs.OpenDialog(DialogType::SETTINGS);  // any other window changes nothing
+    game.Frames(30);
+    EXPECT_EQ(upgrades.CurrentlyActiveStep(), 0);
+    for (Dialog* d : game.world->FindObjectsOfType<Dialog>())
+        if (!d->IsClosed()) d->Close();
+    game.Frames(30);
+    EXPECT_EQ(upgrades.CurrentlyActiveStep(), 0);
+    dialogs.OpenDialog(DialogType::TRUCK_UPGRADE);
+    EXPECT_TRUE(game.Until([&] { return upgrades.CurrentlyActiveStep() == 1; }, 10));
+    const std::vector<std::string> expected{"TUTOR_UPGRADE_START", "TUTOR_UPGRADE_STORE_OPEN"};
+    EXPECT_EQ(game.events, expected);
+}
+
+TEST(TutorGame, ASaveFromBeforeTheTutorialWithUpgradesBoughtSkipsItAFreshOneDoesNot) {
+    TempDir dir;
+    {
+        Game first(dir.path);
+        EXPECT_EQ(first.Sequence(TutorSequenceId::TutorControls).CurrentlyActiveStep(), 0);
+        // Forget the lessons as a save made before them would, with an upgrade bought.
+        for (int v = 1; v <= 9; ++v) first.Store().SetLong(Key(static_cast<TutorSequenceId>(v)), 0);
+        first.Player().TruckCharacteristicManager().AppendUpgrade(TruckCharacteristicType::MAX_SPEED,
+                                                                  TruckUpgradePlacement::TRUCK_UPGRADE_DIALOG);
+    }
+    Game game(dir.path);
+    game.Frames(5);
+    for (int v : {1, 3, 5, 6, 7, 8, 9}) {
+        auto id = static_cast<TutorSequenceId>(v);
+        EXPECT_EQ(game.Store().GetLong(Key(id)), 1) << ToString(id);
+        EXPECT_EQ(game.Sequence(id).CurrentlyActiveStep(), -1) << ToString(id);
+    }
+    EXPECT_FALSE(game.Launcher()->IsCharacterShown());
+}
+
+}  // namespace
