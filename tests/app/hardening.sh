@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# The executable against a second copy, a crash, and options that cannot work without a window.
+# The executable against a second copy, a crash, options that cannot work without a window, and broken
+# content.
+# Usage: hardening.sh path/to/junkhauler [assets-dir]
 set -uo pipefail
 exe="$1"
 dir="$(mktemp -d)"
@@ -33,5 +35,45 @@ if [[ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]]; then
   "$exe" --frames 1 --screenshot "$dir/s.png" --data-dir "$dir/f" >/dev/null 2>"$dir/err"; rc=$?
   [[ $rc -eq 2 ]] && grep -q "^junkhauler: no usable display: --screenshot needs a window" "$dir/err" ||
     fail "--screenshot without a display: rc=$rc $(cat "$dir/err")"
+fi
+# Broken content: --check-data names file, path and problem, and a normal start refuses at once
+# (exit code 1) with the same line instead of starting a game that never reaches its scene.
+assets="${2:-}"
+if [[ -n "$assets" ]]; then
+  edit() {  # edit FILE PYTHON: runs PYTHON on the JSON document `d` of FILE and writes it back
+    python3 - "$dir/assets/$1" "$2" <<'PY'
+import json, sys
+path, code = sys.argv[1], sys.argv[2]
+d = json.load(open(path))
+exec(code)
+json.dump(d, open(path, "w"))
+PY
+  }
+  truncate_half() { head -c $(($(stat -c %s "$dir/assets/$1") / 2)) "$assets/$1" >"$dir/assets/$1"; }
+  cases=(
+    "physics/layers.json|truncate|physics/layers.json: (document): not valid JSON"
+    "physics/layers.json|d['layers']['3'] = 'Lorry'|physics/layers.json: layers: no layer named \"Truck\""
+    "physics/layers.json|d['colours'] = {}|physics/layers.json: colours: unknown key"
+    "audio/coin.json|d['layers'][0]['wave'] = 'hum'|coin.json: \$.layers\[0\].wave"
+    "economy/truck_upgrades.json|d['Upgrades'][0]['ValueBase'] = -1e9|truck_upgrades.json: \$.Upgrades\[0\].ValueBase: -1000000000 is outside"
+    "economy/experience.json|truncate|experience.json"
+    "scenes/game.json|d['objects'][0]['position'] = [0, -1e9, 0]|scenes/game.json: Main Camera.position: .* is outside"
+    "world/world.json|truncate|world/world.json"
+    "ui/dialog_config.json|truncate|ui/dialog_config.json"
+    "ui/hud/hud.json|d['colour'] = 1|ui/hud/hud.json: .*unknown key \"colour\""
+  )
+  for c in "${cases[@]}"; do
+    IFS='|' read -r file change want <<<"$c"
+    rm -rf "$dir/assets" "$dir/c"
+    cp -r "$assets" "$dir/assets"
+    if [[ "$change" == truncate ]]; then truncate_half "$file"; else edit "$file" "$change"; fi
+    JH_ASSETS="$dir/assets" "$exe" --check-data >/dev/null 2>"$dir/check"; rc=$?
+    [[ $rc -eq 1 ]] && grep -q "$want" "$dir/check" || fail "--check-data on $file ($change): rc=$rc $(head -3 "$dir/check")"
+    JH_ASSETS="$dir/assets" timeout 60 "$exe" --headless --seconds 5 --data-dir "$dir/c" >/dev/null 2>"$dir/err"; rc=$?
+    [[ $rc -eq 1 ]] || fail "a start with a broken $file ($change): exit code $rc"
+    line="$(grep -m1 "$want" "$dir/check")"
+    grep -qF "junkhauler: $line" "$dir/err" || fail "a start with a broken $file does not say: $line"
+    [[ ! -e "$dir/c/save.db" ]] || fail "a start with a broken $file opened the save"
+  done
 fi
 echo "hardening ok"
