@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -40,6 +41,9 @@ public:
     bool ActiveInHierarchy() const;
     void SetActive(bool active);
     bool IsDestroyed() const { return _destroyed; }
+    // Unique for the process's life: a freed object's address may be reused by a new one, so
+    // whoever keeps a pointer past a scene change checks World::IsAlive and this number.
+    std::uint64_t Serial() const { return _serial; }
 
     template <typename T, typename... A>
     T& AddComponent(A&&... args) {
@@ -109,6 +113,7 @@ private:
     int _layer = 0;
     bool _activeSelf = true;
     bool _destroyed = false;
+    std::uint64_t _serial;
     Transform _transform;
     std::vector<std::unique_ptr<Component>> _components;
 };
