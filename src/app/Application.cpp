@@ -14,6 +14,8 @@
 #include "analytics/MetricsHub.h"
 #include "autoplay/BonusAutoplay.h"
 #include "boot/BonusDataCheck.h"
+#include "boot/EngineDataCheck.h"
+#include "boot/UiDataCheck.h"
 #include "bots/BotsAutoplay.h"
 #include "bots/BotsDataCheck.h"
 #include "boot/LocalizationDataCheck.h"
@@ -74,8 +76,9 @@ std::filesystem::path AssetsDir() {
     return JH_ASSETS_DIR;
 }
 
-int CheckData(const std::filesystem::path& assets) {
+std::vector<std::string> ContentProblems(const std::filesystem::path& assets) {
     std::vector<std::string> problems;
+    game::CheckEngineData(assets, problems);
     game::CheckEconomyData(assets, problems);
     game::GameBootstrap::CheckData(assets, problems);
     game::CheckWorldData(assets, problems);
@@ -86,6 +89,12 @@ int CheckData(const std::filesystem::path& assets) {
     game::CheckMonetizationData(assets, problems);
     game::CheckLocalizationData(assets, problems);
     game::CheckTutorialData(assets, problems);
+    game::CheckUiData(assets, problems);
+    return problems;
+}
+
+int CheckData(const std::filesystem::path& assets) {
+    const std::vector<std::string> problems = ContentProblems(assets);
     for (auto& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
     if (problems.empty()) {
         std::printf("All authored content in %s is valid.\n", assets.c_str());
@@ -113,6 +122,14 @@ bool Application::ShouldStop(long long frames, double seconds) const {
 
 int Application::Run() {
     if (_options.checkData) return CheckData(AssetsDir());
+    // Broken content would start a game that never reaches its scene, or plays on a stand-in
+    // table: refuse it at once, with the lines --check-data prints.
+    if (const std::vector<std::string> problems = ContentProblems(AssetsDir()); !problems.empty()) {
+        for (const auto& p : problems) std::fprintf(stderr, "junkhauler: %s\n", p.c_str());
+        std::fprintf(stderr, "junkhauler: %zu problem(s) in the authored content in %s; run --check-data after fixing them\n",
+                     problems.size(), AssetsDir().c_str());
+        return 1;
+    }
     game::DialogType openDialog = game::DialogType::NONE;
     if (!_options.openDialog.empty() &&
         (!game::TryParseDialogType(_options.openDialog, openDialog) || openDialog == game::DialogType::NONE)) {

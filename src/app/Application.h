@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 class World;
@@ -90,7 +91,9 @@ private:
 
 // The authored content folder ($JH_ASSETS, next to the executable, or the source tree).
 std::filesystem::path AssetsDir();
-// Loads every authored file; prints each problem; returns the exit code.
+// Loads every authored file; one line per problem ("file: path: problem").
+std::vector<std::string> ContentProblems(const std::filesystem::path& assets);
+// Prints ContentProblems; returns the exit code.
 int CheckData(const std::filesystem::path& assets);
 
 // Set by SIGINT/SIGTERM; the loop ends at the next frame.

@@ -1,6 +1,7 @@
 #include "autoplay/AutoplayPolicy.h"
 
 #include "autoplay/AutoplayDecision.h"
+#include "autoplay/AutoplaySteering.h"
 #include "economy/GameResourcesType.h"
 #include "engine/scene/World.h"
 #include "trash/Trash.h"
@@ -36,18 +37,7 @@ AutoplayPolicy::~AutoplayPolicy() {
 void AutoplayPolicy::Steer(engine::Vec3 target, bool slowNear) {
     Zorbel* truck = _player.Instance();
     if (!truck || !truck->GetMovementCoreAgent()) return;
-    engine::Vec3 pos = truck->transform().Position();
-    engine::Vec3 to = target - pos;
-    to.y = 0;
-    float distance = glm::length(to);
-    if (distance < 0.01f) {
-        _input.SetJoystick({0, 0}, true);
-        return;
-    }
-    engine::Vec2 dir(to.x / distance, to.z / distance);
-    dir = _unstick.Apply(dir, pos, distance, _world.GetTime().time);
-    float magnitude = slowNear ? std::clamp(distance / 6.0f, 0.35f, 1.0f) : 1.0f;
-    _input.SetJoystick(dir * magnitude, true);
+    SteerTowards(_input, _unstick, truck->transform().Position(), target, target, slowNear, _world.GetTime().time);
 }
 
 void AutoplayPolicy::Step() {

@@ -1,6 +1,7 @@
 #include "autoplay/ProgressionAutoplay.h"
 
 #include "autoplay/AutoplayDecision.h"
+#include "autoplay/AutoplaySteering.h"
 #include "uikit/Dialog.h"
 #include "economy/GameResourcesType.h"
 #include "economy/TruckUpgradesData.h"
@@ -199,18 +200,7 @@ void ProgressionAutoplay::Drive(engine::Vec3 target, bool slowNear) {
             if (std::abs(glm::dot(pos - g, normal)) < 1.5f) _armedGate = nullptr;  // still shut: out and in again
         }
     }
-    engine::Vec3 to = waypoint - pos;
-    to.y = 0;
-    float distance = glm::length(to);
-    if (distance < 0.01f) {
-        _input.SetJoystick({0, 0}, true);
-        return;
-    }
-    engine::Vec2 dir(to.x / distance, to.z / distance);
-    dir = _unstick.Apply(dir, pos, distance, _world.GetTime().time);
-    bool final = glm::length(engine::Vec2(target.x - pos.x, target.z - pos.z)) < distance + 0.5f;
-    float magnitude = slowNear && final ? std::clamp(distance / 6.0f, 0.35f, 1.0f) : 1.0f;
-    _input.SetJoystick(dir * magnitude, true);
+    SteerTowards(_input, _unstick, pos, waypoint, target, slowNear, _world.GetTime().time);
 }
 
 bool ProgressionAutoplay::TryBuyUpgrade() {

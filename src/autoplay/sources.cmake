@@ -10,6 +10,7 @@ list(APPEND JH_GAME_SOURCES
 # The decision both drivers share.
 list(APPEND JH_GAME_SOURCES
   autoplay/AutoplayDecision.cpp
+  autoplay/AutoplaySteering.cpp
 )
 # Bonuses and quests on top of the progression driver.
 list(APPEND JH_GAME_SOURCES

@@ -68,7 +68,7 @@ void Bootloader::Start() {
 void Bootloader::OnAllServicesInitialized() {
     engine::Container& app = *_appContainer;
     auto& resetter = app.Resolve<DataBaseResetter>();
-    if (engine::RetryOnce("Bootloader", [&] { return resetter.NeedToIssueCompensation(); })) {
+    if (engine::RetryRecovering("Bootloader", [&] { return resetter.NeedToIssueCompensation(); })) {
         _canLoadScene = false;
         _dialogController = &app.Resolve<IDialogController>();
         auto& data = app.Resolve<IDataProvider>();

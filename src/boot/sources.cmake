@@ -21,6 +21,8 @@ list(APPEND JH_GAME_SOURCES
 # The checks of the authored content (--check-data): they assemble the whole world.
 list(APPEND JH_GAME_SOURCES
   boot/TruckDataCheck.cpp
+  boot/EngineDataCheck.cpp
+  boot/UiDataCheck.cpp
   boot/WorldDataCheck.cpp
 )
 # Localisation, links, device description and graphics quality for the dialogs (dialogs helper).

@@ -19,7 +19,8 @@ TruckUpgradesData TruckUpgradesData::Read(ContentReader& reader) {
     ContentNode list = root.Field("Upgrades");
     std::vector<TruckUpgradeData> upgrades;
     std::set<TruckCharacteristicType> seen;
-    constexpr float Big = 1.0e9f;  // far beyond any sensible curve; catches typos like 1e30
+    constexpr float Big = 1.0e9f;  // far beyond any sensible price; catches typos like 1e30
+    constexpr float Value = 1.0e6f;  // no characteristic comes near a million (speed, hit points, volume...)
     for (const ContentNode& item : list.Items()) {
         item.AllowOnly({"Type", "IconBonus", "ValueBase", "ValueAdd", "ValueCoefficient", "PriceBase", "PriceAdd",
                         "PriceCoefficient", "ShowInUpgradesDialog", "MaxValue"});
@@ -36,14 +37,21 @@ TruckUpgradesData TruckUpgradesData::Read(ContentReader& reader) {
             }
         }
         d.IconBonus = item.Field("IconBonus").AsString(false);
-        d.ValueBase = item.Field("ValueBase").AsFloat(-Big, Big);
-        d.ValueAdd = item.Field("ValueAdd").AsFloat(-Big, Big);
+        // A truck with no speed, health, storage or collector would be stuck from the first
+        // second; the truncated counts need a whole one.
+        double least = 0.001;
+        if (d.Type == TruckCharacteristicType::COUNT_OF_PARALLEL_COLLECTING || d.Type == TruckCharacteristicType::STORAGE_VOLUME)
+            least = 1.0;
+        else if (d.Type == TruckCharacteristicType::DAMAGE_RESISTANCE || d.Type == TruckCharacteristicType::COLLECTING_TIME)
+            least = 0.0;
+        d.ValueBase = static_cast<float>(item.Field("ValueBase").AsDouble(least, Value));
+        d.ValueAdd = item.Field("ValueAdd").AsFloat(-Value, Value);
         d.ValueCoefficient = item.Field("ValueCoefficient").AsFloat(0.0f, 10.0f);
         d.PriceBase = item.Field("PriceBase").AsFloat(0.0f, Big);
         d.PriceAdd = item.Field("PriceAdd").AsFloat(0.0f, Big);
         d.PriceCoefficient = item.Field("PriceCoefficient").AsFloat(0.0f, 10.0f);
         d.ShowInUpgradesDialog = item.Field("ShowInUpgradesDialog").AsBool();
-        d.MaxValue = item.Field("MaxValue").AsFloat(0.0f, Big);
+        d.MaxValue = item.Field("MaxValue").AsFloat(0.0f, Value);
         upgrades.push_back(std::move(d));
     }
     if (list.IsValid()) {

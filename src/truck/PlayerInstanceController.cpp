@@ -23,14 +23,9 @@ void PlayerInstanceController::Configure(engine::ObjectBuilder truckTemplate, en
 
 void PlayerInstanceController::Initialize(const Services& services) {
     _services = services;
-    try {
-        InitTruckModules();
-    } catch (const engine::RecoverableError& e) {
-        // A damaged stored value (a characteristic, the storage content) is reset as it is
-        // reported: building the modules again reads the default and the truck is built.
-        engine::Log::Error("[PlayerInstanceController] {}; the truck is built with the default", e.what());
-        InitTruckModules();
-    }
+    // A damaged stored value (a characteristic, the storage content) is reset as it is reported:
+    // building the modules again reads the default and the truck is built.
+    engine::RetryRecovering("PlayerInstanceController", [this] { InitTruckModules(); });
     InstantiateTruck();
 }
 

@@ -39,23 +39,32 @@ void DialogController::OnWorldDestroying() {
     _world->Scenes().SceneLoaded.Unsubscribe(this, &DialogController::OnSceneLoaded);
     _world->Destroying.Unsubscribe(this, &DialogController::OnWorldDestroying);
     _world = nullptr;
-    _dialogParent = nullptr;
+    _dialogCanvas = nullptr;
 }
 
 void DialogController::OnSceneLoaded(engine::Scene&) { UpdateDialogParent(); }
 
 void DialogController::UpdateDialogParent() {
-    engine::GameObject* parent = _world ? _world->FindWithTag(_config.AllScenesDialogCanvasTag) : nullptr;
-    _dialogParent = parent ? &parent->transform() : nullptr;
-    for (auto& [type, info] : _dialogsInfo) info->SetDialogParent(_dialogParent);
+    _dialogCanvas = _world ? _world->FindWithTag(_config.AllScenesDialogCanvasTag) : nullptr;
+    _dialogCanvasSerial = _dialogCanvas ? _dialogCanvas->Serial() : 0;
+}
+
+engine::Transform* DialogController::DialogParent() const {
+    if (!_world) return nullptr;
+    if (!_world->IsAlive(_dialogCanvas) || _dialogCanvas->Serial() != _dialogCanvasSerial) {
+        _dialogCanvas = _world->FindWithTag(_config.AllScenesDialogCanvasTag);
+        _dialogCanvasSerial = _dialogCanvas ? _dialogCanvas->Serial() : 0;
+    }
+    return _dialogCanvas ? &_dialogCanvas->transform() : nullptr;
 }
 
 engine::Container& DialogController::ContainerForDialogs() const {
     // The dialogs of the game scene inject that scene's services.
     if (_world) {
         engine::Scene* scene = _world->Scenes().ActiveScene();
-        if (_dialogParent && _dialogParent->gameObject().GetScene() && _dialogParent->gameObject().GetScene()->GetContainer())
-            scene = _dialogParent->gameObject().GetScene();
+        engine::Transform* parent = DialogParent();
+        if (parent && parent->gameObject().GetScene() && parent->gameObject().GetScene()->GetContainer())
+            scene = parent->gameObject().GetScene();
         if (scene && scene->GetContainer()) return *scene->GetContainer();
     }
     return _diContainer;

@@ -7,12 +7,14 @@
 #include "uikit/DialogInfo.h"
 #include "uikit/IDialogController.h"
 
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <memory>
 
 namespace engine {
 class Container;
+class GameObject;
 class PrefabLibrary;
 class Scene;
 class Transform;
@@ -38,7 +40,9 @@ public:
     void TryOpenDialog();
 
     DialogInfo* Info(DialogType type) const;
-    engine::Transform* DialogParent() const { return _dialogParent; }
+    // The canvas tagged for dialogs, or null; looked up again once the one found before is gone
+    // (a scene load that stopped half way took it without a scene-loaded event).
+    engine::Transform* DialogParent() const;
     engine::Container& ContainerForDialogs() const;
     engine::PrefabLibrary& Prefabs() const { return _prefabs; }
     std::size_t QueuedCount() const { return _dialogsQueue.size(); }
@@ -60,7 +64,8 @@ private:
     engine::PrefabLibrary& _prefabs;
     std::map<DialogType, std::unique_ptr<DialogInfo>> _dialogsInfo;
     std::deque<Queued> _dialogsQueue;
-    engine::Transform* _dialogParent = nullptr;
+    mutable engine::GameObject* _dialogCanvas = nullptr;  // checked with World::IsAlive and its serial before each use
+    mutable std::uint64_t _dialogCanvasSerial = 0;
     bool _opening = false;
 };
 

@@ -153,7 +153,7 @@ void DialogInfo::InstantiateDialog(std::unique_ptr<DialogInitArgs> args) {
         return;
     }
     engine::Container& container = _dialogController.ContainerForDialogs();
-    engine::GameObject* o = _dialogController.Prefabs().Instantiate(*_template, _dialogParent, &container);
+    engine::GameObject* o = _dialogController.Prefabs().Instantiate(*_template, _dialogController.DialogParent(), &container);
     Dialog* dialog = o ? o->GetComponent<Dialog>() : nullptr;
     if (!dialog) {
         fail(o, "the asset's root has no dialog component");

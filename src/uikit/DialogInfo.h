@@ -38,7 +38,6 @@ public:
     bool HasCallers() const { return !_callers.empty(); }
     DialogType Type() const { return _type; }
     Dialog* OpenInstance() const { return _instance; }
-    void SetDialogParent(engine::Transform* parent) { _dialogParent = parent; }
 
     void OpenDialog(std::unique_ptr<DialogInitArgs> args);
     void AddCaller(const void* caller, std::function<void()> onDialogReadyCallback);
@@ -61,7 +60,6 @@ private:
     DialogAssetReference _dialogAssetReference;
     DialogController& _dialogController;
     engine::AssetStore& _store;
-    engine::Transform* _dialogParent = nullptr;
     std::vector<const void*> _callers;
     std::map<std::string, engine::AssetHandle> _spriteAtlasesHandlers;
     std::vector<std::pair<std::string, std::string>> _atlasList;  // (reference, name) of the template

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# The executable against a second copy, a crash, and options that cannot work without a window.
+# The executable against a second copy, a crash, options that cannot work without a window, a full
+# disk and broken content.
+# Usage: hardening.sh path/to/junkhauler [assets-dir]
 set -uo pipefail
 exe="$1"
 dir="$(mktemp -d)"
@@ -33,5 +35,63 @@ if [[ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]]; then
   "$exe" --frames 1 --screenshot "$dir/s.png" --data-dir "$dir/f" >/dev/null 2>"$dir/err"; rc=$?
   [[ $rc -eq 2 ]] && grep -q "^junkhauler: no usable display: --screenshot needs a window" "$dir/err" ||
     fail "--screenshot without a display: rc=$rc $(cat "$dir/err")"
+fi
+# A full disk (here a file size limit the save cannot grow past; the write fails as on a full
+# disk): the game plays on and retries, ends with exit code 1 and a clear line, and the save keeps
+# what was written before.
+money() { sed -n 's/^autoplay: money=\([0-9]*\).*/\1/p' "$1"; }
+"$exe" --headless --autoplay --seconds 40 --seed 3 --data-dir "$dir/g" >"$dir/out" 2>/dev/null || fail "full disk: the first run failed"
+before="$(money "$dir/out")"
+limit=$(( $(stat -c %s "$dir/g/save.db") / 1024 + 4 ))
+(( limit < 40 )) && limit=40  # room for the 32 KiB shared-memory index beside the log
+( ulimit -f "$limit"; trap '' XFSZ; exec "$exe" --headless --autoplay --seconds 60 --seed 4 --data-dir "$dir/g" ) 2>&1 | tail -3 >"$dir/err"
+rc=${PIPESTATUS[0]}
+[[ $rc -eq 1 ]] || fail "full disk: exit code $rc $(cat "$dir/err")"
+grep -q "^junkhauler: [0-9]* changes could not be written to the save in $dir/g (is the disk full?)" "$dir/err" ||
+  fail "full disk: no clear line: $(cat "$dir/err")"
+[[ "$(sqlite3 "$dir/g/save.db" 'PRAGMA integrity_check;')" == ok ]] || fail "full disk: the save is damaged"
+"$exe" --headless --autoplay --seconds 5 --data-dir "$dir/g" >"$dir/out" 2>/dev/null || fail "full disk: no start afterwards"
+after="$(money "$dir/out")"
+[[ -n "$before" && -n "$after" && "$after" -ge "$before" ]] || fail "full disk: money before $before, after $after"
+
+# Broken content: --check-data names file, path and problem, and a normal start refuses at once
+# (exit code 1) with the same line instead of starting a game that never reaches its scene.
+assets="${2:-}"
+if [[ -n "$assets" ]]; then
+  edit() {  # edit FILE PYTHON: runs PYTHON on the JSON document `d` of FILE and writes it back
+    python3 - "$dir/assets/$1" "$2" <<'PY'
+import json, sys
+path, code = sys.argv[1], sys.argv[2]
+d = json.load(open(path))
+exec(code)
+json.dump(d, open(path, "w"))
+PY
+  }
+  truncate_half() { head -c $(($(stat -c %s "$dir/assets/$1") / 2)) "$assets/$1" >"$dir/assets/$1"; }
+  cases=(
+    "physics/layers.json|truncate|physics/layers.json: (document): not valid JSON"
+    "physics/layers.json|d['layers']['3'] = 'Lorry'|physics/layers.json: layers: no layer named \"Truck\""
+    "physics/layers.json|d['colours'] = {}|physics/layers.json: colours: unknown key"
+    "audio/coin.json|d['layers'][0]['wave'] = 'hum'|coin.json: \$.layers\[0\].wave"
+    "economy/truck_upgrades.json|d['Upgrades'][0]['ValueBase'] = -1e9|truck_upgrades.json: \$.Upgrades\[0\].ValueBase: -1000000000 is outside"
+    "economy/experience.json|truncate|experience.json"
+    "scenes/game.json|d['objects'][0]['position'] = [0, -1e9, 0]|scenes/game.json: Main Camera.position: .* is outside"
+    "world/world.json|truncate|world/world.json"
+    "ui/dialog_config.json|truncate|ui/dialog_config.json"
+    "ui/hud/hud.json|d['colour'] = 1|ui/hud/hud.json: .*unknown key \"colour\""
+  )
+  for c in "${cases[@]}"; do
+    IFS='|' read -r file change want <<<"$c"
+    rm -rf "$dir/assets" "$dir/c"
+    cp -r "$assets" "$dir/assets"
+    if [[ "$change" == truncate ]]; then truncate_half "$file"; else edit "$file" "$change"; fi
+    JH_ASSETS="$dir/assets" "$exe" --check-data >/dev/null 2>"$dir/check"; rc=$?
+    [[ $rc -eq 1 ]] && grep -q "$want" "$dir/check" || fail "--check-data on $file ($change): rc=$rc $(head -3 "$dir/check")"
+    JH_ASSETS="$dir/assets" timeout 60 "$exe" --headless --seconds 5 --data-dir "$dir/c" >/dev/null 2>"$dir/err"; rc=$?
+    [[ $rc -eq 1 ]] || fail "a start with a broken $file ($change): exit code $rc"
+    line="$(grep -m1 "$want" "$dir/check")"
+    grep -qF "junkhauler: $line" "$dir/err" || fail "a start with a broken $file does not say: $line"
+    [[ ! -e "$dir/c/save.db" ]] || fail "a start with a broken $file opened the save"
+  done
 fi
 echo "hardening ok"

@@ -80,14 +80,22 @@ TEST(EconomyData, BrokenUpgradeCurvesAreAllReported) {
     doc["Upgrades"][3]["ShowInUpgradesDialog"] = "yes";
     doc["Upgrades"][4]["Colour"] = "red";
     doc["Upgrades"][5]["Type"] = "HEALTH";
+    // A truck that starts with no speed or a fraction of a collecting slot cannot play; resistance may start at 0.
+    doc["Upgrades"][2]["ValueBase"] = 0.5;
+    doc["Upgrades"][4]["ValueBase"] = 0;
+    doc["Upgrades"][6]["ValueBase"] = 0;
+    doc["Upgrades"][6]["ValueAdd"] = -1e9;
     auto problems = UpgradeProblems(doc);
     const std::vector<std::string> expected = {
         "truck_upgrades.json: $.Upgrades[0].Type: \"WINGS\" is not a truck characteristic",
         "truck_upgrades.json: $.Upgrades[1]: missing field \"PriceAdd\"",
-        "truck_upgrades.json: $.Upgrades[2].MaxValue: -1 is outside 0..1000000000",
+        "truck_upgrades.json: $.Upgrades[2].ValueBase: 0.5 is outside 1..1000000",
+        "truck_upgrades.json: $.Upgrades[2].MaxValue: -1 is outside 0..1000000",
         "truck_upgrades.json: $.Upgrades[3].ShowInUpgradesDialog: expected true or false, found \"yes\"",
         "truck_upgrades.json: $.Upgrades[4]: unknown key \"Colour\"",
+        "truck_upgrades.json: $.Upgrades[4].ValueBase: 0 is outside 0.001..1000000",
         "truck_upgrades.json: $.Upgrades[5].Type: HEALTH appears twice",
+        "truck_upgrades.json: $.Upgrades[6].ValueAdd: -1000000000 is outside -1000000..1000000",
         "truck_upgrades.json: $.Upgrades: no curve for COLLECTING_PER_SECOND",
         "truck_upgrades.json: $.Upgrades: no curve for STORAGE_VOLUME",
     };

@@ -46,6 +46,16 @@ TEST(FieldReader, RangesAreOneNumberOrAPair) {
     EXPECT_EQ(r.problems, (std::vector<std::string>{"doc: Root Thing.bad: expected a number or [min, max], found [1,2,3]"}));
 }
 
+TEST(FieldReader, VectorsFarOutsideTheWorldAreReportedAndReadTheirDefault) {
+    Read r(R"({"near": [10000, -10000, 0.5], "far": [0, -1e9, 0], "huge": [1e300, 0, 0]})");
+    EXPECT_EQ(r.reader.Vector3("near", {}), Vec3(10000, -10000, 0.5f));
+    EXPECT_EQ(r.reader.Vector3("far", {1, 2, 3}), Vec3(1, 2, 3));
+    EXPECT_EQ(r.reader.Vector3("huge", {1, 2, 3}), Vec3(1, 2, 3));
+    EXPECT_EQ(r.problems, (std::vector<std::string>{
+                              "doc: Root Thing.far: [0,-1000000000.0,0] is outside -10000..10000 on some axis",
+                              "doc: Root Thing.huge: [1e+300,0,0] is outside -10000..10000 on some axis"}));
+}
+
 TEST(FieldReader, ObjectListsResolveEveryReferenceAndNameTheOnesThatDoNot) {
     World world;
     GameObject& a = world.CreateObject("A");

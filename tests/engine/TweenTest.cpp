@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -271,6 +272,22 @@ TEST_F(TweenTest, TweensOfADestroyedObjectStopSilently) {
     world.RunFrames(10, kFrame);  // would write into freed memory without the owner check
     EXPECT_EQ(tweens.ActiveCount(), 0);
     EXPECT_EQ(Log::ErrorCount(), errors);
+}
+
+// A scene built again in the same frame (a load that met a damaged value) frees the objects and
+// makes new ones, which the allocator may put at the same addresses: a tween of the old object
+// must not take the new one for its owner.
+TEST_F(TweenTest, ATweenOfAFreedObjectStopsEvenWhenANewObjectTakesItsAddress) {
+    GameObject* old = &world.CreateObject("old speaker");
+    float volume = 0;
+    tweens.To([&] { return volume; }, [&](float v) { volume = v; }, 1.0f, 1.0f, &volume, old);
+    world.DestroyImmediate(*old);
+    std::vector<GameObject*> made;
+    while (made.size() < 64 && (made.empty() || made.back() != old)) made.push_back(&world.CreateObject("new speaker"));
+    if (made.back() != old) GTEST_SKIP() << "the allocator gave the freed address to no new object";
+    world.RunFrames(10, kFrame);
+    EXPECT_EQ(volume, 0.0f);
+    EXPECT_EQ(tweens.ActiveCount(), 0);
 }
 
 // Every ease starts at 0 and ends at 1; a few inner points pin the curves' shapes.

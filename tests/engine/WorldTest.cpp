@@ -264,26 +264,38 @@ TEST_F(WorldTest, ExceptionInHookIsLoggedAndFrameGoesOn) {
     EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "s.Update"), 3);
 }
 
-// A setup that meets an error whose cause is cleared as it is raised (the first read of a damaged
-// stored value) completes on the second run instead of being left half done.
-struct HalfDoneOnce : Component {
+// A setup that meets errors whose cause is cleared as it is raised (the first read of each damaged
+// stored value) completes once each has been met instead of being left half done.
+struct HalfDone : Component {
+    int damaged = 1;  // values read in turn that are damaged
     int runs = 0;
     bool done = false;
     void Start() override {
-        if (++runs == 1) throw RecoverableError("value reset");
+        if (++runs <= damaged) throw RecoverableError("value reset");
         done = true;
     }
 };
 
-TEST_F(WorldTest, RecoverableErrorRerunsTheCallbackOnceAndNamesTheObject) {
-    auto& once = world.CreateObject("Truck").AddComponent<HalfDoneOnce>();
-    int before = Log::ErrorCount();
+TEST_F(WorldTest, RecoverableErrorsRerunTheCallbackUntilItCompletesAndNameTheObject) {
+    for (int damaged : {1, 3}) {
+        auto& setup = world.CreateObject("Truck").AddComponent<HalfDone>();
+        setup.damaged = damaged;
+        int before = Log::ErrorCount();
+        world.RunFrames(1);
+        EXPECT_TRUE(setup.done) << damaged;
+        EXPECT_EQ(setup.runs, damaged + 1);
+        EXPECT_EQ(Log::ErrorCount() - before, damaged);
+        EXPECT_NE(Log::LastError().find("Start of Truck"), std::string::npos) << Log::LastError();
+        EXPECT_NE(Log::LastError().find("value reset"), std::string::npos);
+    }
+    // An error that is never cleared is not rerun forever.
+    auto& stuck = world.CreateObject("Stuck").AddComponent<HalfDone>();
+    stuck.damaged = 1 << 30;
+    Log::SetQuiet(true);
     world.RunFrames(1);
-    EXPECT_TRUE(once.done);
-    EXPECT_EQ(once.runs, 2);
-    EXPECT_EQ(Log::ErrorCount() - before, 1);
-    EXPECT_NE(Log::LastError().find("Start of Truck"), std::string::npos) << Log::LastError();
-    EXPECT_NE(Log::LastError().find("value reset"), std::string::npos);
+    Log::SetQuiet(false);
+    EXPECT_FALSE(stuck.done);
+    EXPECT_EQ(stuck.runs, MaxRecoveries + 1);
 
     // An ordinary error is logged once, with its object, and not rerun.
     auto& t = world.CreateObject("Crane").AddComponent<Thrower>();
@@ -292,16 +304,21 @@ TEST_F(WorldTest, RecoverableErrorRerunsTheCallbackOnceAndNamesTheObject) {
     EXPECT_NE(Log::LastError().find("Update of Crane"), std::string::npos) << Log::LastError();
 }
 
-TEST(Container, ServiceMeetingARecoverableErrorIsBuiltAgain) {
+TEST(Container, ServiceMeetingRecoverableErrorsIsBuiltAgainUntilItIsBuilt) {
     Log::SetQuiet(true);
     Container c(nullptr, "test");
     int attempts = 0;
     c.BindSingle<std::string>([&](Container&) {
-        if (++attempts == 1) throw RecoverableError("value reset");
+        if (++attempts <= 2) throw RecoverableError("value reset");
         return std::make_unique<std::string>("built");
     });
     EXPECT_EQ(c.Resolve<std::string>(), "built");
-    EXPECT_EQ(attempts, 2);
+    EXPECT_EQ(attempts, 3);
+    EXPECT_EQ(RetryRecovering("test", [n = 0]() mutable {
+                  if (++n <= 4) throw RecoverableError("value reset");
+                  return n;
+              }),
+              5);
     Log::SetQuiet(false);
 }
 

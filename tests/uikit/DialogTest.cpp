@@ -146,4 +146,21 @@ TEST_F(DialogFixture, DialogsAppearUnderTheTaggedObjectOfTheNewScene) {
     EXPECT_EQ(Open(DialogType::SETTINGS)->transform().Parent()->gameObject().Name(), "NextCanvas");
 }
 
+// A scene load that stops half way takes the old canvas with it and raises no scene-loaded event;
+// so does its second run, which leaves a new one. A dialog then goes under the canvas that exists.
+TEST_F(DialogFixture, DialogsFindTheTaggedObjectAgainWhenTheOneFoundIsGone) {
+    int runs = 0;
+    _world.Scenes().Register("next", [&](engine::Scene&) {
+        _world.CreateObject("Canvas " + std::to_string(++runs)).SetTag("DialogParent");
+        throw std::runtime_error("stopped half way");
+    });
+    EXPECT_THROW(_world.Scenes().LoadScene("next"), std::runtime_error);
+    EXPECT_THROW(_world.Scenes().LoadScene("next"), std::runtime_error);
+    Preload(DialogType::SETTINGS);
+    Frames();
+    _controller->OpenDialog(DialogType::SETTINGS);
+    ASSERT_NE(Open(DialogType::SETTINGS), nullptr);
+    EXPECT_EQ(Open(DialogType::SETTINGS)->transform().Parent()->gameObject().Name(), "Canvas 2");
+}
+
 }  // namespace

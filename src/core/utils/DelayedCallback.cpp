@@ -63,13 +63,8 @@ void DelayedCallback::FixedUpdate() {
         if (_callbacksQueue.Peek().InvokeTime >= t) break;
         InvokableFunction f = _callbacksQueue.Dequeue();
         // A throw leaves _nextCallbackTime as it was, so the next step resumes. A recoverable
-        // error had its cause cleared as it was raised: the action, run once more, completes.
-        try {
-            f.Action();
-        } catch (const engine::RecoverableError& e) {
-            engine::Log::Error("[DelayedCallback] {}", e.what());
-            f.Action();
-        }
+        // error had its cause cleared as it was raised: the action, run again, completes.
+        engine::RetryRecovering("DelayedCallback", [&] { f.Action(); });
     }
     _nextCallbackTime = _callbacksQueue.Count() > 0 ? _callbacksQueue.Peek().InvokeTime : MaxDate();
 }

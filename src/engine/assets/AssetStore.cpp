@@ -77,6 +77,8 @@ bool AssetStore::LoadCatalog(std::vector<std::string>* problems) {
     } else if (!doc.is_object() || !doc.contains("assets") || !doc["assets"].is_array()) {
         problem("expected an object with an \"assets\" list");
     } else {
+        for (auto it = doc.begin(); it != doc.end(); ++it)
+            if (it.key() != "assets" && it.key() != "_doc") problem("unknown key \"" + it.key() + "\"");
         std::size_t i = 0;
         for (const auto& a : doc["assets"]) {
             std::string where = "assets[" + std::to_string(i++) + "]";

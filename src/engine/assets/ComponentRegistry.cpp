@@ -3,10 +3,15 @@
 #include "engine/assets/ContentReader.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
 namespace {
+// Positions, sizes and directions in documents stay within this many metres of the origin on every
+// axis (as scene transforms do): the world is a few hundred metres across, so beyond is a typo.
+constexpr float MaxCoordinate = 10000.0f;
+
 // The strict reader's wording: what was expected and what the document holds.
 std::string Found(const std::string& expected, const nlohmann::json& value) {
     return expected + ", found " + ContentNode::Describe(value);
@@ -107,6 +112,11 @@ Vec3 FieldReader::Vector3(const std::string& name, Vec3 fallback) {
         Problem(name, Found("expected [x, y, z]", *v));
         return fallback;
     }
+    for (float c : f)
+        if (!std::isfinite(c) || std::abs(c) > MaxCoordinate) {
+            Problem(name, v->dump() + " is outside -10000..10000 on some axis");
+            return fallback;
+        }
     return {f[0], f[1], f[2]};
 }
 

@@ -7,11 +7,16 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
 
+#include <cmath>
 #include <map>
 
 namespace engine {
 
 namespace {
+
+// Transforms stay within this many metres (or degrees, or times) of zero on every axis: the world
+// is a few hundred metres across, so anything beyond is a typo.
+constexpr double MaxCoordinate = 10000.0;
 
 class TreeBuilder {
 public:
@@ -102,6 +107,13 @@ private:
         if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() || !v[2].is_number()) {
             Problem(where + "." + key + ": expected [x, y, z]");
             return false;
+        }
+        for (int i = 0; i < 3; ++i) {
+            const double c = v[i].get<double>();
+            if (!std::isfinite(c) || std::abs(c) > MaxCoordinate) {
+                Problem(where + "." + key + ": " + v.dump() + " is outside -10000..10000 on some axis");
+                return false;
+            }
         }
         out = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
         return true;

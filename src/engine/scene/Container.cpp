@@ -59,7 +59,7 @@ void* Container::Materialise(Binding& b) {
             break;
         } catch (const RecoverableError& e) {
             // Its cause is cleared: building the service again goes on with the cleared value.
-            if (attempt == 0) {
+            if (attempt < MaxRecoveries) {
                 Log::Error("[{}] Exception while creating {}: {}", _name, Readable(b.type), e.what());
                 deleter = nullptr;
                 continue;

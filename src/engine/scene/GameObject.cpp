@@ -1,5 +1,7 @@
 #include "engine/scene/GameObject.h"
 
+#include <atomic>
+
 #include "engine/scene/Component.h"
 #include "engine/scene/World.h"
 
@@ -7,8 +9,12 @@
 
 namespace engine {
 
+namespace {
+std::atomic<std::uint64_t> g_nextSerial{1};
+}  // namespace
+
 GameObject::GameObject(World& world, Scene* scene, std::string name)
-    : _world(&world), _scene(scene), _name(std::move(name)), _transform(*this) {}
+    : _world(&world), _scene(scene), _name(std::move(name)), _serial(g_nextSerial++), _transform(*this) {}
 
 GameObject::~GameObject() = default;
 

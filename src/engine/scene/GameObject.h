@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -41,6 +42,9 @@ public:
     bool ActiveInHierarchy() const { return _activeInHierarchy; }
     void SetActive(bool active);
     bool IsDestroyed() const { return _destroyed; }
+    // Unique for the process's life: a freed object's address may be reused by a new one, so
+    // whoever keeps a pointer past a scene change checks World::IsAlive and this number.
+    std::uint64_t Serial() const { return _serial; }
 
     template <typename T, typename... A>
     T& AddComponent(A&&... args) {
@@ -118,6 +122,7 @@ private:
     bool _destroyed = false;
     std::size_t _slot = 0;  // place in the world's object list (the order of scene searches)
     int _visibilityListeners = 0;  // components with ReceivesVisibility
+    std::uint64_t _serial;
     Transform _transform;
     std::vector<std::unique_ptr<Component>> _components;
 };

@@ -20,10 +20,10 @@ std::string Of(const Component* c) {
 }
 
 // The loop boundary: nothing escaping a hook ends the game. An operation that met a recoverable
-// error is run once more, so it completes with the cleared value instead of stopping half way.
+// error is run again, so it completes with the cleared values instead of stopping half way.
 template <typename F>
 inline void Guarded(const char* where, const Component* c, F&& f) {
-    for (int attempt = 0; attempt < 2; ++attempt) {
+    for (int attempt = 0; attempt <= MaxRecoveries; ++attempt) {
         try {
             f();
             return;

@@ -35,7 +35,7 @@ void SequenceTween::ExtendTo(double end) {
 bool SequenceTween::Usable(const Item& item) const {
     if (!item.tween) return true;
     if (item.tween->killed) return false;
-    return !item.tween->owner || manager->GetWorld().IsAlive(item.tween->owner);
+    return item.tween->OwnerAlive(manager->GetWorld());
 }
 
 void SequenceTween::Startup() {

@@ -1,11 +1,22 @@
 #include "engine/tweens/Tween.h"
 
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "engine/tweens/TweenManager.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace engine {
+
+void TweenBase::SetOwner(const GameObject* object) {
+    owner = object;
+    ownerSerial = object ? object->Serial() : 0;
+}
+
+bool TweenBase::OwnerAlive(const World& world) const {
+    return !owner || (world.IsAlive(owner) && owner->Serial() == ownerSerial);
+}
 
 float TweenBase::Eased(double legPos, int loopIndex) const {
     float p = static_cast<float>(legPos);

@@ -3,6 +3,7 @@
 #include "engine/tweens/Ease.h"
 #include "engine/base/Math.h"
 
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <utility>
@@ -11,6 +12,7 @@ namespace engine {
 
 class GameObject;
 class TweenManager;
+class World;
 class Sequence;
 
 enum class LoopType {
@@ -41,6 +43,10 @@ public:
     bool relative = false;  // the end value is an offset from the start value
     const void* target = nullptr;        // identity for Kill(target)
     const GameObject* owner = nullptr;   // when set, the tween is dropped once its object is destroyed
+    std::uint64_t ownerSerial = 0;       // the owner's GameObject::Serial (its address may be reused)
+    void SetOwner(const GameObject* object);
+    // False once the owner is destroyed (always true without one).
+    bool OwnerAlive(const World& world) const;
     std::function<void()> onStart;
     std::function<void()> onUpdate;
     std::function<void()> onComplete;

@@ -61,7 +61,7 @@ public:
     }
     // The tween stops silently once this object is destroyed (it never writes into freed memory).
     Self& SetOwner(const GameObject* owner) {
-        if (auto* t = Live()) t->owner = owner;
+        if (auto* t = Live()) t->SetOwner(owner);
         return Me();
     }
     Self& OnStart(std::function<void()> fn) { return SetCallback(&TweenBase::onStart, std::move(fn)); }

@@ -71,7 +71,7 @@ TweenHandle TweenManager::Setup(std::unique_ptr<TweenBase> tween, float duration
                                 const GameObject* owner) {
     tween->duration = duration < 0 ? 0 : duration;
     tween->target = target;
-    tween->owner = owner;
+    tween->SetOwner(owner);
     if (_ticking) {
         tween->bornInTick = true;
         if (_carrying) tween->elapsed = _carry;
@@ -118,7 +118,7 @@ void TweenManager::Nest(const TweenId& sequence, const TweenId& child) {
     std::erase(_active, child.slot);
 }
 
-bool TweenManager::OwnerAlive(const TweenBase& t) const { return !t.owner || _world->IsAlive(t.owner); }
+bool TweenManager::OwnerAlive(const TweenBase& t) const { return t.OwnerAlive(*_world); }
 
 void TweenManager::Finish(TweenBase& t, bool complete) {
     if (t.killed || t.completed) return;
