@@ -32,3 +32,7 @@ list(APPEND JH_GAME_SOURCES
 list(APPEND JH_GAME_SOURCES
   boot/BonusDataCheck.cpp
 )
+# The skin stands' view of the purchases.
+list(APPEND JH_GAME_SOURCES
+  boot/SkinShop.cpp
+)

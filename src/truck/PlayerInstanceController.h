@@ -64,6 +64,8 @@ public:
     TrashStorage& GetTrashStorage() { return *_storage; }
     TrashCollector& GetTrashCollector() { return *_collector; }
     TruckModelController& ModelController() { return *_modelController; }
+    // The pool the truck's models come from (skin stands borrow copies from it too).
+    ITruckModelPool& ModelPool() { return *_modelPool; }
     IPlayerResourceService& PlayerResourceService() { return *_services.playerResourceService; }
     IExperienceService& ExperienceService() { return *_services.experienceService; }
     TruckCharacteristicsManager& TruckCharacteristicManager() { return *_characteristics; }

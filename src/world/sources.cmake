@@ -59,3 +59,11 @@ list(APPEND JH_GAME_SOURCES
   world/PortComponents.cpp
   world/VolcanoEruptionController.cpp
 )
+# Skin stands: the shop stand and the toggle stand with their borrowed truck models.
+list(APPEND JH_GAME_SOURCES
+  world/SkinStand.cpp
+  world/SkinOffer.cpp
+  world/SkinOfferStates.cpp
+  world/DefaultSkinOffer.cpp
+  world/SkinStandComponents.cpp
+)

@@ -7,4 +7,5 @@ jh_test_suite(jh_tests_world LIBS jh_game SOURCES
   world/LookTest.cpp
   world/PortYardTest.cpp
   world/WorldEffectsTest.cpp
+  world/SkinOfferTest.cpp
 )
