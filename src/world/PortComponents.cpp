@@ -5,8 +5,10 @@
 #include "world/ContainerPosition.h"
 #include "world/Crane.h"
 #include "world/CranesController.h"
+#include "world/TreeAnimationSetup.h"
 #include "world/VolcanoEruptionController.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "world/WorldRefs.h"
 
 #include <algorithm>
@@ -68,6 +70,28 @@ void RegisterPortComponents(engine::ComponentRegistry& r) {
         if (share < 0 || share > 1) f.Problem("colorShare", "expected 0..1");
         if (emission < 0 || emission > 1) f.Problem("emission", "expected 0..1");
         v.SetGlow(std::clamp(share, 0.0f, 1.0f), std::clamp(emission, 0.0f, 1.0f));
+    });
+    r.Register<TreeAnimationSetup>("TreeAnimationSetup", [](TreeAnimationSetup& t, FieldReader& f) {
+        TreeAnimationSetup::Settings s;
+        s.Decor = ObjectList(f, t.gameObject(), "decor");
+        auto names = [&f](const char* key, std::vector<std::string>& out) {
+            const nlohmann::json* list = f.Raw(key);
+            if (!list) return;
+            if (!list->is_array()) {
+                f.Problem(key, "expected a list of names");
+                return;
+            }
+            out.clear();
+            for (const auto& n : *list)
+                if (n.is_string()) out.push_back(n.get<std::string>());
+                else f.Problem(key, "expected names as strings");
+        };
+        names("namePrefixes", s.NamePrefixes);
+        names("crownNames", s.CrownNames);
+        s.OffsetEulerAngles = f.Vector3("offsetEulerAngles", s.OffsetEulerAngles);
+        s.Duration = Positive(f, "duration", s.Duration);
+        s.LeavesTemplate = f.ComponentRef<engine::ParticleSystem>("leaves");
+        t.Configure(std::move(s));
     });
     r.Register<CranesController>("CranesController", [](CranesController& c, FieldReader& f) {
         engine::GameObject& self = c.gameObject();

@@ -67,3 +67,8 @@ list(APPEND JH_GAME_SOURCES
   world/DefaultSkinOffer.cpp
   world/SkinStandComponents.cpp
 )
+# Trees that sway on screen and shed leaves when hit.
+list(APPEND JH_GAME_SOURCES
+  world/TreeAnimationController.cpp
+  world/TreeAnimationSetup.cpp
+)
