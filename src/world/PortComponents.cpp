@@ -8,6 +8,7 @@
 #include "world/TreeAnimationSetup.h"
 #include "world/VolcanoEruptionController.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/assets/ParticleFields.h"
 #include "engine/render/ParticleSystem.h"
 #include "world/WorldRefs.h"
 
@@ -90,7 +91,19 @@ void RegisterPortComponents(engine::ComponentRegistry& r) {
         names("crownNames", s.CrownNames);
         s.OffsetEulerAngles = f.Vector3("offsetEulerAngles", s.OffsetEulerAngles);
         s.Duration = Positive(f, "duration", s.Duration);
-        s.LeavesTemplate = f.ComponentRef<engine::ParticleSystem>("leaves");
+        // The burst's fields right here: an effect object in the world would draw on the world's
+        // randomness when it wakes, and decor must not change what a seed plays out.
+        if (const nlohmann::json* leaves = f.Raw("leaves")) {
+            if (!leaves->is_object()) {
+                f.Problem("leaves", "expected the fields of a particle effect");
+            } else {
+                std::vector<std::string> problems;
+                engine::FieldReader fields(leaves, f.Where() + ".leaves", {}, problems);
+                engine::ReadParticleSettings(s.Leaves, fields);
+                fields.Finish();
+                for (const std::string& p : problems) f.Problem("leaves", p);
+            }
+        }
         t.Configure(std::move(s));
     });
     r.Register<CranesController>("CranesController", [](CranesController& c, FieldReader& f) {

@@ -7,11 +7,21 @@
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 
+#include <cmath>
+#include <cstdint>
+
 namespace game {
 
 void TreeAnimationController::Awake() {
-    // Trees sway out of step.
-    _duration += GetWorld().Rng().Range(0.25f, 0.75f);
+    // Trees sway out of step: a share drawn from the tree's place, not from the world's randomness,
+    // so decor never changes what the game's seed plays out.
+    const engine::Vec3 p = transform().Position();
+    std::uint32_t h = static_cast<std::uint32_t>(std::lround(p.x * 10)) * 73856093u ^
+                      static_cast<std::uint32_t>(std::lround(p.z * 10)) * 83492791u;
+    h ^= h >> 13;
+    h *= 0x5bd1e995u;
+    h ^= h >> 15;
+    _duration += 0.25f + 0.5f * static_cast<float>(h % 10001u) / 10000.0f;
     if (_crown) {
         _startPosition = _crown->LocalPosition();
         _startRotation = _crown->LocalRotation();

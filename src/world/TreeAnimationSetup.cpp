@@ -17,7 +17,6 @@ bool StartsWithAny(const std::string& name, const std::vector<std::string>& pref
 }  // namespace
 
 void TreeAnimationSetup::Start() {
-    if (_settings.LeavesTemplate) _settings.Leaves = _settings.LeavesTemplate->Settings();
     for (engine::GameObject* decor : _settings.Decor) {
         if (!decor) continue;
         for (engine::Transform* child : decor->transform().Children()) {

@@ -21,7 +21,6 @@ public:
         engine::Vec3 OffsetEulerAngles{0, 0, 2};
         float Duration = 0.5f;
         engine::ParticleSettings Leaves;  // colours are the crown's
-        engine::ParticleSystem* LeavesTemplate = nullptr;  // authored: its settings replace Leaves at start
     };
     void Configure(Settings settings) { _settings = std::move(settings); }
 
