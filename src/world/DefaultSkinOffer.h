@@ -6,11 +6,13 @@
 
 namespace game {
 
+class Localization;
+
 class DefaultSkinOffer final : public SkinStand {
 public:
     void Inject(engine::Container& container) override;
     void Initialize(TruckModelController& models, ITruckModelPool& pool, engine::GameObject* poolOwner = nullptr);
-    void SetLocalization(const class Localization* localization) { _localization = localization; }
+    void SetLocalization(const Localization* localization) { _localization = localization; }
     void OnDestroy() override;
 
     TruckSkinType CurrentSkin() const { return _currentSkin; }

@@ -10,7 +10,6 @@ void SkinOfferDisplayedTruckState::Enter() {
     _active = true;
     SkinOffer& stand = *Buffer.SkinOfferInstance;
     TruckModelController& models = *Buffer.InstanceController;
-    stand.ShowButton(stand.IsPlayerTruckInside());
     _modelNumber = models.ModelNumberChanged.Connect([this] { Show(); });
     _skinChanged = models.SkinChanged.Connect([this](TruckSkinType skin) {
         if (Buffer.SkinOfferInstance->DisplayedSkin() == skin) Buffer.SkinOfferInstance->SwitchState<SkinOfferHiddenTruckState>();
@@ -19,6 +18,7 @@ void SkinOfferDisplayedTruckState::Enter() {
         if (id == Buffer.DisplayedPurchase) Buffer.SkinOfferInstance->SwitchState<SkinOfferHiddenTruckState>();
     });
     Show();
+    stand.ShowButton(stand.IsPlayerTruckInside() && !Buffer.DisplayedPurchase.empty());
 }
 
 void SkinOfferDisplayedTruckState::Show() {

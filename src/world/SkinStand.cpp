@@ -21,7 +21,10 @@ void SkinStand::Awake() {
     // Nothing shows until the stand knows what to show.
     if (_turntable) _turntable->SetLocalScale(engine::Vec3(0.0f));
     if (_actionButton && !_buttonRoot) _buttonRoot = &_actionButton->transform();
-    if (_buttonRoot) _buttonRoot->SetLocalScale(engine::Vec3(0.0f));
+    if (_buttonRoot) {
+        _buttonRoot->SetLocalScale(engine::Vec3(0.0f));
+        if (_buttonRoot != &transform()) _buttonRoot->gameObject().SetActive(false);
+    }
     if (_actionButton) {
         _buttonConnection = _actionButton->onClick.Connect([this] {
             if (_buttonShown && IsPlayerTruckInside()) OnButtonPressed();
@@ -107,7 +110,10 @@ void SkinStand::SetButtonVisible(bool visible) {
     if (!_buttonRoot) return;
     engine::Transform& t = *_buttonRoot;
     engine::DOKill(t);
-    engine::DOScale(t, visible ? 1.0f : 0.0f, ButtonTweenSeconds);
+    // A hidden button's canvas is switched off: nothing of it is laid out, turned or hit.
+    if (visible) t.gameObject().SetActive(true);
+    auto tween = engine::DOScale(t, visible ? 1.0f : 0.0f, ButtonTweenSeconds);
+    if (!visible && &t != &transform()) tween.OnComplete([&t] { t.gameObject().SetActive(false); });
 }
 
 void SkinStand::SetLabel(const std::string& text) {
