@@ -26,6 +26,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "monetization/MonetizationServicesInstaller.h"
+#include "monetization/PremPurchaseController.h"
+#include "boot/SkinShop.h"
 #include "platform/LocalHaptics.h"
 #include "platform/LocalSocialService.h"
 #include "uikit/DialogConfig.h"
@@ -140,6 +142,7 @@ bool GameBootstrap::Start(engine::World& world, const BootOptions& options) {
     money.interactive = options.interactive;
     _monetizationInstaller = std::make_unique<MonetizationServicesInstaller>(money);
     _monetizationInstaller->InstallBindings(app);
+    app.BindSingle<ISkinShop, SkinShop>([](engine::Container& c) { return std::make_unique<SkinShop>(c.Resolve<PremPurchaseController>()); });
     _uiServicesInstaller = std::make_unique<UiServicesInstaller>(world, *options.preferences, options.assetsDir, options.appVersion);
     _uiServicesInstaller->InstallBindings(app);
     app.Start();

@@ -24,6 +24,7 @@
 #include "trash/TrashCatalog.h"
 #include "truck/MobilePlayerInputService.h"
 #include "truck/MovementCoreConfig.h"
+#include "truck/MovementCoreConfigAbstract.h"
 #include "truck/Zorbel.h"
 #include "uikit/TransferAnimationController.h"
 #include "world/ExchangerInteractiveObject.h"
@@ -61,17 +62,18 @@ void PlayerInstaller::LoadContent(engine::Container& container, const std::files
         }
         container.BindInstance<TrashCatalog>(*_catalog);
     }
-    _movementConfig = std::make_unique<MovementCoreConfig>();
-    try {
-        *_movementConfig = MovementCoreConfig::Load(assets / MovementCoreConfig::FileName);
-    } catch (const std::exception& ex) {
-        engine::Log::Error("[PlayerInstaller] {}; the truck drives with the default tuning", ex.what());
-    }
     _modelConfig = std::make_unique<ModelControllerConfig>(ModelControllerConfig::Default());
     try {
         *_modelConfig = ModelControllerConfig::Load(assets / ModelControllerConfig::FileName);
     } catch (const std::exception& ex) {
         engine::Log::Error("[PlayerInstaller] {}; the built-in truck models are used", ex.what());
+    }
+    // The models config names the movement config, whose "Core" picks the core every truck uses.
+    _movementCore = std::make_unique<MovementCoreConfigAbstract>();
+    try {
+        *_movementCore = MovementCoreConfigAbstract::Load(assets / _modelConfig->MovementCoreConfig);
+    } catch (const std::exception& ex) {
+        engine::Log::Error("[PlayerInstaller] {}; the truck drives with the default tuning", ex.what());
     }
     if (!container.HasBinding<TruckUpgradesData>()) {
         try {
@@ -93,7 +95,7 @@ void PlayerInstaller::InstallBindings(engine::Container& container) {
     _input = std::make_unique<MobilePlayerInputService>(engine::InputSystem::Of(world));
     container.BindInstance<MobilePlayerInputService>(*_input);
     container.BindInstance<IPlayerInputService>(*_input);
-    container.BindInstance<MovementCoreConfig>(*_movementConfig);
+    container.BindInstance<MovementCoreConfig>(_movementCore->Arcade());
     if (_joystickCanvas) {
         _joystick = &engine::Joystick::Create(world, *_joystickCanvas);
         // Under every other widget of its canvas: buttons drawn later are hit first.
@@ -107,7 +109,8 @@ void PlayerInstaller::InstallBindings(engine::Container& container) {
     s.truckUpgradesData = container.TryResolve<TruckUpgradesData>();
     s.vibration = container.TryResolve<IVibrationService>();
     s.input = _input.get();
-    s.movementConfig = _movementConfig.get();
+    s.movementConfig = &_movementCore->Arcade();
+    s.movementCore = _movementCore.get();
     s.modelConfig = _modelConfig.get();
     s.catalog = container.TryResolve<TrashCatalog>();
     if (engine::Camera* camera = engine::Camera::Main(world)) s.camera = &camera->transform();

@@ -24,7 +24,7 @@ class AudioController;
 class MobilePlayerInputService;
 class TrashCatalog;
 class TruckUpgradesData;
-struct MovementCoreConfig;
+class MovementCoreConfigAbstract;
 
 class PlayerInstaller final : public engine::Installer {
 public:
@@ -72,7 +72,7 @@ private:
 
     // Owned when the application container does not provide them.
     std::unique_ptr<TrashCatalog> _catalog;
-    std::unique_ptr<MovementCoreConfig> _movementConfig;
+    std::unique_ptr<MovementCoreConfigAbstract> _movementCore;
     std::unique_ptr<ModelControllerConfig> _modelConfig;
     std::unique_ptr<TruckUpgradesData> _upgrades;
     std::unique_ptr<MobilePlayerInputService> _input;

@@ -4,6 +4,7 @@
 #include "trash/TrashCatalog.h"
 #include "truck/ModelControllerConfig.h"
 #include "truck/MovementCoreConfig.h"
+#include "truck/MovementCoreConfigAbstract.h"
 #include "world/HomeArea.h"
 
 #include <functional>
@@ -26,7 +27,11 @@ bool CheckTruckData(const std::filesystem::path& assetsDir, std::vector<std::str
     const std::size_t before = problems.size();
     Check(problems, [&] { TrashCatalog::Load(assetsDir / TrashCatalog::FileName); });
     Check(problems, [&] { MovementCoreConfig::Load(assetsDir / MovementCoreConfig::FileName); });
-    Check(problems, [&] { ModelControllerConfig::Load(assetsDir / ModelControllerConfig::FileName); });
+    Check(problems, [&] {
+        const ModelControllerConfig models = ModelControllerConfig::Load(assetsDir / ModelControllerConfig::FileName);
+        MovementCoreConfigAbstract::Load(assetsDir / models.MovementCoreConfig);
+    });
+    Check(problems, [&] { SciFiMovementCoreConfig::Load(assetsDir / SciFiMovementCoreConfig::FileName); });
     Check(problems, [&] { HomeAreaLayout::Load(assetsDir / HomeAreaLayout::FileName); });
     return problems.size() == before;
 }

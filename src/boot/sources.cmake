@@ -42,3 +42,7 @@ list(APPEND JH_GAME_SOURCES
 list(APPEND JH_GAME_SOURCES
   boot/PurchasesGlueInstaller.cpp
 )
+# The skin stands' view of the purchases.
+list(APPEND JH_GAME_SOURCES
+  boot/SkinShop.cpp
+)

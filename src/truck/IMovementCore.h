@@ -24,6 +24,8 @@ public:
     virtual float TargetRotationAngle() const = 0;  // degrees
     virtual MovementCoreAgent* CurrentAgent() const = 0;
     virtual void SetAgent(MovementCoreAgent& agent) = 0;
+    // Forgets the agent (its truck is going away); nothing moves until the next SetAgent.
+    virtual void ReleaseAgent() {}
     virtual void SetModifier(MovementCoreModifier modifier) = 0;
     virtual void DoMove() = 0;
     virtual void ForceMove(const engine::Vec3& position, const engine::Quat& rotation) = 0;

@@ -9,7 +9,20 @@ namespace game {
 ModelControllerConfig ModelControllerConfig::Read(ContentReader& reader) {
     ModelControllerConfig c;
     ContentNode root = reader.Root();
-    root.AllowOnly({"ModelForUpgrades"});
+    root.AllowOnly({"MovementCoreConfig", "ModelForUpgrades"});
+    if (root.Has("MovementCoreConfig")) {
+        ContentNode core = root.Field("MovementCoreConfig");
+        c.MovementCoreConfig = core.AsString(false);
+        // A name inside the assets folder: no absolute paths, no way up.
+        const std::filesystem::path p(c.MovementCoreConfig);
+        bool inside = !p.is_absolute() && !c.MovementCoreConfig.empty();
+        for (const auto& part : p)
+            if (part == "..") inside = false;
+        if (!inside) {
+            core.Problem("expected a file under the assets folder, like \"truck/movement.json\"");
+            c.MovementCoreConfig = ModelControllerConfig().MovementCoreConfig;
+        }
+    }
     std::int64_t previous = -1;
     for (ContentNode& item : root.Field("ModelForUpgrades").Items(1)) {
         item.AllowOnly({"UpgradesAmount", "ModelReference"});

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace game {
@@ -16,6 +17,8 @@ struct ModelForUpgrade {
 
 struct ModelControllerConfig {
     static constexpr const char* FileName = "truck/models.json";  // under the assets folder
+    // The movement config every truck uses (a file under the assets folder; its "Core" picks the core).
+    std::string MovementCoreConfig = "truck/movement.json";
     std::vector<ModelForUpgrade> ModelForUpgrades;
 
     // At least one entry, amounts ascending, models known to the model builder; each problem is

@@ -29,7 +29,7 @@ public:
     MovementCoreAgent* CurrentAgent() const override { return _agent; }
     void SetAgent(MovementCoreAgent& agent) override;
     // The wrecked truck's agent is going away: nothing moves until the next SetAgent.
-    void ReleaseAgent() { _agent = nullptr; }
+    void ReleaseAgent() override { _agent = nullptr; }
     void SetModifier(MovementCoreModifier modifier) override { _modifier = std::move(modifier); }
     void DoMove() override;
     void ForceMove(const engine::Vec3& position, const engine::Quat& rotation) override;

@@ -5,7 +5,8 @@ namespace game {
 MovementCoreConfig MovementCoreConfig::Read(ContentReader& reader) {
     MovementCoreConfig c;
     ContentNode root = reader.Root();
-    root.AllowOnly({"MaxMovementSpeed", "MaxRotationSpeed", "AccelerationRate", "BrakingRate", "MinAngleDrift",
+    // "Core" names this core when the file is read as a model's movement config.
+    root.AllowOnly({"Core", "MaxMovementSpeed", "MaxRotationSpeed", "AccelerationRate", "BrakingRate", "MinAngleDrift",
                     "MinDriftSpeed", "DriftBrakingRate"});
     auto read = [&](const char* key, float& field, float max) {
         if (root.Has(key)) field = root.Field(key).AsFloat(0.0f, max);

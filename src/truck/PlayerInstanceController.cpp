@@ -43,8 +43,10 @@ void PlayerInstanceController::InitTruckModules() {
     _collector->SetCharacteristicsManager(*_characteristics);
     _collector->NotEnoughStorageForCollect.Subscribe(this, &PlayerInstanceController::CollectorOnNotEnoughStorage);
 
-    _movementCore = std::make_unique<MovementCore>(*s.movementConfig, *s.input, s.camera);
-    _movementCore->SetCharacteristicsManager(*_characteristics);
+    if (s.movementCore) _movementCore = s.movementCore->CreateMovementCore(*s.input, s.camera, *_collector);
+    else _movementCore = std::make_unique<MovementCore>(*s.movementConfig, *s.input, s.camera);
+    if (auto* upgradeable = dynamic_cast<UpgradeableTruckModule*>(_movementCore.get()))
+        upgradeable->SetCharacteristicsManager(*_characteristics);
 
     _health = std::make_unique<HealthController>();
     _health->HealthChanged.Subscribe([this](const HealthChangedEventArgs& e) {

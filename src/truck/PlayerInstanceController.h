@@ -13,6 +13,7 @@
 #include "truck/HealthController.h"
 #include "truck/IPlayerQuest.h"
 #include "truck/MovementCore.h"
+#include "truck/MovementCoreConfigAbstract.h"
 #include "truck/TrashCollector.h"
 #include "truck/TrashStorage.h"
 #include "truck/TruckModelController.h"
@@ -45,6 +46,9 @@ public:
         const IPlayerInputService* input = nullptr;
         const TruckUpgradesData* truckUpgradesData = nullptr;
         MovementCoreConfig* movementConfig = nullptr;  // shared; its maximum speed follows upgrades
+        // The movement config the models config names; when set it picks the core (else the arcade
+        // core over movementConfig).
+        MovementCoreConfigAbstract* movementCore = nullptr;
         const engine::Transform* camera = nullptr;     // may be null (joystick read in world axes)
         IVibrationService* vibration = nullptr;        // optional
         const TrashCatalog* catalog = nullptr;         // to restore the unsold load; optional
@@ -60,10 +64,12 @@ public:
 
     Zorbel* Instance() const { return _instance; }
     HealthController& GetHealthController() { return *_health; }
-    MovementCore& GetMovementCore() { return *_movementCore; }
+    IMovementCore& GetMovementCore() { return *_movementCore; }
     TrashStorage& GetTrashStorage() { return *_storage; }
     TrashCollector& GetTrashCollector() { return *_collector; }
     TruckModelController& ModelController() { return *_modelController; }
+    // The pool the truck's models come from (skin stands borrow copies from it too).
+    ITruckModelPool& ModelPool() { return *_modelPool; }
     IPlayerResourceService& PlayerResourceService() { return *_services.playerResourceService; }
     IExperienceService& ExperienceService() { return *_services.experienceService; }
     TruckCharacteristicsManager& TruckCharacteristicManager() { return *_characteristics; }
@@ -99,7 +105,7 @@ private:
     std::unique_ptr<TruckCharacteristicsManager> _characteristics;
     std::unique_ptr<TrashStorage> _storage;
     std::unique_ptr<TrashCollector> _collector;
-    std::unique_ptr<MovementCore> _movementCore;
+    std::unique_ptr<IMovementCore> _movementCore;
     std::unique_ptr<HealthController> _health;
     Zorbel* _instance = nullptr;
     CompositeSpawner* _lastVisitedSpawner = nullptr;

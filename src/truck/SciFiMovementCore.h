@@ -27,7 +27,7 @@ public:
     float TargetRotationAngle() const override { return 0; }
     MovementCoreAgent* CurrentAgent() const override { return _agent; }
     void SetAgent(MovementCoreAgent& agent) override;
-    void ReleaseAgent() { _agent = nullptr; }
+    void ReleaseAgent() override { _agent = nullptr; }
     void SetModifier(MovementCoreModifier) override {}
     void DoMove() override;
     void ForceMove(const engine::Vec3& position, const engine::Quat& rotation) override;

@@ -8,6 +8,8 @@ list(APPEND JH_GAME_SOURCES
 )
 list(APPEND JH_GAME_SOURCES
   truck/MovementCoreConfig.cpp
+  truck/MovementCoreConfigAbstract.cpp
+  truck/SciFiMovementCoreConfig.cpp
   truck/MovementCore.cpp
   truck/MovementCoreAgent.cpp
   truck/HealthController.cpp

@@ -276,13 +276,17 @@ void DebugPanel::ResetTutor() {
 void DebugPanel::BaseView() {
     if (!_camera) return;
     _camera->SwitchCameraMode(CameraController::Mode::Default);
-    if (_player) _player->GetMovementCore().SetRotationMethod(MovementCore::RotationMethod::Default);
+    // The hover core always glides along the stick; only the arcade core has rotation methods.
+    if (auto* core = _player ? dynamic_cast<MovementCore*>(&_player->GetMovementCore()) : nullptr)
+        core->SetRotationMethod(MovementCore::RotationMethod::Default);
 }
 
 void DebugPanel::ThirdPersonView() {
     if (!_camera) return;
     _camera->SwitchCameraMode(CameraController::Mode::ThirdPerson);
-    if (_player) _player->GetMovementCore().SetRotationMethod(MovementCore::RotationMethod::ThirdPerson);
+    // The hover core always glides along the stick; only the arcade core has rotation methods.
+    if (auto* core = _player ? dynamic_cast<MovementCore*>(&_player->GetMovementCore()) : nullptr)
+        core->SetRotationMethod(MovementCore::RotationMethod::ThirdPerson);
 }
 
 void DebugPanel::OnDelayedDrag(engine::Vec2 delta) {

@@ -39,7 +39,8 @@ public:
     static constexpr const char* DefaultLayout = "world/world.json";
     // Built under objects of the default layout, each from its own file: the port's container yard
     // and the volcano's glow.
-    static constexpr const char* Attachments[] = {"world/port_yard.json", "world/volcano.json"};
+    static constexpr const char* Attachments[] = {"world/port_yard.json", "world/volcano.json", "world/skin_stands.json",
+                                                   "world/trees.json"};
 
     LocationInstaller();
     ~LocationInstaller() override;

@@ -5,8 +5,11 @@
 #include "world/ContainerPosition.h"
 #include "world/Crane.h"
 #include "world/CranesController.h"
+#include "world/TreeAnimationSetup.h"
 #include "world/VolcanoEruptionController.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/assets/ParticleFields.h"
+#include "engine/render/ParticleSystem.h"
 #include "world/WorldRefs.h"
 
 #include <algorithm>
@@ -68,6 +71,40 @@ void RegisterPortComponents(engine::ComponentRegistry& r) {
         if (share < 0 || share > 1) f.Problem("colorShare", "expected 0..1");
         if (emission < 0 || emission > 1) f.Problem("emission", "expected 0..1");
         v.SetGlow(std::clamp(share, 0.0f, 1.0f), std::clamp(emission, 0.0f, 1.0f));
+    });
+    r.Register<TreeAnimationSetup>("TreeAnimationSetup", [](TreeAnimationSetup& t, FieldReader& f) {
+        TreeAnimationSetup::Settings s;
+        s.Decor = ObjectList(f, t.gameObject(), "decor");
+        auto names = [&f](const char* key, std::vector<std::string>& out) {
+            const nlohmann::json* list = f.Raw(key);
+            if (!list) return;
+            if (!list->is_array()) {
+                f.Problem(key, "expected a list of names");
+                return;
+            }
+            out.clear();
+            for (const auto& n : *list)
+                if (n.is_string()) out.push_back(n.get<std::string>());
+                else f.Problem(key, "expected names as strings");
+        };
+        names("namePrefixes", s.NamePrefixes);
+        names("crownNames", s.CrownNames);
+        s.OffsetEulerAngles = f.Vector3("offsetEulerAngles", s.OffsetEulerAngles);
+        s.Duration = Positive(f, "duration", s.Duration);
+        // The burst's fields right here: an effect object in the world would draw on the world's
+        // randomness when it wakes, and decor must not change what a seed plays out.
+        if (const nlohmann::json* leaves = f.Raw("leaves")) {
+            if (!leaves->is_object()) {
+                f.Problem("leaves", "expected the fields of a particle effect");
+            } else {
+                std::vector<std::string> problems;
+                engine::FieldReader fields(leaves, f.Where() + ".leaves", {}, problems);
+                engine::ReadParticleSettings(s.Leaves, fields);
+                fields.Finish();
+                for (const std::string& p : problems) f.Problem("leaves", p);
+            }
+        }
+        t.Configure(std::move(s));
     });
     r.Register<CranesController>("CranesController", [](CranesController& c, FieldReader& f) {
         engine::GameObject& self = c.gameObject();

@@ -19,6 +19,7 @@
 #include "world/LocationGatesController.h"
 #include "world/LocationInstaller.h"
 #include "world/PortComponents.h"
+#include "world/SkinStandComponents.h"
 #include "world/WorldRefs.h"
 #include "world/WorldShape.h"
 #include "world/LookComponents.h"
@@ -65,6 +66,7 @@ void ReadLocation(GameLocation& l, FieldReader& f) {
 
 void RegisterWorldComponents(engine::ComponentRegistry& r) {
     RegisterPortComponents(r);
+    RegisterSkinStandComponents(r);
     r.Register<WorldShape>("WorldShape", [](WorldShape& s, FieldReader& f) {
         std::string name = f.String("primitive", "Box");
         auto primitive = WorldShape::ParsePrimitive(name);

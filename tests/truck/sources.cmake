@@ -6,4 +6,5 @@ jh_test_suite(jh_tests_truck LIBS jh_game SOURCES
   truck/TruckModelTest.cpp
   truck/TruckEffectsTest.cpp
   truck/SpawnerCleanerTest.cpp
+  truck/MovementCoreChoiceTest.cpp
 )
