@@ -26,6 +26,7 @@ public:
     void Awake() override;
     void OnBecameVisible() override;
     void OnBecameInvisible() override;
+    bool ReceivesVisibility() const override { return true; }
     void OnCollisionEnter(const engine::Collision&) override { FallLeaves(); }
     void OnCollisionExit(const engine::Collision&) override {}
 

@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Presentation.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "world/TreeAnimationController.h"
@@ -17,6 +18,8 @@ bool StartsWithAny(const std::string& name, const std::vector<std::string>& pref
 }  // namespace
 
 void TreeAnimationSetup::Start() {
+    // Swaying and leaves exist only to be seen: a headless world keeps its trees still and pays nothing.
+    if (!engine::IsPresented(GetWorld())) return;
     for (engine::GameObject* decor : _settings.Decor) {
         if (!decor) continue;
         for (engine::Transform* child : decor->transform().Children()) {

@@ -1,5 +1,6 @@
 #include "engine/base/Log.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Presentation.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/physics/BoxCollider.h"
@@ -54,7 +55,8 @@ struct TreeRig {
     engine::GameObject& cameraObject = world.CreateObject("Camera");
     const engine::Color leafGreen{0.1f, 0.4f, 0.1f, 1};
 
-    TreeRig() {
+    explicit TreeRig(bool presented = true) {
+        if (presented) world.OwnSystem(std::make_unique<engine::Presentation>());
         tree.transform().SetPosition({0, 0, 20});
         trunk.transform().SetLocalPosition({0, 2, 0});
         trunk.AddComponent<engine::MeshRenderer>(engine::PrimitiveType::Cylinder);
@@ -71,6 +73,12 @@ struct TreeRig {
     void Look(bool atTree) { cameraObject.transform().SetRotation(engine::QuatFromEuler({0, atTree ? 0.0f : 180.0f, 0})); }
     void Frames(int n) { world.RunFrames(n, 1.0 / 60.0); }
 };
+
+TEST(TreeAnimation, AHeadlessWorldGetsNoTreeAnimation) {
+    TreeRig rig(false);
+    rig.Frames(2);
+    EXPECT_EQ(rig.trunk.GetComponent<TreeAnimationController>(), nullptr);
+}
 
 TEST(TreeAnimation, SwaysOnlyOnScreenAndSnapsBackWhenItLeavesIt) {
     TreeRig rig;
