@@ -48,10 +48,15 @@
 #include "app/WindowRun.h"
 #endif
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <iterator>
 #include <fstream>
 #include <sstream>
 
@@ -93,6 +98,81 @@ std::vector<std::string> ContentProblems(const std::filesystem::path& assets) {
     return problems;
 }
 
+namespace {
+// A 64-bit hash of everything the content check reads, and of the program doing the check: a start
+// with the same bytes (same paths, sizes, times and contents) and the same build passed before.
+std::uint64_t ContentCheckKey(const std::filesystem::path& assets) {
+    namespace fs = std::filesystem;
+    std::uint64_t h = 0x9E3779B97F4A7C15ull;
+    auto mix = [&h](const void* data, std::size_t n) {
+        auto* p = static_cast<const unsigned char*>(data);
+        std::size_t i = 0;
+        for (; i + 8 <= n; i += 8) {
+            std::uint64_t w;
+            std::memcpy(&w, p + i, 8);
+            h = (h ^ (w * 0xFF51AFD7ED558CCDull)) * 0xC4CEB9FE1A85EC53ull;
+            h ^= h >> 29;
+        }
+        for (; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
+        h = (h ^ n) * 0x100000001B3ull;
+    };
+    auto mixFile = [&mix](const fs::path& file) {
+        std::error_code ec;
+        const auto size = fs::file_size(file, ec);
+        const auto time = fs::last_write_time(file, ec).time_since_epoch().count();
+        const std::string name = file.generic_string();
+        mix(name.data(), name.size());
+        mix(&size, sizeof size);
+        mix(&time, sizeof time);
+    };
+    const std::string version = JH_VERSION;
+    mix(version.data(), version.size());
+    std::error_code ec;
+    if (auto exe = fs::read_symlink("/proc/self/exe", ec); !ec) mixFile(exe);
+    std::vector<fs::path> files;
+    for (fs::recursive_directory_iterator it(assets, ec), end; !ec && it != end; it.increment(ec))
+        if (it->is_regular_file()) files.push_back(it->path());
+    if (ec) return 0;
+    std::sort(files.begin(), files.end());
+    std::string bytes;
+    for (const auto& f : files) {
+        mixFile(f);
+        std::ifstream in(f, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        mix(bytes.data(), bytes.size());
+    }
+    return h;
+}
+
+std::string ContentCheckRecord(std::uint64_t key) { return fmt::format("content clean {:016x}\n", key); }
+}  // namespace
+
+std::vector<std::string> StartContentProblems(const std::filesystem::path& assets, const std::filesystem::path& cacheDir) {
+    const std::uint64_t key = cacheDir.empty() ? 0 : ContentCheckKey(assets);
+    const std::filesystem::path record = cacheDir / "content-check";
+    if (key) {
+        std::ifstream in(record, std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (text == ContentCheckRecord(key)) return {};
+    }
+    std::vector<std::string> problems = ContentProblems(assets);
+    if (problems.empty() && key) {
+        // Written aside and renamed, so a torn write leaves no record that matches.
+        std::error_code ec;
+        std::filesystem::create_directories(cacheDir, ec);
+        std::filesystem::path tmp = record;
+        tmp += ".tmp";
+        {
+            std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+            out << ContentCheckRecord(key);
+            out.close();
+            if (out) std::filesystem::rename(tmp, record, ec);
+        }
+        std::filesystem::remove(tmp, ec);
+    }
+    return problems;
+}
+
 int CheckData(const std::filesystem::path& assets) {
     const std::vector<std::string> problems = ContentProblems(assets);
     for (auto& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
@@ -124,7 +204,8 @@ int Application::Run() {
     if (_options.checkData) return CheckData(AssetsDir());
     // Broken content would start a game that never reaches its scene, or plays on a stand-in
     // table: refuse it at once, with the lines --check-data prints.
-    if (const std::vector<std::string> problems = ContentProblems(AssetsDir()); !problems.empty()) {
+    if (const std::vector<std::string> problems = StartContentProblems(AssetsDir(), _dataDir / "cache");
+        !problems.empty()) {
         for (const auto& p : problems) std::fprintf(stderr, "junkhauler: %s\n", p.c_str());
         std::fprintf(stderr, "junkhauler: %zu problem(s) in the authored content in %s; run --check-data after fixing them\n",
                      problems.size(), AssetsDir().c_str());

@@ -1,5 +1,7 @@
 #include "boot/GameBootstrap.h"
 
+#include "engine/physics/NavMesh.h"
+
 #include "audio/SoundPlayer.h"
 #include "boot/BootComponents.h"
 #include "core/utils/ContentReader.h"
@@ -81,6 +83,9 @@ bool GameBootstrap::Start(engine::World& world, const BootOptions& options) {
     engine::AudioSystem& audio = engine::AudioSystem::Of(world);
     // Clips synthesised once are kept by recipe for later runs (an in-memory save keeps none).
     if (!options.dataDir.empty()) audio.SetClipCache(options.dataDir / "cache" / "audio");
+    // Baked navigation likewise, by geometry: a location opened before bakes no mesh again.
+    if (!options.dataDir.empty())
+        world.OwnSystem(std::make_unique<engine::NavMeshCachePlace>(engine::NavMeshCachePlace{options.dataDir / "cache" / "navmesh"}));
     audio.LoadClips(options.assetsDir / "audio");
     // Before any truck or trash is built: their effects take their settings from the presets.
     for (const std::string& p : engine::ParticlePresets::Of(world).Load(options.assetsDir / engine::ParticlePresets::FileName))

@@ -80,11 +80,20 @@ PY
     "ui/dialog_config.json|truncate|ui/dialog_config.json"
     "ui/hud/hud.json|d['colour'] = 1|ui/hud/hud.json: .*unknown key \"colour\""
   )
+  # A clean start records its content check; every broken copy below starts with that record in
+  # place and keeps the file's time, so only what the file holds tells the start to check again.
+  rm -rf "$dir/assets" "$dir/warm"
+  cp -a "$assets" "$dir/assets"
+  JH_ASSETS="$dir/assets" timeout 60 "$exe" --headless --seconds 5 --data-dir "$dir/warm" >/dev/null 2>"$dir/err" \
+    || fail "a start with clean content: $(tail -3 "$dir/err")"
+  [[ -s "$dir/warm/cache/content-check" ]] || fail "a clean start recorded no content check"
   for c in "${cases[@]}"; do
     IFS='|' read -r file change want <<<"$c"
     rm -rf "$dir/assets" "$dir/c"
-    cp -r "$assets" "$dir/assets"
+    cp -a "$assets" "$dir/assets"
     if [[ "$change" == truncate ]]; then truncate_half "$file"; else edit "$file" "$change"; fi
+    touch -r "$assets/$file" "$dir/assets/$file"
+    mkdir -p "$dir/c/cache" && cp "$dir/warm/cache/content-check" "$dir/c/cache/"
     JH_ASSETS="$dir/assets" "$exe" --check-data >/dev/null 2>"$dir/check"; rc=$?
     [[ $rc -eq 1 ]] && grep -q "$want" "$dir/check" || fail "--check-data on $file ($change): rc=$rc $(head -3 "$dir/check")"
     JH_ASSETS="$dir/assets" timeout 60 "$exe" --headless --seconds 5 --data-dir "$dir/c" >/dev/null 2>"$dir/err"; rc=$?

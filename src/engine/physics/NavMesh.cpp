@@ -19,6 +19,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 
@@ -26,7 +27,8 @@ namespace engine {
 
 namespace {
 constexpr std::uint32_t kCacheMagic = 0x4A484E4D;  // "JHNM"
-constexpr std::uint32_t kCacheVersion = 1;
+constexpr std::uint32_t kCacheVersion = 2;
+constexpr std::size_t kRecentBakes = 8;
 constexpr unsigned short kWalkFlag = 1;
 
 std::uint64_t Fnv(std::uint64_t h, const void* data, std::size_t n) {
@@ -194,28 +196,41 @@ NavBakeResult NavMesh::Bake() {
     h = Fnv(h, g.walkable.data(), g.walkable.size());
     _hash = h;
 
+    std::filesystem::path dir = _cacheDir;
+    if (dir.empty())
+        if (auto* place = _world.GetSystem<NavMeshCachePlace>()) dir = place->directory;
     std::filesystem::path file;
     unsigned char* data = nullptr;
     int size = 0;
     NavBakeResult result = NavBakeResult::Baked;
-    if (!_cacheDir.empty()) {
-        file = _cacheDir / fmt::format("navmesh-{:016x}.bin", h);
+    auto take = [&](const unsigned char* bytes, std::size_t n) {
+        data = static_cast<unsigned char*>(dtAlloc(int(n), DT_ALLOC_PERM));
+        std::memcpy(data, bytes, n);
+        size = int(n);
+    };
+    for (const auto& [hash, bytes] : _recent)
+        if (hash == h) {
+            take(bytes.data(), bytes.size());
+            result = NavBakeResult::LoadedFromCache;
+            break;
+        }
+    if (!data && !dir.empty()) {
+        file = dir / fmt::format("navmesh-{:016x}.bin", h);
         std::ifstream in(file, std::ios::binary);
         if (in) {
             std::uint32_t magic = 0, version = 0;
-            std::uint64_t hash = 0;
+            std::uint64_t hash = 0, sum = 0;
             std::int32_t n = 0;
             in.read(reinterpret_cast<char*>(&magic), 4).read(reinterpret_cast<char*>(&version), 4);
             in.read(reinterpret_cast<char*>(&hash), 8).read(reinterpret_cast<char*>(&n), 4);
+            in.read(reinterpret_cast<char*>(&sum), 8);
             if (in && magic == kCacheMagic && version == kCacheVersion && hash == h && n > 0 && n < (1 << 28)) {
-                data = static_cast<unsigned char*>(dtAlloc(n, DT_ALLOC_PERM));
-                in.read(reinterpret_cast<char*>(data), n);
-                if (in) {
-                    size = n;
+                std::vector<unsigned char> bytes(std::size_t(n) + 1);
+                in.read(reinterpret_cast<char*>(bytes.data()), n + 1);
+                // Exactly n bytes, and the ones written: a cut or damaged file is baked again.
+                if (in.gcount() == n && Fnv(1469598103934665603ull, bytes.data(), std::size_t(n)) == sum) {
+                    take(bytes.data(), std::size_t(n));
                     result = NavBakeResult::LoadedFromCache;
-                } else {
-                    dtFree(data);
-                    data = nullptr;
                 }
             }
             if (!data) Log::Warning("[NavMesh] Cached mesh {} is unreadable; baking again", file.string());
@@ -229,18 +244,27 @@ NavBakeResult NavMesh::Bake() {
         }
         if (!file.empty()) {
             std::error_code ec;
-            std::filesystem::create_directories(_cacheDir, ec);
+            std::filesystem::create_directories(dir, ec);
             std::filesystem::path tmp = file;
             tmp += ".tmp";
             std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
             std::int32_t n = size;
+            const std::uint64_t sum = Fnv(1469598103934665603ull, data, std::size_t(size));
             out.write(reinterpret_cast<const char*>(&kCacheMagic), 4).write(reinterpret_cast<const char*>(&kCacheVersion), 4);
             out.write(reinterpret_cast<const char*>(&h), 8).write(reinterpret_cast<const char*>(&n), 4);
+            out.write(reinterpret_cast<const char*>(&sum), 8);
             out.write(reinterpret_cast<const char*>(data), size);
             out.close();
             if (out) std::filesystem::rename(tmp, file, ec);
-            if (!out || ec) Log::Warning("[NavMesh] Could not write the cache file {}", file.string());
+            if (!out || ec) {
+                std::filesystem::remove(tmp, ec);
+                Log::Warning("[NavMesh] Could not write the cache file {}", file.string());
+            }
         }
+    }
+    if (std::none_of(_recent.begin(), _recent.end(), [h](const auto& r) { return r.first == h; })) {
+        if (_recent.size() >= kRecentBakes) _recent.erase(_recent.begin());
+        _recent.emplace_back(h, std::vector<unsigned char>(data, data + size));
     }
     _impl->mesh = dtAllocNavMesh();
     if (dtStatusFailed(_impl->mesh->init(data, size, DT_TILE_FREE_DATA))) {

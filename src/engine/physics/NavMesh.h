@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -32,6 +33,12 @@ struct NavMeshSettings {
 };
 
 enum class NavBakeResult { Baked = 0, LoadedFromCache = 1, Empty = 2 };
+
+// Where every NavMesh of a world keeps its baked meshes unless given its own directory: set as a
+// world system by the boot, so the mesh can be cached before anything asks for navigation.
+struct NavMeshCachePlace {
+    std::filesystem::path directory;
+};
 
 class NavMesh {
 public:
@@ -84,6 +91,8 @@ private:
     std::vector<NavMeshAgent*> _agents;
     std::vector<NavMeshObstacle*> _obstacles;
     std::uint64_t _hook = 0;
+    // The latest bakes by content hash, so going back to a geometry baked before costs no bake.
+    std::vector<std::pair<std::uint64_t, std::vector<unsigned char>>> _recent;
 };
 
 }  // namespace engine

@@ -168,3 +168,48 @@ TEST(NavMeshTest, SecondBakeOfTheSameSceneComesFromTheCacheAndChangesRebake) {
     lines.Collect(w);
     EXPECT_GT(lines.lines.size(), 12u);
 }
+
+TEST(NavMeshTest, BakesAreKeptInMemoryAndInTheWorldsCachePlaceAndADamagedPayloadIsBakedAgain) {
+    auto dir = TempDir("place");
+    std::vector<Vec3> path;
+    {
+        World w;
+        Arena(w);
+        NavMesh& nav = NavMesh::Of(w);
+        EXPECT_EQ(nav.Bake(), NavBakeResult::Baked);
+        // The same geometry again, with no cache on disk: the bake kept in memory.
+        EXPECT_EQ(nav.Bake(), NavBakeResult::LoadedFromCache);
+        ASSERT_TRUE(nav.CalculatePath({0, 0, -8}, {0, 0, 8}, path));
+    }
+    {
+        World w;
+        w.OwnSystem(std::make_unique<NavMeshCachePlace>(NavMeshCachePlace{dir}));
+        Arena(w);
+        EXPECT_EQ(NavMesh::Of(w).Bake(), NavBakeResult::Baked);
+    }
+    // One byte of the mesh flipped, the size unchanged: not loaded, baked again, the same paths.
+    std::filesystem::path file;
+    for (auto& f : std::filesystem::directory_iterator(dir)) file = f.path();
+    ASSERT_FALSE(file.empty());
+    {
+        std::fstream io(file, std::ios::binary | std::ios::in | std::ios::out);
+        io.seekg(std::streamoff(std::filesystem::file_size(file) / 2));
+        char c = 0;
+        io.read(&c, 1);
+        io.seekp(std::streamoff(std::filesystem::file_size(file) / 2));
+        c = char(c ^ 0x5A);
+        io.write(&c, 1);
+    }
+    for (NavBakeResult want : {NavBakeResult::Baked, NavBakeResult::LoadedFromCache}) {
+        World w;
+        w.OwnSystem(std::make_unique<NavMeshCachePlace>(NavMeshCachePlace{dir}));
+        Arena(w);
+        NavMesh& nav = NavMesh::Of(w);
+        EXPECT_EQ(nav.Bake(), want);
+        std::vector<Vec3> again;
+        ASSERT_TRUE(nav.CalculatePath({0, 0, -8}, {0, 0, 8}, again));
+        ASSERT_EQ(again.size(), path.size());
+        for (std::size_t i = 0; i < path.size(); ++i) EXPECT_EQ(again[i], path[i]);
+    }
+    std::filesystem::remove_all(dir);
+}
