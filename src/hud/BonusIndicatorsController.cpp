@@ -52,14 +52,18 @@ BoostIndicator* BonusIndicatorsController::TakeFree() {
 void BonusIndicatorsController::LateUpdate() { Arrange(); }
 
 void BonusIndicatorsController::Arrange() {
-    // Shown indicators stack down from the top in sibling order (the newest last).
-    int row = 0;
+    // Shown indicators in sibling order (the newest last): a column down from the top, or a row
+    // centred on the panel.
+    std::vector<engine::RectTransform*> shown;
     for (engine::Transform* child : transform().Children()) {
         auto* indicator = child->gameObject().GetComponent<BoostIndicator>();
         if (!indicator || indicator->IsFree()) continue;
-        if (auto* rect = child->gameObject().GetComponent<engine::RectTransform>())
-            rect->SetAnchoredPosition({0, -_step * static_cast<float>(row)});
-        ++row;
+        if (auto* rect = child->gameObject().GetComponent<engine::RectTransform>()) shown.push_back(rect);
+    }
+    const float first = _horizontal ? -0.5f * _step * static_cast<float>(shown.size() > 0 ? shown.size() - 1 : 0) : 0.0f;
+    for (std::size_t row = 0; row < shown.size(); ++row) {
+        const float offset = _step * static_cast<float>(row);
+        shown[row]->SetAnchoredPosition(_horizontal ? engine::Vec2{first + offset, 0} : engine::Vec2{0, -offset});
     }
 }
 

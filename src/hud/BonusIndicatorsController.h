@@ -24,6 +24,8 @@ public:
     // Authored: the icon of each boost (the atlas has no picture per purchase) and the stacking step.
     void SetIcons(std::map<PurchaseId, std::string> icons) { _icons = std::move(icons); }
     void SetStep(float step) { _step = step; }
+    // A row centred on the panel instead of a column down from its top.
+    void SetHorizontal(bool horizontal) { _horizontal = horizontal; }
     void SetTemplate(ViewFactory factory) { _template = std::move(factory); }
     void Initialize(PurchaseHandler& handler, PremPurchaseController* purchases);
 
@@ -40,6 +42,7 @@ private:
 
     std::map<PurchaseId, std::string> _icons;
     float _step = 96.0f;  // canvas units between indicators
+    bool _horizontal = false;
     ViewFactory _template;
     PurchaseHandler* _handler = nullptr;
     std::vector<BoostIndicator*> _pool;

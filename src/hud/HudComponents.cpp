@@ -176,6 +176,7 @@ void RegisterHudComponents(engine::ComponentRegistry& r) {
         }
         c.SetIcons(std::move(icons));
         c.SetStep(f.Float("step", 96.0f));
+        c.SetHorizontal(f.Bool("horizontal", false));
     });
     r.Register<BoostIndicator>("BoostIndicator", [](BoostIndicator& i, FieldReader& f) {
         i.SetParts(f.ComponentRef<engine::Text>("timerText"), f.ComponentRef<engine::Image>("icon"));
