@@ -195,6 +195,18 @@ void AudioSystem::Spatialise(AudioVoice& v, const Vec3& position, float minDista
 }
 
 namespace {
+// Past the clip's end a looping voice wraps round and a one-shot stops; false once it stopped.
+bool WrapAtEnd(AudioVoice& v, int count) {
+    if (v.position < count) return true;
+    if (v.loop) {
+        v.position = std::fmod(v.position, static_cast<double>(count));
+        return true;
+    }
+    v.playing = false;
+    v.position = 0;
+    return false;
+}
+
 // Mixes one voice into `out` from its position on, moving the position as playback does.
 void MixVoice(AudioVoice& v, float gainNoPan, float* out, int frames, int channels, int outRate) {
     const auto& samples = v.clip->Samples();
@@ -205,14 +217,7 @@ void MixVoice(AudioVoice& v, float gainNoPan, float* out, int frames, int channe
     const float pan = v.pan * blend;
     const float left = gain * std::min(1.0f, 1.0f - pan), right = gain * std::min(1.0f, 1.0f + pan);
     for (int i = 0; i < frames; ++i) {
-        if (v.position >= count) {
-            if (v.loop) v.position = std::fmod(v.position, static_cast<double>(count));
-            else {
-                v.playing = false;
-                v.position = 0;
-                break;
-            }
-        }
+        if (!WrapAtEnd(v, count)) break;
         const int idx = static_cast<int>(v.position);
         const float frac = static_cast<float>(v.position - idx);
         const int next = idx + 1 < count ? idx + 1 : (v.loop ? 0 : idx);
@@ -232,14 +237,7 @@ void AdvanceVoice(AudioVoice& v, int frames, int outRate) {
     const int count = v.clip->SampleCount();
     const double step = static_cast<double>(v.pitch) * v.clip->SampleRate() / outRate;
     for (int i = 0; i < frames; ++i) {
-        if (v.position >= count) {
-            if (v.loop) v.position = std::fmod(v.position, static_cast<double>(count));
-            else {
-                v.playing = false;
-                v.position = 0;
-                return;
-            }
-        }
+        if (!WrapAtEnd(v, count)) return;
         v.position += step;
     }
 }
