@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -11,6 +12,14 @@
 namespace engine::window {
 
 namespace {
+// The pid the X server holding display `n` wrote into its lock file, or -1.
+pid_t LockOwner(int n) {
+    std::ifstream lock("/tmp/.X" + std::to_string(n) + "-lock");
+    long pid = -1;
+    if (!(lock >> pid)) return -1;
+    return static_cast<pid_t>(pid);
+}
+
 bool DisplayInUse(int n) {
     return std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n)) ||
            std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock");
@@ -48,13 +57,15 @@ bool VirtualDisplay::Start(std::string& error, int width, int height) {
                   static_cast<char*>(nullptr));
             _exit(127);
         }
-        // Wait for its socket; a server that exits at once lost a race for the number: try the next.
+        // Wait for its socket, and for the lock to name our server: when another run takes the same
+        // number at the same moment, its socket appears while ours is still on its way out, and
+        // using it would end with that run's server. A server that exits lost the race: try the next.
         bool up = false, died = false;
         for (int i = 0; i < 100 && !up && !died; ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
             int status = 0;
             if (waitpid(pid, &status, WNOHANG) == pid) died = true;
-            else up = std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n));
+            else up = std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n)) && LockOwner(n) == pid;
         }
         if (!up) {
             if (!died) {
