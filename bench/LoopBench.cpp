@@ -2,8 +2,8 @@
 // and an endless tween: prints the cost per object per frame.
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
-#include "engine/tweens/TransformTweens.h"
 #include "engine/scene/World.h"
+#include "engine/tweens/TransformTweens.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,13 +1,13 @@
 // Prints the cost of one fixed step with the truck body, 500 trigger volumes, 50 solid obstacles
 // and 25 crowd agents (physics and crowd separately, and per agent).
+#include "engine/base/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterBody.h"
-#include "engine/scene/GameObject.h"
-#include "engine/base/Log.h"
 #include "engine/physics/NavMesh.h"
 #include "engine/physics/NavMeshAgent.h"
 #include "engine/physics/NavMeshObstacle.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 
 #include <chrono>

@@ -1,10 +1,10 @@
 // Frame cost of the window backend with 2,000 mesh renderers under software GL (a private Xvfb):
 // prints the CPU time to build and submit the scene and the whole frame time, per frame.
-#include "engine/render/Camera.h"
-#include "engine/scene/GameObject.h"
 #include "engine/base/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderScene.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "window/GlRenderer.h"
 #include "window/VirtualDisplay.h"
@@ -28,8 +28,8 @@ void BuildScene(World& world, int count) {
     ground.transform().SetLocalScale({14, 1, 14});
     ground.AddComponent<MeshRenderer>(PrimitiveType::Plane, &scene.SharedMaterial("Grey"));
 
-    const PrimitiveType types[] = {PrimitiveType::Box, PrimitiveType::RoundedBox, PrimitiveType::Sphere,
-                                   PrimitiveType::Cylinder, PrimitiveType::Capsule, PrimitiveType::Cone};
+    const PrimitiveType types[] = {PrimitiveType::Box,      PrimitiveType::RoundedBox, PrimitiveType::Sphere,
+                                   PrimitiveType::Cylinder, PrimitiveType::Capsule,    PrimitiveType::Cone};
     int side = 50;
     for (int i = 0; i < count; ++i) {
         GameObject& o = world.CreateObject("Prop");

@@ -104,20 +104,20 @@ void CallCosts() {
     std::printf("  floor: map insert + MD5   %7.1f ns\n", floorSet);
     std::printf("  floor: map lookup + MD5   %7.1f ns\n", floorGet);
     std::printf("  SetLong                   %7.1f ns  = %.2fx floor   (goal <= 2x)\n", set, set / floorSet);
-    std::printf("  AppendLong                %7.1f ns  = %.2fx floor   (goal <= 2x; checks then rehashes: 2 MD5)\n",
-                append, append / floorSet);
+    std::printf("  AppendLong                %7.1f ns  = %.2fx floor   (goal <= 2x; checks then rehashes: 2 MD5)\n", append,
+                append / floorSet);
     std::printf("  GetLong                   %7.1f ns  = %.2fx floor   (goal <= 1.5x)\n", get, get / floorGet);
 }
 
 double RawUpserts(const fs::path& file, const std::vector<std::string>& keys, const std::vector<std::string>& hashes) {
     sqlite3* db = nullptr;
     sqlite3_open(file.c_str(), &db);
-    sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
-                     "CREATE TABLE IF NOT EXISTS HashedLong (PrefName TEXT PRIMARY KEY NOT NULL, Value INTEGER, Hash TEXT);",
+    sqlite3_exec(db,
+                 "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
+                 "CREATE TABLE IF NOT EXISTS HashedLong (PrefName TEXT PRIMARY KEY NOT NULL, Value INTEGER, Hash TEXT);",
                  nullptr, nullptr, nullptr);
     sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO HashedLong (PrefName, Value, Hash) VALUES (?, ?, ?);", -1, &st,
-                       nullptr);
+    sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO HashedLong (PrefName, Value, Hash) VALUES (?, ?, ?);", -1, &st, nullptr);
     auto t0 = Clock::now();
     sqlite3_exec(db, "BEGIN;", nullptr, nullptr, nullptr);
     for (std::size_t i = 0; i < keys.size(); ++i) {
@@ -153,8 +153,8 @@ void WriterThroughput() {
     }
     std::printf("Writer, %d changes until committed (best of %d):\n", Rows, Runs);
     std::printf("  raw SQLite upserts, one transaction   %8.0f rows/s  (%.1f ms)\n", Rows / raw, raw * 1e3);
-    std::printf("  store: SetLong x %d + flush      %8.0f rows/s  (%.1f ms) = %.0f%% of raw  (goal >= 50%%)\n", Rows,
-                Rows / ours, ours * 1e3, 100.0 * raw / ours);
+    std::printf("  store: SetLong x %d + flush      %8.0f rows/s  (%.1f ms) = %.0f%% of raw  (goal >= 50%%)\n", Rows, Rows / ours,
+                ours * 1e3, 100.0 * raw / ours);
 }
 
 void LoadTime() {
@@ -175,8 +175,7 @@ void LoadTime() {
         best = std::min(best, Seconds(Clock::now() - t0));
         g_sink = store.GetLong("Long.5");
     }
-    std::printf("Load of a save with 10000 records (4000 long, 3000 double, 2000 text, 1000 float): %.1f ms\n",
-                best * 1e3);
+    std::printf("Load of a save with 10000 records (4000 long, 3000 double, 2000 text, 1000 float): %.1f ms\n", best * 1e3);
 }
 
 struct Latency {
@@ -222,11 +221,9 @@ void LongestSetWhileWriting() {
     Latency setWarm = Measure(Ops, setCall);
     double seconds = Seconds(Clock::now() - start);
     store.Flush();
-    std::printf("Single calls while the writer is busy (2 x %d SetLong over %.2f s, a writer pass every 0.1 s):\n", Ops,
-                seconds);
+    std::printf("Single calls while the writer is busy (2 x %d SetLong over %.2f s, a writer pass every 0.1 s):\n", Ops, seconds);
     auto row = [](const char* name, const Latency& l) {
-        std::printf("  %-15s median %5.0f ns, 99.9%% %6.0f ns, longest %7.1f us\n", name, l.median, l.p999,
-                    l.longest / 1e3);
+        std::printf("  %-15s median %5.0f ns, 99.9%% %6.0f ns, longest %7.1f us\n", name, l.median, l.p999, l.longest / 1e3);
     };
     row("floor, cold", floorCold);
     row("SetLong, cold", setCold);

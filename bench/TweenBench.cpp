@@ -1,10 +1,10 @@
 // The tween tick alone: many running tweens (plain values, transform moves, sequences) per frame;
 // prints the cost per tween per frame.
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "engine/tweens/Sequence.h"
 #include "engine/tweens/TransformTweens.h"
 #include "engine/tweens/TweenManager.h"
-#include "engine/scene/World.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,8 +25,8 @@ void BM_TweenTickFloats(benchmark::State& state) {
     }
     for (auto _ : state) tweens.Tick(1.0f / 60, 1.0f / 60);
     benchmark::DoNotOptimize(values.data());
-    state.counters["per_tween"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * n, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_tween"] = benchmark::Counter(static_cast<double>(state.iterations()) * n,
+                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_TweenTickFloats)->Arg(10000);
 
@@ -44,8 +44,8 @@ void BM_TweenTickTransforms(benchmark::State& state) {
         }
     }
     for (auto _ : state) tweens.Tick(1.0f / 60, 1.0f / 60);
-    state.counters["per_tween"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * n, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_tween"] = benchmark::Counter(static_cast<double>(state.iterations()) * n,
+                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_TweenTickTransforms)->Arg(10000);
 

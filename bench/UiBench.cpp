@@ -1,16 +1,16 @@
 // UI canvas cost at 720 x 1280 with 200 widgets: layout pass, painting into the draw list and
 // hit testing (the CPU side of a frame; the window adds only the draw-list submission).
+#include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
-#include "engine/base/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
-#include "engine/scene/World.h"
 
 #include <benchmark/benchmark.h>
 

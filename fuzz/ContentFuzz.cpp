@@ -71,13 +71,12 @@ const std::vector<std::pair<std::string, Reader>>& Kinds() {
         {"truck/models.json", ThroughContentReader([](game::ContentReader& r) { game::ModelControllerConfig::Read(r); })},
         {"ui/dialog_config.json", ThroughContentReader([](game::ContentReader& r) { game::DialogConfig::Read(r); })},
         {"world/home_area.json", ThroughContentReader([](game::ContentReader& r) { game::HomeAreaLayout::Read(r); })},
-        {"world/spawners.json", ThroughContentReader([](game::ContentReader& r) { game::SpawnerConfigs::Read(r, RealCatalog()); })},
+        {"world/spawners.json",
+         ThroughContentReader([](game::ContentReader& r) { game::SpawnerConfigs::Read(r, RealCatalog()); })},
         {"physics/layers.json", [](std::string_view text, const std::string& name) { engine::PhysicsLayers::Parse(text, name); }},
         {"animators/", [](std::string_view text, const std::string& name) { engine::AnimatorController::Parse(text, name); }},
-        {"audio/",
-         [](std::string_view text, const std::string& name) {
-             engine::AudioClip::FromRecipe(name, nlohmann::json::parse(text));
-         }},
+        {"audio/", [](std::string_view text,
+                      const std::string& name) { engine::AudioClip::FromRecipe(name, nlohmann::json::parse(text)); }},
         {"catalog.json", ReadCatalog},
     };
     return kinds;

@@ -2,12 +2,12 @@
 // scene, anything else as a prefab), built with every component type of the game into a scratch
 // world and torn down again, as --check-data and the scene loader do with the real files.
 #include "boot/BootComponents.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/SceneDocument.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
-#include "engine/assets/SceneDocument.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 

@@ -18,8 +18,9 @@
 namespace {
 
 int Usage() {
-    std::fprintf(stderr, "usage: junkhauler-save SAVE.db [--tampered]\n"
-                         "  lists every record with its value and hash state; --tampered lists only broken ones\n");
+    std::fprintf(stderr,
+                 "usage: junkhauler-save SAVE.db [--tampered]\n"
+                 "  lists every record with its value and hash state; --tampered lists only broken ones\n");
     return 2;
 }
 
@@ -65,7 +66,8 @@ int main(int argc, char** argv) {
     if (sqlite3_prepare_v2(db, "SELECT PrefName, Value FROM PrefLong ORDER BY PrefName", -1, &st, nullptr) == SQLITE_OK) {
         while (sqlite3_step(st) == SQLITE_ROW)
             if (!onlyTampered)
-                std::printf("%-13s %-48s %-24s %s\n", "PrefLong", sqlite3_column_text(st, 0), sqlite3_column_text(st, 1), "(no hash)");
+                std::printf("%-13s %-48s %-24s %s\n", "PrefLong", sqlite3_column_text(st, 0), sqlite3_column_text(st, 1),
+                            "(no hash)");
     } else {
         std::fprintf(stderr, "PrefLong: %s\n", sqlite3_errmsg(db));
         failed = 1;

@@ -30,11 +30,13 @@ constexpr SentNames BuildSentNames() {
 }
 
 constexpr SentNames kSent = BuildSentNames();
-static_assert([] {
-    for (std::size_t s : kSent.size)
-        if (s > MaxName) return false;
-    return true;
-}(), "a metrics event name is longer than MaxName");
+static_assert(
+    [] {
+        for (std::size_t s : kSent.size)
+            if (s > MaxName) return false;
+        return true;
+    }(),
+    "a metrics event name is longer than MaxName");
 }  // namespace
 
 std::string_view ToString(MetricsEvent e) { return engine::EnumName(e); }

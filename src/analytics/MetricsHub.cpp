@@ -24,8 +24,9 @@ void MetricsHub::Initialize(const std::function<void()>& onInitializeAction) {
     }
     std::string key = _settings.AppKey;
     if (!platform::AnalyticsSettings::IsValidAppKey(key)) {
-        engine::Log::Warning("[MetricsHub] The analytics application key is not 32 lower-case hex digits; "
-                             "keeping events local");
+        engine::Log::Warning(
+            "[MetricsHub] The analytics application key is not 32 lower-case hex digits; "
+            "keeping events local");
         key.clear();
     }
     _client->SetServerUrl(_settings.Endpoint);

@@ -12,37 +12,37 @@
 #include "engine/ui/UiSystem.h"
 
 #include "analytics/MetricsHub.h"
+#include "autoplay/AutoplayPolicy.h"
 #include "autoplay/BonusAutoplay.h"
+#include "autoplay/ProgressionAutoplay.h"
+#include "autoplay/TutorialAutoplay.h"
 #include "boot/BonusDataCheck.h"
 #include "boot/EngineDataCheck.h"
+#include "boot/GameBootstrap.h"
+#include "boot/LocalizationDataCheck.h"
+#include "boot/TruckDataCheck.h"
+#include "boot/TutorialDataCheck.h"
 #include "boot/UiDataCheck.h"
+#include "boot/WorldDataCheck.h"
 #include "bots/BotsAutoplay.h"
 #include "bots/BotsDataCheck.h"
-#include "boot/LocalizationDataCheck.h"
-#include "uikit/DialogType.h"
-#include "uikit/IDialogController.h"
-#include "boot/GameBootstrap.h"
 #include "economy/EconomyDataCheck.h"
 #include "engine/base/Log.h"
 #include "engine/base/Preferences.h"
 #include "engine/scene/SceneManager.h"
-#include "autoplay/AutoplayPolicy.h"
+#include "engine/scene/World.h"
 #include "monetization/MonetizationAutoplay.h"
 #include "monetization/MonetizationComponents.h"
+#include "platform/AnalyticsSettings.h"
+#include "platform/LocalAnalyticsClient.h"
 #include "tasks/GameTasksContainer.h"
 #include "tasks/TasksAutoplay.h"
 #include "truck/PlayerInstanceController.h"
 #include "ui/ResetProgressDialog.h"
-#include "boot/TruckDataCheck.h"
+#include "uikit/DialogType.h"
+#include "uikit/IDialogController.h"
 #include "world/ExchangerInteractiveObject.h"
-#include "autoplay/ProgressionAutoplay.h"
-#include "autoplay/TutorialAutoplay.h"
-#include "boot/TutorialDataCheck.h"
 #include "world/StartPlace.h"
-#include "boot/WorldDataCheck.h"
-#include "engine/scene/World.h"
-#include "platform/AnalyticsSettings.h"
-#include "platform/LocalAnalyticsClient.h"
 
 #ifdef JH_HAS_WINDOW
 #include "app/WindowRun.h"
@@ -56,8 +56,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <iterator>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #ifndef JH_VERSION
@@ -204,8 +204,7 @@ int Application::Run() {
     if (_options.checkData) return CheckData(AssetsDir());
     // Broken content would start a game that never reaches its scene, or plays on a stand-in
     // table: refuse it at once, with the lines --check-data prints.
-    if (const std::vector<std::string> problems = StartContentProblems(AssetsDir(), _dataDir / "cache");
-        !problems.empty()) {
+    if (const std::vector<std::string> problems = StartContentProblems(AssetsDir(), _dataDir / "cache"); !problems.empty()) {
         for (const auto& p : problems) std::fprintf(stderr, "junkhauler: %s\n", p.c_str());
         std::fprintf(stderr, "junkhauler: %zu problem(s) in the authored content in %s; run --check-data after fixing them\n",
                      problems.size(), AssetsDir().c_str());
@@ -251,8 +250,10 @@ int Application::Run() {
     int code = _options.headless ? RunHeadless() : RunWindowed();
     Shutdown();
     if (_unwritten > 0) {
-        std::fprintf(stderr, "junkhauler: %zu changes could not be written to the save in %s (is the disk full?); the latest "
-                     "progress of this session is lost\n", _unwritten, _dataDir.c_str());
+        std::fprintf(stderr,
+                     "junkhauler: %zu changes could not be written to the save in %s (is the disk full?); the latest "
+                     "progress of this session is lost\n",
+                     _unwritten, _dataDir.c_str());
         if (code == 0) code = 1;
     }
     return code;
@@ -444,9 +445,12 @@ void Application::PrintAutoplaySummary() {
     if (_botsAutoplay) extra += " | bots: " + _botsAutoplay->Summary();
     if (_moneyAutoplay) extra += " | " + _moneyAutoplay->Summary();
     if (_tutorialAutoplay) extra += " | " + _tutorialAutoplay->Summary();
-    if (_progression) std::printf("autoplay: %s%s\n", _progression->Summary().c_str(), extra.c_str());
-    else if (_autoplay) std::printf("autoplay: %s%s\n", _autoplay->Summary().c_str(), extra.c_str());
-    else std::printf("autoplay: the game scene with the player's truck was never reached\n");
+    if (_progression)
+        std::printf("autoplay: %s%s\n", _progression->Summary().c_str(), extra.c_str());
+    else if (_autoplay)
+        std::printf("autoplay: %s%s\n", _autoplay->Summary().c_str(), extra.c_str());
+    else
+        std::printf("autoplay: the game scene with the player's truck was never reached\n");
     std::fflush(stdout);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Application: owns the world and the run, picks the window or the headless loop, ends cleanly.
 #include "app/CommandLine.h"
-#include "engine/time/Clock.h"
 #include "engine/base/Math.h"
+#include "engine/time/Clock.h"
 
 #include <memory>
 #include <optional>
@@ -22,7 +22,7 @@ class ProgressionAutoplay;
 class BonusAutoplay;
 class BotsAutoplay;
 class GameBootstrap;
-}
+}  // namespace game
 namespace platform {
 class LocalAnalyticsClient;
 }
@@ -73,17 +73,17 @@ private:
     std::unique_ptr<RunReplayer> _replayer;
     std::unique_ptr<BalanceReport> _report;
     std::unique_ptr<WorldBench> _bench;  // --bench-world
-    double _reportStart = 0;  // game time when the report began
+    double _reportStart = 0;             // game time when the report began
 
     std::unique_ptr<platform::LocalAnalyticsClient> _analytics;
     std::unique_ptr<game::AutoplayPolicy> _autoplay;
     std::unique_ptr<game::ProgressionAutoplay> _progression;
     std::unique_ptr<game::BonusAutoplay> _bonusAutoplay;  // on top of the progression driver
     std::unique_ptr<game::BotsAutoplay> _botsAutoplay;
-    std::unique_ptr<game::TutorialAutoplay> _tutorialAutoplay;  // follows the tutorial's hints
-    std::unique_ptr<game::TasksAutoplay> _tasksAutoplay;  // takes waiting task rewards
+    std::unique_ptr<game::TutorialAutoplay> _tutorialAutoplay;   // follows the tutorial's hints
+    std::unique_ptr<game::TasksAutoplay> _tasksAutoplay;         // takes waiting task rewards
     std::unique_ptr<game::MonetizationAutoplay> _moneyAutoplay;  // takes boosts now and then
-    std::unique_ptr<game::GameBootstrap> _boot;  // destroyed after the world
+    std::unique_ptr<game::GameBootstrap> _boot;                  // destroyed after the world
     std::unique_ptr<engine::World> _world;
     bool _shutDown = false;
     std::size_t _unwritten = 0;  // changes the save could not take at the end (full disk)

@@ -24,14 +24,15 @@ bool IsProgress(MetricsEvent e) {
         case MetricsEvent::LOCATION_OPEN:
         case MetricsEvent::SPAWNER_OPEN:
         case MetricsEvent::SPAWNER_UPGRADE:
-        case MetricsEvent::SHOP_PURCHASED: return true;
-        default: return false;
+        case MetricsEvent::SHOP_PURCHASED:
+            return true;
+        default:
+            return false;
     }
 }
 }  // namespace
 
-BalanceReport::BalanceReport(game::IPlayerResourceService& resources, game::IExperienceService& experience,
-                             std::uint64_t seed)
+BalanceReport::BalanceReport(game::IPlayerResourceService& resources, game::IExperienceService& experience, std::uint64_t seed)
     : _resources(resources), _experience(experience), _seed(seed) {
     _current.minute = 1;
     // Events carry lifetime totals; spent = received − balance.
@@ -39,8 +40,8 @@ BalanceReport::BalanceReport(game::IPlayerResourceService& resources, game::IExp
     _lastMoneySpent = _lastMoneyReceived - _resources.GetResourceAmount(GameResourcesType::MONEY);
     _appended = _resources.ResourceAppended.Subscribe([this](game::ResourceAmountChangedEventArgs e) { OnAppended(e); });
     _spent = _resources.ResourceSpent.Subscribe([this](game::ResourceAmountChangedEventArgs e) { OnSpent(e); });
-    _sent = game::MetricsHub::Instance().Sent.Subscribe(
-        [this](MetricsEvent e, const game::MetricsProperties& p) { OnEvent(e, p); });
+    _sent =
+        game::MetricsHub::Instance().Sent.Subscribe([this](MetricsEvent e, const game::MetricsProperties& p) { OnEvent(e, p); });
 }
 
 BalanceReport::~BalanceReport() {

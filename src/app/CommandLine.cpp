@@ -17,7 +17,9 @@ namespace app {
 namespace {
 
 // Thrown by a value check; CLI11 turns it into a parse error carrying our one-line message.
-CLI::ValidationError Refused(const std::string& message) { return CLI::ValidationError(message, CLI::ExitCodes::ValidationError); }
+CLI::ValidationError Refused(const std::string& message) {
+    return CLI::ValidationError(message, CLI::ExitCodes::ValidationError);
+}
 
 // Plain decimal only: no sign unless negatives are allowed, no hex, exponent, "inf" or "nan".
 bool PlainWhole(const std::string& v, long long& out) {
@@ -51,7 +53,8 @@ public:
     Definitions(CLI::App& cli, Options& o) : _cli(cli), _o(o) {}
 
     void Flag(const std::string& name, bool Options::*field, const std::string& help) {
-        _cli.add_flag_callback(name, [o = &_o, field] { o->*field = true; }, help);
+        _cli.add_flag_callback(
+            name, [o = &_o, field] { o->*field = true; }, help);
     }
     // A whole number in [min, max].
     void Whole(const std::string& name, const std::string& what, long long min, long long max,
@@ -59,8 +62,8 @@ public:
         Valued(name, "N", help, [=, o = &_o](const std::string& v) {
             long long n = 0;
             if (!PlainWhole(v, n) || n < min || n > max)
-                throw Refused(name + " needs " + what + " (" + std::to_string(min) + " to " + std::to_string(max) +
-                              "), got '" + v + "'");
+                throw Refused(name + " needs " + what + " (" + std::to_string(min) + " to " + std::to_string(max) + "), got '" +
+                              v + "'");
             set(*o, n);
         });
     }
@@ -69,8 +72,7 @@ public:
                 std::function<void(Options&, double)> set, const std::string& help) {
         Valued(name, "X", help, [=, o = &_o](const std::string& v) {
             double x = 0;
-            if (!PlainNumber(v, x) || x < min || x > max)
-                throw Refused(name + " needs " + what + ", got '" + v + "'");
+            if (!PlainNumber(v, x) || x < min || x > max) throw Refused(name + " needs " + what + ", got '" + v + "'");
             set(*o, x);
         });
     }
@@ -105,56 +107,79 @@ std::unique_ptr<CLI::App> Define(Options& o) {
     Definitions d(*cli, o);
     d.Flag("--version", &Options::version, "print the version and exit");
     d.Flag("--headless", &Options::headless, "run without a window (simulation, tests, benchmarks)");
-    d.Whole("--frames", "a whole number of frames", 0, 1'000'000'000'000LL,
-            [](Options& o, long long n) { o.frames = n; }, "stop after N frames");
-    d.Number("--seconds", "a number of seconds (0 or more)", 0, 1e12, [](Options& o, double s) { o.seconds = s; },
-             "stop after X seconds (game seconds headless, real seconds in a window)");
+    d.Whole(
+        "--frames", "a whole number of frames", 0, 1'000'000'000'000LL, [](Options& o, long long n) { o.frames = n; },
+        "stop after N frames");
+    d.Number(
+        "--seconds", "a number of seconds (0 or more)", 0, 1e12, [](Options& o, double s) { o.seconds = s; },
+        "stop after X seconds (game seconds headless, real seconds in a window)");
     d.Flag("--autoplay", &Options::autoplay, "let a simple policy drive the truck through the input service");
-    d.Whole("--seed", "a whole number", 0, 999'999'999'999'999'999LL,
-            [](Options& o, long long n) { o.seed = static_cast<std::uint64_t>(n), o.seedGiven = true; },
-            "seed of the game's randomness (default 1)");
-    d.Text("--data-dir", "DIR", [](Options& o, const std::string& v) { o.dataDir = v; },
-           "where the save, preferences, analytics and logs live (default $XDG_DATA_HOME/junkhauler or "
-           "~/.local/share/junkhauler)");
-    d.Text("--screenshot", "FILE", [](Options& o, const std::string& v) { o.screenshot = v; },
-           "render and write a PNG of the last frame (needs a window; use with --frames)");
+    d.Whole(
+        "--seed", "a whole number", 0, 999'999'999'999'999'999LL,
+        [](Options& o, long long n) { o.seed = static_cast<std::uint64_t>(n), o.seedGiven = true; },
+        "seed of the game's randomness (default 1)");
+    d.Text(
+        "--data-dir", "DIR", [](Options& o, const std::string& v) { o.dataDir = v; },
+        "where the save, preferences, analytics and logs live (default $XDG_DATA_HOME/junkhauler or "
+        "~/.local/share/junkhauler)");
+    d.Text(
+        "--screenshot", "FILE", [](Options& o, const std::string& v) { o.screenshot = v; },
+        "render and write a PNG of the last frame (needs a window; use with --frames)");
     d.Text("--window", "WxH", SetWindow, "window size in pixels (default 540x960)");
     d.Flag("--fullscreen", &Options::fullscreen, "open the window full screen");
-    d.Number("--time-scale", "a number from 0 to 100", 0, 100, [](Options& o, double s) { o.timeScale = s; },
-             "game speed multiplier (default 1)");
-    d.Whole("--asset-latency", "milliseconds", 0, 60000, [](Options& o, long long n) { o.assetLatencyMs = static_cast<int>(n); },
-            "simulated latency of asset downloads");
+    d.Number(
+        "--time-scale", "a number from 0 to 100", 0, 100, [](Options& o, double s) { o.timeScale = s; },
+        "game speed multiplier (default 1)");
+    d.Whole(
+        "--asset-latency", "milliseconds", 0, 60000, [](Options& o, long long n) { o.assetLatencyMs = static_cast<int>(n); },
+        "simulated latency of asset downloads");
     d.Flag("--check-data", &Options::checkData, "load every authored content file, report problems and exit");
     d.Flag("--verbose", &Options::verbose, "more log output");
-    d.Text("--record", "FILE", [](Options& o, const std::string& v) { o.record = v; },
-           "write every input of this run to FILE, to replay it later");
-    d.Text("--replay", "FILE", [](Options& o, const std::string& v) { o.replay = v; },
-           "play a recorded run again (into an empty --data-dir, or a new temporary one)");
-    d.Text("--report", "FILE", [](Options& o, const std::string& v) { o.report = v; },
-           "headless autoplay: write a per-minute balance timeline to FILE (JSON)");
-    d.Text("--start-at", "PLACE", [](Options& o, const std::string& v) {
-        // The world's places; the world itself says so again if one is missing.
-        static const std::set<std::string> places{"POLYGON", "CANYON", "VOLCANO", "GLACIER", "CITY",
-                                                  "JUNGLE",  "BEACH",  "FOREST",  "PORT"};
-        if (!places.count(v))
-            throw Refused("--start-at needs a place: POLYGON, CANYON, VOLCANO, GLACIER, CITY, JUNGLE, BEACH, FOREST or PORT, got '" + v + "'");
-        o.startAt = v;
-    }, "developer aid: start the truck in PLACE, opened for the run");
-    d.Flag("--truck-visibility", &Options::truckVisibility, "in a window: sample frames and report how often the truck was visible");
+    d.Text(
+        "--record", "FILE", [](Options& o, const std::string& v) { o.record = v; },
+        "write every input of this run to FILE, to replay it later");
+    d.Text(
+        "--replay", "FILE", [](Options& o, const std::string& v) { o.replay = v; },
+        "play a recorded run again (into an empty --data-dir, or a new temporary one)");
+    d.Text(
+        "--report", "FILE", [](Options& o, const std::string& v) { o.report = v; },
+        "headless autoplay: write a per-minute balance timeline to FILE (JSON)");
+    d.Text(
+        "--start-at", "PLACE",
+        [](Options& o, const std::string& v) {
+            // The world's places; the world itself says so again if one is missing.
+            static const std::set<std::string> places{"POLYGON", "CANYON", "VOLCANO", "GLACIER", "CITY",
+                                                      "JUNGLE",  "BEACH",  "FOREST",  "PORT"};
+            if (!places.count(v))
+                throw Refused(
+                    "--start-at needs a place: POLYGON, CANYON, VOLCANO, GLACIER, CITY, JUNGLE, BEACH, FOREST or PORT, got '" +
+                    v + "'");
+            o.startAt = v;
+        },
+        "developer aid: start the truck in PLACE, opened for the run");
+    d.Flag("--truck-visibility", &Options::truckVisibility,
+           "in a window: sample frames and report how often the truck was visible");
     d.Flag("--bench-world", &Options::benchWorld,
            "benchmark: headless autoplay with every location open (default --seconds 120), printing frame times");
-    d.Text("--open-dialog", "TYPE", [](Options& o, const std::string& v) { o.openDialog = v; },
-           "open a dialog (a dialog type, e.g. PREM_SHOP) when the game scene starts");
-    d.Text("--ads", "MODE", [](Options& o, const std::string& v) {
-        if (v != "ok" && v != "none" && v != "fail" && v != "cancel")
-            throw Refused("--ads needs ok, none, fail or cancel, got '" + v + "'");
-        o.ads = v;
-    }, "test adverts: ok, none (no fill), fail (fail to show), cancel (closed early)");
-    d.Text("--consent", "MODE", [](Options& o, const std::string& v) {
-        if (v != "ask" && v != "accept" && v != "decline")
-            throw Refused("--consent needs ask, accept or decline, got '" + v + "'");
-        o.consent = v;
-    }, "privacy agreement: ask (window default), accept (headless default), decline");
+    d.Text(
+        "--open-dialog", "TYPE", [](Options& o, const std::string& v) { o.openDialog = v; },
+        "open a dialog (a dialog type, e.g. PREM_SHOP) when the game scene starts");
+    d.Text(
+        "--ads", "MODE",
+        [](Options& o, const std::string& v) {
+            if (v != "ok" && v != "none" && v != "fail" && v != "cancel")
+                throw Refused("--ads needs ok, none, fail or cancel, got '" + v + "'");
+            o.ads = v;
+        },
+        "test adverts: ok, none (no fill), fail (fail to show), cancel (closed early)");
+    d.Text(
+        "--consent", "MODE",
+        [](Options& o, const std::string& v) {
+            if (v != "ask" && v != "accept" && v != "decline")
+                throw Refused("--consent needs ask, accept or decline, got '" + v + "'");
+            o.consent = v;
+        },
+        "privacy agreement: ask (window default), accept (headless default), decline");
     return cli;
 }
 
@@ -195,8 +220,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         std::string name = a.substr(0, eq);
         const CLI::Option* option = cli->get_option_no_throw(name);
         if (!option) continue;  // reported as unknown below
-        if (option->get_type_name().empty()) r.error = name + " takes no value";  // flags have no placeholder
-        else if (eq + 1 == a.size()) r.error = name + " needs a value";
+        if (option->get_type_name().empty())
+            r.error = name + " takes no value";  // flags have no placeholder
+        else if (eq + 1 == a.size())
+            r.error = name + " needs a value";
         if (!r.error.empty()) return r;
     }
     // CLI11 takes the arguments last first.
@@ -225,13 +252,19 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         if (!r.options.frames && !r.options.seconds) r.options.seconds = 120.0;
     }
     const Options& o = r.options;
-    if (o.frames && o.seconds) r.error = "--frames and --seconds cannot be used together";
-    else if (!o.replay.empty() && !o.record.empty()) r.error = "--record and --replay cannot be used together";
+    if (o.frames && o.seconds)
+        r.error = "--frames and --seconds cannot be used together";
+    else if (!o.replay.empty() && !o.record.empty())
+        r.error = "--record and --replay cannot be used together";
     else if (!o.replay.empty() && (o.frames || o.seconds || o.autoplay || o.seedGiven))
-        r.error = "--replay plays the whole recording with its own seed and autoplay; drop --frames, --seconds, --seed and --autoplay";
-    else if (!o.report.empty() && !(o.headless && o.autoplay)) r.error = "--report needs --headless --autoplay";
-    else if (o.truckVisibility && o.headless) r.error = "--truck-visibility needs a window; drop --headless";
-    else if (o.headless) r.error = HeadlessConflict(o);
+        r.error =
+            "--replay plays the whole recording with its own seed and autoplay; drop --frames, --seconds, --seed and --autoplay";
+    else if (!o.report.empty() && !(o.headless && o.autoplay))
+        r.error = "--report needs --headless --autoplay";
+    else if (o.truckVisibility && o.headless)
+        r.error = "--truck-visibility needs a window; drop --headless";
+    else if (o.headless)
+        r.error = HeadlessConflict(o);
     return r;
 }
 

@@ -27,8 +27,8 @@ struct Options {
     double timeScale = 1.0;
     int assetLatencyMs = 0;
     bool verbose = false;
-    std::string ads;      // test adverts' outcome; empty: the preference
-    std::string consent;  // privacy agreement answer; empty: ask in a window, accept headless
+    std::string ads;               // test adverts' outcome; empty: the preference
+    std::string consent;           // privacy agreement answer; empty: ask in a window, accept headless
     std::filesystem::path record;  // --record: the input log to write
     std::filesystem::path replay;  // --replay: the input log to play
     std::filesystem::path report;  // --report: the balance timeline to write

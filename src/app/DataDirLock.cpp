@@ -15,7 +15,8 @@ DataDirLock::DataDirLock(std::filesystem::path dataDir) : _dir(std::move(dataDir
 DataDirLock::~DataDirLock() {
     if (_fd >= 0) {
         // The pid goes with the lock; the file stays, the next run locks it again.
-        if (ftruncate(_fd, 0) != 0) {}
+        if (ftruncate(_fd, 0) != 0) {
+        }
         flock(_fd, LOCK_UN);
         close(_fd);
     }
@@ -50,7 +51,8 @@ bool DataDirLock::Acquire() {
         return false;
     }
     std::string text = std::to_string(getpid()) + "\n";
-    if (ftruncate(_fd, 0) == 0 && pwrite(_fd, text.data(), text.size(), 0) < 0) {}
+    if (ftruncate(_fd, 0) == 0 && pwrite(_fd, text.data(), text.size(), 0) < 0) {
+    }
     return true;
 }
 

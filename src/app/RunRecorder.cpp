@@ -1,8 +1,8 @@
 #include "app/RunRecorder.h"
 
+#include "engine/scene/World.h"
 #include "engine/ui/InputSystem.h"
 #include "engine/ui/UiSystem.h"
-#include "engine/scene/World.h"
 
 namespace app {
 

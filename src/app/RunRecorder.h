@@ -2,8 +2,8 @@
 // RunRecorder: logs what the game reads from outside while it runs — every raw input the input
 // system is fed, each frame's delta, the UTC clock and the screen size — for a replay.
 #include "app/RunRecording.h"
-#include "engine/time/Clock.h"
 #include "engine/base/Event.h"
+#include "engine/time/Clock.h"
 
 #include <memory>
 

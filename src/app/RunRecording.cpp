@@ -19,10 +19,14 @@ json ToJson(const engine::InputEvent& e) {
     json a = json::array({static_cast<int>(e.kind)});
     switch (e.kind) {
         case K::KeyDown:
-        case K::KeyUp: a.push_back(e.key); break;
+        case K::KeyUp:
+            a.push_back(e.key);
+            break;
         case K::TouchDown:
         case K::TouchMove:
-        case K::TouchUp: a.push_back(e.finger); [[fallthrough]];
+        case K::TouchUp:
+            a.push_back(e.finger);
+            [[fallthrough]];
         case K::MouseDown:
         case K::MouseMove:
         case K::MouseUp:
@@ -30,9 +34,13 @@ json ToJson(const engine::InputEvent& e) {
             a.push_back(e.position.x);
             a.push_back(e.position.y);
             break;
-        case K::TouchCancel: a.push_back(e.finger); break;
+        case K::TouchCancel:
+            a.push_back(e.finger);
+            break;
         case K::Focus:
-        case K::Minimise: a.push_back(e.flag ? 1 : 0); break;
+        case K::Minimise:
+            a.push_back(e.flag ? 1 : 0);
+            break;
     }
     return a;
 }
@@ -41,26 +49,44 @@ engine::InputEvent InputFromJson(const json& a) {
     using K = engine::InputEventKind;
     if (!a.is_array() || a.empty() || !a[0].is_number_integer()) throw std::invalid_argument("an input is not [kind, ...]");
     int kind = a[0].get<int>();
-    if (kind < 0 || kind > static_cast<int>(K::Minimise)) throw std::invalid_argument("unknown input kind " + std::to_string(kind));
+    if (kind < 0 || kind > static_cast<int>(K::Minimise))
+        throw std::invalid_argument("unknown input kind " + std::to_string(kind));
     engine::InputEvent e;
     e.kind = static_cast<K>(kind);
     auto need = [&](std::size_t n) {
-        if (a.size() != n) throw std::invalid_argument("input kind " + std::to_string(kind) + " needs " + std::to_string(n - 1) + " values");
+        if (a.size() != n)
+            throw std::invalid_argument("input kind " + std::to_string(kind) + " needs " + std::to_string(n - 1) + " values");
     };
     auto num = [&](std::size_t i) { return a.at(i).get<float>(); };
     switch (e.kind) {
         case K::KeyDown:
-        case K::KeyUp: need(2); e.key = a[1].get<int>(); break;
+        case K::KeyUp:
+            need(2);
+            e.key = a[1].get<int>();
+            break;
         case K::TouchDown:
         case K::TouchMove:
-        case K::TouchUp: need(4); e.finger = a[1].get<int>(); e.position = {num(2), num(3)}; break;
+        case K::TouchUp:
+            need(4);
+            e.finger = a[1].get<int>();
+            e.position = {num(2), num(3)};
+            break;
         case K::MouseDown:
         case K::MouseMove:
         case K::MouseUp:
-        case K::MouseWheel: need(3); e.position = {num(1), num(2)}; break;
-        case K::TouchCancel: need(2); e.finger = a[1].get<int>(); break;
+        case K::MouseWheel:
+            need(3);
+            e.position = {num(1), num(2)};
+            break;
+        case K::TouchCancel:
+            need(2);
+            e.finger = a[1].get<int>();
+            break;
         case K::Focus:
-        case K::Minimise: need(2); e.flag = a[1].get<int>() != 0; break;
+        case K::Minimise:
+            need(2);
+            e.flag = a[1].get<int>() != 0;
+            break;
     }
     return e;
 }

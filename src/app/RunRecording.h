@@ -3,8 +3,8 @@
 // digest, seed, time scale, the save and the device settings as they were) and, per frame, the
 // frame's delta, the UTC clock and every raw input fed before it. One JSON object a line: the
 // header first, then one line a frame, so a cut-off file still replays up to where it ends.
-#include "engine/ui/InputEvent.h"
 #include "engine/base/Math.h"
+#include "engine/ui/InputEvent.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -23,15 +23,15 @@ struct RecordingHeader {
     std::uint64_t seed = 1;
     double timeScale = 1.0;
     bool autoplay = false;
-    engine::Vec2 screen{0, 0};      // pixels; 0 × 0 headless
-    long long startUtcMs = 0;       // the UTC clock at the first frame, ms since the epoch
+    engine::Vec2 screen{0, 0};        // pixels; 0 × 0 headless
+    long long startUtcMs = 0;         // the UTC clock at the first frame, ms since the epoch
     std::optional<std::string> save;  // the save database's bytes; none when there was no save
     std::string preferences;          // prefs.json as it was ("" when there was none)
 };
 
 struct RecordedFrame {
     double delta = 0;
-    long long utcOffsetMs = 0;  // the UTC clock during the frame, from startUtcMs
+    long long utcOffsetMs = 0;           // the UTC clock during the frame, from startUtcMs
     std::optional<engine::Vec2> screen;  // only when it changed
     std::vector<engine::InputEvent> inputs;
 

@@ -33,7 +33,8 @@ void TruckVisibilityProbe::Sample(long long frame, const engine::window::GlRende
     for (engine::MeshRenderer* r : truck->gameObject().GetComponentsInChildren<engine::MeshRenderer>()) {
         if (!r->IsActiveAndEnabled() || !r->GetMesh()) continue;
         engine::Bounds rb = r->WorldBounds();
-        if (!any) b = rb;
+        if (!any)
+            b = rb;
         else {
             b.Encapsulate(rb.min);
             b.Encapsulate(rb.max);

@@ -1,18 +1,18 @@
 #include "app/WindowRun.h"
 
+#include "app/TruckVisibilityProbe.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/render/Camera.h"
-#include "engine/time/FrameRateSettings.h"
 #include "engine/base/Log.h"
-#include "engine/ui/UiSystem.h"
-#include "engine/scene/World.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Presentation.h"
+#include "engine/scene/World.h"
+#include "engine/time/FrameRateSettings.h"
+#include "engine/ui/UiSystem.h"
+#include "window/GlRenderer.h"
 #include "window/SdlAudio.h"
 #include "window/SdlInput.h"
 #include "window/UiRenderer.h"
 #include "window/WindowBackend.h"
-#include "app/TruckVisibilityProbe.h"
-#include "window/GlRenderer.h"
 
 #include <chrono>
 #include <cstdio>
@@ -94,8 +94,10 @@ int WindowRun::Loop(const std::function<bool(long long, double)>& stop, const st
     }
     if (probe) std::printf("%s\n", probe->Summary().c_str());
     if (!_options.screenshot.empty()) {
-        if (_backend->Screenshot(_options.screenshot.string())) engine::Log::Info("[App] Screenshot written to {}", _options.screenshot.string());
-        else return 1;
+        if (_backend->Screenshot(_options.screenshot.string()))
+            engine::Log::Info("[App] Screenshot written to {}", _options.screenshot.string());
+        else
+            return 1;
     }
     return 0;
 }

@@ -115,16 +115,18 @@ std::string WorldBench::Report() const {
     for (game::Trash* t : _world.FindObjectsOfType<game::Trash>())
         if (t->IsActiveAndEnabled()) ++trash;
     std::string out;
-    out += fmt::format("bench-world: world: level {}, gates opened {}, truck bots {}, trash bots {}, bosses {}, trash shown {}, "
-                       "objects {}\n",
-                       _level, _gatesOpened, _world.FindObjectsOfType<game::TruckBot>().size(),
-                       _world.FindObjectsOfType<game::TrashBotBehaviour>().size(),
-                       _world.FindObjectsOfType<game::SciFiBoss>().size(), trash, _world.ObjectCount());
+    out += fmt::format(
+        "bench-world: world: level {}, gates opened {}, truck bots {}, trash bots {}, bosses {}, trash shown {}, "
+        "objects {}\n",
+        _level, _gatesOpened, _world.FindObjectsOfType<game::TruckBot>().size(),
+        _world.FindObjectsOfType<game::TrashBotBehaviour>().size(), _world.FindObjectsOfType<game::SciFiBoss>().size(), trash,
+        _world.ObjectCount());
     out += fmt::format("bench-world: {} frames, {:.1f} game s in {:.2f} s: real-time factor {:.1f}x\n", _frameMs.size(),
                        _gameSeconds, wall, wall > 0 ? _gameSeconds / wall : 0.0);
-    out += fmt::format("bench-world: ms per frame: median {:.3f}, p99 {:.3f}, max {:.3f}; start-up to the game scene {:.0f} ms; "
-                       "peak memory {:.1f} MB\n",
-                       Percentile(_frameMs, 0.5), Percentile(_frameMs, 0.99), Percentile(_frameMs, 1.0), _startupMs, PeakRssMb());
+    out += fmt::format(
+        "bench-world: ms per frame: median {:.3f}, p99 {:.3f}, max {:.3f}; start-up to the game scene {:.0f} ms; "
+        "peak memory {:.1f} MB\n",
+        Percentile(_frameMs, 0.5), Percentile(_frameMs, 0.99), Percentile(_frameMs, 1.0), _startupMs, PeakRssMb());
     const double total = static_cast<double>(_profiler.Total());
     std::string shares;
     for (int g = 0; g < engine::FrameProfiler::Groups; ++g) {
@@ -149,8 +151,9 @@ std::string WorldBench::Report() const {
         }
     std::string tailShares;
     for (std::size_t g = 0; g < tailNs.size(); ++g)
-        tailShares += fmt::format("{}{} {:.1f}%", tailShares.empty() ? "" : ", ", engine::ToString(static_cast<engine::ProfileGroup>(g)),
-                                  tailTotal > 0 ? 100.0 * tailNs[g] / tailTotal : 0.0);
+        tailShares +=
+            fmt::format("{}{} {:.1f}%", tailShares.empty() ? "" : ", ", engine::ToString(static_cast<engine::ProfileGroup>(g)),
+                        tailTotal > 0 ? 100.0 * tailNs[g] / tailTotal : 0.0);
     out += fmt::format("bench-world: the slowest {} frames: {}\n", tail, tailShares);
     return out;
 }

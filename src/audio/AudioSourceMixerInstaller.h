@@ -1,8 +1,8 @@
 #pragma once
 // AudioSourceMixerInstaller: routes the audio source beside it to the mixer's "Effects" group once
 // the audio controller is known, then removes itself.
-#include "engine/scene/Component.h"
 #include "engine/base/Event.h"
+#include "engine/scene/Component.h"
 
 #include <cstdint>
 

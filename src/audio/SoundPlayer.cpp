@@ -1,10 +1,10 @@
 #include "audio/SoundPlayer.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/base/NamedEnum.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/scene/GameObject.h"
 #include "engine/base/Log.h"
+#include "engine/base/NamedEnum.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 
 #include <stdexcept>

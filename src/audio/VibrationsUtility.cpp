@@ -7,9 +7,8 @@ namespace game {
 
 VibrationsUtility::VibrationsUtility(engine::Preferences& preferences, platform::IHaptics& haptics)
     : _preferences(preferences), _haptics(haptics) {
-    bool active = _preferences.HasKey(VibrationActivityPref)
-                      ? PreferenceExtensions::GetBool(_preferences, VibrationActivityPref)
-                      : true;
+    bool active =
+        _preferences.HasKey(VibrationActivityPref) ? PreferenceExtensions::GetBool(_preferences, VibrationActivityPref) : true;
     SetIsVibrationsActive(active);
 }
 

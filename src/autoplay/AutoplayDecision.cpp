@@ -9,8 +9,7 @@ AutoplayAction DecideAutoplay(const AutoplaySight& sight) {
     if (sight.ChosenTrash) {
         engine::Vec3 d = *sight.ChosenTrash - sight.TruckPosition;
         d.y = 0;
-        return glm::length(d) < sight.CollectRadius * sight.ReachFraction ? AutoplayAction::Hold
-                                                                          : AutoplayAction::DriveToTrash;
+        return glm::length(d) < sight.CollectRadius * sight.ReachFraction ? AutoplayAction::Hold : AutoplayAction::DriveToTrash;
     }
     return sight.PiecesCount > 0 ? AutoplayAction::DriveToExchanger : AutoplayAction::Hold;
 }

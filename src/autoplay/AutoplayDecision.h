@@ -13,9 +13,9 @@ namespace game {
 struct AutoplaySight {
     bool TruckReady = false;  // a truck that is neither missing nor wrecked
     engine::Vec3 TruckPosition{};
-    int PiecesCount = 0;                         // pieces in the storage
-    std::optional<engine::Vec3> ExploreTarget;   // a place to see while the truck is empty
-    std::optional<engine::Vec3> ChosenTrash;     // the piece to collect next
+    int PiecesCount = 0;                        // pieces in the storage
+    std::optional<engine::Vec3> ExploreTarget;  // a place to see while the truck is empty
+    std::optional<engine::Vec3> ChosenTrash;    // the piece to collect next
     float CollectRadius = 0;
     float ReachFraction = 1;  // within CollectRadius x this the truck holds still for the piece
 };

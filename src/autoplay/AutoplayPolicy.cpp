@@ -55,11 +55,20 @@ void AutoplayPolicy::Step() {
     sight.ReachFraction = 0.6f;
     if (Trash* nearest = NearestTrash(sight.TruckPosition)) sight.ChosenTrash = nearest->Transform().Position();
     switch (DecideAutoplay(sight)) {
-        case AutoplayAction::Release: _input.SetJoystick({0, 0}, false); break;
-        case AutoplayAction::Hold: _input.SetJoystick({0, 0}, true); break;
-        case AutoplayAction::Explore: break;  // this driver knows no places to explore
-        case AutoplayAction::DriveToTrash: Steer(*sight.ChosenTrash, true); break;
-        case AutoplayAction::DriveToExchanger: Steer(_exchanger, false); break;
+        case AutoplayAction::Release:
+            _input.SetJoystick({0, 0}, false);
+            break;
+        case AutoplayAction::Hold:
+            _input.SetJoystick({0, 0}, true);
+            break;
+        case AutoplayAction::Explore:
+            break;  // this driver knows no places to explore
+        case AutoplayAction::DriveToTrash:
+            Steer(*sight.ChosenTrash, true);
+            break;
+        case AutoplayAction::DriveToExchanger:
+            Steer(_exchanger, false);
+            break;
     }
 }
 
@@ -86,8 +95,7 @@ Trash* AutoplayPolicy::NearestTrash(engine::Vec3 pos) const {
 std::string AutoplayPolicy::Summary() const {
     return fmt::format("money={} experience={} level={} collected={} sold={}",
                        static_cast<long long>(_player.PlayerResourceService().GetResourceAmount(GameResourcesType::MONEY)),
-                       _experienceGained,
-                       _player.ExperienceService().CurrentLevel(), _piecesCollected, _loadsSold);
+                       _experienceGained, _player.ExperienceService().CurrentLevel(), _piecesCollected, _loadsSold);
 }
 
 }  // namespace game

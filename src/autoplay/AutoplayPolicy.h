@@ -2,10 +2,10 @@
 // AutoplayPolicy: a small driver for --autoplay and scenario tests: steers the player's truck
 // through the same joystick slots a player uses: to the nearest collectable trash, to the
 // exchanger when full or when nothing is left, and out of places where it got stuck.
-#include "truck/UnstickSteering.h"
 #include "engine/base/Event.h"
-#include "engine/ui/InputSystem.h"
 #include "engine/base/Math.h"
+#include "engine/ui/InputSystem.h"
+#include "truck/UnstickSteering.h"
 
 #include <cstdint>
 #include <string>
@@ -47,7 +47,7 @@ private:
     int _piecesCollected = 0;
     int _loadsSold = 0;
     long long _experienceGained = 0;  // base experience of the pieces collected
-    UnstickSteering _unstick{1.0};  // backs off sideways for a second when stuck
+    UnstickSteering _unstick{1.0};    // backs off sideways for a second when stuck
 };
 
 }  // namespace game

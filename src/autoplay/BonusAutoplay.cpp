@@ -1,5 +1,6 @@
 #include "autoplay/BonusAutoplay.h"
 
+#include "autoplay/ProgressionAutoplay.h"
 #include "bonuses/BonusSpawner.h"
 #include "bonuses/BonusSpawnersController.h"
 #include "bonuses/BonusesInstaller.h"
@@ -12,14 +13,13 @@
 #include "bonuses/NpcQuestBonusWaitingForExecuteState.h"
 #include "bonuses/QuestBuilder.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/InputSystem.h"
 #include "engine/scene/World.h"
+#include "engine/ui/InputSystem.h"
 #include "trash/Trash.h"
 #include "truck/PlayerInstanceController.h"
 #include "truck/TrashCollector.h"
 #include "truck/Zorbel.h"
 #include "ui/CollectingBonusDialog.h"
-#include "autoplay/ProgressionAutoplay.h"
 
 #include <fmt/format.h>
 #include <glm/glm.hpp>
@@ -102,7 +102,8 @@ bool BonusAutoplay::PursueQuest(engine::Vec3 truck, float freeVolume) {
             return WorkOn(*held->InternalBonus(), truck, freeVolume);
         return false;
     }
-    if (waiting && !_player.HasActiveQuest()) return Chase(waiting->GetCharacter(), waiting->GetCharacter()->Transform().Position(), false);
+    if (waiting && !_player.HasActiveQuest())
+        return Chase(waiting->GetCharacter(), waiting->GetCharacter()->Transform().Position(), false);
     return false;
 }
 

@@ -1,24 +1,24 @@
 #include "autoplay/ProgressionAutoplay.h"
 
 #include "autoplay/AutoplayDecision.h"
+#include "autoplay/AutoplayPolicy.h"
 #include "autoplay/AutoplaySteering.h"
-#include "uikit/Dialog.h"
 #include "economy/GameResourcesType.h"
 #include "economy/TruckUpgradesData.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "trash/Trash.h"
-#include "autoplay/AutoplayPolicy.h"
 #include "truck/PlayerInstanceController.h"
 #include "truck/TrashCollector.h"
 #include "truck/Zorbel.h"
 #include "ui/GetBoostDialog.h"
 #include "ui/TruckUpgradeItemModel.h"
+#include "uikit/Dialog.h"
 #include "world/ExchangerInteractiveObject.h"
 #include "world/GameLocation.h"
-#include "world/LocationInstaller.h"
 #include "world/LocationController.h"
 #include "world/LocationGatesController.h"
+#include "world/LocationInstaller.h"
 
 #include <fmt/format.h>
 
@@ -37,8 +37,10 @@ bool IsUseful(TruckCharacteristicType t) {
         case TruckCharacteristicType::MAX_SPEED:
         case TruckCharacteristicType::COLLECTING_PER_SECOND:
         case TruckCharacteristicType::COLLECTING_RADIUS_MULTIPLIER:
-        case TruckCharacteristicType::COUNT_OF_PARALLEL_COLLECTING: return true;
-        default: return false;
+        case TruckCharacteristicType::COUNT_OF_PARALLEL_COLLECTING:
+            return true;
+        default:
+            return false;
     }
 }
 constexpr float GateApproach = 7.0f;  // metres either side of a gate
@@ -124,12 +126,17 @@ bool ProgressionAutoplay::NextWaypoint(engine::Vec3 from, engine::Vec3 to, engin
             if (!Passable(*gate)) continue;
             engine::Vec3 g = gate->transform().Position();
             // A gate sits on the edge between two cells: the one on either side of it.
-            Cell a{static_cast<int>(std::floor(g.x / CellSize + 0.5f - 0.01f)), static_cast<int>(std::floor(g.z / CellSize + 0.5f - 0.01f))};
-            Cell b{static_cast<int>(std::floor(g.x / CellSize + 0.5f + 0.01f)), static_cast<int>(std::floor(g.z / CellSize + 0.5f + 0.01f))};
+            Cell a{static_cast<int>(std::floor(g.x / CellSize + 0.5f - 0.01f)),
+                   static_cast<int>(std::floor(g.z / CellSize + 0.5f - 0.01f))};
+            Cell b{static_cast<int>(std::floor(g.x / CellSize + 0.5f + 0.01f)),
+                   static_cast<int>(std::floor(g.z / CellSize + 0.5f + 0.01f))};
             Cell other;
-            if (a == c) other = b;
-            else if (b == c) other = a;
-            else continue;
+            if (a == c)
+                other = b;
+            else if (b == c)
+                other = a;
+            else
+                continue;
             if (other == c || seen.count({other.x, other.z})) continue;
             seen[{other.x, other.z}] = {depth + 1, firstGate ? firstGate : gate};
             open.push_back(other);
@@ -188,7 +195,7 @@ void ProgressionAutoplay::Drive(engine::Vec3 target, bool slowNear) {
         engine::Vec3 side = pos - g;
         side.y = 0;
         engine::Vec3 normal = std::abs(gate->transform().Forward().z) > 0.5f ? engine::Vec3(0, 0, side.z > 0 ? 1.f : -1.f)
-                                                                           : engine::Vec3(side.x > 0 ? 1.f : -1.f, 0, 0);
+                                                                             : engine::Vec3(side.x > 0 ? 1.f : -1.f, 0, 0);
         engine::Vec3 outside = g + normal * GateRetreat;
         outside.y = pos.y;
         if (_armedGate != gate) {
@@ -237,8 +244,10 @@ void ProgressionAutoplay::Step() {
             if ((d->Type() == DialogType::LEVEL_UP || d->Type() == DialogType::NEW_TRUCK) && !d->IsClosed()) d->Close();
         // So does an offered boost (else every later dialog queues behind it): every other one is taken.
         if (auto* offer = _world.FindObjectOfType<GetBoostDialog>(); offer && !offer->IsClosed()) {
-            if (_boostOffersAnswered++ % 2 == 0) offer->Take();
-            else offer->Close();
+            if (_boostOffersAnswered++ % 2 == 0)
+                offer->Take();
+            else
+                offer->Close();
         }
         if (!_upgradeGate || _upgradeGate()) TryBuyUpgrade();
     }
@@ -258,11 +267,21 @@ void ProgressionAutoplay::Step() {
         if (_target) sight.ChosenTrash = _target->transform().Position();
     }
     switch (DecideAutoplay(sight)) {
-        case AutoplayAction::Release: _input.SetJoystick({0, 0}, false); break;
-        case AutoplayAction::Hold: _input.SetJoystick({0, 0}, true); break;
-        case AutoplayAction::Explore: Drive(*sight.ExploreTarget, false); break;
-        case AutoplayAction::DriveToTrash: Drive(*sight.ChosenTrash, true); break;
-        case AutoplayAction::DriveToExchanger: Drive(_exchanger, false); break;
+        case AutoplayAction::Release:
+            _input.SetJoystick({0, 0}, false);
+            break;
+        case AutoplayAction::Hold:
+            _input.SetJoystick({0, 0}, true);
+            break;
+        case AutoplayAction::Explore:
+            Drive(*sight.ExploreTarget, false);
+            break;
+        case AutoplayAction::DriveToTrash:
+            Drive(*sight.ChosenTrash, true);
+            break;
+        case AutoplayAction::DriveToExchanger:
+            Drive(_exchanger, false);
+            break;
     }
 }
 
@@ -299,8 +318,8 @@ std::string ProgressionAutoplay::Summary() const {
     double minutes = (_world.GetTime().time - _startTime) / 60.0;
     double earned = _moneyEarned + _player.PlayerResourceService().GetResourceAmount(GameResourcesType::MONEY);
     return fmt::format("{} | progression: level={} locations opened={} ({}) upgrades bought={} money/min={:.1f}",
-                       _base->Summary(), _player.ExperienceService().CurrentLevel(), opened.size(), names,
-                       _upgradesBought, minutes > 0 ? earned / minutes : 0.0);
+                       _base->Summary(), _player.ExperienceService().CurrentLevel(), opened.size(), names, _upgradesBought,
+                       minutes > 0 ? earned / minutes : 0.0);
 }
 
 }  // namespace game

@@ -2,10 +2,10 @@
 // ProgressionAutoplay: --autoplay across the whole world: the base policy's collecting and selling,
 // routed through the gates between locations, plus buying the cheapest useful upgrade when it is
 // affordable and driving into every newly opened location; keeps a progression summary.
-#include "truck/UnstickSteering.h"
 #include "engine/base/Event.h"
-#include "engine/ui/InputSystem.h"
 #include "engine/base/Math.h"
+#include "engine/ui/InputSystem.h"
+#include "truck/UnstickSteering.h"
 #include "world/LocationType.h"
 
 #include <functional>

@@ -133,9 +133,9 @@ std::string TutorialAutoplay::Summary() const {
         }
     if (!waiting.empty()) summary += fmt::format(" waiting at {}", fmt::join(waiting, ", "));
     const CharacterRequest* hint = _launcher && _launcher->Characters() ? _launcher->Characters()->CurrentRequest() : nullptr;
-    if (hint) summary += fmt::format(" hint={}", hint->TextKey);
-    else if (_launcher && _launcher->Characters() && _launcher->Characters()->QueuedRequests() > 0)
-    {
+    if (hint)
+        summary += fmt::format(" hint={}", hint->TextKey);
+    else if (_launcher && _launcher->Characters() && _launcher->Characters()->QueuedRequests() > 0) {
         summary += fmt::format(" hints queued={}", _launcher->Characters()->QueuedRequests());
         for (Dialog* d : _world.FindObjectsOfType<Dialog>())
             if (!d->IsClosed()) summary += fmt::format(" behind {}", DialogTypeName(d->Type()));

@@ -8,11 +8,11 @@
 #include "bonuses/NpcQuest.h"
 #include "bonuses/TornadoBonus.h"
 #include "core/utils/ColliderEventsHandler.h"
-#include "engine/ui/Button.h"
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/scene/GameObject.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
 #include <optional>
@@ -37,8 +37,10 @@ std::vector<GameObject*> ObjectList(FieldReader& f, const std::string& name) {
         GameObject* o = nullptr;
         if (item.is_object() && item.contains("ref") && item["ref"].is_string() && f.Lookup())
             o = f.Lookup()(item["ref"].get<std::string>());
-        if (!o) f.Problem(name + "[" + std::to_string(i) + "]", "expected {\"ref\": \"<object path>\"} of this document");
-        else out.push_back(o);
+        if (!o)
+            f.Problem(name + "[" + std::to_string(i) + "]", "expected {\"ref\": \"<object path>\"} of this document");
+        else
+            out.push_back(o);
     }
     return out;
 }
@@ -48,7 +50,6 @@ void ReadSlots(DefaultBonus& b, FieldReader& f) {
     if (slots.empty()) f.Problem("slots", "a bonus needs at least one slot");
     for (GameObject* o : slots) b.AddSlot(o->transform());
 }
-
 
 CharacterDisplayRequest ReadLine(FieldReader& f, const std::string& prefix) {
     CharacterDisplayRequest line;
@@ -88,8 +89,10 @@ void RegisterBonusComponents(engine::ComponentRegistry& r) {
     r.Register<Character>("Character", [](Character& c, FieldReader& f) {
         std::string id = f.String("id");
         auto parsed = ParseCharacterId(id);
-        if (!parsed || *parsed == CharacterId::None) f.Problem("id", "unknown character '" + id + "'");
-        else c.SetId(*parsed);
+        if (!parsed || *parsed == CharacterId::None)
+            f.Problem("id", "unknown character '" + id + "'");
+        else
+            c.SetId(*parsed);
         c.SetIconForPointer(f.String("iconForPointer"));
         c.SetExclamationSign(f.Object("exclamationSign"));
         c.SetColliderHandler(f.ComponentRef<ColliderEventsHandler>("trigger"));

@@ -21,8 +21,10 @@ std::vector<const TrashModelPair*> ReadPairs(const ContentNode& node, const Tras
     std::vector<const TrashModelPair*> out;
     for (const ContentNode& item : node.Items(1)) {
         std::string name = item.AsString(false);
-        if (const TrashModelPair* pair = catalog.FindPair(name)) out.push_back(pair);
-        else if (!name.empty()) item.Problem("unknown trash pair '" + name + "'");
+        if (const TrashModelPair* pair = catalog.FindPair(name))
+            out.push_back(pair);
+        else if (!name.empty())
+            item.Problem("unknown trash pair '" + name + "'");
     }
     return out;
 }
@@ -41,8 +43,10 @@ CharacterDisplayRequest ReadLine(const ContentNode& node) {
     CharacterDisplayRequest line;
     node.AllowOnly({"Character", "Text", "Duration"});
     std::string who = node.Field("Character").AsString(false);
-    if (auto id = ParseCharacterId(who)) line.Id = *id;
-    else node.Field("Character").Problem("unknown character '" + who + "'");
+    if (auto id = ParseCharacterId(who))
+        line.Id = *id;
+    else
+        node.Field("Character").Problem("unknown character '" + who + "'");
     line.Text = node.Field("Text").AsString(false);
     if (node.Has("Duration")) line.Duration = node.Field("Duration").AsFloat(0.5f, 30.0f);
     return line;
@@ -91,15 +95,17 @@ BonusContent BonusContent::Read(ContentReader& reader, const TrashCatalog& catal
     }
 
     for (const ContentNode& node : root.Field("Quests").Items(1)) {
-        node.AllowOnly({"Name", "QuestId", "Bonus", "TrashInsideBonus", "RewardTrash", "Character", "StartDialog",
-                        "CompleteDialog"});
+        node.AllowOnly(
+            {"Name", "QuestId", "Bonus", "TrashInsideBonus", "RewardTrash", "Character", "StartDialog", "CompleteDialog"});
         NpcQuestConfig quest;
         std::string name = node.Field("Name").AsString(false);
         if (content.FindQuest(name)) node.Field("Name").Problem("quest '" + name + "' is defined twice");
         std::string id = node.Field("QuestId").AsString(false);
         auto questId = ParseNpcQuestId(id);
-        if (!questId || *questId == NpcQuestId::None) node.Field("QuestId").Problem("unknown quest id '" + id + "'");
-        else quest.QuestId = *questId;
+        if (!questId || *questId == NpcQuestId::None)
+            node.Field("QuestId").Problem("unknown quest id '" + id + "'");
+        else
+            quest.QuestId = *questId;
         std::string bonus = node.Field("Bonus").AsString(false);
         quest.BonusConfig = content.FindBonus(bonus);
         if (!quest.BonusConfig && !bonus.empty()) node.Field("Bonus").Problem("unknown bonus '" + bonus + "'");
@@ -124,7 +130,8 @@ BonusContent BonusContent::Read(ContentReader& reader, const TrashCatalog& catal
                         "BonusPositions", "RandomQuests", "PreparedQuests"});
         QuestBuilderContent builder;
         builder.Location = ReadLocation(node.Field("Location"));
-        for (const ContentNode& t : node.Field("SpawnTimings").Items(1)) builder.SpawnTimings.push_back(t.AsFloat(1.0f, 36000.0f));
+        for (const ContentNode& t : node.Field("SpawnTimings").Items(1))
+            builder.SpawnTimings.push_back(t.AsFloat(1.0f, 36000.0f));
         builder.MaxQuestsAmount = static_cast<int>(node.Field("MaxQuestsAmount").AsInt64(1, 16));
         builder.QuestTemplate = node.Field("QuestTemplate").AsString(false);
         builder.BusyLine = ReadLine(node.Field("BusyLine"));
@@ -133,9 +140,12 @@ BonusContent BonusContent::Read(ContentReader& reader, const TrashCatalog& catal
         for (const ContentNode& q : node.Field("RandomQuests").Items()) {
             std::string name = q.AsString(false);
             const NpcQuestConfig* quest = content.FindQuest(name);
-            if (!quest) q.Problem("unknown quest '" + name + "'");
-            else if (quest->QuestId != NpcQuestId::RandomQuest) q.Problem("quest '" + name + "' is not a RandomQuest");
-            else builder.RandomQuests.push_back(quest);
+            if (!quest)
+                q.Problem("unknown quest '" + name + "'");
+            else if (quest->QuestId != NpcQuestId::RandomQuest)
+                q.Problem("quest '" + name + "' is not a RandomQuest");
+            else
+                builder.RandomQuests.push_back(quest);
         }
         for (const ContentNode& p : node.Field("PreparedQuests").Items()) {
             p.AllowOnly({"Quest", "NpcPosition", "BonusPosition"});

@@ -41,7 +41,7 @@ struct QuestBuilderContent {
     LocationType Location = LocationType::NONE;
     std::vector<float> SpawnTimings;  // seconds
     int MaxQuestsAmount = 2;
-    std::string QuestTemplate;        // catalogue id of the quest prefab
+    std::string QuestTemplate;  // catalogue id of the quest prefab
     CharacterDisplayRequest BusyLine;
     std::vector<engine::Vec3> NpcPositions;
     std::vector<engine::Vec3> BonusPositions;

@@ -4,9 +4,9 @@
 #include "bonuses/DefaultBonus.h"
 #include "bonuses/TrashBonusConfig.h"
 #include "core/save/IDataProvider.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Container.h"
 #include "engine/scene/GameObject.h"
-#include "engine/base/Log.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #pragma once
 // BonusSpawner: a spot in the world where a bonus appears; keeps the bonus object for its next
 // appearance and remembers a one-time bonus's completion in the save.
-#include "engine/scene/Component.h"
 #include "engine/base/Event.h"
+#include "engine/scene/Component.h"
 #include "engine/time/Routine.h"
 
 #include <functional>

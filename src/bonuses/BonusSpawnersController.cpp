@@ -38,8 +38,8 @@ engine::Routine BonusSpawnersController::SpawnCycle() {
         auto known = std::find_if(_collectedConnections.begin(), _collectedConnections.end(),
                                   [point](const auto& c) { return c.first == point; });
         if (known == _collectedConnections.end())
-            _collectedConnections.emplace_back(
-                point, point->BonusCollected.Connect([this](BonusSpawner& s) { OnSpawnerCollected(s); }));
+            _collectedConnections.emplace_back(point,
+                                               point->BonusCollected.Connect([this](BonusSpawner& s) { OnSpawnerCollected(s); }));
         engine::WaitForSeconds rest(_config.SpawnInterval() * 0.5);
         co_await rest;
     }

@@ -3,8 +3,8 @@
 // interval at a random free point, the first half an interval after the start, and starts again
 // when a collection frees a point after the group ran out of them.
 #include "bonuses/GroupBonusSpawnerConfig.h"
-#include "engine/scene/Component.h"
 #include "engine/base/Event.h"
+#include "engine/scene/Component.h"
 #include "engine/time/Routine.h"
 
 #include <vector>

@@ -7,15 +7,15 @@
 #include "bonuses/CharacterSpeechView.h"
 #include "bonuses/NpcQuest.h"
 #include "bonuses/QuestBuilder.h"
-#include "core/utils/AssetsService.h"
 #include "core/save/IDataProvider.h"
+#include "core/utils/AssetsService.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/scene/Container.h"
-#include "engine/scene/GameObject.h"
-#include "engine/base/Log.h"
 #include "engine/assets/PrefabLibrary.h"
 #include "engine/assets/SceneDocument.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Container.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "trash/TrashCatalog.h"
 #include "world/GameLocation.h"
@@ -44,8 +44,7 @@ engine::Transform& Spot(engine::World& world, engine::Transform& parent, const s
 }  // namespace
 
 void BonusesInstaller::Build(engine::World& world, const engine::ComponentRegistry& registry,
-                             const std::filesystem::path& assetsDir, const TrashCatalog& catalog,
-                             LocationController* locations) {
+                             const std::filesystem::path& assetsDir, const TrashCatalog& catalog, LocationController* locations) {
     if (_built) return;
     _built = true;
     ContentReader reader(assetsDir / BonusContent::FileName);
@@ -102,8 +101,10 @@ void BonusesInstaller::Build(engine::World& world, const engine::ComponentRegist
         std::ifstream in(assetsDir / SpeechPanelFile);
         nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
         engine::GameObject* panel = nullptr;
-        if (!in || doc.is_discarded()) _problems.push_back(std::string(SpeechPanelFile) + ": missing or not valid JSON");
-        else panel = engine::SceneDocument::BuildPrefab(world, registry, doc, SpeechPanelFile, _speechCanvas, nullptr, _problems);
+        if (!in || doc.is_discarded())
+            _problems.push_back(std::string(SpeechPanelFile) + ": missing or not valid JSON");
+        else
+            panel = engine::SceneDocument::BuildPrefab(world, registry, doc, SpeechPanelFile, _speechCanvas, nullptr, _problems);
         if (panel) _speechView = panel->GetComponentInChildren<CharacterSpeechView>(true);
     }
     for (const auto& p : _problems) engine::Log::Error("[BonusesInstaller] {}", p);

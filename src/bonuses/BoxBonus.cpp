@@ -2,9 +2,9 @@
 
 #include "core/utils/ColliderEventsHandler.h"
 #include "engine/physics/Collider.h"
-#include "engine/scene/GameObject.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tweens/TransformTweens.h"
 #include "engine/tweens/TweenManager.h"

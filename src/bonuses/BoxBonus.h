@@ -2,8 +2,8 @@
 // BoxBonus: a crate that must be smashed before its trash can be taken: anything that hits it
 // bursts it, its planks fly, and the pieces hidden inside jump out to their slots.
 #include "bonuses/DefaultBonus.h"
-#include "engine/physics/ColliderEvents.h"
 #include "engine/base/Math.h"
+#include "engine/physics/ColliderEvents.h"
 
 #include <map>
 #include <vector>
@@ -20,9 +20,9 @@ class ColliderEventsHandler;
 
 class BoxBonus final : public DefaultBonus {
 public:
-    static constexpr float PlankImpulse = 20.0f;   // × the first contact's normal
+    static constexpr float PlankImpulse = 20.0f;  // × the first contact's normal
     static constexpr float JumpHeight = 10.0f;
-    static constexpr float JumpDuration = 0.5f;    // seconds, also the scale-up
+    static constexpr float JumpDuration = 0.5f;  // seconds, also the scale-up
 
     // Authored parts.
     void SetBoxTransform(engine::Transform* box) { _boxTransform = box; }

@@ -2,8 +2,8 @@
 // Character: an NPC standing in the world: who it is, the exclamation sign over its head while it
 // has something to say, and the trigger volume the truck drives into to talk to it.
 #include "bonuses/CharacterId.h"
-#include "engine/scene/Component.h"
 #include "engine/base/Event.h"
+#include "engine/scene/Component.h"
 
 #include <string>
 

@@ -8,8 +8,8 @@ namespace game {
 
 struct CharacterDisplayRequest {
     CharacterId Id = CharacterId::None;
-    std::string Text;        // a term of the localisation (shown as written where it is none)
-    float Duration = 4.0f;   // seconds on screen
+    std::string Text;       // a term of the localisation (shown as written where it is none)
+    float Duration = 4.0f;  // seconds on screen
 };
 
 }  // namespace game

@@ -3,21 +3,29 @@
 #include "core/utils/Localization.h"
 #include "engine/scene/Container.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Text.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Text.h"
 
 namespace game {
 
 const char* CharacterSpeechView::DisplayName(CharacterId id) {
     switch (id) {
-        case CharacterId::OldMan: return "Old man";
-        case CharacterId::ManWithBeard: return "Cowboy";
-        case CharacterId::Prospector: return "Prospector";
-        case CharacterId::BigFoot: return "Bigfoot";
-        case CharacterId::Seller: return "Seller";
-        case CharacterId::Surfer: return "Surfer";
-        case CharacterId::Lumberman: return "Lumberman";
-        case CharacterId::None: break;
+        case CharacterId::OldMan:
+            return "Old man";
+        case CharacterId::ManWithBeard:
+            return "Cowboy";
+        case CharacterId::Prospector:
+            return "Prospector";
+        case CharacterId::BigFoot:
+            return "Bigfoot";
+        case CharacterId::Seller:
+            return "Seller";
+        case CharacterId::Surfer:
+            return "Surfer";
+        case CharacterId::Lumberman:
+            return "Lumberman";
+        case CharacterId::None:
+            break;
     }
     return "";
 }

@@ -1,9 +1,9 @@
 #include "bonuses/DefaultBonus.h"
 
 #include "bonuses/TrashBonusConfig.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Container.h"
 #include "engine/scene/GameObject.h"
-#include "engine/base/Log.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "trash/ITrashPool.h"
@@ -88,8 +88,8 @@ engine::Routine DefaultBonus::PlaceItems() {
         item.RemoveCollectingLayer(CollectingLayer::BOT);
         slot.TrashModelPair = pair;
         slot.Instance = &item;
-        slot.Connection = item.CollectingStopped.Connect(
-            [this](TrashCollectingStoppedEventArgs e) { OnTrashCollectingStopped(e); });
+        slot.Connection =
+            item.CollectingStopped.Connect([this](TrashCollectingStoppedEventArgs e) { OnTrashCollectingStopped(e); });
         OnTrashSpawned(item);
     }
     _isInitialized = true;

@@ -2,8 +2,8 @@
 // DefaultBonus: a world object holding a handful of trash pieces at fixed slots. The truck collects
 // them like any trash; when the last one is collected the bonus is complete: it opens the reward
 // dialog when asked to and tells its owner (a spawn point or an NPC quest).
-#include "engine/scene/Component.h"
 #include "engine/base/Event.h"
+#include "engine/scene/Component.h"
 #include "engine/time/Routine.h"
 #include "trash/TrashEventArgs.h"
 #include "trash/TrashModelPair.h"
@@ -21,8 +21,8 @@ struct TrashBonusConfig;
 struct InternalTrashData {
     engine::Transform* Position = nullptr;  // the slot (authored)
     const game::TrashModelPair* TrashModelPair = nullptr;
-    Trash* Instance = nullptr;              // from the trash pool while placed
-    engine::ScopedConnection Connection;    // its CollectingStopped
+    Trash* Instance = nullptr;            // from the trash pool while placed
+    engine::ScopedConnection Connection;  // its CollectingStopped
 };
 
 class DefaultBonus : public engine::Component {

@@ -1,8 +1,8 @@
 #include "bonuses/DumpBonus.h"
 
 #include "engine/scene/Transform.h"
-#include "engine/tweens/TweenManager.h"
 #include "engine/scene/World.h"
+#include "engine/tweens/TweenManager.h"
 
 #include <algorithm>
 

@@ -11,10 +11,10 @@
 #include "bonuses/NpcQuestConfig.h"
 #include "bonuses/TrashBonusConfig.h"
 #include "core/utils/ColliderEventsHandler.h"
+#include "engine/base/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Container.h"
 #include "engine/scene/GameObject.h"
-#include "engine/base/Log.h"
 #include "trash/ITrashPool.h"
 #include "truck/Navigation.h"
 #include "truck/PlayerInstanceController.h"
@@ -32,8 +32,8 @@ NpcQuest::NpcQuest() {
 NpcQuest::~NpcQuest() = default;
 
 void NpcQuest::Initialize(ICharactersView* charactersView, ITrashPool& trashPool, PlayerInstanceController* player,
-                          BonusObjectsPool& bonusesPool, BonusObjectsPool& charactersPool,
-                          IDialogController* dialogController, Navigation* navigation) {
+                          BonusObjectsPool& bonusesPool, BonusObjectsPool& charactersPool, IDialogController* dialogController,
+                          Navigation* navigation) {
     _commonItems.CharactersView = charactersView;
     _commonItems.TrashPool = &trashPool;
     _commonItems.PlayerInstanceController = player;
@@ -48,8 +48,8 @@ void NpcQuest::Inject(engine::Container& container) {
     auto* trash = container.TryResolve<ITrashPool>();
     auto* pool = container.TryResolve<BonusObjectsPool>();
     if (!trash || !pool) return;
-    Initialize(container.TryResolve<ICharactersView>(), *trash, container.TryResolve<PlayerInstanceController>(), *pool,
-               *pool, container.TryResolve<IDialogController>(), container.TryResolve<Navigation>());
+    Initialize(container.TryResolve<ICharactersView>(), *trash, container.TryResolve<PlayerInstanceController>(), *pool, *pool,
+               container.TryResolve<IDialogController>(), container.TryResolve<Navigation>());
 }
 
 void NpcQuest::Setup(const NpcQuestConfig& config, ItemPosition& npcPosition, ItemPosition& internalBonusPosition,

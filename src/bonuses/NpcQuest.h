@@ -4,8 +4,8 @@
 #include "bonuses/CharacterDisplayRequest.h"
 #include "bonuses/NpcQuestBonusBaseState.h"
 #include "bonuses/NpcQuestCommonItems.h"
-#include "engine/scene/Component.h"
 #include "engine/base/Event.h"
+#include "engine/scene/Component.h"
 #include "engine/time/Routine.h"
 #include "truck/IPlayerQuest.h"
 
@@ -53,7 +53,9 @@ public:
     std::type_index State() const { return _stateType; }
     bool IsReady() const { return _state != nullptr; }
     template <typename T>
-    bool IsIn() const { return _stateType == std::type_index(typeid(T)); }
+    bool IsIn() const {
+        return _stateType == std::type_index(typeid(T));
+    }
 
     // The character's trigger volume relays contacts here (tests call it directly).
     void OnCharacterTriggerEnter(engine::Collider& other);

@@ -18,8 +18,7 @@ void NpcQuestBonusAwaitingAcceptState::OnNpcColliderTriggerEnter(engine::Collide
     if (items.CharactersView) items.CharactersView->Show(items.Config->StartDialog);
     if (items.OnQuestAccepted) items.OnQuestAccepted();
     if (items.Character) items.Character->SetExclamationVisible(false);
-    MetricsHub::Instance().SendEvent(MetricsEvent::QUEST_START,
-                                     {{"quest_id", std::string(ToString(items.Config->QuestId))}});
+    MetricsHub::Instance().SendEvent(MetricsEvent::QUEST_START, {{"quest_id", std::string(ToString(items.Config->QuestId))}});
     Switch<NpcQuestBonusWaitingForExecuteState>();
 }
 

@@ -4,9 +4,9 @@
 #include "bonuses/Character.h"
 #include "bonuses/ICharactersView.h"
 #include "bonuses/NpcQuestConfig.h"
+#include "engine/base/Log.h"
 #include "truck/Navigation.h"
 #include "uikit/IDialogController.h"
-#include "engine/base/Log.h"
 
 namespace game {
 
@@ -27,8 +27,7 @@ void NpcQuestBonusCompetedState::OnNpcColliderTriggerEnter(engine::Collider&) {
     _touched = true;
     NpcQuestCommonItems& items = *_items;
     if (items.Config->HasCompleteDialog && items.CharactersView) items.CharactersView->Show(items.Config->CompleteDialog);
-    MetricsHub::Instance().SendEvent(MetricsEvent::QUEST_COMPLETE,
-                                     {{"quest_id", std::string(ToString(items.Config->QuestId))}});
+    MetricsHub::Instance().SendEvent(MetricsEvent::QUEST_COMPLETE, {{"quest_id", std::string(ToString(items.Config->QuestId))}});
     if (_request) _request->ForceHide();
     _request.reset();
     if (items.DialogController) {

@@ -18,8 +18,10 @@ void NpcQuestBonusWaitingForExecuteState::Enter() {
     _collected = bonus.TrashCollected.Connect([this] { OnBonusTrashCollected(); });
     if (_items->Character) _items->Character->SetExclamationVisible(false);
     _pointed = nullptr;
-    if (bonus.IsInitialized()) PointToNextItem();
-    else _initialized = bonus.TrashInitialized.Connect([this] { PointToNextItem(); });
+    if (bonus.IsInitialized())
+        PointToNextItem();
+    else
+        _initialized = bonus.TrashInitialized.Connect([this] { PointToNextItem(); });
 }
 
 void NpcQuestBonusWaitingForExecuteState::PointToNextItem() {

@@ -4,10 +4,10 @@
 #include "bonuses/Character.h"
 #include "bonuses/NpcQuest.h"
 #include "bonuses/NpcQuestConfig.h"
-#include "engine/scene/Container.h"
-#include "engine/scene/GameObject.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/scene/Container.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 
 #include <algorithm>
@@ -70,8 +70,10 @@ void QuestBuilder::StopSpawn() {
 
 void QuestBuilder::InstantiateQuestById(NpcQuestId id, std::function<void()> onCompletedCallback) {
     if (id == NpcQuestId::None) throw std::invalid_argument("Quest ID is None");
-    if (_isInitialized) MakeQuest(id, std::move(onCompletedCallback));
-    else StartRoutine(CreateQuest(id, std::move(onCompletedCallback)));
+    if (_isInitialized)
+        MakeQuest(id, std::move(onCompletedCallback));
+    else
+        StartRoutine(CreateQuest(id, std::move(onCompletedCallback)));
 }
 
 engine::Routine QuestBuilder::CreateQuest(NpcQuestId id, std::function<void()> onCompletedCallback) {

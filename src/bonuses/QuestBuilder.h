@@ -5,8 +5,8 @@
 #include "bonuses/NpcQuestId.h"
 #include "bonuses/PreparedQuestData.h"
 #include "core/utils/AssetReference.h"
-#include "engine/scene/Component.h"
 #include "engine/base/Event.h"
+#include "engine/scene/Component.h"
 #include "engine/time/Routine.h"
 
 #include <deque>

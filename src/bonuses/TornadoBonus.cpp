@@ -1,7 +1,7 @@
 #include "bonuses/TornadoBonus.h"
 
-#include "engine/scene/GameObject.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/scene/GameObject.h"
 
 namespace game {
 

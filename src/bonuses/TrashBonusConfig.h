@@ -12,10 +12,10 @@ namespace game {
 class DefaultBonus;
 
 struct TrashBonusConfig {
-    std::string Name;                            // identifier in assets/bonuses/bonuses.json
+    std::string Name;                                // identifier in assets/bonuses/bonuses.json
     ComponentReference<DefaultBonus> BonusTemplate;  // catalogue id of the bonus prefab
     bool _isOneTimeBonus = false;
-    std::string _saveId;                         // "BonusSpawner.WasCompleted_" + this
+    std::string _saveId;                                // "BonusSpawner.WasCompleted_" + this
     std::vector<const TrashModelPair*> _internalTrash;  // owned by the trash catalogue
 
     bool IsOneTimeBonus() const { return _isOneTimeBonus; }

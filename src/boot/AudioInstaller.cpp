@@ -3,10 +3,10 @@
 #include "audio/AudioController.h"
 #include "audio/SoundPlayer.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/scene/Container.h"
-#include "engine/scene/GameObject.h"
 #include "engine/base/Log.h"
 #include "engine/base/Preferences.h"
+#include "engine/scene/Container.h"
+#include "engine/scene/GameObject.h"
 #include "uikit/IDialogController.h"
 
 namespace game {

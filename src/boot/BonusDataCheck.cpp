@@ -9,9 +9,9 @@
 #include "boot/BootComponents.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/scene/GameObject.h"
-#include "engine/base/Log.h"
 #include "engine/assets/SceneDocument.h"
+#include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "trash/TrashCatalog.h"
 #include "ui/CollectingBonusDialog.h"
@@ -33,7 +33,8 @@ struct PrefabChecker {
     engine::GameObject* Build(const std::string& id, const std::string& what) {
         const engine::CatalogEntry* entry = store.Find(id);
         if (!entry || entry->kind != engine::AssetKind::Prefab) {
-            problems.push_back(std::string(BonusContent::FileName) + ": " + what + " '" + id + "' is not a prefab of the catalogue");
+            problems.push_back(std::string(BonusContent::FileName) + ": " + what + " '" + id +
+                               "' is not a prefab of the catalogue");
             return nullptr;
         }
         nlohmann::json doc;
@@ -48,7 +49,8 @@ struct PrefabChecker {
     void Expect(const std::string& id, const std::string& what, const std::string& type) {
         engine::GameObject* root = Build(id, what);
         if (root && !root->GetComponent<T>())
-            problems.push_back(std::string(BonusContent::FileName) + ": " + what + " '" + id + "' has no " + type + " on its root");
+            problems.push_back(std::string(BonusContent::FileName) + ": " + what + " '" + id + "' has no " + type +
+                               " on its root");
     }
 };
 }  // namespace
@@ -81,14 +83,17 @@ bool CheckBonusData(const std::filesystem::path& assetsDir, std::vector<std::str
         if (root && !c) problems.push_back(file + ": the character '" + q.CharacterReference.AssetGUID + "' has no Character");
         if (c && c->Id() != q.GetCharacterId())
             problems.push_back(file + ": a " + std::string(ToString(q.QuestId)) + " quest's line is said by " +
-                               std::string(ToString(q.GetCharacterId())) + " but its character is " + std::string(ToString(c->Id())));
-        if (c && !c->ColliderHandler()) problems.push_back(file + ": character " + std::string(ToString(c->Id())) + " has no trigger");
+                               std::string(ToString(q.GetCharacterId())) + " but its character is " +
+                               std::string(ToString(c->Id())));
+        if (c && !c->ColliderHandler())
+            problems.push_back(file + ": character " + std::string(ToString(c->Id())) + " has no trigger");
         if (c) characters.insert(c->Id());
         if (q.TrashInsideBonus.empty()) problems.push_back(file + ": a quest without trash kinds for its bonus");
     }
     if (characters.size() < 4) problems.push_back(file + ": fewer than four different quest characters");
     const QuestBuilderContent* home = content.QuestBuilderOf(LocationType::POLYGON);
-    if (!home) problems.push_back(file + ": no quest builder in POLYGON");
+    if (!home)
+        problems.push_back(file + ": no quest builder in POLYGON");
     else {
         check.Expect<NpcQuest>(home->QuestTemplate, "quest template", "NpcQuest");
         for (NpcQuestId id : {NpcQuestId::CowboyBoxQuest, NpcQuestId::ProspectorQuest}) {
@@ -117,9 +122,10 @@ bool CheckBonusData(const std::filesystem::path& assetsDir, std::vector<std::str
     {
         std::ifstream in(assetsDir / BonusesInstaller::SpeechPanelFile);
         nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-        if (!in || doc.is_discarded()) problems.push_back(std::string(BonusesInstaller::SpeechPanelFile) + ": missing or not valid JSON");
-        else if (engine::GameObject* panel = engine::SceneDocument::BuildPrefab(world, registry, doc, BonusesInstaller::SpeechPanelFile,
-                                                                               nullptr, nullptr, problems);
+        if (!in || doc.is_discarded())
+            problems.push_back(std::string(BonusesInstaller::SpeechPanelFile) + ": missing or not valid JSON");
+        else if (engine::GameObject* panel = engine::SceneDocument::BuildPrefab(
+                     world, registry, doc, BonusesInstaller::SpeechPanelFile, nullptr, nullptr, problems);
                  panel && !panel->GetComponentInChildren<CharacterSpeechView>(true))
             problems.push_back(std::string(BonusesInstaller::SpeechPanelFile) + ": no CharacterSpeechView");
     }

@@ -2,30 +2,30 @@
 
 #include "bonuses/BonusComponents.h"
 #include "boot/Bootloader.h"
-#include "monetization/MonetizationComponents.h"
-#include "core/utils/ColliderEventsHandler.h"
 #include "boot/DownloadProgressView.h"
 #include "boot/LoadingCurtain.h"
+#include "boot/PlayerInstaller.h"
+#include "boot/PurchasesGlueInstaller.h"
+#include "bots/BotsComponents.h"
+#include "core/utils/ColliderEventsHandler.h"
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "hud/HudComponents.h"
+#include "monetization/MonetizationComponents.h"
 #include "tasks/TasksComponents.h"
-#include "tutorial/TutorLauncher.h"
 #include "truck/TruckComponents.h"
-#include "world/DoorComponents.h"
-#include "world/WorldComponents.h"
-#include "bots/BotsComponents.h"
+#include "tutorial/TutorLauncher.h"
 #include "ui/ResetProgressDialog.h"
 #include "ui/UiComponents.h"
-#include "boot/PlayerInstaller.h"
-#include "boot/PurchasesGlueInstaller.h"
+#include "world/DoorComponents.h"
 #include "world/HomeArea.h"
+#include "world/WorldComponents.h"
 
 namespace game {
 
@@ -60,8 +60,10 @@ void RegisterBootComponents(engine::ComponentRegistry& r) {
         c.SetReferenceResolution(f.Vector2("referenceResolution", {720, 1280}));
         if (f.Has("renderMode")) {
             const std::string mode = f.String("renderMode");
-            if (mode == "WorldSpace") c.SetRenderMode(engine::CanvasRenderMode::WorldSpace);
-            else if (mode != "ScreenSpaceOverlay") f.Problem("renderMode", "expected ScreenSpaceOverlay or WorldSpace");
+            if (mode == "WorldSpace")
+                c.SetRenderMode(engine::CanvasRenderMode::WorldSpace);
+            else if (mode != "ScreenSpaceOverlay")
+                f.Problem("renderMode", "expected ScreenSpaceOverlay or WorldSpace");
         }
         c.SetWorldUnitsPerCanvasUnit(f.Float("worldScale", c.WorldUnitsPerCanvasUnit()));
     });
@@ -77,19 +79,27 @@ void RegisterBootComponents(engine::ComponentRegistry& r) {
         i.SetRaycastTarget(f.Bool("raycastTarget", true));
         if (f.Has("shape")) {
             const std::string shape = f.String("shape");
-            if (shape == "Circle") i.SetShape(engine::ImageShape::Circle);
-            else if (shape == "RoundedRectangle") i.SetShape(engine::ImageShape::RoundedRectangle);
-            else if (shape == "Rectangle") i.SetShape(engine::ImageShape::Rectangle);
-            else f.Problem("shape", "expected Rectangle, RoundedRectangle or Circle");
+            if (shape == "Circle")
+                i.SetShape(engine::ImageShape::Circle);
+            else if (shape == "RoundedRectangle")
+                i.SetShape(engine::ImageShape::RoundedRectangle);
+            else if (shape == "Rectangle")
+                i.SetShape(engine::ImageShape::Rectangle);
+            else
+                f.Problem("shape", "expected Rectangle, RoundedRectangle or Circle");
         }
         // A fill method makes the image a partly filled one (bars, timers).
         if (f.Has("fillMethod")) {
             const std::string method = f.String("fillMethod");
             i.SetType(engine::ImageType::Filled);
-            if (method == "Horizontal") i.SetFillMethod(engine::FillMethod::Horizontal);
-            else if (method == "Vertical") i.SetFillMethod(engine::FillMethod::Vertical);
-            else if (method == "Radial360") i.SetFillMethod(engine::FillMethod::Radial360);
-            else f.Problem("fillMethod", "expected Horizontal, Vertical or Radial360");
+            if (method == "Horizontal")
+                i.SetFillMethod(engine::FillMethod::Horizontal);
+            else if (method == "Vertical")
+                i.SetFillMethod(engine::FillMethod::Vertical);
+            else if (method == "Radial360")
+                i.SetFillMethod(engine::FillMethod::Radial360);
+            else
+                f.Problem("fillMethod", "expected Horizontal, Vertical or Radial360");
             i.SetFillOrigin(f.Int("fillOrigin", 0));
             i.SetFillClockwise(f.Bool("fillClockwise", true));
         }
@@ -110,9 +120,8 @@ void RegisterBootComponents(engine::ComponentRegistry& r) {
     r.Register<engine::Button>("Button");
 
     // Boot and dialogs.
-    r.Register<Bootloader>("Bootloader", [](Bootloader& b, FieldReader& f) {
-        b.SetLoadingSceneName(f.String("loadingSceneName", "game"));
-    });
+    r.Register<Bootloader>("Bootloader",
+                           [](Bootloader& b, FieldReader& f) { b.SetLoadingSceneName(f.String("loadingSceneName", "game")); });
     r.Register<DownloadProgressView>("DownloadProgressView", [](DownloadProgressView& v, FieldReader& f) {
         v.SetProgressBar(f.ComponentRef<engine::Slider>("progressBar"));
     });

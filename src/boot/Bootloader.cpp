@@ -2,23 +2,23 @@
 
 #include "analytics/MetricsHub.h"
 #include "boot/DownloadProgressView.h"
-#include "core/save/IDataProvider.h"
-#include "core/utils/IDelayedCallbackService.h"
 #include "boot/LoadingCurtain.h"
 #include "boot/ProjectContext.h"
 #include "boot/RemoteAssetPreloader.h"
 #include "boot/ServicesInitiator.h"
+#include "core/save/IDataProvider.h"
+#include "core/utils/IDelayedCallbackService.h"
 #include "economy/DataBaseResetter.h"
 #include "economy/PlayerResourceService.h"
-#include "engine/scene/Container.h"
-#include "engine/time/FrameRateSettings.h"
 #include "engine/base/Log.h"
 #include "engine/base/RecoverableError.h"
+#include "engine/scene/Container.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
+#include "engine/time/FrameRateSettings.h"
 #include "platform/ISocialService.h"
-#include "uikit/IDialogController.h"
 #include "ui/ResetProgressDialogArgs.h"
+#include "uikit/IDialogController.h"
 
 namespace game {
 

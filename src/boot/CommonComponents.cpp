@@ -3,27 +3,27 @@
 // components and the dialog callers.
 #include "audio/AudioSourceMixerInstaller.h"
 #include "audio/SoundPlayer.h"
-#include "core/components/AtlasImageSetter.h"
 #include "boot/AudioInstaller.h"
 #include "boot/BootComponents.h"
+#include "core/components/AtlasImageSetter.h"
 #include "core/components/CanvasResizer.h"
 #include "core/components/CustomScrollRect.h"
 #include "core/components/CustomToggleExtension.h"
-#include "core/components/LocalizedText.h"
 #include "core/components/ForwardToCameraRotator.h"
+#include "core/components/LocalizedText.h"
 #include "core/components/MoveYoYoAnimator.h"
 #include "core/components/OffsetMaterialAnimator.h"
 #include "core/components/Rotator.h"
 #include "core/components/SaveArea.h"
 #include "core/components/ScaleAppearing.h"
 #include "core/components/Scaler.h"
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/assets/ComponentRegistry.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
-#include "engine/scene/World.h"
 #include "uikit/DialogCaller.h"
 
 namespace game {
@@ -158,7 +158,8 @@ void RegisterAudioComponents(engine::ComponentRegistry& r) {
         p.SetOutputGroupName(f.String("outputGroup", "UI"));
         std::vector<SoundPlayer::Sound> sounds;
         for (FieldReader& item : f.Items("sounds")) {
-            if (!item.Has("Type") || !item.Has("AudioClip")) item.Problem("AudioClip", "a sound needs its \"Type\" and \"AudioClip\"");
+            if (!item.Has("Type") || !item.Has("AudioClip"))
+                item.Problem("AudioClip", "a sound needs its \"Type\" and \"AudioClip\"");
             const std::string type = item.String("Type");
             SoundPlayer::Sound sound;
             sound.ClipName = item.String("AudioClip");

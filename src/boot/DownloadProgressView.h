@@ -1,7 +1,7 @@
 #pragma once
 // DownloadProgressView: the curtain's progress bar; a slider showing the download progress 0..1.
-#include "engine/scene/Component.h"
 #include "engine/base/Event.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 class Slider;

@@ -4,32 +4,32 @@
 
 #include "audio/SoundPlayer.h"
 #include "boot/BootComponents.h"
-#include "core/utils/ContentReader.h"
-#include "core/save/DataHelper.h"
-#include "core/save/SaveStateBanner.h"
-#include "core/utils/DelayedCallback.h"
 #include "boot/DialogInstaller.h"
 #include "boot/ProjectContext.h"
 #include "boot/ServicesInstaller.h"
+#include "boot/SkinShop.h"
 #include "boot/UiServicesInstaller.h"
+#include "core/save/DataHelper.h"
+#include "core/save/SaveStateBanner.h"
+#include "core/utils/ContentReader.h"
+#include "core/utils/DelayedCallback.h"
 #include "economy/ExperienceData.h"
 #include "engine/assets/AssetStore.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/scene/Container.h"
-#include "engine/time/FrameRateSettings.h"
-#include "engine/base/Log.h"
 #include "engine/assets/ParticlePresets.h"
 #include "engine/assets/PrefabLibrary.h"
-#include "engine/base/Preferences.h"
 #include "engine/assets/SceneDocument.h"
 #include "engine/assets/SceneLoader.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/base/Log.h"
+#include "engine/base/Preferences.h"
+#include "engine/scene/Container.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
+#include "engine/time/FrameRateSettings.h"
 #include "monetization/MonetizationServicesInstaller.h"
 #include "monetization/PremPurchaseController.h"
-#include "boot/SkinShop.h"
 #include "platform/LocalHaptics.h"
 #include "platform/LocalSocialService.h"
 #include "uikit/DialogConfig.h"
@@ -47,8 +47,8 @@ void CheckSoundNames(engine::World& world, const std::string& file, const std::s
     for (SoundPlayer* p : world.FindObjectsOfType<SoundPlayer>()) {
         for (const auto& s : p->Sounds())
             if (!clips.count(s.ClipName))
-                problems.push_back(file + ": " + p->gameObject().Name() + ": SoundPlayer: " +
-                                   SoundPlayer::SoundTypeName(s.Type) + ": no sound recipe \"" + s.ClipName + "\" in audio/");
+                problems.push_back(file + ": " + p->gameObject().Name() + ": SoundPlayer: " + SoundPlayer::SoundTypeName(s.Type) +
+                                   ": no sound recipe \"" + s.ClipName + "\" in audio/");
         for (SoundPlayer::SoundType t : SoundPlayer::AllSoundTypes) {
             bool found = false;
             for (const auto& s : p->Sounds()) found = found || s.Type == t;
@@ -85,7 +85,8 @@ bool GameBootstrap::Start(engine::World& world, const BootOptions& options) {
     if (!options.dataDir.empty()) audio.SetClipCache(options.dataDir / "cache" / "audio");
     // Baked navigation likewise, by geometry: a location opened before bakes no mesh again.
     if (!options.dataDir.empty())
-        world.OwnSystem(std::make_unique<engine::NavMeshCachePlace>(engine::NavMeshCachePlace{options.dataDir / "cache" / "navmesh"}));
+        world.OwnSystem(
+            std::make_unique<engine::NavMeshCachePlace>(engine::NavMeshCachePlace{options.dataDir / "cache" / "navmesh"}));
     audio.LoadClips(options.assetsDir / "audio");
     // Before any truck or trash is built: their effects take their settings from the presets.
     for (const std::string& p : engine::ParticlePresets::Of(world).Load(options.assetsDir / engine::ParticlePresets::FileName))
@@ -109,8 +110,7 @@ bool GameBootstrap::Start(engine::World& world, const BootOptions& options) {
         engine::Log::Error("[GameBootstrap] {}", ex.what());
     }
 
-    _dataHelper = std::make_unique<DataHelper>(options.dataDir.empty() ? std::filesystem::path()
-                                                                       : options.dataDir / "save.db");
+    _dataHelper = std::make_unique<DataHelper>(options.dataDir.empty() ? std::filesystem::path() : options.dataDir / "save.db");
     _delayedCallback = std::make_unique<DelayedCallback>(world.Clock());
     _haptics = std::make_unique<platform::LocalHaptics>();
     _social = std::make_unique<platform::LocalSocialService>();
@@ -147,8 +147,10 @@ bool GameBootstrap::Start(engine::World& world, const BootOptions& options) {
     money.interactive = options.interactive;
     _monetizationInstaller = std::make_unique<MonetizationServicesInstaller>(money);
     _monetizationInstaller->InstallBindings(app);
-    app.BindSingle<ISkinShop, SkinShop>([](engine::Container& c) { return std::make_unique<SkinShop>(c.Resolve<PremPurchaseController>()); });
-    _uiServicesInstaller = std::make_unique<UiServicesInstaller>(world, *options.preferences, options.assetsDir, options.appVersion);
+    app.BindSingle<ISkinShop, SkinShop>(
+        [](engine::Container& c) { return std::make_unique<SkinShop>(c.Resolve<PremPurchaseController>()); });
+    _uiServicesInstaller =
+        std::make_unique<UiServicesInstaller>(world, *options.preferences, options.assetsDir, options.appVersion);
     _uiServicesInstaller->InstallBindings(app);
     app.Start();
     engine::World::Guard("MonetizationServicesInstaller.OnContainerStarted",
@@ -179,13 +181,14 @@ bool GameBootstrap::CheckData(const std::filesystem::path& assetsDir, std::vecto
         for (const auto& p : config.Dialogs) {
             const engine::CatalogEntry* e = store.Find(p.Value.AssetGUID);
             if (!e || e->kind != engine::AssetKind::Prefab)
-                problems.push_back(std::string(DialogConfig::FileName) + ": " + DialogTypeName(p.Key) +
-                                   ": no prefab with id \"" + p.Value.AssetGUID + "\" in the catalogue");
+                problems.push_back(std::string(DialogConfig::FileName) + ": " + DialogTypeName(p.Key) + ": no prefab with id \"" +
+                                   p.Value.AssetGUID + "\" in the catalogue");
         }
     }
     {
         engine::World scratch;
-        std::vector<std::string> presets = engine::ParticlePresets::Of(scratch).Load(assetsDir / engine::ParticlePresets::FileName);
+        std::vector<std::string> presets =
+            engine::ParticlePresets::Of(scratch).Load(assetsDir / engine::ParticlePresets::FileName);
         problems.insert(problems.end(), presets.begin(), presets.end());
     }
     // Every scene and prefab is built in a scratch world, so unknown components and fields and

@@ -48,8 +48,8 @@ class ServicesInstaller;
 class UiServicesInstaller;
 
 struct BootOptions {
-    std::filesystem::path dataDir;    // save.db goes here; empty keeps the save in memory
-    std::filesystem::path assetsDir;  // the installed assets folder (catalog.json)
+    std::filesystem::path dataDir;               // save.db goes here; empty keeps the save in memory
+    std::filesystem::path assetsDir;             // the installed assets folder (catalog.json)
     engine::Preferences* preferences = nullptr;  // device settings; required
     int assetLatencyMs = 0;                      // simulated asset-store latency
     std::string firstScene = "loading";
@@ -58,9 +58,9 @@ struct BootOptions {
     std::function<void(engine::ComponentRegistry&)> registerComponents;
     // Ads, purchases and the publisher services.
     platform::LocalAnalyticsClient* analytics = nullptr;  // the file the tracker and ad revenue share
-    std::string adsOutcome;   // --ads
-    std::string consentMode;  // --consent
-    bool interactive = false; // a window: the privacy agreement is asked on screen
+    std::string adsOutcome;                               // --ads
+    std::string consentMode;                              // --consent
+    bool interactive = false;                             // a window: the privacy agreement is asked on screen
 };
 
 class GameBootstrap {

@@ -1,10 +1,10 @@
 #include "boot/LoadingCurtain.h"
 
-#include "engine/ui/CanvasGroup.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "engine/tweens/TransformTweens.h"
 #include "engine/tweens/TweenManager.h"
-#include "engine/scene/World.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace game {
 
@@ -25,8 +25,10 @@ void LoadingCurtain::Show(float duration) {
     if (_canvasGroup) {
         engine::CanvasGroup* g = _canvasGroup;
         tweens.Kill(g);
-        if (duration <= 0) g->SetAlpha(1.0f);
-        else tweens.To([g] { return g->Alpha(); }, [g](float a) { g->SetAlpha(a); }, 1.0f, duration, g, &gameObject());
+        if (duration <= 0)
+            g->SetAlpha(1.0f);
+        else
+            tweens.To([g] { return g->Alpha(); }, [g](float a) { g->SetAlpha(a); }, 1.0f, duration, g, &gameObject());
     }
     if (_loadingWheel) {
         tweens.Kill(_loadingWheel);
@@ -53,8 +55,7 @@ void LoadingCurtain::Hide(float duration) {
         finish();
         return;
     }
-    tweens.To([g] { return g->Alpha(); }, [g](float a) { g->SetAlpha(a); }, 0.0f, duration, g, &gameObject())
-        .OnComplete(finish);
+    tweens.To([g] { return g->Alpha(); }, [g](float a) { g->SetAlpha(a); }, 0.0f, duration, g, &gameObject()).OnComplete(finish);
 }
 
 }  // namespace game

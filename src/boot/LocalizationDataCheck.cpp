@@ -46,7 +46,8 @@ std::set<std::string> TermsUsedByContent(const std::filesystem::path& assetsDir,
         nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
         if (doc.is_object() && doc.contains("Tasks") && doc["Tasks"].is_array())
             for (const auto& task : doc["Tasks"])
-                if (task.is_object() && task.contains("Type") && task["Type"].is_string()) terms.insert(task["Type"].get<std::string>());
+                if (task.is_object() && task.contains("Type") && task["Type"].is_string())
+                    terms.insert(task["Type"].get<std::string>());
     }
     // Quest lines: the characters say terms; each speaker's name is "CHARACTER_<id>".
     {
@@ -55,7 +56,8 @@ std::set<std::string> TermsUsedByContent(const std::filesystem::path& assetsDir,
         auto line = [&terms](const nlohmann::json& l) {
             if (!l.is_object()) return;
             if (l.contains("Text") && l["Text"].is_string()) terms.insert(l["Text"].get<std::string>());
-            if (l.contains("Character") && l["Character"].is_string()) terms.insert("CHARACTER_" + l["Character"].get<std::string>());
+            if (l.contains("Character") && l["Character"].is_string())
+                terms.insert("CHARACTER_" + l["Character"].get<std::string>());
         };
         if (doc.is_object()) {
             for (const char* list : {"Quests", "QuestBuilders"})
@@ -87,8 +89,7 @@ bool CheckLocalizationData(const std::filesystem::path& assetsDir, std::vector<s
     // A term one table has is a term every table needs.
     for (const auto& table : localization.Tables())
         for (const auto& [term, text] : table.Terms) used.insert(term);
-    for (const auto& line : localization.MissingTerms(used))
-        problems.push_back(std::string(Localization::Folder) + "/" + line);
+    for (const auto& line : localization.MissingTerms(used)) problems.push_back(std::string(Localization::Folder) + "/" + line);
     return problems.size() == before;
 }
 

@@ -13,14 +13,14 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/base/Log.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Container.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "engine/ui/InputSystem.h"
 #include "engine/ui/Joystick.h"
-#include "engine/base/Log.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/scene/World.h"
 #include "trash/TrashCatalog.h"
 #include "truck/MobilePlayerInputService.h"
 #include "truck/MovementCoreConfig.h"
@@ -139,9 +139,8 @@ void PlayerInstaller::InstallBindings(engine::Container& container) {
         // The upgrade dialog's skin panel shows and changes the truck's skin through it.
         container.BindInstance<TruckModelController>(_area.Player->ModelController());
         if (Zorbel* truck = _area.Player->Instance())
-            engine::Log::Info("[PlayerInstaller] Player truck ready at ({:.1f}, {:.1f}, {:.1f})",
-                              truck->transform().Position().x, truck->transform().Position().y,
-                              truck->transform().Position().z);
+            engine::Log::Info("[PlayerInstaller] Player truck ready at ({:.1f}, {:.1f}, {:.1f})", truck->transform().Position().x,
+                              truck->transform().Position().y, truck->transform().Position().z);
     }
     if (_area.Transfers) container.BindInstance<TransferAnimationController>(*_area.Transfers);
     if (_area.Exchanger) container.BindInstance<ExchangerInteractiveObject>(*_area.Exchanger);
@@ -154,18 +153,16 @@ void PlayerInstaller::OnContainerStarted(engine::Container& container) {
     if (auto* locations = container.TryResolve<LocationInstaller>()) _worldExchanger = locations->Exchanger();
     if (!_area.Player) return;
 
-    _storageFull = _area.Player->StorageFullSignalled.Connect([this] {
-        PlayFeedback(static_cast<int>(SoundPlayer::SoundType::ON_STORAGE_FULL), "storage_full", StorageFullVolume);
-    });
+    _storageFull = _area.Player->StorageFullSignalled.Connect(
+        [this] { PlayFeedback(static_cast<int>(SoundPlayer::SoundType::ON_STORAGE_FULL), "storage_full", StorageFullVolume); });
     if (_area.Transfers) {
         // Each piece lands with a soft knock; the last coin gets the louder COIN_LAST on top.
         _area.Transfers->SetObjectSound([this](TransferAnimationObjectType type, bool started) {
             if (started) return;
             PlayClip(type == TransferAnimationObjectType::COIN ? "coin" : "collect", LandingVolume);
         });
-        _lastCoin = _area.Transfers->LastCoinArrived.Connect([this] {
-            PlayFeedback(static_cast<int>(SoundPlayer::SoundType::COIN_LAST), "coin", LastCoinVolume);
-        });
+        _lastCoin = _area.Transfers->LastCoinArrived.Connect(
+            [this] { PlayFeedback(static_cast<int>(SoundPlayer::SoundType::COIN_LAST), "coin", LastCoinVolume); });
     }
     for (ExchangerInteractiveObject* exchanger : {_area.Exchanger, _worldExchanger})
         if (exchanger) exchanger->TrashExchanged().push_back([this] { PlayClip("sell", SaleVolume); });

@@ -3,8 +3,8 @@
 // tuning, builds the player's truck (and, when authored, the home-area test layout around it),
 // makes the on-screen joystick, binds the player's services into the scene container and hooks
 // the player's feedback sounds to the audio controller once the container has started.
-#include "engine/scene/Installer.h"
 #include "engine/base/Math.h"
+#include "engine/scene/Installer.h"
 #include "world/HomeArea.h"
 
 #include <memory>

@@ -9,8 +9,10 @@
 namespace game {
 
 void BotsFreezerAdapter::FreezeBots() {
-    if (_bots) _bots->FreezeBots();
-    else engine::Log::Info("[BotsFreezerAdapter] No truck bots in this scene to freeze");
+    if (_bots)
+        _bots->FreezeBots();
+    else
+        engine::Log::Info("[BotsFreezerAdapter] No truck bots in this scene to freeze");
 }
 
 void BotsFreezerAdapter::ResumeBots() {
@@ -46,7 +48,8 @@ void PurchasesGlueInstaller::InstallBindings(engine::Container& container) {
     if (auto* purchases = container.TryResolve<PremPurchaseController>())
         container.BindSingle<IFreeItemSource, ShopFreeItemSource>(
             [purchases](engine::Container&) { return std::make_unique<ShopFreeItemSource>(*purchases); });
-    else engine::Log::Warning("[PurchasesGlueInstaller] No purchases: the shop badge stays hidden");
+    else
+        engine::Log::Warning("[PurchasesGlueInstaller] No purchases: the shop badge stays hidden");
 }
 
 }  // namespace game

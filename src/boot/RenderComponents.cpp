@@ -3,12 +3,12 @@
 #include "boot/BootComponents.h"
 #include "core/components/ComposedModel.h"
 #include "core/components/SceneLight.h"
-#include "engine/render/Camera.h"
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/assets/ParticleFields.h"
 #include "engine/base/NamedEnum.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderScene.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/World.h"
@@ -35,9 +35,7 @@ std::string PrimitiveList() {
     return s;
 }
 
-void ReadBlend(engine::FieldReader& f, engine::BlendMode& out) {
-    f.Enum("blend", out);
-}
+void ReadBlend(engine::FieldReader& f, engine::BlendMode& out) { f.Enum("blend", out); }
 
 // The look fields shared by renderers and model materials.
 void ReadMaterial(engine::Material& m, engine::FieldReader& f) {
@@ -118,9 +116,8 @@ void RegisterRenderComponents(engine::ComponentRegistry& r) {
             f.Problem("parts", ex.what());
         }
     });
-    r.Register<engine::ParticleSystem>("ParticleSystem", [](engine::ParticleSystem& p, FieldReader& f) {
-        engine::ReadParticleSettings(p.Settings(), f);
-    });
+    r.Register<engine::ParticleSystem>(
+        "ParticleSystem", [](engine::ParticleSystem& p, FieldReader& f) { engine::ReadParticleSettings(p.Settings(), f); });
     r.Register<engine::TrailRenderer>("TrailRenderer", [](engine::TrailRenderer& t, FieldReader& f) {
         t.SetEmitting(f.Bool("emitting", t.Emitting()));
         t.SetTime(f.Float("time", t.Time()));

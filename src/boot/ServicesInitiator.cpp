@@ -30,15 +30,15 @@ void ServicesInitiator::InitializeSocialService() {
 void ServicesInitiator::InitializeAnalytics() {
     std::weak_ptr<bool> alive = _alive;
     _delayedCallback.Invoke(0.5f, DelayedCallbackAction([this, alive] {
-        auto a = alive.lock();
-        if (!a || !*a) return;
-        _metrics.Initialize([this, alive] {
-            auto b = alive.lock();
-            if (!b || !*b) return;
-            engine::Log::Info("[ServicesInitiator] Analytics is ready");
-            AnalyticsInitialized.Invoke();
-        });
-    }));
+                                auto a = alive.lock();
+                                if (!a || !*a) return;
+                                _metrics.Initialize([this, alive] {
+                                    auto b = alive.lock();
+                                    if (!b || !*b) return;
+                                    engine::Log::Info("[ServicesInitiator] Analytics is ready");
+                                    AnalyticsInitialized.Invoke();
+                                });
+                            }));
 }
 
 }  // namespace game

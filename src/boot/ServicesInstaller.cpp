@@ -10,10 +10,13 @@
 
 namespace game {
 
-ServicesInstaller::ServicesInstaller(DataHelper& dataHelper, DelayedCallback& delayedCallback,
-                                     const ExperienceData& expData, engine::Preferences& preferences,
-                                     platform::IHaptics& haptics)
-    : _dataHelper(dataHelper), _delayedCallback(delayedCallback), _expData(expData), _preferences(preferences), _haptics(haptics) {}
+ServicesInstaller::ServicesInstaller(DataHelper& dataHelper, DelayedCallback& delayedCallback, const ExperienceData& expData,
+                                     engine::Preferences& preferences, platform::IHaptics& haptics)
+    : _dataHelper(dataHelper),
+      _delayedCallback(delayedCallback),
+      _expData(expData),
+      _preferences(preferences),
+      _haptics(haptics) {}
 
 ServicesInstaller::~ServicesInstaller() = default;
 

@@ -43,8 +43,10 @@ void SkinShop::TryBuy(const std::string& purchase) {
 }
 
 void SkinShop::ApplyPurchase(const std::string& purchase) {
-    if (IPurchaseData* p = Find(purchase)) p->ApplyPurchase();
-    else engine::Log::Warning("[SkinShop] No purchase \"{}\" to apply", purchase);
+    if (IPurchaseData* p = Find(purchase))
+        p->ApplyPurchase();
+    else
+        engine::Log::Warning("[SkinShop] No purchase \"{}\" to apply", purchase);
 }
 
 }  // namespace game

@@ -62,11 +62,11 @@ bool CheckTutorialData(const std::filesystem::path& assetsDir, std::vector<std::
     problems.insert(problems.end(), read.begin(), read.end());
 
     // The steps that show a hint, and what they need.
-    for (TutorStepId id : {TutorStepId::TutorControlsStep1, TutorStepId::TutorSellStep1, TutorStepId::TutorSellStep3,
-                           TutorStepId::TutorSellStep4, TutorStepId::TutorUpgradesStep1, TutorStepId::TutorUpgradesStep2,
-                           TutorStepId::TutorUpgradesStep3, TutorStepId::TutorFastUpgradeBtnStep1,
-                           TutorStepId::TutorFastUpgradeBtnStep2, TutorStepId::TutorFastUpgradeBtnStep3,
-                           TutorStepId::TutorTasksRewardStep1, TutorStepId::TutorTasksRewardStep2})
+    for (TutorStepId id :
+         {TutorStepId::TutorControlsStep1, TutorStepId::TutorSellStep1, TutorStepId::TutorSellStep3, TutorStepId::TutorSellStep4,
+          TutorStepId::TutorUpgradesStep1, TutorStepId::TutorUpgradesStep2, TutorStepId::TutorUpgradesStep3,
+          TutorStepId::TutorFastUpgradeBtnStep1, TutorStepId::TutorFastUpgradeBtnStep2, TutorStepId::TutorFastUpgradeBtnStep3,
+          TutorStepId::TutorTasksRewardStep1, TutorStepId::TutorTasksRewardStep2})
         if (!data.FindStep(id)) problems.push_back(fmt::format("{}: no step data for {} (it shows a hint)", kFile, ToString(id)));
     for (PositionId id : {PositionId::FirstTruckSpawn, PositionId::FirstTruckBotSpawn, PositionId::HudAfterBlackout})
         if (!data.FindPosition(id)) problems.push_back(fmt::format("{}: no position {}", kFile, engine::EnumName(id)));
@@ -112,8 +112,8 @@ bool CheckTutorialData(const std::filesystem::path& assetsDir, std::vector<std::
             bool found = false;
             for (const auto& t : tasks.GetTasks()) found = found || t->Type == needed;
             if (!found)
-                problems.push_back(fmt::format("{}: no task {} (the selling lesson shows it)", GameTasksContainer::FileName,
-                                               ToString(needed)));
+                problems.push_back(
+                    fmt::format("{}: no task {} (the selling lesson shows it)", GameTasksContainer::FileName, ToString(needed)));
         }
     }
 
@@ -141,12 +141,14 @@ bool CheckTutorialData(const std::filesystem::path& assetsDir, std::vector<std::
         for (const char* s : {"POLYGON_1", "POLYGON_3"}) {
             const nlohmann::json* spawner = spawners ? Child(*spawners, s) : nullptr;
             if (!spawner || !HasComponent(*spawner, "CompositeSpawner"))
-                problems.push_back(fmt::format("world/world.json: the POLYGON location has no spawner {} (the tutorial uses it)", s));
+                problems.push_back(
+                    fmt::format("world/world.json: the POLYGON location has no spawner {} (the tutorial uses it)", s));
         }
         bool exchanger = false;
         for (auto& c : polygon->value("children", nlohmann::json::array()))
             exchanger = exchanger || HasComponent(c, "ExchangerInteractiveObject");
-        if (!exchanger) problems.push_back("world/world.json: the POLYGON location has no exchanger (the selling lesson points at it)");
+        if (!exchanger)
+            problems.push_back("world/world.json: the POLYGON location has no exchanger (the selling lesson points at it)");
     }
     return problems.size() == before;
 }

@@ -3,20 +3,20 @@
 #include "boot/BootComponents.h"
 #include "economy/ExperienceData.h"
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/scene/GameObject.h"
-#include "engine/base/Log.h"
 #include "engine/assets/SceneDocument.h"
+#include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "trash/CompositeSpawner.h"
 #include "trash/TrashCatalog.h"
 #include "trash/TrashSpawnerDisposable.h"
+#include "world/DoorComponents.h"
 #include "world/ExchangerInteractiveObject.h"
 #include "world/GameLocation.h"
 #include "world/LocationController.h"
 #include "world/LocationGatesController.h"
 #include "world/LocationInstaller.h"
 #include "world/SpawnerConfigs.h"
-#include "world/DoorComponents.h"
 #include "world/WorldComponents.h"
 
 #include <fstream>
@@ -34,7 +34,8 @@ bool CheckWorldData(const std::filesystem::path& assetsDir, std::vector<std::str
     {
         ContentReader reader(assetsDir / TrashCatalog::FileName);
         catalog = TrashCatalog::Read(reader);
-        if (!reader.Ok()) problems.push_back(std::string(TrashCatalog::FileName) + ": not usable, so the spawner plans are not checked");
+        if (!reader.Ok())
+            problems.push_back(std::string(TrashCatalog::FileName) + ": not usable, so the spawner plans are not checked");
     }
     int maxLevel = 9;
     try {

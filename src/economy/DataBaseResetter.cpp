@@ -39,8 +39,7 @@ void DataBaseResetter::DataBaseCleaning::IssueCompensation(IPlayerResourceServic
     SetIsCompensationIssued(true);
 }
 
-DataBaseResetter::DataBaseResetter(IDataProvider& dataProvider)
-    : _dataProvider(dataProvider), _cleanings(GetAllCleanings()) {
+DataBaseResetter::DataBaseResetter(IDataProvider& dataProvider) : _dataProvider(dataProvider), _cleanings(GetAllCleanings()) {
     if (NeedToClean()) Clean();
 }
 
@@ -74,8 +73,6 @@ void DataBaseResetter::Clean() { _cleanings.back().Clean(); }
 
 bool DataBaseResetter::NeedToIssueCompensation() const { return !_cleanings.back().IsCompensationIssued(); }
 
-void DataBaseResetter::IssueCompensation(IPlayerResourceService& resources) {
-    _cleanings.back().IssueCompensation(resources);
-}
+void DataBaseResetter::IssueCompensation(IPlayerResourceService& resources) { _cleanings.back().IssueCompensation(resources); }
 
 }  // namespace game

@@ -48,9 +48,7 @@ std::optional<std::int64_t> ExperienceService::TermForLevel(int level) const {
     return term;
 }
 
-std::int64_t ExperienceService::GetExperienceForSpecificLevel(int level) const {
-    return TermForLevel(level).value_or(Int64Max);
-}
+std::int64_t ExperienceService::GetExperienceForSpecificLevel(int level) const { return TermForLevel(level).value_or(Int64Max); }
 
 std::int64_t ExperienceService::GetTotalExperienceForLevel(int level) const {
     if (level < 0) return 0;

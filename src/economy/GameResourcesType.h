@@ -1,7 +1,7 @@
 #pragma once
 // GameResourcesType: the player's currencies and price kinds; names are part of saved keys.
-#include "engine/base/NamedEnum.h"
 #include <string_view>
+#include "engine/base/NamedEnum.h"
 
 namespace game {
 

@@ -20,8 +20,7 @@ public:
     virtual DictionaryModifiersHandler<int>& Modifiers() = 0;
     virtual double GetResourceAmount(GameResourcesType type) = 0;
     virtual std::int64_t GetAppendsAmount(GameResourcesType type) = 0;
-    virtual void AppendResource(GameResourcesType type, double amount, ResourceSupplierType supplier,
-                                bool updateViews) = 0;
+    virtual void AppendResource(GameResourcesType type, double amount, ResourceSupplierType supplier, bool updateViews) = 0;
     virtual bool TrySpendResource(GameResourcesType type, double amount, bool updateViews) = 0;
     virtual void UpdateViews(GameResourcesType type) = 0;
     virtual double GetTotalReceivedResourcesAmount(GameResourcesType type) = 0;

@@ -21,8 +21,7 @@ public:
     virtual void AppendUpgrade(TruckCharacteristicType type, TruckUpgradePlacement placement) = 0;
     virtual double GetNextUpgradePrice(TruckCharacteristicType type) = 0;
     virtual float GetValue(TruckCharacteristicType type, bool withModifiers) = 0;
-    virtual float GetValueByUpgradeCount(TruckCharacteristicType type, std::int64_t upgradeCount,
-                                         bool withModifiers) = 0;
+    virtual float GetValueByUpgradeCount(TruckCharacteristicType type, std::int64_t upgradeCount, bool withModifiers) = 0;
     virtual std::int64_t GetUpgradeCount(TruckCharacteristicType type) = 0;
     virtual void ResetUpgrade(TruckCharacteristicType type) = 0;
     virtual std::int64_t GetTotalUpgradesCount() = 0;

@@ -30,25 +30,22 @@ std::int64_t PlayerResourceService::GetAppendsAmount(GameResourcesType type) {
 void PlayerResourceService::AppendResource(GameResourcesType type, double amount, ResourceSupplierType supplier,
                                            bool updateViews) {
     // NaN or infinity would poison the lifetime total for good; refuse them like a negative.
-    if (!(amount >= 0.0) || !std::isfinite(amount))
-        throw std::out_of_range("Appending value can not be less than zero.");
+    if (!(amount >= 0.0) || !std::isfinite(amount)) throw std::out_of_range("Appending value can not be less than zero.");
     // Found resources keep the selling boosts they always had, though they are no sale.
-    const double bonus = supplier == ResourceSupplierType::EXCHANGER_TRASH_SELL ||
-                                 supplier == ResourceSupplierType::TRASH_CONTAINED_RESOURCE
-                             ? _modifiers.GetModifiersTotalValue(static_cast<int>(type), amount)
-                             : 0.0;
+    const double bonus =
+        supplier == ResourceSupplierType::EXCHANGER_TRASH_SELL || supplier == ResourceSupplierType::TRASH_CONTAINED_RESOURCE
+            ? _modifiers.GetModifiersTotalValue(static_cast<int>(type), amount)
+            : 0.0;
     const double received = _dataProvider.AppendDouble(ReceivedKey(type), std::floor(amount + bonus));
     const std::int64_t appends = _dataProvider.AppendLong(AppendAmountKey(type), 1);
     MetricsHub::Instance().SendEvent(MetricsEvent::RESOURCE_COLLECT,
-                                     {{"resource", std::string(ToString(type))},
-                                      {"source", std::string(ToString(supplier))}});
+                                     {{"resource", std::string(ToString(type))}, {"source", std::string(ToString(supplier))}});
     ResourceAppended.Invoke({type, supplier, received, static_cast<double>(appends)});
     if (updateViews) ViewsUpdate.Invoke(type);
 }
 
 bool PlayerResourceService::TrySpendResource(GameResourcesType type, double amount, bool updateViews) {
-    if (!(amount >= 0.0) || !std::isfinite(amount))
-        throw std::out_of_range("Reducing value can not be less than zero.");
+    if (!(amount >= 0.0) || !std::isfinite(amount)) throw std::out_of_range("Reducing value can not be less than zero.");
     if (GetResourceAmount(type) < amount) return false;
     const double spent = _dataProvider.AppendDouble(SpentKey(type), amount);
     ResourceSpent.Invoke({type, ResourceSupplierType::NONE, spent, static_cast<double>(GetAppendsAmount(type))});

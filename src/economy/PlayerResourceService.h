@@ -20,8 +20,7 @@ public:
     double GetResourceAmount(GameResourcesType type) override;
     std::int64_t GetAppendsAmount(GameResourcesType type) override;
     // Refuses a negative (or non-finite) amount with "Appending value can not be less than zero."
-    void AppendResource(GameResourcesType type, double amount, ResourceSupplierType supplier,
-                        bool updateViews) override;
+    void AppendResource(GameResourcesType type, double amount, ResourceSupplierType supplier, bool updateViews) override;
     // Refuses a negative (or non-finite) amount with "Reducing value can not be less than zero."
     bool TrySpendResource(GameResourcesType type, double amount, bool updateViews) override;
     void UpdateViews(GameResourcesType type) override;

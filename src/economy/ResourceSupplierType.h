@@ -1,7 +1,7 @@
 #pragma once
 // ResourceSupplierType: who granted a resource; names reach analytics.
-#include "engine/base/NamedEnum.h"
 #include <string_view>
+#include "engine/base/NamedEnum.h"
 
 namespace game {
 

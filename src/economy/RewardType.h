@@ -9,10 +9,14 @@ enum class RewardType : int { NONE = 0, MONEY = 1, GOLD = 2, EXPERIENCE = 3 };
 
 inline std::string_view ToString(RewardType t) {
     switch (t) {
-        case RewardType::NONE: return "NONE";
-        case RewardType::MONEY: return "MONEY";
-        case RewardType::GOLD: return "GOLD";
-        case RewardType::EXPERIENCE: return "EXPERIENCE";
+        case RewardType::NONE:
+            return "NONE";
+        case RewardType::MONEY:
+            return "MONEY";
+        case RewardType::GOLD:
+            return "GOLD";
+        case RewardType::EXPERIENCE:
+            return "EXPERIENCE";
     }
     return "";
 }

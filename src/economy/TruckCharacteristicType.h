@@ -1,9 +1,9 @@
 #pragma once
 // TruckCharacteristicType: the truck's upgradable characteristics; names are part of saved keys.
-#include "engine/base/NamedEnum.h"
 #include <array>
 #include <optional>
 #include <string_view>
+#include "engine/base/NamedEnum.h"
 
 namespace game {
 

@@ -7,8 +7,7 @@
 
 namespace game {
 
-TruckCharacteristicsManager::TruckCharacteristicsManager(IDataProvider& dataProvider,
-                                                         const TruckUpgradesData& truckUpgradeData)
+TruckCharacteristicsManager::TruckCharacteristicsManager(IDataProvider& dataProvider, const TruckUpgradesData& truckUpgradeData)
     : _dataProvider(dataProvider), _truckUpgradeData(truckUpgradeData) {
     _modifiers.ModifiersChanged.Subscribe(
         [this](int key) { ModifiersChanged.Invoke(static_cast<TruckCharacteristicType>(key)); });
@@ -33,9 +32,9 @@ void TruckCharacteristicsManager::AppendUpgrade(TruckCharacteristicType type, Tr
     const std::int64_t n = _dataProvider.AppendLong(UpgradeKey(type), 1);
     ++_hashedUpgradesCount[type];
     ++_totalUpgradesCount;
-    MetricsHub::Instance().SendEvent(MetricsEvent::UPGRADE_TRUCK, {{"type", std::string(ToString(type))},
-                                                                   {"level", std::to_string(n)},
-                                                                   {"placement", std::string(ToString(placement))}});
+    MetricsHub::Instance().SendEvent(
+        MetricsEvent::UPGRADE_TRUCK,
+        {{"type", std::string(ToString(type))}, {"level", std::to_string(n)}, {"placement", std::string(ToString(placement))}});
     TruckUpgraded.Invoke(type);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // TruckUpgradePlacement: where an upgrade was bought (for analytics).
-#include "engine/base/NamedEnum.h"
 #include <string_view>
+#include "engine/base/NamedEnum.h"
 
 namespace game {
 

@@ -19,7 +19,7 @@ TruckUpgradesData TruckUpgradesData::Read(ContentReader& reader) {
     ContentNode list = root.Field("Upgrades");
     std::vector<TruckUpgradeData> upgrades;
     std::set<TruckCharacteristicType> seen;
-    constexpr float Big = 1.0e9f;  // far beyond any sensible price; catches typos like 1e30
+    constexpr float Big = 1.0e9f;    // far beyond any sensible price; catches typos like 1e30
     constexpr float Value = 1.0e6f;  // no characteristic comes near a million (speed, hit points, volume...)
     for (const ContentNode& item : list.Items()) {
         item.AllowOnly({"Type", "IconBonus", "ValueBase", "ValueAdd", "ValueCoefficient", "PriceBase", "PriceAdd",

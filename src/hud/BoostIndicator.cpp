@@ -6,8 +6,8 @@
 #include "monetization/IPurchaseData.h"
 #include "monetization/PurchaseHandler.h"
 
-#include <cmath>
 #include <fmt/format.h>
+#include <cmath>
 
 namespace game {
 

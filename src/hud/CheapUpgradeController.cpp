@@ -1,20 +1,20 @@
-#include "audio/AudioController.h"
 #include "hud/CheapUpgradeController.h"
+#include "audio/AudioController.h"
 
 #include "core/utils/TextUtils.h"
 #include "economy/IPlayerResourceService.h"
 #include "economy/ITruckCharacteristicManager.h"
 #include "economy/TruckUpgradesData.h"
-#include "engine/ui/Button.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Container.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Image.h"
-#include "engine/base/Log.h"
+#include "engine/scene/World.h"
 #include "engine/tweens/Sequence.h"
-#include "engine/ui/Text.h"
 #include "engine/tweens/TransformTweens.h"
 #include "engine/tweens/TweenManager.h"
-#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "hud/HudSound.h"
 #include "hud/UpgradeAvailability.h"
 #include "truck/PlayerInstanceController.h"
@@ -126,7 +126,8 @@ void CheapUpgradeController::BuyCheapUpgrade() {
 }
 
 void CheapUpgradeController::OnModelNumberChanged() {
-    if (!_dialogs || _dialogs->IsDialogOpened(DialogType::TRUCK_UPGRADE) || _dialogs->IsDialogOpened(DialogType::NEW_TRUCK)) return;
+    if (!_dialogs || _dialogs->IsDialogOpened(DialogType::TRUCK_UPGRADE) || _dialogs->IsDialogOpened(DialogType::NEW_TRUCK))
+        return;
     try {
         _dialogs->OpenDialog(DialogType::NEW_TRUCK);
     } catch (const std::exception& ex) {

@@ -2,8 +2,8 @@
 // CheapUpgradeController: the quick-upgrade button: offers the cheapest truck upgrade that can
 // still be bought and buys it with one tap; opens the new-truck dialog when the model changes.
 #include "economy/TruckCharacteristicType.h"
-#include "engine/scene/Component.h"
 #include "engine/base/Event.h"
+#include "engine/scene/Component.h"
 #include "engine/tweens/TweenHandle.h"
 
 #include <string>

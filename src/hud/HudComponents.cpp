@@ -3,10 +3,10 @@
 #include "hud/BonusIndicatorsController.h"
 #include "hud/BoostIndicator.h"
 
-#include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
@@ -51,19 +51,21 @@ std::vector<engine::GameObject*> Objects(FieldReader& f, const std::string& name
         return out;
     }
     for (const auto& item : *list) {
-        const std::string path = item.is_object() && item.contains("ref") && item["ref"].is_string() ? item["ref"].get<std::string>() : "";
+        const std::string path =
+            item.is_object() && item.contains("ref") && item["ref"].is_string() ? item["ref"].get<std::string>() : "";
         engine::GameObject* o = path.empty() ? nullptr : f.Lookup()(path);
-        if (!o) f.Problem(name, "unknown object \"" + path + "\"");
-        else out.push_back(o);
+        if (!o)
+            f.Problem(name, "unknown object \"" + path + "\"");
+        else
+            out.push_back(o);
     }
     return out;
 }
 }  // namespace
 
 void RegisterHudComponents(engine::ComponentRegistry& r) {
-    r.Register<HudInstaller>("HudInstaller", [](HudInstaller& h, FieldReader& f) {
-        h.SetFolder(f.String("folder", HudInstaller::DefaultFolder));
-    });
+    r.Register<HudInstaller>(
+        "HudInstaller", [](HudInstaller& h, FieldReader& f) { h.SetFolder(f.String("folder", HudInstaller::DefaultFolder)); });
     r.Register<UIExperienceBar>("UIExperienceBar", [](UIExperienceBar& b, FieldReader& f) {
         ReadBar(b, f);
         b.SetLevelText(f.ComponentRef<engine::Text>("levelText"));
@@ -85,10 +87,14 @@ void RegisterHudComponents(engine::ComponentRegistry& r) {
     r.Register<UIResourceCounterView>("UIResourceCounterView", [](UIResourceCounterView& v, FieldReader& f) {
         v.SetText(f.ComponentRef<engine::Text>("text"));
         const std::string type = f.String("resource", "MONEY");
-        if (type == "MONEY") v.SetCountingResourceType(GameResourcesType::MONEY);
-        else if (type == "GOLD") v.SetCountingResourceType(GameResourcesType::GOLD);
-        else if (type == "ADS_KEY") v.SetCountingResourceType(GameResourcesType::ADS_KEY);
-        else f.Problem("resource", "expected MONEY, GOLD or ADS_KEY");
+        if (type == "MONEY")
+            v.SetCountingResourceType(GameResourcesType::MONEY);
+        else if (type == "GOLD")
+            v.SetCountingResourceType(GameResourcesType::GOLD);
+        else if (type == "ADS_KEY")
+            v.SetCountingResourceType(GameResourcesType::ADS_KEY);
+        else
+            f.Problem("resource", "expected MONEY, GOLD or ADS_KEY");
     });
     r.Register<HudItemsVisibilityController>("HudItemsVisibilityController", [](HudItemsVisibilityController& c, FieldReader& f) {
         const nlohmann::json* items = f.Raw("items");
@@ -101,8 +107,10 @@ void RegisterHudComponents(engine::ComponentRegistry& r) {
             }
             engine::GameObject* o = ref.is_string() ? f.Lookup()(ref.get<std::string>()) : nullptr;
             auto* group = o ? o->GetComponent<engine::CanvasGroup>() : nullptr;
-            if (!group) f.Problem("items", "\"" + name + "\" needs an object with a CanvasGroup");
-            else c.AddItem({type, group});
+            if (!group)
+                f.Problem("items", "\"" + name + "\" needs an object with a CanvasGroup");
+            else
+                c.AddItem({type, group});
         }
     });
     r.Register<CheapUpgradeController>("CheapUpgradeController", [](CheapUpgradeController& c, FieldReader& f) {
@@ -118,15 +126,17 @@ void RegisterHudComponents(engine::ComponentRegistry& r) {
     });
     r.Register<NotificationHandler>("NotificationHandler", [](NotificationHandler& n, FieldReader& f) {
         const std::string type = f.String("type", "UpgradeTrack");
-        if (type == "UpgradeTrack") n.SetNotificationType(NotificationType::UpgradeTrack);
-        else if (type == "FreeItemPremShop") n.SetNotificationType(NotificationType::FreeItemPremShop);
-        else f.Problem("type", "expected UpgradeTrack or FreeItemPremShop");
+        if (type == "UpgradeTrack")
+            n.SetNotificationType(NotificationType::UpgradeTrack);
+        else if (type == "FreeItemPremShop")
+            n.SetNotificationType(NotificationType::FreeItemPremShop);
+        else
+            f.Problem("type", "expected UpgradeTrack or FreeItemPremShop");
         n.SetBadge(f.ComponentRef<engine::CanvasGroup>("badge"));
     });
     r.Register<LevelUpDialogShower>("LevelUpDialogShower");
-    r.Register<ScaleTouchButton>("ScaleTouchButton", [](ScaleTouchButton& s, FieldReader& f) {
-        s.SetTouchedScale(f.Float("touchedScale", 0.97f));
-    });
+    r.Register<ScaleTouchButton>("ScaleTouchButton",
+                                 [](ScaleTouchButton& s, FieldReader& f) { s.SetTouchedScale(f.Float("touchedScale", 0.97f)); });
     r.Register<UnitTimerPopUp>("UnitTimerPopUp", [](UnitTimerPopUp& p, FieldReader& f) {
         p.SetParts(f.ComponentRef<engine::Image>("circle"), f.ComponentRef<engine::Image>("icon"),
                    f.ComponentRef<engine::Text>("timer"));
@@ -145,9 +155,11 @@ void RegisterHudComponents(engine::ComponentRegistry& r) {
     r.Register<TrashBarView>("TrashBarView", [](TrashBarView& v, FieldReader& f) {
         v.SetParts(f.ComponentRef<engine::Image>("filling"), f.ComponentRef<engine::Text>("progress"),
                    f.ComponentRef<engine::Text>("cost"));
-        v.SetColors(f.ColorValue("defaultColor", {0.36f, 0.8f, 0.35f, 1}), f.ColorValue("alternativeColor", {0.9f, 0.3f, 0.25f, 1}));
+        v.SetColors(f.ColorValue("defaultColor", {0.36f, 0.8f, 0.35f, 1}),
+                    f.ColorValue("alternativeColor", {0.9f, 0.3f, 0.25f, 1}));
     });
-    r.Register<TrashExpView>("TrashExpView", [](TrashExpView& v, FieldReader& f) { v.SetText(f.ComponentRef<engine::Text>("text")); });
+    r.Register<TrashExpView>("TrashExpView",
+                             [](TrashExpView& v, FieldReader& f) { v.SetText(f.ComponentRef<engine::Text>("text")); });
     r.Register<UIPointer>("UIPointer", [](UIPointer& p, FieldReader& f) {
         p.SetParts(f.ComponentRef<engine::RectTransform>("arrow"), f.ComponentRef<engine::CanvasGroup>("group"));
     });
@@ -170,8 +182,10 @@ void RegisterHudComponents(engine::ComponentRegistry& r) {
         std::map<PurchaseId, std::string> icons;
         for (FieldReader& item : f.Items("icons")) {
             const std::string name = item.String("purchase");
-            if (auto id = PurchaseIdFromName(name)) icons[*id] = item.String("icon");
-            else item.Problem("purchase", "unknown purchase '" + name + "'");
+            if (auto id = PurchaseIdFromName(name))
+                icons[*id] = item.String("icon");
+            else
+                item.Problem("purchase", "unknown purchase '" + name + "'");
             item.Finish();
         }
         c.SetIcons(std::move(icons));

@@ -8,12 +8,12 @@
 #include "economy/IExperienceService.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/SceneDocument.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Container.h"
 #include "engine/scene/GameObject.h"
-#include "engine/base/Log.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/assets/SceneDocument.h"
 #include "engine/scene/World.h"
+#include "engine/ui/RectTransform.h"
 #include "hud/HudItemsVisibilityController.h"
 #include "hud/Map.h"
 #include "hud/ObservableMapObject.h"
@@ -22,12 +22,12 @@
 #include "hud/TrashBarViewPool.h"
 #include "hud/TrashExpViewController.h"
 #include "hud/UiPointerController.h"
-#include "uikit/AnimationSource.h"
 #include "trash/CompositeSpawner.h"
 #include "trash/Trash.h"
 #include "trash/TrashObjectPool.h"
 #include "truck/PlayerInstanceController.h"
 #include "truck/Zorbel.h"
+#include "uikit/AnimationSource.h"
 #include "world/LocationController.h"
 #include "world/LocationInstaller.h"
 
@@ -89,7 +89,8 @@ ViewFactory HudInstaller::Template(const std::string& file) {
     };
 }
 
-void HudInstaller::BuildHud(engine::World& world, const engine::ComponentRegistry& registry, const std::filesystem::path& assetsDir) {
+void HudInstaller::BuildHud(engine::World& world, const engine::ComponentRegistry& registry,
+                            const std::filesystem::path& assetsDir) {
     if (_built) return;
     _built = true;
     _world = &world;

@@ -1,8 +1,8 @@
 #pragma once
 // HudInstaller: the HUD's scene installer. Builds the HUD layout (assets/ui/hud/hud.json) under
 // its canvas, binds the item visibility controller, and once the scene's services are there
-// sets up the running boosts' indicators and the world-space views: spawner pop-ups, trash bars, "+N exp" pop-ups, screen pointers
-// towards new locations and the minimap's markers.
+// sets up the running boosts' indicators and the world-space views: spawner pop-ups, trash bars, "+N exp" pop-ups, screen
+// pointers towards new locations and the minimap's markers.
 #include "engine/base/Event.h"
 #include "engine/scene/Installer.h"
 #include "hud/ViewFactory.h"

@@ -1,9 +1,9 @@
 #include "hud/HudItemsVisibilityController.h"
 
-#include "engine/ui/CanvasGroup.h"
-#include "engine/tweens/TweenManager.h"
-#include "engine/ui/UiTweens.h"
 #include "engine/scene/World.h"
+#include "engine/tweens/TweenManager.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiTweens.h"
 
 #include <cstring>
 #include <stdexcept>
@@ -12,9 +12,19 @@
 namespace game {
 
 bool TryParseItemType(const char* name, ItemType& out) {
-    static const char* kNames[] = {"None",          "ExperienceBar",    "HealthBar",          "MoneyCounter", "GoldCounter",
-                                   "SettingsButton", "TaskBoard",        "PremshopButton",     "StorageIndicator",
-                                   "TruckUpgradeButton", "FastTruckUpgradeButton", "BoostsPanel", "TaskOpenButton"};
+    static const char* kNames[] = {"None",
+                                   "ExperienceBar",
+                                   "HealthBar",
+                                   "MoneyCounter",
+                                   "GoldCounter",
+                                   "SettingsButton",
+                                   "TaskBoard",
+                                   "PremshopButton",
+                                   "StorageIndicator",
+                                   "TruckUpgradeButton",
+                                   "FastTruckUpgradeButton",
+                                   "BoostsPanel",
+                                   "TaskOpenButton"};
     for (int i = 0; i < static_cast<int>(std::size(kNames)); ++i)
         if (std::strcmp(kNames[i], name) == 0) {
             out = static_cast<ItemType>(i);

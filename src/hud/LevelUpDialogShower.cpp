@@ -1,9 +1,9 @@
-#include "audio/AudioController.h"
 #include "hud/LevelUpDialogShower.h"
+#include "audio/AudioController.h"
 
 #include "economy/IExperienceService.h"
-#include "engine/scene/Container.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Container.h"
 #include "hud/HudSound.h"
 #include "uikit/IDialogController.h"
 

@@ -2,8 +2,8 @@
 // LevelUpDialogShower: opens the level-up dialog through the dialog system whenever the player's
 // level changes (queued behind an open dialog; a second request while it loads or shows is
 // refused by the dialog system, so one level-up shows one window).
-#include "engine/scene/Component.h"
 #include "engine/base/Event.h"
+#include "engine/scene/Component.h"
 
 namespace game {
 

@@ -1,10 +1,10 @@
 #include "hud/Map.h"
 
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "hud/ObservableMapObject.h"
 
 #include <cmath>
@@ -64,7 +64,8 @@ MapMarker* Map::MarkerOf(const ObservableMapObject& o) const {
 }
 
 MapMarker* Map::CreateMarker(ObservableMapObject& o) {
-    engine::GameObject* m = _markerTemplate ? _markerTemplate(_markersParent ? &_markersParent->transform() : &transform()) : nullptr;
+    engine::GameObject* m =
+        _markerTemplate ? _markerTemplate(_markersParent ? &_markersParent->transform() : &transform()) : nullptr;
     if (!m) return nullptr;
     MapMarker* marker = m->GetComponent<MapMarker>();
     if (!marker) marker = &m->AddComponent<MapMarker>();

@@ -13,9 +13,9 @@ class Transform;
 namespace game {
 
 struct MapMarkerPreset {
-    std::string Icon;          // sprite name
+    std::string Icon;  // sprite name
     engine::Color Tint{1, 1, 1, 1};
-    float Size = 20;           // canvas units
+    float Size = 20;  // canvas units
     bool SaveRatio = true;
     bool AllowRotation = false;
     bool SaveScaleWhenZooming = false;

@@ -2,13 +2,13 @@
 
 #include "economy/IPlayerResourceService.h"
 #include "economy/TruckUpgradesData.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/scene/Container.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "engine/tweens/TransformTweens.h"
 #include "engine/tweens/TweenManager.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiTweens.h"
-#include "engine/scene/World.h"
 #include "hud/UpgradeAvailability.h"
 #include "truck/PlayerInstanceController.h"
 
@@ -33,7 +33,8 @@ void NotificationHandler::Inject(engine::Container& container) {
     if (_notificationType == NotificationType::UpgradeTrack && !_resources) {
         auto* player = container.TryResolve<PlayerInstanceController>();
         auto* upgrades = container.TryResolve<TruckUpgradesData>();
-        if (player && upgrades) InitializeUpgrades(player->PlayerResourceService(), player->TruckCharacteristicManager(), *upgrades);
+        if (player && upgrades)
+            InitializeUpgrades(player->PlayerResourceService(), player->TruckCharacteristicManager(), *upgrades);
     } else if (_notificationType == NotificationType::FreeItemPremShop && !_shop) {
         if (auto* source = container.TryResolve<IFreeItemSource>()) InitializeShop(*source);
     }
@@ -68,15 +69,18 @@ bool NotificationHandler::AnyUpgradeAvailable() const {
     if (!_resources || !_characteristics || !_upgrades) return false;
     const double money = _resources->GetResourceAmount(GameResourcesType::MONEY);
     for (const TruckUpgradeData& d : _upgrades->GetAll())
-        if (d.ShowInUpgradesDialog && !IsUpgradeMaxed(d, *_characteristics) && money >= _characteristics->GetNextUpgradePrice(d.Type))
+        if (d.ShowInUpgradesDialog && !IsUpgradeMaxed(d, *_characteristics) &&
+            money >= _characteristics->GetNextUpgradePrice(d.Type))
             return true;
     return false;
 }
 
 void NotificationHandler::Evaluate() {
     const bool available = AnyUpgradeAvailable();
-    if (available && !_isNotifyVisible) ShowNotification();
-    else if (!available && _isNotifyVisible) HideNotification();
+    if (available && !_isNotifyVisible)
+        ShowNotification();
+    else if (!available && _isNotifyVisible)
+        HideNotification();
 }
 
 void NotificationHandler::OnShopInitialized() {
@@ -106,7 +110,9 @@ void NotificationHandler::ShowNotification() {
     if (!_notificationImage) return;
     KillBadgeTweens();
     engine::DOFade(*_notificationImage, 1.0f, 1.0f);
-    engine::DOScale(_notificationImage->transform(), 1.1f, 1.0f).SetLoops(-1, engine::LoopType::Yoyo).SetEase(engine::Ease::InQuad);
+    engine::DOScale(_notificationImage->transform(), 1.1f, 1.0f)
+        .SetLoops(-1, engine::LoopType::Yoyo)
+        .SetEase(engine::Ease::InQuad);
 }
 
 void NotificationHandler::HideNotification() {

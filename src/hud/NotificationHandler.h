@@ -2,8 +2,8 @@
 // NotificationHandler: a badge on a HUD button that pulses while something waits behind it:
 // an upgrade the money covers (UpgradeTrack), or the shop's free item (FreeItemPremShop, fed
 // through IFreeItemSource by the purchases).
-#include "engine/scene/Component.h"
 #include "engine/base/Event.h"
+#include "engine/scene/Component.h"
 #include "engine/time/Routine.h"
 #include "engine/tweens/TweenHandle.h"
 

@@ -1,7 +1,7 @@
 #include "hud/PopUpSpawnerController.h"
 
-#include "engine/scene/GameObject.h"
 #include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
 #include "hud/SpawnerCondition.h"
 #include "hud/UnitTimerPopUp.h"
 #include "trash/CompositeSpawner.h"
@@ -30,8 +30,9 @@ SpawnerPopUp* PopUpSpawnerController::TakeFree(Kind kind) {
     const ViewFactory& make = _templates[static_cast<int>(kind)];
     engine::GameObject* o = make ? make(&transform()) : nullptr;
     SpawnerPopUp* popUp = nullptr;
-    if (o) popUp = kind == Kind::Timer ? static_cast<SpawnerPopUp*>(o->GetComponent<UnitTimerPopUp>())
-                                       : static_cast<SpawnerPopUp*>(o->GetComponent<SpawnerCondition>());
+    if (o)
+        popUp = kind == Kind::Timer ? static_cast<SpawnerPopUp*>(o->GetComponent<UnitTimerPopUp>())
+                                    : static_cast<SpawnerPopUp*>(o->GetComponent<SpawnerCondition>());
     if (!popUp) {
         engine::Log::Error("[PopUpSpawnerController] The pop-up template of kind {} makes no pop-up", static_cast<int>(kind));
         return nullptr;

@@ -1,8 +1,8 @@
 #include "hud/ScaleTouchButton.h"
 
-#include "engine/ui/Button.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 // ScaleTouchButton: shrinks a button a little while it is held, as a press feedback.
-#include "engine/scene/Component.h"
 #include "engine/base/Math.h"
+#include "engine/scene/Component.h"
 #include "engine/ui/PointerEvents.h"
 
 namespace engine {

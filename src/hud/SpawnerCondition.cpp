@@ -1,11 +1,11 @@
 #include "hud/SpawnerCondition.h"
 
 #include "economy/IExperienceService.h"
+#include "engine/scene/World.h"
+#include "engine/tweens/TweenManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/tweens/TweenManager.h"
-#include "engine/scene/World.h"
 #include "hud/HudTexts.h"
 #include "trash/AccessCondition.h"
 #include "trash/CompositeSpawnerUnit.h"
@@ -45,7 +45,8 @@ void SpawnerCondition::SetIcon() {
             if (_parts.ConditionImage) _parts.ConditionImage->SetSprite(_experienceSprite);
             if (_parts.ImageText) _parts.ImageText->gameObject().SetActive(true);
             break;
-        default: throw std::out_of_range("ConditionType isn`t correct");
+        default:
+            throw std::out_of_range("ConditionType isn`t correct");
     }
 }
 

@@ -9,7 +9,11 @@
 namespace game {
 
 TrashBar::TrashBar(Trash& trash, TrashBarViewPool& pool, const engine::GameObject& poolOwner, engine::Vec3 viewOffset)
-    : _world(trash.GetWorld()), _trash(&trash), _trashObject(&trash.gameObject()), _pool(pool), _poolOwner(&poolOwner),
+    : _world(trash.GetWorld()),
+      _trash(&trash),
+      _trashObject(&trash.gameObject()),
+      _pool(pool),
+      _poolOwner(&poolOwner),
       _viewOffset(viewOffset) {
     _started = trash.CollectingStarted.Connect([this](const TrashCollectingStartedEventArgs& e) { OnCollectingStarted(e); });
     _stopped = trash.CollectingStopped.Connect([this](const TrashCollectingStoppedEventArgs&) { OnCollectingStopped(); });

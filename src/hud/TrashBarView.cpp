@@ -2,10 +2,10 @@
 
 #include "core/save/ValueText.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "trash/Trash.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #pragma once
 // TrashBarView: the pooled world-space bar over a piece being collected: the resistance left as
 // a fill and a percentage, the piece's sale value, coloured by who collects it.
-#include "engine/scene/Component.h"
 #include "engine/base/Event.h"
 #include "engine/base/Math.h"
+#include "engine/scene/Component.h"
 
 #include <string>
 

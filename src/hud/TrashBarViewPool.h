@@ -16,7 +16,8 @@ class TrashBarView;
 
 class TrashBarViewPool final {
 public:
-    TrashBarViewPool(ViewFactory factory, engine::Transform* idleParent) : _factory(std::move(factory)), _idleParent(idleParent) {}
+    TrashBarViewPool(ViewFactory factory, engine::Transform* idleParent)
+        : _factory(std::move(factory)), _idleParent(idleParent) {}
     void SetPlayerCollector(const ITrashCollector* collector) { _player = collector; }
     bool IsPlayerCollector(const ITrashCollector* collector) const { return collector && collector == _player; }
 

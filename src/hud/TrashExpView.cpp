@@ -2,12 +2,12 @@
 
 #include "core/utils/TextUtils.h"
 #include "engine/scene/GameObject.h"
-#include "engine/tweens/Sequence.h"
-#include "engine/ui/Text.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+#include "engine/tweens/Sequence.h"
 #include "engine/tweens/TransformTweens.h"
 #include "engine/tweens/TweenManager.h"
-#include "engine/scene/World.h"
+#include "engine/ui/Text.h"
 
 namespace game {
 

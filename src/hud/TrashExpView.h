@@ -1,7 +1,7 @@
 #pragma once
 // TrashExpView: the "+15 exp" that pops up where a collected piece stood.
-#include "engine/scene/Component.h"
 #include "engine/base/Math.h"
+#include "engine/scene/Component.h"
 
 #include <cstdint>
 #include <string>

@@ -1,9 +1,9 @@
 #pragma once
 // TrashExpViewController: pops up the experience a collected piece granted where it stood
 // (experience from tasks, boosts or the debug panel shows nothing).
-#include "engine/scene/Component.h"
 #include "engine/base/Event.h"
 #include "engine/base/Math.h"
+#include "engine/scene/Component.h"
 #include "hud/ViewFactory.h"
 
 #include <cstdint>

@@ -32,8 +32,7 @@ void UIHealthBar::HealthChanged(const HealthChangedEventArgs& e) {
 
 void UIHealthBar::UpdateHealth() {
     SetProgressBar(0, static_cast<float>(_health->CurrentHealth()), static_cast<float>(_health->MaxHealth()), 0);
-    const float resistance =
-        _player->TruckCharacteristicManager().GetValue(TruckCharacteristicType::DAMAGE_RESISTANCE, true);
+    const float resistance = _player->TruckCharacteristicManager().GetValue(TruckCharacteristicType::DAMAGE_RESISTANCE, true);
     _showsShield = static_cast<int>(std::max(resistance, 0.0f)) == 0;
     if (_currentHealthIcon) _currentHealthIcon->SetSprite(_showsShield ? _shieldSprite : _hearthSprite);
     if (_filling) _filling->SetColor(_showsShield ? _shieldFill : _healthFill);

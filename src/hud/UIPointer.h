@@ -1,8 +1,8 @@
 #pragma once
 // UIPointer: an arrow on the screen border towards a world target: sits where the target is
 // when it is on screen (faded out) and at the border, turned towards it, when it is not.
-#include "engine/scene/Component.h"
 #include "engine/base/Math.h"
+#include "engine/scene/Component.h"
 #include "engine/ui/UiRect.h"
 
 #include <functional>

@@ -2,10 +2,10 @@
 
 #include "core/utils/TextLabelExtensions.h"
 #include "core/utils/TextUtils.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
-#include "engine/scene/World.h"
 #include "hud/HudTexts.h"
 
 #include <algorithm>
@@ -20,8 +20,9 @@ void UIProgressBar::Show(const std::string& text) {
 void UIProgressBar::SetProgressBar(float appended, float current, float max, float duration, std::function<void()> onComplete) {
     if (!IsActiveAndEnabled()) return;
     const std::string maxText = TextUtils::ToShortString(static_cast<double>(max));
-    Run(current - appended, current, max, duration,
-        [maxText](double v) { return TextUtils::ToShortString(v) + " / " + maxText; }, std::move(onComplete));
+    Run(
+        current - appended, current, max, duration, [maxText](double v) { return TextUtils::ToShortString(v) + " / " + maxText; },
+        std::move(onComplete));
 }
 
 void UIProgressBar::Run(float from, float current, float max, float duration, std::function<std::string(double)> format,
@@ -40,8 +41,8 @@ void UIProgressBar::Run(float from, float current, float max, float duration, st
         return;
     }
     _counter = StartRoutine(TextLabelExtensions::DOCustomCounter([this](const std::string& s) { Show(s); }, GetWorld().GetTime(),
-                                                                  from, current, duration, std::move(format),
-                                                                  [this] { OnCustomCounterComplete(); }));
+                                                                 from, current, duration, std::move(format),
+                                                                 [this] { OnCustomCounterComplete(); }));
     if (_filling) {
         _fillTween = engine::DOFillAmount(*_filling, fill, duration);
         if (onComplete) _fillTween.OnComplete(std::move(onComplete));

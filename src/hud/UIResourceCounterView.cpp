@@ -4,12 +4,12 @@
 #include "core/utils/TextUtils.h"
 #include "economy/IPlayerResourceService.h"
 #include "engine/scene/Container.h"
-#include "engine/tweens/Sequence.h"
-#include "engine/ui/Text.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+#include "engine/tweens/Sequence.h"
 #include "engine/tweens/TransformTweens.h"
 #include "engine/tweens/TweenManager.h"
-#include "engine/scene/World.h"
+#include "engine/ui/Text.h"
 
 #include <algorithm>
 
@@ -55,10 +55,11 @@ void UIResourceCounterView::UpdateView(float duration, bool withScaling) {
     StopRoutine(_counter);
     const double to = FactualValue();
     auto format = [](double v) { return TextUtils::ToShortString(v); };
-    if (duration <= 0 || !IsActiveAndEnabled()) Show(format(to));
+    if (duration <= 0 || !IsActiveAndEnabled())
+        Show(format(to));
     else
-        _counter = StartRoutine(TextLabelExtensions::DOCustomCounter([this](const std::string& s) { Show(s); }, GetWorld().GetTime(),
-                                                                      _displayedValue, to, duration, format));
+        _counter = StartRoutine(TextLabelExtensions::DOCustomCounter(
+            [this](const std::string& s) { Show(s); }, GetWorld().GetTime(), _displayedValue, to, duration, format));
     engine::DOKill(transform());
     transform().SetLocalScale(_defaultScale);
     if (!withScaling) return;

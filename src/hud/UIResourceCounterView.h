@@ -2,9 +2,9 @@
 // UIResourceCounterView: a money or gold counter that rolls from the value it last showed to
 // the balance when the resource service asks its views to update, with a small bounce.
 #include "economy/GameResourcesType.h"
-#include "engine/scene/Component.h"
 #include "engine/base/Event.h"
 #include "engine/base/Math.h"
+#include "engine/scene/Component.h"
 #include "engine/time/Routine.h"
 
 #include <string>

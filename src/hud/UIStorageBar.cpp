@@ -2,18 +2,18 @@
 
 #include "core/utils/TextUtils.h"
 #include "economy/IPlayerResourceService.h"
+#include "engine/base/Random.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Container.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Image.h"
-#include "engine/render/ParticleSystem.h"
-#include "engine/base/Random.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/scene/World.h"
 #include "engine/tweens/Sequence.h"
-#include "engine/ui/Text.h"
 #include "engine/tweens/TransformTweens.h"
 #include "engine/tweens/TweenManager.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
-#include "engine/scene/World.h"
 #include "truck/PlayerInstanceController.h"
 #include "truck/TrashCollector.h"
 #include "truck/TrashStorage.h"
@@ -53,7 +53,8 @@ void UIStorageBar::Start() {
 
 void UIStorageBar::SetProgressBar(float appended, float current, float max, float duration, std::function<void()> onComplete) {
     // Unlike the other bars it runs while hidden, and the maximum has its own label.
-    Run(current - appended, current, max, duration, [](double v) { return TextUtils::ToShortString(v); }, std::move(onComplete));
+    Run(
+        current - appended, current, max, duration, [](double v) { return TextUtils::ToShortString(v); }, std::move(onComplete));
 }
 
 void UIStorageBar::UpdateSprite() {
@@ -90,8 +91,10 @@ void UIStorageBar::OnNotEnoughStorage() {
     auto& tweens = engine::TweenManager::Of(GetWorld());
     auto moveX = [&](float to, float duration) {
         return tweens.To([rect] { return rect->AnchoredPosition().x; },
-                         [rect](float v) { rect->SetAnchoredPosition({v, rect->AnchoredPosition().y}); }, to, duration, rect,
-                         &gameObject());
+                         [rect](float v) {
+                             rect->SetAnchoredPosition({v, rect->AnchoredPosition().y});
+                         },
+                         to, duration, rect, &gameObject());
     };
     engine::Sequence s = tweens.CreateSequence(this, &gameObject());
     s.Append(moveX(x - 3, 0.05f).SetEase(engine::Ease::Flash));
@@ -117,8 +120,8 @@ void UIStorageBar::OnStorageIsFull() {
         FlyToPoint(*coin, 1.0f);
     }
     // The money shows when the first coin lands (UpdateViews there).
-    _resources->AppendResource(GameResourcesType::MONEY, _storage->TotalTrashCost() / 10.0, ResourceSupplierType::STORAGE_FULL_BONUS,
-                               false);
+    _resources->AppendResource(GameResourcesType::MONEY, _storage->TotalTrashCost() / 10.0,
+                               ResourceSupplierType::STORAGE_FULL_BONUS, false);
     // Without coins to carry it, the counter is told at once.
     if (_animationObjects.empty()) _resources->UpdateViews(GameResourcesType::MONEY);
 }

@@ -2,8 +2,8 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/scene/World.h"
+#include "engine/ui/RectTransform.h"
 #include "hud/UIPointer.h"
 #include "truck/PlayerInstanceController.h"
 #include "world/GameLocation.h"
@@ -62,7 +62,8 @@ void UiPointerController::OnLocationBecameAvailable(GameLocation& location) {
     UIPointer* pointer = o ? o->GetComponent<UIPointer>() : nullptr;
     if (!pointer) return;
     GameLocation* l = &location;
-    pointer->Setup(*camera, location.PointerTarget(), [l] { return l->VisitsAmount() <= 0; }, AvailableSpaceRect());
+    pointer->Setup(
+        *camera, location.PointerTarget(), [l] { return l->VisitsAmount() <= 0; }, AvailableSpaceRect());
     _locationPointers[&location] = o;
 }
 

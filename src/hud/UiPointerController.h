@@ -1,8 +1,8 @@
 #pragma once
 // UiPointerController: creates the screen-edge pointers: one towards each newly opened location
 // until its first visit. Quest pointers follow the player's quest state.
-#include "engine/scene/Component.h"
 #include "engine/base/Event.h"
+#include "engine/scene/Component.h"
 #include "engine/ui/UiRect.h"
 #include "hud/ViewFactory.h"
 

@@ -1,10 +1,10 @@
 #include "hud/UnitTimerPopUp.h"
 
 #include "core/utils/TextLabelExtensions.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "engine/scene/Transform.h"
 #include "engine/tweens/TransformTweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "trash/CompositeSpawnerUnit.h"
 
 #include <algorithm>
@@ -38,8 +38,8 @@ void UnitTimerPopUp::ShowTimer() {
         _timerShown = s;
         if (_timerText) _timerText->SetText(s);
     };
-    _countdown = StartRoutine(TextLabelExtensions::DOSimpleCountdownTimer(setter, _args.Unit->GetSecondsBeforeSpawn(), 1.0f,
-                                                                          "mm\\:ss"));
+    _countdown =
+        StartRoutine(TextLabelExtensions::DOSimpleCountdownTimer(setter, _args.Unit->GetSecondsBeforeSpawn(), 1.0f, "mm\\:ss"));
 }
 
 engine::Routine UnitTimerPopUp::CircleRoutine() {
@@ -48,7 +48,8 @@ engine::Routine UnitTimerPopUp::CircleRoutine() {
     const float delay = std::max(_args.Unit->UnitData().SpawnDelay, 1e-3f);
     while (_args.Unit->GetSecondsBeforeSpawn() > 0) {
         if (_circle)
-            _circle->SetFillAmount(1.0f - std::clamp(static_cast<float>(_args.Unit->GetSecondsBeforeSpawn()) / delay, 0.0f, 1.0f));
+            _circle->SetFillAmount(1.0f -
+                                   std::clamp(static_cast<float>(_args.Unit->GetSecondsBeforeSpawn()) / delay, 0.0f, 1.0f));
         co_await engine::NextFrame{};
     }
     ScaleOut();

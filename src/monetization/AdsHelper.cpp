@@ -37,7 +37,8 @@ void AdsHelper::InitAds() {
     _connections.push_back(n.RewardedVideoClosed.Connect([this] { OnRewardedClosed(); }));
     _connections.push_back(n.RewardedVideoShowFailed.Connect(
         [this](std::string error, std::string description) { OnRewardedShowFailed(error, description); }));
-    _connections.push_back(n.RewardedVideoClicked.Connect([] { engine::Log::Info("[AdsHelper] RewardedVideoAdClickedEvent : "); }));
+    _connections.push_back(
+        n.RewardedVideoClicked.Connect([] { engine::Log::Info("[AdsHelper] RewardedVideoAdClickedEvent : "); }));
     _connections.push_back(n.RewardedVideoAvailabilityChanged.Connect([](bool available) {
         engine::Log::Info("[AdsHelper] RewardedVideoAvailabilityChangedEvent : {}", available ? "True" : "False");
     }));
@@ -46,7 +47,8 @@ void AdsHelper::InitAds() {
         engine::Log::Info("[AdsHelper] InterstitialAdReadyEvent : ");
     }));
     _connections.push_back(n.InterstitialLoadFailed.Connect([this](std::string e) { OnInterstitialLoadFailed(e); }));
-    _connections.push_back(n.InterstitialShowSucceeded.Connect([] { engine::Log::Info("[AdsHelper] InterstitialAdShowSucceededEvent : "); }));
+    _connections.push_back(
+        n.InterstitialShowSucceeded.Connect([] { engine::Log::Info("[AdsHelper] InterstitialAdShowSucceededEvent : "); }));
     _connections.push_back(n.InterstitialShowFailed.Connect([this](std::string e) { OnInterstitialShowFailed(e); }));
     _connections.push_back(n.InterstitialClicked.Connect([] { engine::Log::Info("[AdsHelper] InterstitialAdClickedEvent : "); }));
     _connections.push_back(n.InterstitialOpened.Connect([this] {
@@ -174,8 +176,8 @@ void AdsHelper::OnInterstitialLoadFailed(const std::string& error) {
     if (_network.IsInterstitialReady()) return;
     std::weak_ptr<bool> alive = _alive;
     _delayedCallback.Invoke(InterstitialRetryDelay, DelayedCallbackAction([this, alive] {
-        if (!alive.expired()) _network.LoadInterstitial();
-    }));
+                                if (!alive.expired()) _network.LoadInterstitial();
+                            }));
 }
 
 void AdsHelper::OnInterstitialClosed() {

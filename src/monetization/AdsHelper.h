@@ -3,8 +3,8 @@
 // outcome to the caller (once), interstitials kept loaded, the game frozen and muted while an
 // advert plays, and every paid impression forwarded to the attribution tracker and the
 // ad-revenue analytics. It knows nothing of purchases: the no-ads check is the pacing's.
-#include "engine/time/Clock.h"
 #include "engine/base/Event.h"
+#include "engine/time/Clock.h"
 #include "monetization/IAdsService.h"
 
 #include <functional>
@@ -26,7 +26,7 @@ class IDelayedCallbackService;
 
 class AdsHelper final : public IAdsService {
 public:
-    static constexpr double MinRewardDelay = 30.0;        // seconds from any advert to an interstitial
+    static constexpr double MinRewardDelay = 30.0;         // seconds from any advert to an interstitial
     static constexpr float InterstitialRetryDelay = 5.0f;  // seconds after a failed load
 
     struct Settings {

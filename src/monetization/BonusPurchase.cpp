@@ -29,8 +29,10 @@ void BonusPurchase::ApplyPurchase(PurchaseActionArgs& args) {
             RemoveModifier(args);
             auto& handler = args.ExperienceService->Modifiers();
             Modifier* m = nullptr;
-            if (Method == CalculationMethod::ADD) m = handler.SetConstantModifier(this, value);
-            else if (Method == CalculationMethod::MULTIPLY) m = handler.SetVariableModifier(this, value);
+            if (Method == CalculationMethod::ADD)
+                m = handler.SetConstantModifier(this, value);
+            else if (Method == CalculationMethod::MULTIPLY)
+                m = handler.SetVariableModifier(this, value);
             if (m) (*args.ActiveModifiers)[this] = m;
             return;
         }
@@ -40,21 +42,28 @@ void BonusPurchase::ApplyPurchase(PurchaseActionArgs& args) {
             auto& handler = args.PlayerResourceService->Modifiers();
             const int key = static_cast<int>(GameResourcesType::MONEY);
             Modifier* m = nullptr;
-            if (Method == CalculationMethod::ADD) m = handler.SetConstantModifier(this, key, value);
-            else if (Method == CalculationMethod::MULTIPLY) m = handler.SetVariableModifier(this, key, value);
+            if (Method == CalculationMethod::ADD)
+                m = handler.SetConstantModifier(this, key, value);
+            else if (Method == CalculationMethod::MULTIPLY)
+                m = handler.SetVariableModifier(this, key, value);
             if (m) (*args.ActiveModifiers)[this] = m;
             return;
         }
         case BonusType::QUICK_SELL_BTN:
-            if (args.TrashSellingButton) args.TrashSellingButton->Show();
-            else engine::Log::Warning("[BonusPurchase] No quick-sell button on this screen");
+            if (args.TrashSellingButton)
+                args.TrashSellingButton->Show();
+            else
+                engine::Log::Warning("[BonusPurchase] No quick-sell button on this screen");
             return;
         case BonusType::QUICK_SELL_ONE_TIME:
-            if (args.TrashSellingButton) args.TrashSellingButton->SellTrash(false);
-            else engine::Log::Warning("[BonusPurchase] No quick-sell button to sell the load with");
+            if (args.TrashSellingButton)
+                args.TrashSellingButton->SellTrash(false);
+            else
+                engine::Log::Warning("[BonusPurchase] No quick-sell button to sell the load with");
             return;
         case BonusType::INSTANT_SPAWNER_CLEANING: {
-            CompositeSpawner* spawner = args.PlayerInstanceController ? args.PlayerInstanceController->LastVisitedSpawner() : nullptr;
+            CompositeSpawner* spawner =
+                args.PlayerInstanceController ? args.PlayerInstanceController->LastVisitedSpawner() : nullptr;
             // Before the truck has entered any spawner there is nothing to clean.
             if (!spawner || !args.Cleaner) {
                 engine::Log::Info("[BonusPurchase] No spawner visited yet: nothing to clean");

@@ -5,8 +5,8 @@
 #include "monetization/BoostViewStates.h"
 #include "monetization/PremPurchaseController.h"
 
-#include <cmath>
 #include <fmt/format.h>
+#include <cmath>
 
 namespace game {
 

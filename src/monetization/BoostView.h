@@ -2,8 +2,8 @@
 // BoostView: one HUD boost button: hidden, popped up for a while with its price icon (ad keys
 // when the player has enough, else an advert), or active with the boost's time left. The time
 // shown is the purchase's UTC time left, so the view and the boost end together.
-#include "engine/scene/Component.h"
 #include "engine/base/Event.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/StateMachine.h"
 #include "monetization/PurchaseId.h"
 
@@ -44,10 +44,14 @@ public:
     void Initialize(PremPurchaseController& purchaseController);
     void OnPurchaseControllerInitialized();
     template <typename T>
-    void SwitchState() { _states.SwitchState<T>(); }
+    void SwitchState() {
+        _states.SwitchState<T>();
+    }
     engine::IState* CurrentState() const { return _states.Current(); }
     template <typename T>
-    bool IsIn() const { return _states.IsIn<T>(); }
+    bool IsIn() const {
+        return _states.IsIn<T>();
+    }
 
     PremPurchaseController* PurchaseController() const { return _purchaseController; }
     IPurchaseData* GetPurchase() const { return _purchase; }

@@ -1,10 +1,10 @@
 #include "monetization/BoostViewStates.h"
 
-#include "engine/ui/Button.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Text.h"
-#include "engine/tweens/TransformTweens.h"
 #include "engine/scene/World.h"
+#include "engine/tweens/TransformTweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "monetization/BoostView.h"
 #include "monetization/IPurchaseData.h"
 #include "monetization/PremPurchaseController.h"
@@ -96,7 +96,8 @@ engine::Routine BoostViewActiveState::Countdown() {
     // The boost's own UTC time left, read every frame: what the view shows is what the boost does.
     IPurchaseData* purchase = _view.GetPurchase();
     while (purchase && purchase->TimeLeftToWithdrawPurchase() > 0) {
-        if (auto* text = _view.GetParts().timerText) text->SetText(BoostView::FormatTimeLeft(purchase->TimeLeftToWithdrawPurchase()));
+        if (auto* text = _view.GetParts().timerText)
+            text->SetText(BoostView::FormatTimeLeft(purchase->TimeLeftToWithdrawPurchase()));
         co_await engine::NextFrame{};
     }
     if (auto* text = _view.GetParts().timerText) text->SetText(BoostView::FormatTimeLeft(0));

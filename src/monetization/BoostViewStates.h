@@ -1,8 +1,8 @@
 #pragma once
 // The three states of a HUD boost view: hidden, visible (offered) and active (running).
 #include "engine/base/Event.h"
-#include "engine/time/Routine.h"
 #include "engine/scene/StateMachine.h"
+#include "engine/time/Routine.h"
 
 namespace game {
 

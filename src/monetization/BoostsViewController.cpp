@@ -2,9 +2,9 @@
 
 #include "economy/IExperienceService.h"
 #include "economy/IPlayerResourceService.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Container.h"
 #include "engine/scene/GameObject.h"
-#include "engine/base/Log.h"
 #include "engine/scene/World.h"
 #include "monetization/BoostView.h"
 #include "monetization/BoostViewStates.h"
@@ -56,8 +56,10 @@ engine::Routine BoostsViewController::ShowingRoutine() {
 
 bool BoostsViewController::IsAvailable(BoostView& view) {
     switch (view.GetPurchaseId()) {
-        case PurchaseId::BOOST_SHIELD: return false;
-        case PurchaseId::BOOST_PARALLEL_COLLECTING: return _playerInstanceController->ExperienceService().CurrentLevel() > 2;
+        case PurchaseId::BOOST_SHIELD:
+            return false;
+        case PurchaseId::BOOST_PARALLEL_COLLECTING:
+            return _playerInstanceController->ExperienceService().CurrentLevel() > 2;
         case PurchaseId::BOOST_TRASH_SELL_BUTTON:
             return _playerInstanceController->PlayerResourceService().GetAppendsAmount(GameResourcesType::MONEY) > 10;
         default: {

@@ -7,8 +7,10 @@
 namespace game {
 
 void FreezeBotsPurchase::ApplyPurchase(PurchaseActionArgs& args) {
-    if (args.BotsFreezer) args.BotsFreezer->FreezeBots();
-    else engine::Log::Info("[FreezeBotsPurchase] No truck bots in this scene to freeze");
+    if (args.BotsFreezer)
+        args.BotsFreezer->FreezeBots();
+    else
+        engine::Log::Info("[FreezeBotsPurchase] No truck bots in this scene to freeze");
 }
 
 void FreezeBotsPurchase::WithdrawPurchase(PurchaseActionArgs& args) {

@@ -1,8 +1,8 @@
 #pragma once
 // IAdsService: adverts as the game asks for them: rewarded videos with their outcome to the
 // caller, and interstitials.
-#include "engine/time/Clock.h"
 #include "engine/base/Event.h"
+#include "engine/time/Clock.h"
 #include "monetization/VideoPlace.h"
 
 #include <functional>

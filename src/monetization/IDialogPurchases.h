@@ -25,7 +25,7 @@ public:
 
     virtual bool HasPurchase(PurchaseId id) const = 0;
     virtual GameResourcesType PriceType(PurchaseId id) const = 0;
-    virtual double Price(PurchaseId id) const = 0;  // in PriceType units; 0 for real money
+    virtual double Price(PurchaseId id) const = 0;   // in PriceType units; 0 for real money
     virtual double Amount(PurchaseId id) const = 0;  // of its first resource content, 1 without one
     virtual std::int64_t PurchaseCount(PurchaseId id) const = 0;
     virtual std::int64_t PurchaseLimit(PurchaseId id) const = 0;  // 0 or less: none

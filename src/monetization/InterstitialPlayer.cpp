@@ -9,10 +9,13 @@
 
 namespace game {
 
-InterstitialPlayer::InterstitialPlayer(IAdsService& adsHelper, IPlayerResourceService& resources,
-                                       IExperienceService& experience, PremPurchaseController& purchaseController,
-                                       engine::World& world)
-    : _adsHelper(adsHelper), _resources(resources), _experience(experience), _purchaseController(purchaseController), _world(world) {
+InterstitialPlayer::InterstitialPlayer(IAdsService& adsHelper, IPlayerResourceService& resources, IExperienceService& experience,
+                                       PremPurchaseController& purchaseController, engine::World& world)
+    : _adsHelper(adsHelper),
+      _resources(resources),
+      _experience(experience),
+      _purchaseController(purchaseController),
+      _world(world) {
     engine::Log::Info("[Interstitial player] Initialized");
     _appended = _resources.ResourceAppended.Connect([this](ResourceAmountChangedEventArgs a) { ResourcesOnResourceAppended(a); });
 }

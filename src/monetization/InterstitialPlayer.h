@@ -20,9 +20,9 @@ struct ResourceAmountChangedEventArgs;
 
 class InterstitialPlayer {
 public:
-    static constexpr double StartUpDelay = 300.0;   // real seconds since the application started
+    static constexpr double StartUpDelay = 300.0;      // real seconds since the application started
     static constexpr double AfterAdvertDelay = 300.0;  // seconds since the last advert started
-    static constexpr int RollAbove = 90;             // a roll of 0..100 above this plays one
+    static constexpr int RollAbove = 90;               // a roll of 0..100 above this plays one
 
     InterstitialPlayer(IAdsService& adsHelper, IPlayerResourceService& resources, IExperienceService& experience,
                        PremPurchaseController& purchaseController, engine::World& world);

@@ -1,17 +1,17 @@
 #include "monetization/LocationBoostView.h"
 
 #include "economy/TruckCharacteristicsManager.h"
-#include "engine/ui/Button.h"
-#include "engine/physics/Collider.h"
-#include "engine/scene/GameObject.h"
-#include "engine/ui/Image.h"
 #include "engine/base/Log.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/tweens/TransformTweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenFollower.h"
 #include "engine/ui/Text.h"
-#include "engine/tweens/TransformTweens.h"
-#include "engine/scene/World.h"
 #include "monetization/GetBoostDialogArgs.h"
 #include "monetization/PremPurchaseController.h"
 #include "monetization/SpawnPosition.h"
@@ -54,7 +54,8 @@ void LocationBoostView::Initialize(const Services& services, SpawnPosition& spaw
     transform().SetLocalScale(engine::Vec3(0));
     if (_services.purchaseController) {
         _purchase = _services.purchaseController->FindPurchase(_purchaseId);
-        _bought = _services.purchaseController->PurchaseBought.Connect([this](Purchase& p) { PurchaseControllerOnPurchaseBought(p); });
+        _bought =
+            _services.purchaseController->PurchaseBought.Connect([this](Purchase& p) { PurchaseControllerOnPurchaseBought(p); });
     }
     if (_services.player)
         _upgraded = _services.player->TruckCharacteristicManager().TruckUpgraded.Connect([](TruckCharacteristicType) {});
@@ -172,7 +173,8 @@ void LocationBoostView::OnDestroy() {
     _bought.Disconnect();
     _failed.Disconnect();
     _upgraded.Disconnect();
-    if (_dialogRegistered && _services.dialogController) _services.dialogController->RemoveCaller(this, DialogType::GET_BOOST_DIALOG);
+    if (_dialogRegistered && _services.dialogController)
+        _services.dialogController->RemoveCaller(this, DialogType::GET_BOOST_DIALOG);
     engine::DOKill(transform());
     if (_buttonObject && GetWorld().IsAlive(_buttonObject)) {
         engine::DOKill(_buttonObject->transform());

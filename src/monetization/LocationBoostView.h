@@ -3,9 +3,9 @@
 // the ad-key or advert icon); pressing offers the boost through the get-boost dialog (or buys it
 // straight away where that dialog is not part of the game yet). Bought, it shrinks away and
 // frees its spot.
+#include "engine/base/Event.h"
 #include "engine/physics/ColliderEvents.h"
 #include "engine/scene/Component.h"
-#include "engine/base/Event.h"
 #include "monetization/PurchaseId.h"
 
 namespace engine {

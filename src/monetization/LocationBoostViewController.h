@@ -1,8 +1,8 @@
 #pragma once
 // LocationBoostViewController: lays boost pick-ups at free spots of the world, one every few
 // game seconds, each a boost chosen at random from its list, once the purchases have started.
-#include "engine/scene/Component.h"
 #include "engine/base/Math.h"
+#include "engine/scene/Component.h"
 #include "engine/time/Routine.h"
 #include "monetization/LocationBoostView.h"
 #include "monetization/SpawnPosition.h"

@@ -1,8 +1,8 @@
 #include "monetization/MonetizationAutoplay.h"
 
-#include "engine/ui/Button.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Button.h"
 #include "monetization/BoostView.h"
 #include "monetization/BoostViewStates.h"
 #include "monetization/BoostsViewController.h"
@@ -14,8 +14,8 @@
 #include "truck/PlayerInstanceController.h"
 #include "truck/Zorbel.h"
 
-#include <cmath>
 #include <fmt/format.h>
+#include <cmath>
 
 namespace game {
 
@@ -46,7 +46,8 @@ void MonetizationAutoplay::Step() {
                 continue;
             }
             if (!_decided.insert(v).second) continue;
-            if (_world.Rng().Range(0, AcceptOneIn) == 0 && v->GetParts().actionButton) v->GetParts().actionButton->onClick.Invoke();
+            if (_world.Rng().Range(0, AcceptOneIn) == 0 && v->GetParts().actionButton)
+                v->GetParts().actionButton->onClick.Invoke();
         }
     }
     if (LocationBoostViewController* worldBoosts = _installer->WorldBoosts())

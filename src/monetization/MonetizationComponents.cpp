@@ -1,9 +1,9 @@
 #include "monetization/MonetizationComponents.h"
 
 #include "core/utils/ContentReader.h"
-#include "engine/ui/Button.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "monetization/BoostView.h"
 #include "monetization/BoostsViewController.h"

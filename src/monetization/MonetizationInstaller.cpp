@@ -5,10 +5,10 @@
 #include "economy/IPlayerResourceService.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/SceneDocument.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Container.h"
 #include "engine/scene/GameObject.h"
-#include "engine/base/Log.h"
-#include "engine/assets/SceneDocument.h"
 #include "engine/scene/World.h"
 #include "monetization/BoostsViewController.h"
 #include "monetization/DialogPurchases.h"
@@ -37,16 +37,19 @@ void MonetizationInstaller::InstallBindings(engine::Container& container) {
     auto* registry = container.TryResolve<engine::ComponentRegistry>();
     auto* store = container.TryResolve<engine::AssetStore>();
     if (!world || !registry || !store || !container.TryResolve<PremPurchaseController>()) {
-        engine::Log::Error("[MonetizationInstaller] The container lacks the world, the registry, the asset store or the "
-                           "purchases; no boosts in this scene");
+        engine::Log::Error(
+            "[MonetizationInstaller] The container lacks the world, the registry, the asset store or the "
+            "purchases; no boosts in this scene");
         return;
     }
     const auto assets = store->AssetsDir();
     if (_hudCanvas && !_hudFile.empty()) {
         std::ifstream in(assets / _hudFile);
         nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-        if (!in || doc.is_discarded()) _problems.push_back(_hudFile + ": missing or not valid JSON; no boost buttons");
-        else engine::SceneDocument::BuildPrefab(*world, *registry, doc, _hudFile, _hudCanvas, nullptr, _problems);
+        if (!in || doc.is_discarded())
+            _problems.push_back(_hudFile + ": missing or not valid JSON; no boost buttons");
+        else
+            engine::SceneDocument::BuildPrefab(*world, *registry, doc, _hudFile, _hudCanvas, nullptr, _problems);
         _trashSellingButton = _hudCanvas->gameObject().GetComponentInChildren<QuickSellButton>(true);
         _boosts = _hudCanvas->gameObject().GetComponentInChildren<BoostsViewController>(true);
     }

@@ -39,9 +39,9 @@ public:
         std::filesystem::path assetsDir;
         engine::Preferences* preferences = nullptr;
         platform::LocalAnalyticsClient* analytics = nullptr;  // may be null (no file)
-        std::string adsOutcome;   // "ok", "none", "fail", "cancel"; empty: the preference, else "ok"
-        std::string consentMode;  // "ask", "accept", "decline"; empty: ask in a window, else accept
-        bool interactive = false; // a window with a player in front of it
+        std::string adsOutcome;                               // "ok", "none", "fail", "cancel"; empty: the preference, else "ok"
+        std::string consentMode;                              // "ask", "accept", "decline"; empty: ask in a window, else accept
+        bool interactive = false;                             // a window with a player in front of it
     };
 
     explicit MonetizationServicesInstaller(Options options);

@@ -92,15 +92,19 @@ void PremPurchaseController::TryBuy(PurchaseId id) {
         case GameResourcesType::ADS_KEY: {
             double price = 0;
             purchase->TryGetPrice(price);
-            if (_playerResourceService.TrySpendResource(GameResourcesType::ADS_KEY, price, true)) Apply(*purchase);
-            else WatchAdvert(*purchase, applyAfterAdvert);
+            if (_playerResourceService.TrySpendResource(GameResourcesType::ADS_KEY, price, true))
+                Apply(*purchase);
+            else
+                WatchAdvert(*purchase, applyAfterAdvert);
             return;
         }
         case GameResourcesType::REAL_MONEY:
-            if (_store) _store->Purchase(purchase->Dto().Sku, [this, alive, purchase] {
-                if (!alive.expired()) Apply(*purchase);
-            });
-            else Apply(*purchase);
+            if (_store)
+                _store->Purchase(purchase->Dto().Sku, [this, alive, purchase] {
+                    if (!alive.expired()) Apply(*purchase);
+                });
+            else
+                Apply(*purchase);
             return;
         default: {
             double price = 0;
@@ -153,9 +157,11 @@ bool PremPurchaseController::CanBuy(PurchaseId id) {
     Purchase* p = FindPurchase(id);
     if (!p) return false;
     switch (p->PriceType()) {
-        case GameResourcesType::NONE: throw std::invalid_argument("Purchase " + std::string(ToString(id)) + " has no price type");
+        case GameResourcesType::NONE:
+            throw std::invalid_argument("Purchase " + std::string(ToString(id)) + " has no price type");
         case GameResourcesType::REAL_MONEY:
-        case GameResourcesType::AD: return true;
+        case GameResourcesType::AD:
+            return true;
         default: {
             double price = 0;
             p->TryGetPrice(price);

@@ -3,8 +3,8 @@
 // ad keys or an advert, or through the store for real money. Starts once the player has agreed
 // to the privacy terms; before that, readings that must not wait (whether a purchase was ever
 // bought) come straight from the store and everything else reports "not yet".
-#include "engine/time/Clock.h"
 #include "engine/base/Event.h"
+#include "engine/time/Clock.h"
 #include "monetization/Purchase.h"
 
 #include <functional>

@@ -80,8 +80,7 @@ bool Purchase::IsPurchaseAvailable(AvailabilityStatus& status) const {
             status = AvailabilityStatus::WAITING_FOR_TIME_LIMIT;
             return false;
         }
-        if (_data.HasTimeBetweenPurchase &&
-            LastBuyingTime() + engine::SecondsToDuration(_data.TimeBetweenPurchase) > now) {
+        if (_data.HasTimeBetweenPurchase && LastBuyingTime() + engine::SecondsToDuration(_data.TimeBetweenPurchase) > now) {
             status = AvailabilityStatus::WAITING_FOR_TIME_LIMIT;
             return false;
         }

@@ -14,20 +14,20 @@ namespace game {
 
 struct PurchaseData {
     PurchaseId ID = PurchaseId::NONE;
-    std::string Sku;                // the store's identifier; unique and never empty
-    std::string Title;              // shown where the purchase is named
-    std::string Image, ImageMini;   // sprite names
+    std::string Sku;               // the store's identifier; unique and never empty
+    std::string Title;             // shown where the purchase is named
+    std::string Image, ImageMini;  // sprite names
     GameResourcesType PriceType = GameResourcesType::NONE;
-    double Price = 0;               // for AD, 0 grants without an advert
-    std::string RealMoneyPrice;     // the price text of REAL_MONEY purchases ("$1.99")
+    double Price = 0;            // for AD, 0 grants without an advert
+    std::string RealMoneyPrice;  // the price text of REAL_MONEY purchases ("$1.99")
     bool IsPriceRising = false;
     float PriceCoefficient = 1;     // growth step of a rising price
     bool HasPurchaseLimit = false;  // enables the three checks below
     bool OnePurchasePerDay = false;
     bool HasTimeBetweenPurchase = false;
-    float TimeBetweenPurchase = 0;   // seconds
+    float TimeBetweenPurchase = 0;    // seconds
     std::int64_t PurchaseLimit = -1;  // 0 or less: no limit
-    float TimeBeforeWithdraw = -1;   // seconds; below 0: permanent
+    float TimeBeforeWithdraw = -1;    // seconds; below 0: permanent
     bool NeedToRestoreInNewSession = false;
     bool NeedToShowIndicator = false;
     std::vector<std::unique_ptr<PurchaseContentData>> PurchaseContent;

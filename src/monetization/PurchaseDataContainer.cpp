@@ -27,8 +27,9 @@ E ReadName(const ContentNode& node, const std::pair<E, const char*> (&names)[N],
 }
 
 constexpr std::pair<GameResourcesType, const char*> kResources[] = {
-    {GameResourcesType::NONE, "NONE"},   {GameResourcesType::MONEY, "MONEY"},     {GameResourcesType::GOLD, "GOLD"},
-    {GameResourcesType::REAL_MONEY, "REAL_MONEY"}, {GameResourcesType::ADS_KEY, "ADS_KEY"}, {GameResourcesType::AD, "AD"},
+    {GameResourcesType::NONE, "NONE"},       {GameResourcesType::MONEY, "MONEY"},
+    {GameResourcesType::GOLD, "GOLD"},       {GameResourcesType::REAL_MONEY, "REAL_MONEY"},
+    {GameResourcesType::ADS_KEY, "ADS_KEY"}, {GameResourcesType::AD, "AD"},
     {GameResourcesType::EXP, "EXP"}};
 constexpr std::pair<CalculationMethod, const char*> kMethods[] = {{CalculationMethod::MULTIPLY, "MULTIPLY"},
                                                                   {CalculationMethod::ADD, "ADD"}};
@@ -53,8 +54,10 @@ std::unique_ptr<PurchaseContentData> ReadContent(const ContentNode& node) {
     if (kind == "ResourcePurchase" || kind == "BonusResourcePurchase") {
         node.AllowOnly({"Kind", "ResourceType", "Amount"});
         std::unique_ptr<ResourcePurchase> r;
-        if (kind == "ResourcePurchase") r = std::make_unique<ResourcePurchase>();
-        else r = std::make_unique<BonusResourcePurchase>();
+        if (kind == "ResourcePurchase")
+            r = std::make_unique<ResourcePurchase>();
+        else
+            r = std::make_unique<BonusResourcePurchase>();
         r->ResourceType = ReadName(node.Field("ResourceType"), kResources, GameResourcesType::MONEY);
         if (r->ResourceType != GameResourcesType::MONEY && r->ResourceType != GameResourcesType::GOLD &&
             r->ResourceType != GameResourcesType::ADS_KEY && r->ResourceType != GameResourcesType::EXP)
@@ -87,8 +90,9 @@ std::unique_ptr<PurchaseContentData> ReadContent(const ContentNode& node) {
         node.AllowOnly({"Kind", "Type", "CalculationMethod", "BonusValue", "MultiplyBonusValueAndPurchaseCount"});
         auto b = std::make_unique<BonusPurchase>();
         b->Type = ReadName(node.Field("Type"), kBonuses, BonusType::EXP_MOD);
-        b->Method = node.Has("CalculationMethod") ? ReadName(node.Field("CalculationMethod"), kMethods, CalculationMethod::MULTIPLY)
-                                                  : CalculationMethod::MULTIPLY;
+        b->Method = node.Has("CalculationMethod")
+                        ? ReadName(node.Field("CalculationMethod"), kMethods, CalculationMethod::MULTIPLY)
+                        : CalculationMethod::MULTIPLY;
         b->BonusValue = node.Has("BonusValue") ? node.Field("BonusValue").AsFloat() : 0.0f;
         b->MultiplyBonusValueAndPurchaseCount = OptBool(node, "MultiplyBonusValueAndPurchaseCount", false);
         return b;
@@ -145,9 +149,8 @@ PurchaseDataContainer PurchaseDataContainer::Read(ContentReader& reader) {
     std::set<PurchaseId> ids;
     for (const ContentNode& n : root.Field("purchases").Items(1)) {
         n.AllowOnly({"ID", "Sku", "Title", "Image", "ImageMini", "PriceType", "Price", "RealMoneyPrice", "IsPriceRising",
-                     "PriceCoefficient", "HasPurchaseLimit", "OnePurchasePerDay", "HasTimeBetweenPurchase",
-                     "TimeBetweenPurchase", "PurchaseLimit", "TimeBeforeWithdraw", "NeedToRestoreInNewSession",
-                     "NeedToShowIndicator", "Content"});
+                     "PriceCoefficient", "HasPurchaseLimit", "OnePurchasePerDay", "HasTimeBetweenPurchase", "TimeBetweenPurchase",
+                     "PurchaseLimit", "TimeBeforeWithdraw", "NeedToRestoreInNewSession", "NeedToShowIndicator", "Content"});
         auto d = std::make_unique<PurchaseData>();
         ContentNode idNode = n.Field("ID");
         auto id = PurchaseIdFromName(idNode.AsString());
@@ -160,7 +163,8 @@ PurchaseDataContainer PurchaseDataContainer::Read(ContentReader& reader) {
         }
         ContentNode skuNode = n.Field("Sku");
         d->Sku = skuNode.AsString();
-        if (skuNode.IsValid() && d->Sku.empty()) skuNode.Problem("the store id must not be empty");
+        if (skuNode.IsValid() && d->Sku.empty())
+            skuNode.Problem("the store id must not be empty");
         else if (!d->Sku.empty()) {
             auto [it, fresh] = skus.emplace(d->Sku, skuNode.Path());
             if (!fresh) skuNode.Problem("store id \"" + d->Sku + "\" is used already at " + it->second);

@@ -33,9 +33,9 @@ public:
     static constexpr double MinRestoreTimeLeft = 5.0;  // seconds a restored boost must still have
 
     struct Services {
-        IPlayerResourceService* resources = nullptr;    // the player's, when a player is given
+        IPlayerResourceService* resources = nullptr;  // the player's, when a player is given
         IExperienceService* experience = nullptr;
-        PlayerInstanceController* player = nullptr;     // optional: truck contents, routine owner
+        PlayerInstanceController* player = nullptr;  // optional: truck contents, routine owner
         ITrashSellingButton* trashSellingButton = nullptr;
         IBotsFreezer* botsFreezer = nullptr;
     };

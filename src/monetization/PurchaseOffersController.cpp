@@ -108,10 +108,10 @@ bool PurchaseOffersController::Offer(PurchaseId id, bool withAnimation) {
             if (alive.expired()) return;
             _dialogController.RemoveCaller(this, DialogType::GET_BOOST_DIALOG);
             ++_offersMade;
-            _dialogController.OpenDialog(DialogType::GET_BOOST_DIALOG,
-                                         std::make_unique<GetBoostDialogArgs>(&_interstitialPlayer, _premPurchaseController,
-                                                                              *purchase, withAnimation,
-                                                                              withAnimation ? _animationSource : nullptr));
+            _dialogController.OpenDialog(
+                DialogType::GET_BOOST_DIALOG,
+                std::make_unique<GetBoostDialogArgs>(&_interstitialPlayer, _premPurchaseController, *purchase, withAnimation,
+                                                     withAnimation ? _animationSource : nullptr));
         });
     } catch (const std::exception&) {
         if (!_dialogMissingReported)

@@ -5,8 +5,8 @@
 // the get-boost dialog in this game no offer is made (the HUD and world boosts still are).
 // A new player is not offered anything before the tutorial has shown the quick upgrade (double
 // money) and the task reward (the others).
-#include "engine/time/Clock.h"
 #include "engine/base/Event.h"
+#include "engine/time/Clock.h"
 #include "monetization/ITutorialGates.h"
 #include "monetization/PurchaseId.h"
 

@@ -3,11 +3,11 @@
 #include "audio/AudioController.h"
 #include "audio/SoundPlayer.h"
 #include "economy/IPlayerResourceService.h"
-#include "engine/ui/Button.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Container.h"
 #include "engine/scene/GameObject.h"
-#include "engine/base/Log.h"
 #include "engine/tweens/TransformTweens.h"
+#include "engine/ui/Button.h"
 #include "truck/PlayerInstanceController.h"
 
 namespace game {
@@ -86,9 +86,8 @@ double QuickSellButton::SellTrash(bool updateCounters) {
     }
     // Its own supplier: money modifiers raise only sales at the exchanger.
     if (amount > 0)
-        _playerInstanceController->PlayerResourceService().AppendResource(GameResourcesType::MONEY, amount,
-                                                                          ResourceSupplierType::HOT_BUTTON_TRASH_SELL,
-                                                                          updateCounters);
+        _playerInstanceController->PlayerResourceService().AppendResource(
+            GameResourcesType::MONEY, amount, ResourceSupplierType::HOT_BUTTON_TRASH_SELL, updateCounters);
     return amount;
 }
 

@@ -2,8 +2,8 @@
 // QuickSellButton: the HUD button of the quick-sell boost: while shown it sells the truck's load
 // from anywhere and pulses when the storage is full. Showing it again while shown changes
 // nothing, so a re-bought boost never adds a second set of handlers.
-#include "engine/scene/Component.h"
 #include "engine/base/Event.h"
+#include "engine/scene/Component.h"
 #include "engine/tweens/TweenHandle.h"
 #include "monetization/ITrashSellingButton.h"
 

@@ -13,11 +13,16 @@ namespace game {
 
 const char* ResourceDisplayName(GameResourcesType type) {
     switch (type) {
-        case GameResourcesType::MONEY: return "Money";
-        case GameResourcesType::GOLD: return "Gold";
-        case GameResourcesType::ADS_KEY: return "Ad keys";
-        case GameResourcesType::EXP: return "Experience";
-        default: return "";
+        case GameResourcesType::MONEY:
+            return "Money";
+        case GameResourcesType::GOLD:
+            return "Gold";
+        case GameResourcesType::ADS_KEY:
+            return "Ad keys";
+        case GameResourcesType::EXP:
+            return "Experience";
+        default:
+            return "";
     }
 }
 

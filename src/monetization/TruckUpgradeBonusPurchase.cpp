@@ -10,8 +10,7 @@
 namespace game {
 
 void TruckUpgradeBonusPurchase::ApplyPurchase(PurchaseActionArgs& args) {
-    if (!args.PlayerInstanceController || !args.ActiveModifiers)
-        throw std::runtime_error("No player truck for a truck bonus");
+    if (!args.PlayerInstanceController || !args.ActiveModifiers) throw std::runtime_error("No player truck for a truck bonus");
     auto& modifiers = args.PlayerInstanceController->TruckCharacteristicManager().Modifiers();
     const int key = static_cast<int>(TruckCharacteristic);
     auto& active = *args.ActiveModifiers;
@@ -22,9 +21,12 @@ void TruckUpgradeBonusPurchase::ApplyPurchase(PurchaseActionArgs& args) {
     double value = BonusValue;
     if (MultiplyBonusValueAndPurchaseCount && args.Purchase) value *= static_cast<double>(args.Purchase->PurchaseCount());
     Modifier* installed = nullptr;
-    if (Method == CalculationMethod::ADD) installed = modifiers.SetConstantModifier(this, key, value);
-    else if (Method == CalculationMethod::MULTIPLY) installed = modifiers.SetVariableModifier(this, key, value);
-    else throw std::invalid_argument("Incorrect calculation type.");
+    if (Method == CalculationMethod::ADD)
+        installed = modifiers.SetConstantModifier(this, key, value);
+    else if (Method == CalculationMethod::MULTIPLY)
+        installed = modifiers.SetVariableModifier(this, key, value);
+    else
+        throw std::invalid_argument("Incorrect calculation type.");
     active[this] = installed;
 }
 

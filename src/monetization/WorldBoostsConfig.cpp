@@ -14,13 +14,17 @@ WorldBoostsConfig WorldBoostsConfig::Read(ContentReader& reader) {
         p.AllowOnly({"Location", "Position"});
         p.Field("Location").AsString(false);  // documentation of where the spot is
         auto xyz = p.Field("Position").Items(3);
-        if (xyz.size() == 3) c.SpawnPositions.emplace_back(xyz[0].AsFloat(), xyz[1].AsFloat(), xyz[2].AsFloat());
-        else p.Field("Position").Problem("expected [x, y, z]");
+        if (xyz.size() == 3)
+            c.SpawnPositions.emplace_back(xyz[0].AsFloat(), xyz[1].AsFloat(), xyz[2].AsFloat());
+        else
+            p.Field("Position").Problem("expected [x, y, z]");
     }
     for (const ContentNode& n : root.Field("PurchasesId").Items(1)) {
         auto id = PurchaseIdFromName(n.AsString());
-        if (!id || *id == PurchaseId::NONE) n.Problem("expected a purchase id name other than NONE");
-        else c.PurchasesId.push_back(*id);
+        if (!id || *id == PurchaseId::NONE)
+            n.Problem("expected a purchase id name other than NONE");
+        else
+            c.PurchasesId.push_back(*id);
     }
     return c;
 }

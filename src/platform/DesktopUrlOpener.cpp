@@ -2,11 +2,11 @@
 
 #include "engine/base/Log.h"
 
-#include <cstdlib>
-#include <filesystem>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cstdlib>
+#include <filesystem>
 
 extern char** environ;
 

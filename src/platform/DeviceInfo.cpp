@@ -1,7 +1,7 @@
 #include "platform/DeviceInfo.h"
 
-#include <fstream>
 #include <sys/utsname.h>
+#include <fstream>
 
 namespace platform {
 

@@ -9,8 +9,8 @@ namespace platform {
 
 // One paid impression as the network reports it.
 struct AdImpressionData {
-    std::string adNetwork, adUnit, instanceName, auctionId, country, ab, segmentName, placement, instanceId,
-        precision, encryptedCpm;
+    std::string adNetwork, adUnit, instanceName, auctionId, country, ab, segmentName, placement, instanceId, precision,
+        encryptedCpm;
     double revenue = 0;          // US dollars
     double lifetimeRevenue = 0;  // US dollars
     int conversionValue = 0;
@@ -36,14 +36,12 @@ public:
     virtual void ShowInterstitial() = 0;
 
     // Rewarded video notifications.
-    engine::Event<> RewardedVideoOpened, RewardedVideoStarted, RewardedVideoEnded, RewardedVideoClosed,
-        RewardedVideoClicked;
-    engine::Event<std::string> RewardedVideoRewarded;  // placement
+    engine::Event<> RewardedVideoOpened, RewardedVideoStarted, RewardedVideoEnded, RewardedVideoClosed, RewardedVideoClicked;
+    engine::Event<std::string> RewardedVideoRewarded;                 // placement
     engine::Event<std::string, std::string> RewardedVideoShowFailed;  // error, description
     engine::Event<bool> RewardedVideoAvailabilityChanged;
     // Interstitial notifications.
-    engine::Event<> InterstitialReady, InterstitialShowSucceeded, InterstitialClicked, InterstitialOpened,
-        InterstitialClosed;
+    engine::Event<> InterstitialReady, InterstitialShowSucceeded, InterstitialClicked, InterstitialOpened, InterstitialClosed;
     engine::Event<std::string> InterstitialLoadFailed, InterstitialShowFailed;  // error
     // Revenue of every shown advertisement.
     engine::Event<AdImpressionData> ImpressionSucceeded;

@@ -41,8 +41,7 @@ class IPublisherServices {
 public:
     virtual ~IPublisherServices() = default;
     // Shows the agreement (documentName under the publisher id) and answers through the receiver.
-    virtual void ShowConsent(IConsentReceiver& receiver, const std::string& languageCode,
-                             const std::string& documentName) = 0;
+    virtual void ShowConsent(IConsentReceiver& receiver, const std::string& languageCode, const std::string& documentName) = 0;
     virtual void Start(const PublisherStartParameters& parameters) = 0;
     virtual bool IsStarted() const = 0;
     virtual void SetAttributionReceiver(IAttributionReceiver* receiver) = 0;

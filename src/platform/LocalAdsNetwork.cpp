@@ -2,15 +2,15 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/ui/Button.h"
-#include "engine/scene/GameObject.h"
 #include "engine/base/Log.h"
-#include "engine/ui/Text.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "platform/OverlayWidgets.h"
 
-#include <cmath>
 #include <fmt/format.h>
+#include <cmath>
 
 namespace platform {
 
@@ -22,10 +22,14 @@ std::optional<AdsOutcome> ParseAdsOutcome(std::string_view text) {
 
 std::string_view AdsOutcomeName(AdsOutcome outcome) {
     switch (outcome) {
-        case AdsOutcome::Ok: return "ok";
-        case AdsOutcome::None: return "none";
-        case AdsOutcome::Fail: return "fail";
-        case AdsOutcome::Cancel: return "cancel";
+        case AdsOutcome::Ok:
+            return "ok";
+        case AdsOutcome::None:
+            return "none";
+        case AdsOutcome::Fail:
+            return "fail";
+        case AdsOutcome::Cancel:
+            return "cancel";
     }
     return "";
 }
@@ -164,7 +168,8 @@ void LocalAdsNetwork::Tick(double dt) {
     if (_interstitialLoadLeft >= 0) {
         _interstitialLoadLeft -= dt;
         if (_interstitialLoadLeft < 0) {
-            if (_outcome == AdsOutcome::None) InterstitialLoadFailed.Invoke("No fill");
+            if (_outcome == AdsOutcome::None)
+                InterstitialLoadFailed.Invoke("No fill");
             else {
                 _interstitialReady = true;
                 InterstitialReady.Invoke();
@@ -248,8 +253,10 @@ void LocalAdsNetwork::RefreshOverlay() {
     const double length = rewarded ? _settings.rewardedLength : _settings.interstitialLength;
     _title->SetText(rewarded ? "Rewarded test video" : "Test advert");
     double left = std::max(0.0, length - _elapsed);
-    if (left > 0) _countdown->SetText(fmt::format("{}", static_cast<int>(std::ceil(left))));
-    else _countdown->SetText(rewarded ? "Reward granted!" : "");
+    if (left > 0)
+        _countdown->SetText(fmt::format("{}", static_cast<int>(std::ceil(left))));
+    else
+        _countdown->SetText(rewarded ? "Reward granted!" : "");
     _closeButton->SetActive(IsCloseAvailable());
 }
 

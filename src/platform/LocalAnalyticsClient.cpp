@@ -14,19 +14,29 @@ std::string UtcText(engine::DateTime t) {
     year_month_day ymd{day};
     auto ms = (t - day).count();
     return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:03}Z", static_cast<int>(ymd.year()),
-                       static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()), ms / 3600000,
-                       (ms / 60000) % 60, (ms / 1000) % 60, ms % 1000);
+                       static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()), ms / 3600000, (ms / 60000) % 60,
+                       (ms / 1000) % 60, ms % 1000);
 }
 
 void AppendJsonString(std::string& out, std::string_view s) {
     out += '"';
     for (char c : s) {
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
             default:
                 if (static_cast<unsigned char>(c) < 0x20)
                     out += fmt::format("\\u{:04x}", static_cast<unsigned>(static_cast<unsigned char>(c)));
@@ -69,17 +79,14 @@ void LocalAnalyticsClient::Start(std::string appKey) {
 }
 
 void LocalAnalyticsClient::LogEvent(std::string_view name) { Append(name, nullptr); }
-void LocalAnalyticsClient::LogEvent(std::string_view name, const AnalyticsProperties& properties) {
-    Append(name, &properties);
-}
+void LocalAnalyticsClient::LogEvent(std::string_view name, const AnalyticsProperties& properties) { Append(name, &properties); }
 
 void LocalAnalyticsClient::LogEventTo(std::string_view destination, std::string_view name,
                                       const AnalyticsProperties& properties) {
     Append(name, &properties, destination);
 }
 
-void LocalAnalyticsClient::Append(std::string_view name, const AnalyticsProperties* properties,
-                                  std::string_view destination) {
+void LocalAnalyticsClient::Append(std::string_view name, const AnalyticsProperties* properties, std::string_view destination) {
     if (!_started || _shutDown) return;
     std::string line;
     line.reserve(128);

@@ -48,8 +48,7 @@ public:
     const std::filesystem::path& File() const { return _file; }
 
 private:
-    void Append(std::string_view name, const AnalyticsProperties* properties,
-                std::string_view destination = ProductDestination);
+    void Append(std::string_view name, const AnalyticsProperties* properties, std::string_view destination = ProductDestination);
     void WriterLoop();
     bool WriteBatch(std::vector<std::string>& batch);
 
@@ -63,14 +62,14 @@ private:
     std::string _sessionId;
 
     std::mutex _mutex;
-    std::condition_variable _wake;       // writer: work, flush or stop
-    std::condition_variable _written;    // Flush(): the writer caught up
-    std::vector<std::string> _pending;   // formatted lines not yet handed to the writer
-    std::uint64_t _queued = 0;           // lines queued so far
-    std::uint64_t _done = 0;             // lines the writer has dealt with (written or dropped)
+    std::condition_variable _wake;      // writer: work, flush or stop
+    std::condition_variable _written;   // Flush(): the writer caught up
+    std::vector<std::string> _pending;  // formatted lines not yet handed to the writer
+    std::uint64_t _queued = 0;          // lines queued so far
+    std::uint64_t _done = 0;            // lines the writer has dealt with (written or dropped)
     bool _stop = false;
-    bool _writeFailed = false;           // reported once, then lines are dropped quietly
-    std::ofstream _out;                  // writer thread only
+    bool _writeFailed = false;  // reported once, then lines are dropped quietly
+    std::ofstream _out;         // writer thread only
     std::thread _writer;
 };
 

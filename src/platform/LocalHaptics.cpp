@@ -1,5 +1,5 @@
-#include "engine/base/NamedEnum.h"
 #include "platform/LocalHaptics.h"
+#include "engine/base/NamedEnum.h"
 
 #include "engine/base/Log.h"
 

@@ -1,11 +1,11 @@
 #include "platform/LocalPublisherServices.h"
 
-#include "engine/ui/Button.h"
-#include "engine/scene/GameObject.h"
 #include "engine/base/Log.h"
 #include "engine/base/Preferences.h"
-#include "engine/ui/Text.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "platform/OverlayWidgets.h"
 
 #include <fmt/format.h>
@@ -20,8 +20,8 @@ std::optional<ConsentMode> ParseConsentMode(std::string_view text) {
     return std::nullopt;
 }
 
-LocalPublisherServices::LocalPublisherServices(engine::World& world, engine::Preferences& preferences,
-                                               IEventDestination& tracker, ConsentMode mode)
+LocalPublisherServices::LocalPublisherServices(engine::World& world, engine::Preferences& preferences, IEventDestination& tracker,
+                                               ConsentMode mode)
     : _world(world), _preferences(preferences), _tracker(tracker), _mode(mode) {
     _hook = _world.AddHook(engine::LoopPhase::Update, [this] { Tick(); });
     _worldDestroying = _world.Destroying.Connect([this] {
@@ -67,14 +67,15 @@ void LocalPublisherServices::Tick() {
         bool accepted = *_pendingAnswer;
         _pendingAnswer.reset();
         engine::Log::Info("[Publisher] Privacy agreement {}", accepted ? "accepted" : "declined");
-        if (accepted) _consentReceiver->OnUserHasAcceptedGDPR(false);
-        else _consentReceiver->OnUserHasDeclinedGDPR();
+        if (accepted)
+            _consentReceiver->OnUserHasAcceptedGDPR(false);
+        else
+            _consentReceiver->OnUserHasDeclinedGDPR();
     }
     if (_attributionDue && _attribution) {
         _attributionDue = false;
-        _attribution->OnConversionDataSuccess({{"af_status", "Organic"},
-                                               {"media_source", "local"},
-                                               {"is_first_launch", _firstLaunch ? "true" : "false"}});
+        _attribution->OnConversionDataSuccess(
+            {{"af_status", "Organic"}, {"media_source", "local"}, {"is_first_launch", _firstLaunch ? "true" : "false"}});
         _attribution->OnAppOpenAttribution({{"link", ""}, {"media_source", "local"}});
     }
 }
@@ -83,11 +84,12 @@ void LocalPublisherServices::Start(const PublisherStartParameters& p) {
     if (_started) return;
     _started = true;
     // Keys stay out of the log: only whether they were set.
-    engine::Log::Info("[Publisher] Started (publisher id {}, secret key {}, tracker key {}, attribution key {}; "
-                      "crash reports {}, location tracking {}, tracking authorisation wait {} s)",
-                      p.publisherId.empty() ? "unset" : p.publisherId, p.secretKey.empty() ? "unset" : "set",
-                      p.trackerSdkKey.empty() ? "unset" : "set", p.attributionDevKey.empty() ? "unset" : "set",
-                      p.crashReports ? "on" : "off", p.locationTracking ? "on" : "off", p.trackingAuthorisationWait);
+    engine::Log::Info(
+        "[Publisher] Started (publisher id {}, secret key {}, tracker key {}, attribution key {}; "
+        "crash reports {}, location tracking {}, tracking authorisation wait {} s)",
+        p.publisherId.empty() ? "unset" : p.publisherId, p.secretKey.empty() ? "unset" : "set",
+        p.trackerSdkKey.empty() ? "unset" : "set", p.attributionDevKey.empty() ? "unset" : "set", p.crashReports ? "on" : "off",
+        p.locationTracking ? "on" : "off", p.trackingAuthorisationWait);
     _attributionDue = true;
 }
 
@@ -122,10 +124,10 @@ void LocalPublisherServices::BuildSheet() {
                          "adverts. You can play either way; purchases and boosts need your consent.",
                          28, {0.2f, 0.22f, 0.26f, 1});
     text.SetWordWrap(true);
-    engine::Button& accept = MakeButton(_world, panel, "AcceptButton", {0.5f, 0}, {270, 90}, {-145, 90}, "Accept",
-                                        {0.2f, 0.65f, 0.3f, 1});
-    engine::Button& decline = MakeButton(_world, panel, "DeclineButton", {0.5f, 0}, {270, 90}, {145, 90}, "Decline",
-                                         {0.55f, 0.55f, 0.6f, 1});
+    engine::Button& accept =
+        MakeButton(_world, panel, "AcceptButton", {0.5f, 0}, {270, 90}, {-145, 90}, "Accept", {0.2f, 0.65f, 0.3f, 1});
+    engine::Button& decline =
+        MakeButton(_world, panel, "DeclineButton", {0.5f, 0}, {270, 90}, {145, 90}, "Decline", {0.55f, 0.55f, 0.6f, 1});
     _acceptClick = accept.onClick.Connect([this] { Answer(true); });
     _declineClick = decline.onClick.Connect([this] { Answer(false); });
 }

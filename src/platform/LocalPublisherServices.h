@@ -27,8 +27,7 @@ public:
     // 1 accepted, 0 declined; missing until the player answered.
     static constexpr const char* ConsentPreference = "PublisherConsent";
 
-    LocalPublisherServices(engine::World& world, engine::Preferences& preferences, IEventDestination& tracker,
-                           ConsentMode mode);
+    LocalPublisherServices(engine::World& world, engine::Preferences& preferences, IEventDestination& tracker, ConsentMode mode);
     ~LocalPublisherServices() override;
     LocalPublisherServices(const LocalPublisherServices&) = delete;
     LocalPublisherServices& operator=(const LocalPublisherServices&) = delete;

@@ -1,12 +1,12 @@
 #include "platform/OverlayWidgets.h"
 
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/scene/World.h"
 
 namespace platform {
 
@@ -19,8 +19,8 @@ engine::GameObject& MakeOverlayCanvas(engine::World& world, const std::string& n
     return root;
 }
 
-engine::GameObject& MakeRect(engine::World& world, engine::GameObject& parent, const std::string& name,
-                             engine::Vec2 anchorMin, engine::Vec2 anchorMax, engine::Vec2 size, engine::Vec2 position) {
+engine::GameObject& MakeRect(engine::World& world, engine::GameObject& parent, const std::string& name, engine::Vec2 anchorMin,
+                             engine::Vec2 anchorMax, engine::Vec2 size, engine::Vec2 position) {
     engine::GameObject& o = world.CreateObject(name, &parent.transform());
     auto& rect = o.AddComponent<engine::RectTransform>();
     rect.SetAnchors(anchorMin, anchorMax);

@@ -14,10 +14,14 @@ namespace game {
 namespace {
 int Rank(GameTask::State s) {
     switch (s) {
-        case GameTask::State::InProgress: return 3;
-        case GameTask::State::AwaitingReward: return 2;
-        case GameTask::State::FullyComplete: return 1;
-        default: return 0;  // still starting: listed last, never an error
+        case GameTask::State::InProgress:
+            return 3;
+        case GameTask::State::AwaitingReward:
+            return 2;
+        case GameTask::State::FullyComplete:
+            return 1;
+        default:
+            return 0;  // still starting: listed last, never an error
     }
 }
 const GameTaskData::Goal& NoGoal() {
@@ -60,10 +64,14 @@ std::string GameTask::RewardReceivedKey(GameTaskType type) {
 
 const char* GameTask::StateName(State s) {
     switch (s) {
-        case State::None: return "None";
-        case State::InProgress: return "InProgress";
-        case State::AwaitingReward: return "AwaitingReward";
-        case State::FullyComplete: return "FullyComplete";
+        case State::None:
+            return "None";
+        case State::InProgress:
+            return "InProgress";
+        case State::AwaitingReward:
+            return "AwaitingReward";
+        case State::FullyComplete:
+            return "FullyComplete";
     }
     return "?";
 }
@@ -113,9 +121,12 @@ void GameTask::UpdateState() {
     for (const auto& g : _targets)
         if (g.Value <= p) ++k;
     State next;
-    if (r < k) next = State::AwaitingReward;
-    else if (r < static_cast<std::int64_t>(_targets.size())) next = State::InProgress;
-    else next = State::FullyComplete;
+    if (r < k)
+        next = State::AwaitingReward;
+    else if (r < static_cast<std::int64_t>(_targets.size()))
+        next = State::InProgress;
+    else
+        next = State::FullyComplete;
     if (next == _state) return;
     _state = next;
     StateChanged.Invoke(*this);
@@ -150,7 +161,8 @@ bool GameTask::TryIssueReward() {
                                            ExpSupplierType::TaskReward, &reward),
                     false);
                 break;
-            default: throw std::invalid_argument("Implementation for this reward isn`t exist");
+            default:
+                throw std::invalid_argument("Implementation for this reward isn`t exist");
         }
     }
     _dataProvider.SetLong(RewardReceivedKey(Type()), RewardReceivedCount() + 1);

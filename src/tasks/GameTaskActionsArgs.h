@@ -20,8 +20,7 @@ struct GameTaskActionsArgs {
     LocationController* Locations = nullptr;
     IDataProvider* DataProvider = nullptr;
 
-    static GameTaskActionsArgs From(PlayerInstanceController& player, LocationController* locations,
-                                    IDataProvider& dataProvider);
+    static GameTaskActionsArgs From(PlayerInstanceController& player, LocationController* locations, IDataProvider& dataProvider);
 };
 
 }  // namespace game

@@ -1,10 +1,10 @@
 #pragma once
 // GameTaskData: one authored task: its type, goals with their rewards, order and icon, and the
 // kind-specific way of reading its progress from the service that owns the number.
+#include "economy/RewardType.h"
 #include "engine/base/Event.h"
 #include "tasks/GameTaskActionsArgs.h"
 #include "tasks/GameTaskType.h"
-#include "economy/RewardType.h"
 
 #include <functional>
 #include <string>
@@ -33,7 +33,7 @@ public:
     int SortingOrder = 0;     // smaller is shown first
     std::string Icon;
     bool IsForceTask = false;
-    std::string Title;        // the English header until the texts are translated
+    std::string Title;  // the English header until the texts are translated
 
     std::string LocalizationKey() const { return std::string(ToString(Type)); }
     // The kind's name in the authored file ("CollectTrash").

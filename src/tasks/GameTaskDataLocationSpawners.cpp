@@ -35,8 +35,8 @@ double GameTaskDataLocationSpawners::GetTaskProgress(const GameTaskActionsArgs& 
 
 void GameTaskDataLocationSpawners::AttachToSource(const GameTaskActionsArgs& args) {
     for (GameLocation* l : Locations(args))
-        _sourceConnections.push_back(l->SpawnerBecameAvailable.Connect(
-            [this](GameLocation&, CompositeSpawnerUnit& unit) { Report(unit.UnitId()); }));
+        _sourceConnections.push_back(
+            l->SpawnerBecameAvailable.Connect([this](GameLocation&, CompositeSpawnerUnit& unit) { Report(unit.UnitId()); }));
 }
 
 }  // namespace game

@@ -11,8 +11,8 @@
 #include "tasks/GameTaskDataUpgradeTruck.h"
 #include "tasks/GameTaskDataVisitLocation.h"
 
-#include <set>
 #include <spdlog/fmt/fmt.h>
+#include <set>
 
 namespace game {
 
@@ -30,15 +30,18 @@ std::unique_ptr<GameTaskData> MakeKind(const ContentNode& item) {
     ContentNode kindNode = item.Field("Kind");
     const std::string kind = kindNode.AsString(false);
     if (kind == "CollectTrash") {
-        item.AllowOnly({"Kind", "Type", "Title", "Goals", "SortingOrder", "Icon", "IsForceTask", "IsIncludingList", "TrashTypes"});
+        item.AllowOnly(
+            {"Kind", "Type", "Title", "Goals", "SortingOrder", "Icon", "IsForceTask", "IsIncludingList", "TrashTypes"});
         auto d = std::make_unique<GameTaskDataCollectTrash>();
         if (item.Has("IsIncludingList")) d->_isIncludingList = item.Field("IsIncludingList").AsBool();
         ContentNode list = item.Field("TrashTypes");
         for (const ContentNode& n : list.Items(d->_isIncludingList ? 1 : 0)) {
             std::string name = n.AsString(false);
             auto t = ParseTrashType(name);
-            if (!t || *t == TrashType::NONE) n.Problem(fmt::format("\"{}\" is not a trash type", name));
-            else d->_userTrashTypes.push_back(*t);
+            if (!t || *t == TrashType::NONE)
+                n.Problem(fmt::format("\"{}\" is not a trash type", name));
+            else
+                d->_userTrashTypes.push_back(*t);
         }
         return d;
     }
@@ -51,8 +54,10 @@ std::unique_ptr<GameTaskData> MakeKind(const ContentNode& item) {
         auto d = std::make_unique<GameTaskDataGetResource>();
         ContentNode n = item.Field("ResourceType");
         std::string name = n.AsString(false);
-        if (auto t = ParseResource(name)) d->_resourceType = *t;
-        else if (n.IsValid()) n.Problem(fmt::format("\"{}\" is not a resource a player receives (MONEY, GOLD, ADS_KEY, EXP)", name));
+        if (auto t = ParseResource(name))
+            d->_resourceType = *t;
+        else if (n.IsValid())
+            n.Problem(fmt::format("\"{}\" is not a resource a player receives (MONEY, GOLD, ADS_KEY, EXP)", name));
         return d;
     }
     if (kind == "LocationSpawners") {
@@ -61,8 +66,10 @@ std::unique_ptr<GameTaskData> MakeKind(const ContentNode& item) {
         for (const ContentNode& n : item.Field("Locations").Items()) {
             std::string name = n.AsString(false);
             auto t = ParseLocationType(name);
-            if (!t || *t == LocationType::NONE) n.Problem(fmt::format("\"{}\" is not a location", name));
-            else d->_locations.push_back(*t);
+            if (!t || *t == LocationType::NONE)
+                n.Problem(fmt::format("\"{}\" is not a location", name));
+            else
+                d->_locations.push_back(*t);
         }
         return d;
     }
@@ -80,8 +87,10 @@ std::unique_ptr<GameTaskData> MakeKind(const ContentNode& item) {
         for (const ContentNode& n : item.Field("UpgradeTypes").Items(1)) {
             std::string name = n.AsString(false);
             auto t = ParseTruckCharacteristicType(name);
-            if (!t || *t == TruckCharacteristicType::NONE) n.Problem(fmt::format("\"{}\" is not a truck characteristic", name));
-            else d->_upgradeTypes.push_back(*t);
+            if (!t || *t == TruckCharacteristicType::NONE)
+                n.Problem(fmt::format("\"{}\" is not a truck characteristic", name));
+            else
+                d->_upgradeTypes.push_back(*t);
         }
         return d;
     }
@@ -99,9 +108,10 @@ std::unique_ptr<GameTaskData> MakeKind(const ContentNode& item) {
         return d;
     }
     if (kindNode.IsValid())
-        kindNode.Problem(fmt::format("\"{}\" is not a task kind (CollectTrash, GetLevel, GetResource, LocationSpawners, "
-                                     "ManualCompleting, TrashSelling, UpgradeTruck, VisitLocation)",
-                                     kind));
+        kindNode.Problem(
+            fmt::format("\"{}\" is not a task kind (CollectTrash, GetLevel, GetResource, LocationSpawners, "
+                        "ManualCompleting, TrashSelling, UpgradeTruck, VisitLocation)",
+                        kind));
     return nullptr;
 }
 
@@ -138,7 +148,8 @@ GameTasksContainer GameTasksContainer::Read(ContentReader& reader) {
         if (!type || *type == GameTaskType::NONE) {
             if (typeNode.IsValid()) typeNode.Problem(fmt::format("\"{}\" is not a task type", typeName));
         } else if (!seen.insert(*type).second) {
-            typeNode.Problem(fmt::format("{} is used by another task too; each task keeps its taken rewards under its type", typeName));
+            typeNode.Problem(
+                fmt::format("{} is used by another task too; each task keeps its taken rewards under its type", typeName));
         } else {
             d->Type = *type;
         }

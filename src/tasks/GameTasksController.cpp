@@ -65,7 +65,8 @@ std::vector<GameTask*> GameTasksController::GetSortedTasks() const {
 }
 
 int GameTasksController::GetTasksAmountByState(GameTask::State state) const {
-    return static_cast<int>(std::count_if(_tasks.begin(), _tasks.end(), [state](const auto& t) { return t->CurrentState() == state; }));
+    return static_cast<int>(
+        std::count_if(_tasks.begin(), _tasks.end(), [state](const auto& t) { return t->CurrentState() == state; }));
 }
 
 GameTask& GameTasksController::GetTaskByType(GameTaskType type) const {

@@ -25,9 +25,8 @@ public:
     // `delayed` runs the polling; without it (tests) call Poll() by hand.
     GameTasksController(const GameTasksContainer& container, const GameTaskActionsArgs& args, IDataProvider& dataProvider,
                         IDelayedCallbackService* delayed = nullptr);
-    GameTasksController(const GameTasksContainer& container, PlayerInstanceController& player,
-                        LocationController* locations, IDataProvider& dataProvider,
-                        IDelayedCallbackService* delayed = nullptr);
+    GameTasksController(const GameTasksContainer& container, PlayerInstanceController& player, LocationController* locations,
+                        IDataProvider& dataProvider, IDelayedCallbackService* delayed = nullptr);
     ~GameTasksController();
     GameTasksController(const GameTasksController&) = delete;
     GameTasksController& operator=(const GameTasksController&) = delete;

@@ -2,19 +2,19 @@
 
 #include "audio/AudioController.h"
 #include "audio/SoundPlayer.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/scene/Container.h"
-#include "engine/tweens/Ease.h"
-#include "engine/scene/GameObject.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/LayoutGroup.h"
 #include "engine/base/Log.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Slider.h"
+#include "engine/scene/Container.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/tweens/Ease.h"
 #include "engine/tweens/TransformTweens.h"
 #include "engine/tweens/TweenManager.h"
-#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "tasks/GameTasksController.h"
 #include "tasks/TaskWidgets.h"
 #include "uikit/IDialogController.h"
@@ -119,8 +119,10 @@ void TaskBoardController::Start() {
     Build();
     if (!_tasks || _listening) return;
     if (_notifyImageTransform) _notifyImageTransform->SetLocalScale(engine::Vec3(0.0f));
-    if (_tasks->IsInitialized()) OnTasksInitialized();
-    else _connections.push_back(_tasks->Initialized.Connect([this] { OnTasksInitialized(); }));
+    if (_tasks->IsInitialized())
+        OnTasksInitialized();
+    else
+        _connections.push_back(_tasks->Initialized.Connect([this] { OnTasksInitialized(); }));
 }
 
 void TaskBoardController::OnTasksInitialized() {

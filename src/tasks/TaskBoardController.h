@@ -2,8 +2,8 @@
 // TaskBoardController: the HUD task board as one self-contained piece: the panel, the button that
 // opens the tasks dialog and its badge (a reward is waiting). Builds its widgets under its own
 // object, so the HUD can place that object wherever it likes.
-#include "engine/scene/Component.h"
 #include "engine/base/Event.h"
+#include "engine/scene/Component.h"
 #include "tasks/TaskBoardView.h"
 
 #include <memory>

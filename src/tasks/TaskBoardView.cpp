@@ -1,17 +1,17 @@
 #include "tasks/TaskBoardView.h"
 
 #include "core/utils/TextUtils.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/tweens/Ease.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/tweens/Ease.h"
+#include "engine/tweens/TransformTweens.h"
+#include "engine/tweens/TweenManager.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "engine/tweens/TransformTweens.h"
-#include "engine/tweens/TweenManager.h"
 #include "engine/ui/UiTweens.h"
-#include "engine/scene/World.h"
 
 namespace game {
 
@@ -149,10 +149,13 @@ void TaskBoardViewVisibleState::Enter() {
 
     _canHide = false;
     StopCanHideTimer();
-    tweens.DelayedCall(MinShowTime, [this] {
-        _canHide = true;
-        OnProgressChanged();
-    }, &_timerTarget);
+    tweens.DelayedCall(
+        MinShowTime,
+        [this] {
+            _canHide = true;
+            OnProgressChanged();
+        },
+        &_timerTarget);
 }
 
 void TaskBoardViewVisibleState::OnProgressChanged() {
@@ -203,8 +206,10 @@ void TaskBoardViewVisibleState::Exit(std::function<void()> onComplete) {
     auto seq = tweens.CreateSequence(panel, &panel->gameObject());
     if (items.Slider && _displayedTask) {
         const float target = _displayedTask->NormalizedProgressValue();
-        if (target >= items.Slider->Value()) seq.Append(engine::DOValue(*items.Slider, target, SliderAnimDuration));
-        else items.Slider->SetValueWithoutNotify(target);
+        if (target >= items.Slider->Value())
+            seq.Append(engine::DOValue(*items.Slider, target, SliderAnimDuration));
+        else
+            items.Slider->SetValueWithoutNotify(target);
     }
     if (items.ContentCanvasGroup) seq.Append(engine::DOFade(*items.ContentCanvasGroup, 0.0f, SlideDuration));
     seq.Append(engine::DOScaleX(*panel, 0.0f, SlideDuration));

@@ -2,18 +2,18 @@
 
 #include "core/components/LocalizedText.h"
 #include "core/utils/TextUtils.h"
-#include "engine/ui/Button.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/tweens/TweenManager.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "engine/tweens/TweenManager.h"
 #include "engine/ui/UiTweens.h"
-#include "engine/scene/World.h"
-#include "uikit/AnimationSource.h"
 #include "tasks/TaskWidgets.h"
+#include "uikit/AnimationSource.h"
 
 #include <algorithm>
 #include <cmath>
@@ -65,7 +65,8 @@ TaskDialogItem& TaskDialogItem::Create(engine::GameObject& parent, float width) 
     w.Icon->SetRaycastTarget(false);
     w.IconTransform = icon.GetComponent<engine::RectTransform>();
 
-    w.Header = &Label(o, "Header", {0, 1}, {width - 330, 44}, {150 + (width - 330) * 0.5f, -34}, 32, engine::TextAnchor::MiddleLeft);
+    w.Header =
+        &Label(o, "Header", {0, 1}, {width - 330, 44}, {150 + (width - 330) * 0.5f, -34}, 32, engine::TextAnchor::MiddleLeft);
 
     auto& slider = Child(o, "Slider", {0, 0.5f}, {width - 360, 26}, {150 + (width - 360) * 0.5f, 2});
     Panel(slider, engine::Color::Hex(0x1b202b), 13);
@@ -145,10 +146,17 @@ void TaskDialogItem::Initialize(GameTask& task, std::function<void()> playClick,
     _states.push_back(std::make_unique<TaskDialogItemFullyCompleteState>(*this));
     IDialogItemState* first = nullptr;
     switch (task.CurrentState()) {
-        case GameTask::State::InProgress: first = _states[0].get(); break;
-        case GameTask::State::AwaitingReward: first = _states[1].get(); break;
-        case GameTask::State::FullyComplete: first = _states[2].get(); break;
-        default: throw std::logic_error("State isn`t correct");
+        case GameTask::State::InProgress:
+            first = _states[0].get();
+            break;
+        case GameTask::State::AwaitingReward:
+            first = _states[1].get();
+            break;
+        case GameTask::State::FullyComplete:
+            first = _states[2].get();
+            break;
+        default:
+            throw std::logic_error("State isn`t correct");
     }
     _currentState = first;
     _currentState->Enter();
@@ -156,10 +164,17 @@ void TaskDialogItem::Initialize(GameTask& task, std::function<void()> playClick,
 
 void TaskDialogItem::SwitchToStateOf(const GameTask& task) {
     switch (task.CurrentState()) {
-        case GameTask::State::InProgress: SwitchState<TaskDialogItemInProgressState>(); break;
-        case GameTask::State::AwaitingReward: SwitchState<TaskDialogItemAwaitingRewardState>(); break;
-        case GameTask::State::FullyComplete: SwitchState<TaskDialogItemFullyCompleteState>(); break;
-        default: throw std::logic_error("State isn`t correct");
+        case GameTask::State::InProgress:
+            SwitchState<TaskDialogItemInProgressState>();
+            break;
+        case GameTask::State::AwaitingReward:
+            SwitchState<TaskDialogItemAwaitingRewardState>();
+            break;
+        case GameTask::State::FullyComplete:
+            SwitchState<TaskDialogItemFullyCompleteState>();
+            break;
+        default:
+            throw std::logic_error("State isn`t correct");
     }
 }
 
@@ -201,9 +216,9 @@ void TaskDialogItem::OnRewardClick() {
 void TaskDialogItem::OnDestroy() {
     for (auto& s : _states) s->Teardown();
     auto& tweens = Tweens(*this);
-    for (engine::Image* i : {_items.BackgroundYellow, _items.BackgroundDefault, _items.CheckmarkImage,
-                             _items.RewardBackgroundYellow, _items.RewardBackgroundDefault, _items.FullyCompleteFade,
-                             _items.FullyCompleteCheckMark})
+    for (engine::Image* i :
+         {_items.BackgroundYellow, _items.BackgroundDefault, _items.CheckmarkImage, _items.RewardBackgroundYellow,
+          _items.RewardBackgroundDefault, _items.FullyCompleteFade, _items.FullyCompleteCheckMark})
         if (i) tweens.Kill(i);
     if (_items.Slider) tweens.Kill(_items.Slider);
 }
@@ -270,8 +285,10 @@ void TaskDialogItemInProgressState::Enter() {
     if (w.Slider) {
         w.Slider->gameObject().SetActive(true);
         tweens.Kill(w.Slider);
-        if (d > 0) engine::DOValue(*w.Slider, task.NormalizedProgressValue(), d);
-        else w.Slider->SetValueWithoutNotify(task.NormalizedProgressValue());
+        if (d > 0)
+            engine::DOValue(*w.Slider, task.NormalizedProgressValue(), d);
+        else
+            w.Slider->SetValueWithoutNotify(task.NormalizedProgressValue());
     }
     if (w.SliderText) {
         w.SliderText->gameObject().SetActive(true);

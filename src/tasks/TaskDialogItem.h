@@ -1,8 +1,8 @@
 #pragma once
 // TaskDialogItem: one task in the tasks dialog, with three looks (in progress, reward waiting,
 // fully complete) as states; the first look appears at once, later switches animate.
-#include "engine/scene/Component.h"
 #include "engine/base/Event.h"
+#include "engine/scene/Component.h"
 #include "tasks/GameTask.h"
 #include "tasks/TaskRewardItem.h"
 

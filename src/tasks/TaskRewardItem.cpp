@@ -2,10 +2,10 @@
 
 #include "core/utils/TextUtils.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/scene/World.h"
 #include "tasks/TaskWidgets.h"
 
 namespace game {
@@ -31,8 +31,8 @@ TaskRewardItem& TaskRewardItem::Create(engine::GameObject& parent) {
     item._icon = &icon.AddComponent<engine::Image>();
     item._icon->SetPreserveAspect(true);
     item._icon->SetRaycastTarget(false);
-    item._text = &Label(o, "Amount", {1, 0.5f}, {80, 48}, {-40, 0}, 30, engine::TextAnchor::MiddleLeft,
-                        engine::Color::Hex(0xffe17a));
+    item._text =
+        &Label(o, "Amount", {1, 0.5f}, {80, 48}, {-40, 0}, 30, engine::TextAnchor::MiddleLeft, engine::Color::Hex(0xffe17a));
     return item;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // TaskRewardItem: one reward of a task (icon and amount) on the board or in a dialog item; items
 // are kept and reused, an inactive one is taken before a new one is made.
-#include "engine/scene/Component.h"
 #include "engine/base/Math.h"
+#include "engine/scene/Component.h"
 #include "tasks/GameTaskData.h"
 
 #include <vector>

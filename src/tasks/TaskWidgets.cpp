@@ -1,9 +1,9 @@
 #include "tasks/TaskWidgets.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/scene/World.h"
 
 namespace game::task_widgets {
 
@@ -33,8 +33,8 @@ engine::Image& Panel(engine::GameObject& o, engine::Color color, float cornerRad
     return i;
 }
 
-engine::Text& Label(engine::GameObject& parent, const std::string& name, engine::Vec2 anchor, engine::Vec2 size,
-                    engine::Vec2 pos, float fontSize, engine::TextAnchor align, engine::Color color) {
+engine::Text& Label(engine::GameObject& parent, const std::string& name, engine::Vec2 anchor, engine::Vec2 size, engine::Vec2 pos,
+                    float fontSize, engine::TextAnchor align, engine::Color color) {
     auto& o = Child(parent, name, anchor, size, pos);
     auto& t = o.AddComponent<engine::Text>();
     t.SetFontSize(fontSize);

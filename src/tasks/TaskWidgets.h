@@ -19,7 +19,7 @@ engine::RectTransform& Rect(engine::GameObject& o, engine::Vec2 anchorMin, engin
 engine::GameObject& Child(engine::GameObject& parent, const std::string& name, engine::Vec2 anchor, engine::Vec2 size,
                           engine::Vec2 pos);
 engine::Image& Panel(engine::GameObject& o, engine::Color color, float cornerRadius);
-engine::Text& Label(engine::GameObject& parent, const std::string& name, engine::Vec2 anchor, engine::Vec2 size,
-                    engine::Vec2 pos, float fontSize, engine::TextAnchor align, engine::Color color = engine::Color::White());
+engine::Text& Label(engine::GameObject& parent, const std::string& name, engine::Vec2 anchor, engine::Vec2 size, engine::Vec2 pos,
+                    float fontSize, engine::TextAnchor align, engine::Color color = engine::Color::White());
 
 }  // namespace game::task_widgets

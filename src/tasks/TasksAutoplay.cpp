@@ -1,9 +1,9 @@
 #include "tasks/TasksAutoplay.h"
 
-#include "engine/ui/Button.h"
 #include "engine/scene/GameObject.h"
-#include "engine/time/Time.h"
 #include "engine/scene/World.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Button.h"
 #include "tasks/GameTasksController.h"
 #include "tasks/TaskBoardController.h"
 #include "tasks/TasksDialog.h"
@@ -46,8 +46,10 @@ void TasksAutoplay::Step() {
             return;
         }
         // Nothing left to take (the items settle between presses): close as a player would.
-        if (tasks.GetTasksAmountByState(GameTask::State::AwaitingReward) == 0) dialog->Close();
-        else _nextAction = now + PressInterval;
+        if (tasks.GetTasksAmountByState(GameTask::State::AwaitingReward) == 0)
+            dialog->Close();
+        else
+            _nextAction = now + PressInterval;
         return;
     }
     IDialogController* dialogs = board->Dialogs();

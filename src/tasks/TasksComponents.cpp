@@ -1,13 +1,13 @@
 #include "tasks/TasksComponents.h"
 
-#include "engine/ui/Button.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "uikit/AnimationSource.h"
 #include "tasks/TaskBoardController.h"
 #include "tasks/TasksDialog.h"
 #include "tasks/TasksInstaller.h"
+#include "uikit/AnimationSource.h"
 
 namespace game {
 

@@ -4,14 +4,14 @@
 #include "audio/AudioController.h"
 #include "audio/SoundPlayer.h"
 #include "core/utils/Localization.h"
-#include "engine/ui/Button.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Container.h"
 #include "engine/scene/GameObject.h"
-#include "engine/base/Log.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/scene/World.h"
-#include "uikit/AnimationSource.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "tasks/GameTasksController.h"
+#include "uikit/AnimationSource.h"
 
 #include <algorithm>
 

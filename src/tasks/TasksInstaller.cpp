@@ -1,11 +1,11 @@
 #include "tasks/TasksInstaller.h"
 
-#include "core/utils/ContentReader.h"
 #include "core/save/IDataProvider.h"
+#include "core/utils/ContentReader.h"
 #include "core/utils/IDelayedCallbackService.h"
 #include "engine/assets/AssetStore.h"
-#include "engine/scene/Container.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Container.h"
 #include "tasks/GameTasksContainer.h"
 #include "tasks/GameTasksController.h"
 #include "truck/PlayerInstanceController.h"
@@ -30,9 +30,8 @@ void TasksInstaller::InstallBindings(engine::Container& container) {
             engine::Log::Warning("[TasksInstaller] No player in this scene: no game tasks");
             return nullptr;
         }
-        return std::make_unique<GameTasksController>(c.Resolve<GameTasksContainer>(), *player,
-                                                     c.TryResolve<LocationController>(), *data,
-                                                     c.TryResolve<IDelayedCallbackService>());
+        return std::make_unique<GameTasksController>(c.Resolve<GameTasksContainer>(), *player, c.TryResolve<LocationController>(),
+                                                     *data, c.TryResolve<IDelayedCallbackService>());
     });
 }
 

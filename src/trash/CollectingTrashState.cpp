@@ -2,8 +2,8 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/scene/Component.h"
-#include "engine/time/Time.h"
 #include "engine/scene/Transform.h"
+#include "engine/time/Time.h"
 #include "trash/ITrashCollector.h"
 #include "trash/Trash.h"
 
@@ -30,8 +30,8 @@ void CollectingTrashState::InterruptCollecting() {
     if (_collected) return;  // past its resistance: it completes on its own
     StopRoutine();
     Trash& trash = *_items.Trash;
-    trash.CollectingStopped.Invoke({ReasonStoppingCollecting::COLLECTING_INTERRUPTED, &trash, _items.TrashConfig,
-                                    _items.CurrentCollector});
+    trash.CollectingStopped.Invoke(
+        {ReasonStoppingCollecting::COLLECTING_INTERRUPTED, &trash, _items.TrashConfig, _items.CurrentCollector});
     _items.SwitchStateAction(TrashStateKind::AwaitingCollectTrashState);
 }
 

@@ -1,8 +1,8 @@
 #include "trash/CompositeSpawner.h"
 
 #include "economy/IExperienceService.h"
-#include "engine/scene/GameObject.h"
 #include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "trash/IPlayerTrashStorage.h"
 
@@ -15,8 +15,8 @@ CompositeSpawner::~CompositeSpawner() {
     _units.clear();
 }
 
-void CompositeSpawner::Initialize(IDataProvider& dataProvider, IPlayerTrashStorage& playerStorage,
-                                  IExperienceService& experience, ITrashPool& trashPool, const engine::IClock* clock) {
+void CompositeSpawner::Initialize(IDataProvider& dataProvider, IPlayerTrashStorage& playerStorage, IExperienceService& experience,
+                                  ITrashPool& trashPool, const engine::IClock* clock) {
     _common.ParentSpawner = this;
     _common.SpawnerData = _data;
     _common.DataProvider = &dataProvider;
@@ -38,9 +38,10 @@ void CompositeSpawner::CreateUnits() {
     if (!_data) throw std::logic_error("Spawner " + gameObject().Name() + " has no data");
     if (_data->Units.size() != _unitViewItems.size()) throw std::length_error("Incorrect length of spawner or units data");
     for (std::size_t i = 0; i < _data->Units.size(); ++i) {
-        auto unit = std::make_unique<CompositeSpawnerUnit>(_unitViewItems[i], _common, _data->Units[i],
-                                                           static_cast<int>(i), _enabled);
-        _unitConnections.push_back(unit->OnBecameAvailable.Connect([this](CompositeSpawnerUnit& u) { OnUnitBecameAvailable(u); }));
+        auto unit =
+            std::make_unique<CompositeSpawnerUnit>(_unitViewItems[i], _common, _data->Units[i], static_cast<int>(i), _enabled);
+        _unitConnections.push_back(
+            unit->OnBecameAvailable.Connect([this](CompositeSpawnerUnit& u) { OnUnitBecameAvailable(u); }));
         _unitConnections.push_back(unit->TrashCollected.Connect([this] { TrashCollected.Invoke(); }));
         _units.push_back(std::move(unit));
     }
@@ -94,8 +95,8 @@ void CompositeSpawner::ForceOpen() {
                     break;
                 case ISpawnerCondition::Type::GetLevel: {
                     // Only what is missing: an exceeded condition must not grant negative experience.
-                    const std::int64_t missing = exp.GetTotalExperienceForLevel(c.NecessaryAmount) -
-                                                 exp.GetTotalExperienceForLevel(exp.CurrentLevel());
+                    const std::int64_t missing =
+                        exp.GetTotalExperienceForLevel(c.NecessaryAmount) - exp.GetTotalExperienceForLevel(exp.CurrentLevel());
                     if (missing > 0) exp.AppendExperience(ExperienceAppendedData(missing, ExpSupplierType::Debug), true);
                     break;
                 }

@@ -1,8 +1,8 @@
 #pragma once
 // CompositeSpawner: a yard where trash keeps reappearing; owns its units, forwards their
 // events and tells the pop-ups when the player's truck drives in.
-#include "engine/scene/Component.h"
 #include "engine/base/Event.h"
+#include "engine/scene/Component.h"
 #include "trash/CompositeSpawnerData.h"
 #include "trash/CompositeSpawnerUnit.h"
 

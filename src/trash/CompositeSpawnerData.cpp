@@ -1,8 +1,8 @@
 #include "trash/CompositeSpawnerData.h"
 
 #include "economy/IExperienceService.h"
-#include "trash/TrashCatalog.h"
 #include "trash/IPlayerTrashStorage.h"
+#include "trash/TrashCatalog.h"
 
 #include <stdexcept>
 
@@ -30,8 +30,10 @@ bool SpawnerUnitData::IsAllConditionsMet(IPlayerTrashStorage& trashStorage, IExp
 CompositeSpawnerData CompositeSpawnerData::Read(const ContentNode& node, const TrashCatalog& catalog) {
     CompositeSpawnerData data;
     const std::string typeName = node.Field("type").AsString();
-    if (auto t = ParseSpawnerType(typeName)) data.Type = *t;
-    else node.Field("type").Problem("unknown spawner type '" + typeName + "'");
+    if (auto t = ParseSpawnerType(typeName))
+        data.Type = *t;
+    else
+        node.Field("type").Problem("unknown spawner type '" + typeName + "'");
     auto pairOf = [&](const ContentNode& n) -> const TrashModelPair* {
         const std::string name = n.AsString();
         const TrashModelPair* p = catalog.FindPair(name);
@@ -52,9 +54,12 @@ CompositeSpawnerData CompositeSpawnerData::Read(const ContentNode& node, const T
                 c.AllowOnly({"type", "pair", "amount"});
                 AccessCondition cond;
                 const std::string kind = c.Field("type").AsString();
-                if (kind == "GetLevel") cond.ConditionType = ISpawnerCondition::Type::GetLevel;
-                else if (kind == "CollectTrash") cond.ConditionType = ISpawnerCondition::Type::CollectTrash;
-                else c.Field("type").Problem("unknown condition type '" + kind + "'");
+                if (kind == "GetLevel")
+                    cond.ConditionType = ISpawnerCondition::Type::GetLevel;
+                else if (kind == "CollectTrash")
+                    cond.ConditionType = ISpawnerCondition::Type::CollectTrash;
+                else
+                    c.Field("type").Problem("unknown condition type '" + kind + "'");
                 if (cond.ConditionType == ISpawnerCondition::Type::CollectTrash) cond.TrashModelPair = pairOf(c.Field("pair"));
                 cond.NecessaryAmount = static_cast<std::int32_t>(c.Field("amount").AsInt64(0, 1000000));
                 unit.Conditions.push_back(cond);

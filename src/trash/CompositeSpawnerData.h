@@ -14,9 +14,9 @@ class TrashCatalog;
 struct SpawnerUnitData {
     const game::TrashModelPair* TrashModelPair = nullptr;
     std::int32_t MaxObjectsAmount = 0;
-    float SpawnDelay = 0.0f;     // seconds per new piece
-    bool EmptyByDefault = false; // nothing produced until unlocked
-    bool HasTimer = false;       // shows a timer pop-up
+    float SpawnDelay = 0.0f;      // seconds per new piece
+    bool EmptyByDefault = false;  // nothing produced until unlocked
+    bool HasTimer = false;        // shows a timer pop-up
     std::vector<AccessCondition> Conditions;
 
     // True when every condition is met (also for none).

@@ -1,10 +1,10 @@
 #include "trash/CompositeSpawnerUnit.h"
 
-#include "engine/scene/GameObject.h"
 #include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/tweens/TransformTweens.h"
 #include "engine/scene/World.h"
+#include "engine/tweens/TransformTweens.h"
 #include "trash/Barrier.h"
 #include "trash/CompositeSpawner.h"
 #include "trash/GarbageParent.h"
@@ -32,8 +32,8 @@ CompositeSpawnerUnit::CompositeSpawnerUnit(const UnitViewItems& viewItems, Spawn
       _data(data),
       _unitId(unitId),
       _enabled(enabled),
-      _timer(*commonItems.DataProvider, *commonItems.Clock, commonItems.SpawnerData->Type, unitId,
-             TrashTypeNameOf(data), data.SpawnDelay, data.MaxObjectsAmount) {
+      _timer(*commonItems.DataProvider, *commonItems.Clock, commonItems.SpawnerData->Type, unitId, TrashTypeNameOf(data),
+             data.SpawnDelay, data.MaxObjectsAmount) {
     if (!_data.TrashModelPair) throw std::invalid_argument("Spawner unit has no trash pair");
     _observer = std::make_unique<UnitConditionObserver>(_data, *_common.PlayerStorage, *_common.ExperienceService);
     _common.ParentSpawner->StartRoutine(StartUp());
@@ -118,8 +118,8 @@ Trash& CompositeSpawnerUnit::GetFreeInstance() {
     if (!free) {
         engine::Transform* parent = _viewItems.GarbageParent ? &_viewItems.GarbageParent->Transform() : nullptr;
         free = &_common.TrashPool->NewTrash(_data.TrashModelPair->ModelRef, parent);
-        _trashConnections.push_back(free->CollectingStopped.Connect(
-            [this](TrashCollectingStoppedEventArgs e) { OnTrashCollectingStopped(e); }));
+        _trashConnections.push_back(
+            free->CollectingStopped.Connect([this](TrashCollectingStoppedEventArgs e) { OnTrashCollectingStopped(e); }));
         _internalTrash.push_back(free);
     }
     free->Setup(*_data.TrashModelPair);
@@ -130,8 +130,7 @@ Trash& CompositeSpawnerUnit::GetFreeInstance() {
 
 void CompositeSpawnerUnit::ShowInstanceAnimated(Trash& trash) {
     if (!_viewItems.TrashAppearingStartPoint)
-        throw std::logic_error("Trash appearing point at " + _common.ParentSpawner->gameObject().Name() +
-                               " is not specify");
+        throw std::logic_error("Trash appearing point at " + _common.ParentSpawner->gameObject().Name() + " is not specify");
     auto& rng = _common.ParentSpawner->GetWorld().Rng();
     const engine::Vec3 from = _viewItems.TrashAppearingStartPoint->Position();
     const engine::Vec3 to = _viewItems.GarbageParent ? _viewItems.GarbageParent->GetSpawnPosition() : from;

@@ -33,10 +33,10 @@ struct SpawnerCommonItems {
     CompositeSpawner* ParentSpawner = nullptr;  // also runs the units' routines
     const CompositeSpawnerData* SpawnerData = nullptr;
     IDataProvider* DataProvider = nullptr;
-    IPlayerTrashStorage* PlayerStorage = nullptr;      // the player's storage (conditions)
+    IPlayerTrashStorage* PlayerStorage = nullptr;  // the player's storage (conditions)
     IExperienceService* ExperienceService = nullptr;
     ITrashPool* TrashPool = nullptr;
-    const engine::IClock* Clock = nullptr;      // UTC
+    const engine::IClock* Clock = nullptr;  // UTC
 };
 
 class CompositeSpawnerUnit {
@@ -49,8 +49,8 @@ public:
         game::Barrier* Barrier = nullptr;
     };
 
-    CompositeSpawnerUnit(const UnitViewItems& viewItems, SpawnerCommonItems& commonItems, const SpawnerUnitData& data,
-                         int unitId, bool enabled);
+    CompositeSpawnerUnit(const UnitViewItems& viewItems, SpawnerCommonItems& commonItems, const SpawnerUnitData& data, int unitId,
+                         bool enabled);
     ~CompositeSpawnerUnit();
     CompositeSpawnerUnit(const CompositeSpawnerUnit&) = delete;
     CompositeSpawnerUnit& operator=(const CompositeSpawnerUnit&) = delete;

@@ -1,7 +1,7 @@
 #pragma once
 // GarbageParent: the landing area of a spawner unit's pieces; produces a position for each piece.
-#include "engine/scene/Component.h"
 #include "engine/base/Math.h"
+#include "engine/scene/Component.h"
 
 #include <vector>
 
@@ -29,8 +29,7 @@ public:
     enum class Shape : std::int32_t { Circle = 0, Quad = 1, Point = 2 };
 
     GarbageParentShape() = default;
-    GarbageParentShape(Shape shape, float radius, engine::Vec2 sideSize)
-        : _shape(shape), _radius(radius), _sideSize(sideSize) {}
+    GarbageParentShape(Shape shape, float radius, engine::Vec2 sideSize) : _shape(shape), _radius(radius), _sideSize(sideSize) {}
 
     void SetShape(Shape shape) { _shape = shape; }
     void SetRadius(float radius) { _radius = radius; }

@@ -7,8 +7,8 @@
 
 namespace game {
 
-SpawnerUnitTimer::SpawnerUnitTimer(IDataProvider& dataProvider, const engine::IClock& clock, SpawnerType spawnerType,
-                                   int unitId, std::string_view trashTypeName, float spawnDelay, int maxObjectsAmount)
+SpawnerUnitTimer::SpawnerUnitTimer(IDataProvider& dataProvider, const engine::IClock& clock, SpawnerType spawnerType, int unitId,
+                                   std::string_view trashTypeName, float spawnDelay, int maxObjectsAmount)
     : _dataProvider(dataProvider),
       _clock(clock),
       _amountKey(InstancesAmountKey(spawnerType, unitId)),
@@ -44,8 +44,7 @@ bool SpawnerUnitTimer::SetSpawnDelayMultiplier(float value) {
 std::int64_t SpawnerUnitTimer::RestoreCount() {
     const float d = SpawnDelay();
     const engine::DateTime next = NextSpawnTime();
-    const engine::DateTime last =
-        next == engine::DateTimeMin() ? next : next - engine::SecondsToDuration(static_cast<double>(d));
+    const engine::DateTime last = next == engine::DateTimeMin() ? next : next - engine::SecondsToDuration(static_cast<double>(d));
     const float elapsed = static_cast<float>(engine::DurationToSeconds(Now() - last));
     // Single precision like the original production formula; a clock set back lowers the
     // count, never below zero.

@@ -2,8 +2,8 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
-#include "engine/tweens/TweenManager.h"
 #include "engine/scene/World.h"
+#include "engine/tweens/TweenManager.h"
 #include "trash/AwaitingCollectTrashState.h"
 #include "trash/AwaitingSetupTrashState.h"
 #include "trash/CollectingTrashState.h"

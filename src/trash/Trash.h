@@ -1,8 +1,8 @@
 #pragma once
 // Trash: one collectable piece in the world: its kind, its state and the events of its collection.
 // A collected piece is never destroyed; it hides and waits to be set up again.
-#include "engine/scene/Component.h"
 #include "engine/base/Event.h"
+#include "engine/scene/Component.h"
 #include "trash/AbstractTrashState.h"
 #include "trash/CollectingLayer.h"
 #include "trash/TrashEventArgs.h"

@@ -8,9 +8,9 @@
 namespace game {
 
 const std::vector<std::string_view>& TrashCatalog::KnownModels() {
-    static const std::vector<std::string_view> models{"trash_bag",     "trash_barrel", "trash_tyre",
-                                                      "trash_box",     "trash_can",    "trash_bottles",
-                                                      "trash_scrap",   "trash_appliance", "trash_gold"};
+    static const std::vector<std::string_view> models{"trash_bag",   "trash_barrel",    "trash_tyre",
+                                                      "trash_box",   "trash_can",       "trash_bottles",
+                                                      "trash_scrap", "trash_appliance", "trash_gold"};
     return models;
 }
 

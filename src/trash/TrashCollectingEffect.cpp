@@ -1,8 +1,8 @@
 #include "trash/TrashCollectingEffect.h"
 
-#include "engine/scene/GameObject.h"
 #include "engine/assets/ParticlePresets.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "trash/ITrashCollector.h"
 #include "trash/Trash.h"

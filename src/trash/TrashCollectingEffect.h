@@ -1,8 +1,8 @@
 #pragma once
 // TrashCollectingEffect: the swirl around a trash piece while it is worn down, ending in its last
 // second's worth of resistance, and a burst (the effect's last sub-emitter) when it is collected.
-#include "engine/scene/Component.h"
 #include "engine/base/Event.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 class GameObject;

@@ -7,9 +7,9 @@
 namespace game {
 
 struct TrashModelPair {
-    std::string Name;                    // asset identifier of the pair
-    const TrashConfig* Config = nullptr; // owned by the TrashCatalog
-    std::string ModelRef;                // identifier of the trash model (see assets/trash/README.md)
+    std::string Name;                     // asset identifier of the pair
+    const TrashConfig* Config = nullptr;  // owned by the TrashCatalog
+    std::string ModelRef;                 // identifier of the trash model (see assets/trash/README.md)
 };
 
 }  // namespace game

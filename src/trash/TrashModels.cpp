@@ -68,8 +68,9 @@ void Can(engine::GameObject& root) {  // bright soda cans lying about
 
 void Bottles(engine::GameObject& root) {  // green glass bottles, one knocked over
     for (auto [x, z] : {std::pair{-0.28f, -0.1f}, std::pair{0.12f, 0.2f}, std::pair{0.3f, -0.25f}}) {
-        Part(root, P::Cylinder, {x, 0.4f, z}, {0.34f, 0.8f, 0.34f}, 0x2fae5e).GetMaterial().SetEmission(
-            engine::Color::Hex(0x0c3018));
+        Part(root, P::Cylinder, {x, 0.4f, z}, {0.34f, 0.8f, 0.34f}, 0x2fae5e)
+            .GetMaterial()
+            .SetEmission(engine::Color::Hex(0x0c3018));
         Part(root, P::Cylinder, {x, 0.95f, z}, {0.14f, 0.32f, 0.14f}, 0x2fae5e);
         Part(root, P::Cylinder, {x, 1.13f, z}, {0.16f, 0.05f, 0.16f}, 0xd9b23a);
     }
@@ -115,16 +116,26 @@ void Gold(engine::GameObject& root) {  // a golden chest among coins, glowing an
 }  // namespace
 
 void BuildTrashModel(engine::GameObject& root, std::string_view modelRef) {
-    if (modelRef == "trash_bag") Bag(root);
-    else if (modelRef == "trash_barrel") Barrel(root);
-    else if (modelRef == "trash_tyre") Tyre(root);
-    else if (modelRef == "trash_box") Box(root);
-    else if (modelRef == "trash_can") Can(root);
-    else if (modelRef == "trash_bottles") Bottles(root);
-    else if (modelRef == "trash_scrap") Scrap(root);
-    else if (modelRef == "trash_appliance") Appliance(root);
-    else if (modelRef == "trash_gold") Gold(root);
-    else Part(root, P::Box, {0, 0.4f, 0}, {0.8f, 0.8f, 0.8f}, 0x888888);
+    if (modelRef == "trash_bag")
+        Bag(root);
+    else if (modelRef == "trash_barrel")
+        Barrel(root);
+    else if (modelRef == "trash_tyre")
+        Tyre(root);
+    else if (modelRef == "trash_box")
+        Box(root);
+    else if (modelRef == "trash_can")
+        Can(root);
+    else if (modelRef == "trash_bottles")
+        Bottles(root);
+    else if (modelRef == "trash_scrap")
+        Scrap(root);
+    else if (modelRef == "trash_appliance")
+        Appliance(root);
+    else if (modelRef == "trash_gold")
+        Gold(root);
+    else
+        Part(root, P::Box, {0, 0.4f, 0}, {0.8f, 0.8f, 0.8f}, 0x888888);
 }
 
 }  // namespace game

@@ -1,8 +1,8 @@
 #include "trash/TrashObjectPool.h"
 
-#include "engine/scene/GameObject.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "trash/Trash.h"
 #include "trash/TrashCollectingEffect.h"
@@ -14,16 +14,19 @@ bool TrashObjectPool::PrepareAsset(const std::string&) { return true; }
 
 Trash& TrashObjectPool::Build(engine::World& world, const std::string& modelRef, engine::Transform* parent) {
     int layer = engine::PhysicsWorld::Of(world).Layers().NameToLayer("CollectingObject");
-    engine::GameObject& go = world.Instantiate("Trash", [&](engine::GameObject& root) {
-        root.SetLayer(layer < 0 ? 0 : layer);
-        auto& sphere = root.AddComponent<engine::SphereCollider>(0.7f);
-        sphere.SetCenter({0, 0.5f, 0});
-        // Pieces come and go: they are no part of the ground the bots' navigation is baked from.
-        sphere.SetNavArea(engine::NavArea::Ignore);
-        BuildTrashModel(root, modelRef);
-        TrashCollectingEffect::AddTo(root);
-        root.AddComponent<Trash>();
-    }, parent);
+    engine::GameObject& go = world.Instantiate(
+        "Trash",
+        [&](engine::GameObject& root) {
+            root.SetLayer(layer < 0 ? 0 : layer);
+            auto& sphere = root.AddComponent<engine::SphereCollider>(0.7f);
+            sphere.SetCenter({0, 0.5f, 0});
+            // Pieces come and go: they are no part of the ground the bots' navigation is baked from.
+            sphere.SetNavArea(engine::NavArea::Ignore);
+            BuildTrashModel(root, modelRef);
+            TrashCollectingEffect::AddTo(root);
+            root.AddComponent<Trash>();
+        },
+        parent);
     return *go.GetComponent<Trash>();
 }
 

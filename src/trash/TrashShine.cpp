@@ -32,15 +32,16 @@ void TrashShine::Update() {
     // A collected piece waits shrunk to nothing for its next setup: no sparkles from the empty spot.
     bool lying = transform().LocalScale().y > 0.5f;
     if (_sparkle) {
-        if (lying && !_sparkle->IsPlaying()) _sparkle->Play();
-        else if (!lying && _sparkle->IsPlaying()) _sparkle->Stop();
+        if (lying && !_sparkle->IsPlaying())
+            _sparkle->Play();
+        else if (!lying && _sparkle->IsPlaying())
+            _sparkle->Stop();
     }
     if (!lying) return;
     _time += GetWorld().GetTime().deltaTime;
     float k = 0.3f + 0.7f * Pulse(_time);
     for (Part& part : _parts)
-        part.renderer->GetMaterial().SetEmission(
-            engine::Color(part.glow.r * k, part.glow.g * k, part.glow.b * k, 1.0f));
+        part.renderer->GetMaterial().SetEmission(engine::Color(part.glow.r * k, part.glow.g * k, part.glow.b * k, 1.0f));
 }
 
 }  // namespace game

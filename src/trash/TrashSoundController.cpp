@@ -3,8 +3,8 @@
 #include "audio/AudioController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/scene/GameObject.h"
 #include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
 #include "trash/Trash.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #pragma once
 // TrashSoundController: plays the piece's collect sound when a collection completes.
-#include "engine/scene/Component.h"
 #include "engine/base/Event.h"
+#include "engine/scene/Component.h"
 
 #include <string>
 

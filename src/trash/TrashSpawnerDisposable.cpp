@@ -1,8 +1,8 @@
 #include "trash/TrashSpawnerDisposable.h"
 
 #include "core/save/IDataProvider.h"
-#include "engine/scene/GameObject.h"
 #include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "trash/ITrashPool.h"
 #include "trash/Trash.h"
@@ -61,8 +61,7 @@ engine::Routine TrashSpawnerDisposable::Place() {
         // One-off pieces are the player's: a passing bot must not take them for good.
         trash.RemoveCollectingLayer(CollectingLayer::BOT);
         trash.Setup(*_pair);
-        _connections[i] =
-            trash.CollectingStopped.Connect([this](TrashCollectingStoppedEventArgs e) { OnCollectingStopped(e); });
+        _connections[i] = trash.CollectingStopped.Connect([this](TrashCollectingStoppedEventArgs e) { OnCollectingStopped(e); });
         point.Instance = &trash;
     }
 }

@@ -1,8 +1,8 @@
 #pragma once
 // TrashSpawnerDisposable: places one piece at each of its points once per game; a collected
 // piece is remembered in the save and never comes back.
-#include "engine/scene/Component.h"
 #include "engine/base/Event.h"
+#include "engine/scene/Component.h"
 #include "trash/SpawnerType.h"
 #include "trash/TrashEventArgs.h"
 #include "trash/TrashModelPair.h"

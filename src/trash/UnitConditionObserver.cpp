@@ -13,8 +13,7 @@ UnitConditionObserver::UnitConditionObserver(const SpawnerUnitData& data, IPlaye
     _isConditionsMet = _data.IsAllConditionsMet(_storage, _experience);
     if (_isConditionsMet) return;
     _levelConnection = _experience.LevelChanged.Connect([this] { OnLevelChanged(); });
-    _storageConnection =
-        _storage.Replenished.Connect([this](TrashStorageReplenishedEventArgs e) { OnReplenished(e); });
+    _storageConnection = _storage.Replenished.Connect([this](TrashStorageReplenishedEventArgs e) { OnReplenished(e); });
 }
 
 void UnitConditionObserver::OnLevelChanged() {

@@ -1,8 +1,8 @@
 #include "truck/CameraShaker.h"
 
 #include "engine/render/CameraNoise.h"
-#include "engine/scene/GameObject.h"
 #include "engine/render/VirtualCamera.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 
 namespace game {

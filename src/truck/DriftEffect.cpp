@@ -1,8 +1,8 @@
 #include "truck/DriftEffect.h"
 
-#include "engine/scene/GameObject.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/scene/GameObject.h"
 #include "truck/IMovementCore.h"
 #include "truck/MovementCoreAgent.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // DriftEffect: the drift smoke under each rear wheel and the tyre tracks of a truck model, shown
 // from the movement core's DriftStarted until its DriftEnded.
-#include "engine/scene/Component.h"
 #include "engine/base/Event.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/World.h"
 
 #include <vector>

@@ -1,8 +1,8 @@
 #include "truck/HealthAgent.h"
 
 #include "engine/render/Material.h"
-#include "engine/tweens/TweenManager.h"
 #include "engine/scene/World.h"
+#include "engine/tweens/TweenManager.h"
 
 namespace game {
 
@@ -31,8 +31,8 @@ void HealthAgent::TweenShield(float to) {
     if (!_shieldMaterial) return;
     engine::Material* m = _shieldMaterial;
     engine::TweenManager::Of(GetWorld())
-        .To([m] { return m->GetFloat(ShieldProperty, ShieldEmptyValue); }, [m](float v) { m->SetFloat(ShieldProperty, v); },
-            to, 0.5f, m);
+        .To([m] { return m->GetFloat(ShieldProperty, ShieldEmptyValue); }, [m](float v) { m->SetFloat(ShieldProperty, v); }, to,
+            0.5f, m);
 }
 
 // A wreck takes neither damage nor healing: the controller's health belongs to the next truck.

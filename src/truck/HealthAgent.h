@@ -2,8 +2,8 @@
 // HealthAgent: the truck object's end of the health controller, through which zones and enemies
 // damage or heal it. Once the truck's health has ended the agent reports it once and then goes
 // quiet: a wreck is neither damaged nor healed again.
-#include "engine/scene/Component.h"
 #include "engine/base/Event.h"
+#include "engine/scene/Component.h"
 #include "truck/HealthController.h"
 
 namespace engine {

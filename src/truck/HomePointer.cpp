@@ -4,8 +4,8 @@
 #include "engine/ui/Text.h"
 #include "truck/IMovementCore.h"
 
-#include <cmath>
 #include <fmt/format.h>
+#include <cmath>
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #pragma once
 // HomePointer: the arrow on the truck that points to the exchanger, with the distance in metres,
 // whenever the truck is at least 30 m from its target.
-#include "engine/scene/Component.h"
 #include "engine/base/Event.h"
 #include "engine/base/Math.h"
+#include "engine/scene/Component.h"
 
 #include <string>
 

@@ -2,8 +2,8 @@
 // ModelAnimator: the truck body's roll in turns: leans toward the outside of a turn with speed
 // and settles upright when the truck stops. Drives the animator's "Turn" float when the model has
 // an animator, else rolls the model's own transform.
-#include "engine/scene/Component.h"
 #include "engine/base/Event.h"
+#include "engine/scene/Component.h"
 #include "engine/time/Routine.h"
 
 namespace engine {

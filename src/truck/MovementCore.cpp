@@ -97,8 +97,8 @@ void MovementCore::Move(float dt) {
     const float accel = AccelerationRate() * dt;
     float change = engine::Clamp((m * maxSpeed - _currentSpeed) * dt, -accel, accel);
     float braking = m > 0 ? 0.0f : BrakingRate() * dt;
-    _currentSpeed = engine::Clamp(_currentSpeed + change - braking - std::abs(_driftValue) * _config.DriftBrakingRate * dt,
-                                  0.0f, maxSpeed);
+    _currentSpeed =
+        engine::Clamp(_currentSpeed + change - braking - std::abs(_driftValue) * _config.DriftBrakingRate * dt, 0.0f, maxSpeed);
     if (_speedInPreviousUpdate == 0) {
         if (_currentSpeed == 0) {
             MoveStopped.Invoke();

@@ -1,8 +1,8 @@
 #pragma once
 // MovementCoreAgent: the truck object's end of the movement core: runs it every physics step and
 // moves the kinematic body (or the bare transform when the object has none).
-#include "engine/scene/Component.h"
 #include "engine/base/Math.h"
+#include "engine/scene/Component.h"
 #include "truck/MovementCoreModifier.h"
 
 namespace engine {

@@ -21,8 +21,8 @@ MovementCoreConfigAbstract MovementCoreConfigAbstract::Load(const std::filesyste
 }
 
 std::unique_ptr<IMovementCore> MovementCoreConfigAbstract::CreateMovementCore(const IPlayerInputService& input,
-                                                                             const engine::Transform* camera,
-                                                                             const TrashCollector& collector) {
+                                                                              const engine::Transform* camera,
+                                                                              const TrashCollector& collector) {
     if (_type == CoreType::SciFiMovementCore) return std::make_unique<SciFiMovementCore>(_sciFi, input, camera, collector);
     return std::make_unique<MovementCore>(_arcade, input, camera);
 }

@@ -1,11 +1,11 @@
 #include "truck/Navigation.h"
 
 #include "engine/physics/Collider.h"
-#include "engine/scene/Container.h"
-#include "engine/scene/GameObject.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Container.h"
+#include "engine/scene/GameObject.h"
 #include "trash/Trash.h"
 #include "truck/MovementCoreAgent.h"
 #include "truck/PlayerInstanceController.h"
@@ -39,13 +39,15 @@ void Navigation::Inject(engine::Container& container) {
 
 Pointer& Navigation::GetPointer() {
     if (_pointer) return *_pointer;
-    engine::ObjectBuilder builder = _pointerTemplate ? _pointerTemplate : [](engine::GameObject& root) {
-        BuildArrow(root, engine::Color::Hex(0x39d353));
-    };
-    engine::GameObject& go = GetWorld().Instantiate("NavigationPointer", [&](engine::GameObject& root) {
-        builder(root);
-        root.AddComponent<Pointer>();
-    }, _pointersParent);
+    engine::ObjectBuilder builder =
+        _pointerTemplate ? _pointerTemplate : [](engine::GameObject& root) { BuildArrow(root, engine::Color::Hex(0x39d353)); };
+    engine::GameObject& go = GetWorld().Instantiate(
+        "NavigationPointer",
+        [&](engine::GameObject& root) {
+            builder(root);
+            root.AddComponent<Pointer>();
+        },
+        _pointersParent);
     _pointer = go.GetComponent<Pointer>();
     _pointer->transform().SetLocalScale({0, 0, 0});
     return *_pointer;
@@ -82,11 +84,14 @@ TrashPointer& Navigation::FreeTrashPointer() {
         BuildArrow(root, engine::Color::Hex(0xffd23f));
         root.transform().GetChild(0)->SetLocalEulerAngles({90, 0, 0});  // points down
     };
-    engine::GameObject& go = GetWorld().Instantiate("TrashPointer", [&](engine::GameObject& root) {
-        builder(root);
-        auto& pointer = root.AddComponent<TrashPointer>();
-        if (root.transform().ChildCount() > 0) pointer.SetArrow(root.transform().GetChild(0));
-    }, _pointersParent);
+    engine::GameObject& go = GetWorld().Instantiate(
+        "TrashPointer",
+        [&](engine::GameObject& root) {
+            builder(root);
+            auto& pointer = root.AddComponent<TrashPointer>();
+            if (root.transform().ChildCount() > 0) pointer.SetArrow(root.transform().GetChild(0));
+        },
+        _pointersParent);
     _trashPointers.push_back(go.GetComponent<TrashPointer>());
     return *_trashPointers.back();
 }

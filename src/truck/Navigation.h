@@ -2,8 +2,8 @@
 // Navigation: hands the requests for the navigation arrow out one at a time, first in first out,
 // and puts trash pointers over the collectable trash near the truck while asked to.
 #include "engine/scene/Component.h"
-#include "engine/time/Routine.h"
 #include "engine/scene/World.h"
+#include "engine/time/Routine.h"
 #include "truck/Pointer.h"
 
 #include <deque>

@@ -1,9 +1,9 @@
 #include "truck/PlayerInstanceController.h"
 
 #include "audio/IVibrationService.h"
-#include "engine/scene/GameObject.h"
 #include "engine/base/Log.h"
 #include "engine/base/RecoverableError.h"
+#include "engine/scene/GameObject.h"
 #include "trash/TrashCatalog.h"
 #include "truck/HealthAgent.h"
 #include "truck/MovementCoreAgent.h"
@@ -43,8 +43,10 @@ void PlayerInstanceController::InitTruckModules() {
     _collector->SetCharacteristicsManager(*_characteristics);
     _collector->NotEnoughStorageForCollect.Subscribe(this, &PlayerInstanceController::CollectorOnNotEnoughStorage);
 
-    if (s.movementCore) _movementCore = s.movementCore->CreateMovementCore(*s.input, s.camera, *_collector);
-    else _movementCore = std::make_unique<MovementCore>(*s.movementConfig, *s.input, s.camera);
+    if (s.movementCore)
+        _movementCore = s.movementCore->CreateMovementCore(*s.input, s.camera, *_collector);
+    else
+        _movementCore = std::make_unique<MovementCore>(*s.movementConfig, *s.input, s.camera);
     if (auto* upgradeable = dynamic_cast<UpgradeableTruckModule*>(_movementCore.get()))
         upgradeable->SetCharacteristicsManager(*_characteristics);
 

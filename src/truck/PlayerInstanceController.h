@@ -6,10 +6,10 @@
 #include "economy/IPlayerResourceService.h"
 #include "economy/TruckCharacteristicsManager.h"
 #include "economy/TruckUpgradesData.h"
-#include "engine/time/Clock.h"
-#include "engine/scene/Component.h"
 #include "engine/base/Event.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/World.h"
+#include "engine/time/Clock.h"
 #include "truck/HealthController.h"
 #include "truck/IPlayerQuest.h"
 #include "truck/MovementCore.h"
@@ -49,9 +49,9 @@ public:
         // The movement config the models config names; when set it picks the core (else the arcade
         // core over movementConfig).
         MovementCoreConfigAbstract* movementCore = nullptr;
-        const engine::Transform* camera = nullptr;     // may be null (joystick read in world axes)
-        IVibrationService* vibration = nullptr;        // optional
-        const TrashCatalog* catalog = nullptr;         // to restore the unsold load; optional
+        const engine::Transform* camera = nullptr;           // may be null (joystick read in world axes)
+        IVibrationService* vibration = nullptr;              // optional
+        const TrashCatalog* catalog = nullptr;               // to restore the unsold load; optional
         const ModelControllerConfig* modelConfig = nullptr;  // authored models; the built-in set when null
     };
 

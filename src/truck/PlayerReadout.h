@@ -2,8 +2,8 @@
 // PlayerReadout: the minimal money and storage read-out on the canvas: the money label follows
 // the resource views (so it changes when the first flying coin lands, not at the sale), the
 // storage label follows every storage change.
-#include "engine/scene/Component.h"
 #include "engine/base/Event.h"
+#include "engine/scene/Component.h"
 
 #include <string>
 

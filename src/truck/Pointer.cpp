@@ -1,9 +1,9 @@
 #include "truck/Pointer.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "engine/tweens/TransformTweens.h"
 #include "engine/tweens/TweenManager.h"
-#include "engine/scene/World.h"
 #include "truck/MovementCoreAgent.h"
 #include "truck/PlayerInstanceController.h"
 
@@ -38,7 +38,8 @@ void Pointer::ForceStop() {
 }
 
 void Pointer::Place(NavigationRequest& request) {
-    MovementCoreAgent* agent = request.InstanceController ? request.InstanceController->GetMovementCore().CurrentAgent() : nullptr;
+    MovementCoreAgent* agent =
+        request.InstanceController ? request.InstanceController->GetMovementCore().CurrentAgent() : nullptr;
     if (!agent || !request.TargetTransform) return;
     engine::Vec3 p = agent->CurrentPosition();
     engine::Vec3 t = request.TargetTransform->Position();
@@ -51,8 +52,10 @@ void Pointer::Place(NavigationRequest& request) {
     engine::Vec3 pos = p + dir * m;
     float toTarget = glm::length(engine::Vec2(t.x - pos.x, t.z - pos.z));
     if (toTarget < request.DistanceForUpliftPointer || d < _distanceFromTruck) {
-        if (request.HideWhenCloseToTarget) transform().SetLocalScale({0, 0, 0});
-        else pos = {t.x, t.y + request.MaxUpliftValue, t.z};
+        if (request.HideWhenCloseToTarget)
+            transform().SetLocalScale({0, 0, 0});
+        else
+            pos = {t.x, t.y + request.MaxUpliftValue, t.z};
     }
     pos.y = std::max(pos.y, MinPosY);
     transform().SetPosition(pos);

@@ -1,8 +1,8 @@
 #pragma once
 // Pointer: the navigation arrow: floats between the truck and a requested target and hovers over
 // the target once the truck is close, for as long as the request asks.
-#include "engine/scene/Component.h"
 #include "engine/base/Event.h"
+#include "engine/scene/Component.h"
 #include "engine/time/Routine.h"
 
 #include <functional>

@@ -1,7 +1,7 @@
 #include "truck/SciFiCollectorScanner.h"
 
-#include "engine/scene/GameObject.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 
 namespace game {

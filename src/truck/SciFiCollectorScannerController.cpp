@@ -1,7 +1,7 @@
 #include "truck/SciFiCollectorScannerController.h"
 
-#include "engine/scene/GameObject.h"
 #include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
 #include "trash/ITrashCollector.h"
 #include "trash/Trash.h"
 #include "truck/SciFiCollectorScanner.h"

@@ -1,8 +1,8 @@
 #pragma once
 // SciFiCollectorScannerController: one scanner beam per trash the sci-fi truck is collecting,
 // each leaving from the scanner parent closest to its piece and ending as the piece is collected.
-#include "engine/scene/Component.h"
 #include "engine/base/Event.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/World.h"
 
 #include <vector>

@@ -2,8 +2,8 @@
 
 #include "engine/physics/CharacterBody.h"
 #include "engine/scene/GameObject.h"
-#include "engine/time/Time.h"
 #include "engine/scene/Transform.h"
+#include "engine/time/Time.h"
 #include "trash/Trash.h"
 #include "truck/MovementCoreAgent.h"
 #include "truck/TrashCollector.h"

@@ -5,7 +5,8 @@ namespace game {
 SciFiMovementCoreConfig SciFiMovementCoreConfig::Read(ContentReader& reader) {
     SciFiMovementCoreConfig c;
     ContentNode root = reader.Root();
-    root.AllowOnly({"Core", "MaxMovementSpeed", "AccelerationRate", "BrakingRate", "JoystickMagnitudeTrashHold", "RotationSpeed"});
+    root.AllowOnly(
+        {"Core", "MaxMovementSpeed", "AccelerationRate", "BrakingRate", "JoystickMagnitudeTrashHold", "RotationSpeed"});
     c.MaxMovementSpeed = root.Field("MaxMovementSpeed").AsFloat(0.0f, 1000);
     c.AccelerationRate = root.Field("AccelerationRate").AsFloat(0.0f, 10000);
     c.BrakingRate = root.Field("BrakingRate").AsFloat(0.0f, 10000);

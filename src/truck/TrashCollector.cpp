@@ -61,8 +61,7 @@ void TrashCollector::OnTrashEnter(Trash*) {
 }
 
 void TrashCollector::OnTrashExit(Trash* trash) {
-    if (std::find(_beingCollected.begin(), _beingCollected.end(), trash) != _beingCollected.end())
-        trash->InterruptCollecting();
+    if (std::find(_beingCollected.begin(), _beingCollected.end(), trash) != _beingCollected.end()) trash->InterruptCollecting();
     UpdateTrashInRangeList();
     TryStartCollecting();
     SetRadiusVisibility();
@@ -84,7 +83,8 @@ void TrashCollector::UpdateTrashInRangeList() {
     for (Trash* trash : _queryBuffer) {
         if (static_cast<int>(_inRange.size()) >= MaxRadiusCapacity) break;
         _inRange.push_back(trash);
-        _stateListeners.emplace_back(trash, trash->StateChanged.Connect([this](AbstractTrashState* s) { OnTrashStateChanged(s); }));
+        _stateListeners.emplace_back(trash,
+                                     trash->StateChanged.Connect([this](AbstractTrashState* s) { OnTrashStateChanged(s); }));
     }
 }
 
@@ -120,8 +120,9 @@ void TrashCollector::TryStartCollecting() {
 }
 
 void TrashCollector::ListenToCollection(Trash* trash) {
-    _collectionListeners.emplace_back(
-        trash, trash->CollectingStopped.Connect([this](const TrashCollectingStoppedEventArgs& e) { OnTrashCollectingStopped(e); }));
+    _collectionListeners.emplace_back(trash, trash->CollectingStopped.Connect([this](const TrashCollectingStoppedEventArgs& e) {
+        OnTrashCollectingStopped(e);
+    }));
     _collectionListeners.emplace_back(
         trash, trash->CollectedAndAwaitingStop.Connect(
                    [this](const CollectedAndAwaitingStopEventArgs& e) { OnTrashCollectedAndAwaitingStop(e); }));

@@ -1,8 +1,8 @@
 #include "truck/TrashCollectorAgent.h"
 
-#include "engine/scene/GameObject.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "trash/Trash.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 // TrashCollectorAgent: the truck's collecting sphere; reports trash entering and leaving it and
 // answers which trash lies inside.
+#include "engine/base/Event.h"
 #include "engine/physics/ColliderEvents.h"
 #include "engine/scene/Component.h"
-#include "engine/base/Event.h"
 #include "trash/CollectingLayer.h"
 
 #include <vector>

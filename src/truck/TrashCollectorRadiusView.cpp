@@ -1,9 +1,9 @@
 #include "truck/TrashCollectorRadiusView.h"
 
-#include "engine/scene/GameObject.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/tweens/TweenManager.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/tweens/TweenManager.h"
 
 namespace game {
 
@@ -27,15 +27,19 @@ void TrashCollectorRadiusView::SetVisibility(float multiplier, bool isVisible, f
     const engine::GameObject* owner = &gameObject();
     if (_renderer) {
         engine::Material* m = &_renderer->GetMaterial();
-        tweens.To([m] { return m->Alpha(); }, [m](float a) { m->SetAlpha(a); }, isVisible ? VisibleAlpha : 0.0f, animateSeconds,
-                  this, owner)
+        tweens
+            .To([m] { return m->Alpha(); }, [m](float a) { m->SetAlpha(a); }, isVisible ? VisibleAlpha : 0.0f, animateSeconds,
+                this, owner)
             .SetDelay(delaySeconds);
     }
     engine::Transform* t = &transform();
     float scale = isVisible ? 2 * multiplier : 0;
-    tweens.To([t] { return engine::Vec2(t->LocalScale().x, t->LocalScale().z); },
-              [t](const engine::Vec2& v) { t->SetLocalScale({v.x, t->LocalScale().y, v.y}); }, engine::Vec2(scale, scale),
-              animateSeconds, t, owner)
+    tweens
+        .To([t] { return engine::Vec2(t->LocalScale().x, t->LocalScale().z); },
+            [t](const engine::Vec2& v) {
+                t->SetLocalScale({v.x, t->LocalScale().y, v.y});
+            },
+            engine::Vec2(scale, scale), animateSeconds, t, owner)
         .SetDelay(delaySeconds);
 }
 

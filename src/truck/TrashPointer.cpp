@@ -1,9 +1,9 @@
 #include "truck/TrashPointer.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "engine/tweens/TransformTweens.h"
 #include "engine/tweens/TweenManager.h"
-#include "engine/scene/World.h"
 #include "trash/Trash.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #pragma once
 // TrashPointer: a bobbing arrow over one collectable piece of trash while the tutorial asks for it.
-#include "engine/scene/Component.h"
 #include "engine/base/Event.h"
+#include "engine/scene/Component.h"
 
 namespace game {
 
@@ -9,7 +9,7 @@ class Trash;
 
 class TrashPointer final : public engine::Component {
 public:
-    static constexpr float Height = 10.0f;      // above the trash
+    static constexpr float Height = 10.0f;  // above the trash
     static constexpr float ScaleDuration = 0.5f;
 
     // Authored: the arrow model that bobs (the pointer's own transform when absent).

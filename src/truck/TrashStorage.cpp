@@ -36,8 +36,7 @@ int TrashStorage::RestoreContent(const TrashCatalog& catalog) {
     int restored = 0;
     for (auto& [name, value] : j.items()) {
         const TrashConfig* config = catalog.FindConfig(name);
-        if (!config || !value.is_number_integer() || value.get<std::int64_t>() <= 0 ||
-            value.get<std::int64_t>() > 1'000'000) {
+        if (!config || !value.is_number_integer() || value.get<std::int64_t>() <= 0 || value.get<std::int64_t>() > 1'000'000) {
             engine::Log::Warning("[TrashStorage] Saved content entry \"{}\" = {} skipped", name, value.dump());
             continue;
         }

@@ -6,8 +6,8 @@
 #include "economy/IPlayerResourceService.h"
 #include "engine/base/Event.h"
 #include "trash/IPlayerTrashStorage.h"
-#include "trash/TrashType.h"
 #include "trash/TrashStorageEventArgs.h"
+#include "trash/TrashType.h"
 #include "truck/UpgradeableTruckModule.h"
 
 #include <string>

@@ -1,10 +1,10 @@
 #include "truck/TruckComponents.h"
 
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/render/CameraBrain.h"
 #include "engine/render/CameraNoise.h"
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/ui/Text.h"
 #include "engine/render/VirtualCamera.h"
+#include "engine/ui/Text.h"
 #include "trash/TrashSoundController.h"
 #include "truck/PlayerReadout.h"
 #include "truck/TruckSoundsController.h"
@@ -16,11 +16,10 @@ namespace {
 engine::CameraBody ReadBody(engine::FieldReader& f, engine::CameraBody fallback) {
     if (!f.Has("body")) return fallback;
     std::string name = f.String("body");
-    static const std::pair<const char*, engine::CameraBody> kBodies[] = {
-        {"Fixed", engine::CameraBody::Fixed},
-        {"FollowOffset", engine::CameraBody::FollowOffset},
-        {"Framing", engine::CameraBody::Framing},
-        {"ThirdPerson", engine::CameraBody::ThirdPerson}};
+    static const std::pair<const char*, engine::CameraBody> kBodies[] = {{"Fixed", engine::CameraBody::Fixed},
+                                                                         {"FollowOffset", engine::CameraBody::FollowOffset},
+                                                                         {"Framing", engine::CameraBody::Framing},
+                                                                         {"ThirdPerson", engine::CameraBody::ThirdPerson}};
     for (auto& [n, b] : kBodies)
         if (name == n) return b;
     f.Problem("body", "expected Fixed, FollowOffset, Framing or ThirdPerson");
@@ -54,17 +53,15 @@ void RegisterTruckComponents(engine::ComponentRegistry& r) {
     r.Register<PlayerReadout>("PlayerReadout", [](PlayerReadout& p, FieldReader& f) {
         p.SetLabels(f.ComponentRef<engine::Text>("moneyText"), f.ComponentRef<engine::Text>("storageText"));
     });
-    r.Register<UITouchPad>("UITouchPad", [](UITouchPad& t, FieldReader& f) {
-        t.SetDelayedDragDelay(f.Float("delayedDragDelay", 0.5f));
-    });
+    r.Register<UITouchPad>("UITouchPad",
+                           [](UITouchPad& t, FieldReader& f) { t.SetDelayedDragDelay(f.Float("delayedDragDelay", 0.5f)); });
     r.Register<TruckSoundsController>("TruckSoundsController", [](TruckSoundsController& t, FieldReader& f) {
         t.SetOutputGroupName(f.String("outputGroup", "Effects"));
         t.SetClipNames(f.String("motorClip", "engine_loop"), f.String("driftClip", "drift"),
                        f.String("explosionClip", "explosion"));
     });
-    r.Register<TrashSoundController>("TrashSoundController", [](TrashSoundController& t, FieldReader& f) {
-        t.SetClipName(f.String("clip", "collect"));
-    });
+    r.Register<TrashSoundController>("TrashSoundController",
+                                     [](TrashSoundController& t, FieldReader& f) { t.SetClipName(f.String("clip", "collect")); });
 }
 
 }  // namespace game

@@ -1,8 +1,8 @@
 #include "truck/TruckEffects.h"
 
 #include "engine/assets/ParticlePresets.h"
-#include "engine/scene/GameObject.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "truck/TruckFastEffectController.h"
 #include "truck/TruckObjectsDetector.h"

@@ -1,10 +1,10 @@
 #include "truck/TruckFactory.h"
 
 #include "engine/physics/CharacterBody.h"
-#include "engine/scene/GameObject.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "truck/HealthAgent.h"
 #include "truck/MovementCoreAgent.h"

@@ -1,8 +1,8 @@
 #include "truck/TruckFastEffectController.h"
 
-#include "engine/scene/GameObject.h"
 #include "engine/base/Log.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "truck/IMovementCore.h"
 #include "truck/MovementCoreAgent.h"

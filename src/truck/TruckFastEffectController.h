@@ -1,8 +1,8 @@
 #pragma once
 // TruckFastEffectController: shows the speed-lines effect while the truck runs above 80 % of its
 // maximum speed.
-#include "engine/scene/Component.h"
 #include "engine/base/Event.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 class ParticleSystem;

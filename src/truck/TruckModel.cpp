@@ -1,11 +1,11 @@
 #include "truck/TruckModel.h"
 
 #include "core/components/MoveYoYoAnimator.h"
-#include "engine/scene/GameObject.h"
 #include "engine/base/Log.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/GameObject.h"
 #include "engine/tweens/TransformTweens.h"
 #include "engine/tweens/TweenManager.h"
 #include "truck/DriftEffect.h"

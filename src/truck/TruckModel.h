@@ -1,8 +1,8 @@
 #pragma once
 // TruckModel: one visible truck model: binds its wheels, drift effect and body roll to the movement
 // core, paints itself with a skin (a colour set per paint slot), and flies apart when the truck dies.
-#include "engine/scene/Component.h"
 #include "engine/base/Math.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/World.h"
 #include "truck/ITruckModel.h"
 

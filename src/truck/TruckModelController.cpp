@@ -2,11 +2,11 @@
 
 #include "audio/SoundPlayer.h"
 #include "economy/ITruckCharacteristicManager.h"
-#include "engine/scene/GameObject.h"
 #include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "engine/tweens/TransformTweens.h"
 #include "engine/tweens/TweenManager.h"
-#include "engine/scene/World.h"
 #include "truck/HealthController.h"
 #include "truck/ITruckModel.h"
 #include "truck/PlayerInstanceController.h"

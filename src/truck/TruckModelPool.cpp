@@ -1,7 +1,7 @@
 #include "truck/TruckModelPool.h"
 
-#include "engine/scene/GameObject.h"
 #include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "truck/TruckModels.h"
 

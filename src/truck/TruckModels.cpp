@@ -1,11 +1,11 @@
 #include "truck/TruckModels.h"
 
 #include "core/components/MoveYoYoAnimator.h"
-#include "engine/scene/GameObject.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/assets/ParticlePresets.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "truck/DriftEffect.h"
 #include "truck/ModelAnimator.h"
@@ -210,8 +210,10 @@ void Large(Builder& b) {
         // The last axle steers against the front one, so the long hauler turns tighter.
         for (float z : {-1.3f, -2.5f}) {
             engine::Transform& rear = b.Wheel("RearWheel", x, z, r, 0.45f);
-            if (z < -2) wheels.AddRearTurningWheel(rear, *rear.GetChild(0));
-            else wheels.AddRearWheel(rear, *rear.GetChild(0));
+            if (z < -2)
+                wheels.AddRearTurningWheel(rear, *rear.GetChild(0));
+            else
+                wheels.AddRearWheel(rear, *rear.GetChild(0));
             drift.AddSmokingWheel(rear);
         }
     }

@@ -1,9 +1,9 @@
 #include "truck/TruckObjectsDetector.h"
 
 #include "engine/physics/Collider.h"
-#include "engine/scene/GameObject.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 
 namespace game {

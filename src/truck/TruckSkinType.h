@@ -1,8 +1,8 @@
 #pragma once
 // TruckSkinType: the paint jobs a truck model can wear (saved as a number, so values are fixed).
-#include "engine/base/NamedEnum.h"
 #include <cstdint>
 #include <string_view>
+#include "engine/base/NamedEnum.h"
 
 namespace game {
 

@@ -2,11 +2,11 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/scene/GameObject.h"
 #include "engine/base/Log.h"
 #include "engine/base/Math.h"
-#include "engine/ui/UiTweens.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/UiTweens.h"
 #include "truck/HealthAgent.h"
 #include "truck/IMovementCore.h"
 #include "truck/MovementCoreAgent.h"

@@ -2,8 +2,8 @@
 // TruckSoundsController: the truck's own 3-D sounds: a motor loop whose pitch follows the speed,
 // a drift hiss whose loudness follows the drift, and the explosion when health ends.
 #include "engine/animation/AnimationClip.h"
-#include "engine/scene/Component.h"
 #include "engine/base/Event.h"
+#include "engine/scene/Component.h"
 
 #include <string>
 

@@ -2,8 +2,8 @@
 
 #include "audio/IVibrationService.h"
 #include "engine/scene/Container.h"
-#include "engine/ui/InputSystem.h"
 #include "engine/scene/World.h"
+#include "engine/ui/InputSystem.h"
 
 namespace game {
 

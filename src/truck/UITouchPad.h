@@ -1,10 +1,10 @@
 #pragma once
 // UITouchPad: a screen-space touch area that tells simple drags, long-press drags and pinches
 // apart (the debug panel's camera controls).
-#include "engine/scene/Component.h"
 #include "engine/base/Event.h"
-#include "engine/ui/PointerEvents.h"
+#include "engine/scene/Component.h"
 #include "engine/time/Routine.h"
+#include "engine/ui/PointerEvents.h"
 #include "truck/TouchPadStates.h"
 
 #include <functional>
@@ -30,9 +30,9 @@ class UITouchPad final : public engine::Component,
                          public engine::IBeginDragHandler,
                          public engine::IDragHandler {
 public:
-    engine::Event<engine::Vec2> SimpleDrag;   // pixels since the previous drag callback
+    engine::Event<engine::Vec2> SimpleDrag;  // pixels since the previous drag callback
     engine::Event<engine::Vec2> DelayedDrag;
-    engine::Event<float> Pinch;               // previous distance minus the new one, pixels
+    engine::Event<float> Pinch;  // previous distance minus the new one, pixels
 
     UITouchPad();
     ~UITouchPad() override;

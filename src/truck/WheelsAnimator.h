@@ -16,9 +16,7 @@ public:
     // pivot: turned for steering; spinner: turned about its axle (its local Y, the cylinder's axis).
     void AddFrontWheel(engine::Transform& pivot, engine::Transform& spinner) { _front.push_back({&pivot, &spinner}); }
     void AddRearWheel(engine::Transform& pivot, engine::Transform& spinner) { _rear.push_back({&pivot, &spinner}); }
-    void AddRearTurningWheel(engine::Transform& pivot, engine::Transform& spinner) {
-        _rearTurning.push_back({&pivot, &spinner});
-    }
+    void AddRearTurningWheel(engine::Transform& pivot, engine::Transform& spinner) { _rearTurning.push_back({&pivot, &spinner}); }
     void SetGeometry(float wheelsRadius, float maxSteeringAngle, float steeringSpeed) {
         _wheelsRadius = wheelsRadius;
         _maxSteeringAngle = maxSteeringAngle;

@@ -1,7 +1,7 @@
 #include "truck/Zorbel.h"
 
-#include "engine/scene/GameObject.h"
 #include "engine/physics/Collider.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "trash/CompositeSpawner.h"
 #include "truck/HealthAgent.h"
@@ -64,8 +64,8 @@ void Zorbel::HealthAgentOnHealthEnded() {
     _healthEnded.Disconnect();
     // The wreck neither moves, collects nor takes damage; modules forget these agents now.
     if (_instanceController) _instanceController->OnTruckWrecked(*this);
-    const std::initializer_list<engine::Component*> doomed{_soundsController, _fastEffect, _movementAgent,
-                                                           _collectorAgent, _healthAgent};
+    const std::initializer_list<engine::Component*> doomed{_soundsController, _fastEffect, _movementAgent, _collectorAgent,
+                                                           _healthAgent};
     for (engine::Component* c : doomed)
         if (c) c->gameObject().DestroyComponent(*c);
     _soundsController = nullptr;

@@ -1,9 +1,9 @@
 #pragma once
 // Zorbel: the player's truck object: carries the agents through which the long-lived modules act,
 // reports location changes and spawner visits, and plays its own destruction when health ends.
+#include "engine/base/Event.h"
 #include "engine/physics/ColliderEvents.h"
 #include "engine/scene/Component.h"
-#include "engine/base/Event.h"
 #include "truck/ILocationChangeHandler.h"
 
 namespace game {

@@ -103,9 +103,9 @@ void BlackoutController::Layout() {
         place(2, {0, 0}, {0, 0});
         place(3, {0, 0}, {0, 0});
     } else {
-        place(0, {0, hi.y}, {w, h - hi.y});           // above the hole
-        place(1, {0, 0}, {w, lo.y});                  // below
-        place(2, {0, lo.y}, {lo.x, hi.y - lo.y});     // left
+        place(0, {0, hi.y}, {w, h - hi.y});               // above the hole
+        place(1, {0, 0}, {w, lo.y});                      // below
+        place(2, {0, lo.y}, {lo.x, hi.y - lo.y});         // left
         place(3, {hi.x, lo.y}, {w - hi.x, hi.y - lo.y});  // right
     }
     const float rim = hole ? RimWidth : 0;

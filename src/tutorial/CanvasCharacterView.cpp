@@ -68,7 +68,8 @@ void CanvasCharacterView::Show(CharacterRequest& request, BlackoutController& bl
     _blackout = &blackout;
     _pointer = &pointer;
     if (request.NeedShowBlackout)
-        blackout.ShowBlackout(request.IsBlackoutRaycastTarget, [this] { ShowMask(); }, BlackoutController::BlackOutAlpha);
+        blackout.ShowBlackout(
+            request.IsBlackoutRaycastTarget, [this] { ShowMask(); }, BlackoutController::BlackOutAlpha);
     else
         blackout.ShowBlackout(false, nullptr, 0);
     _blackoutClicked = blackout.BlackoutClick.Connect([this] { OnBlackoutClick(); });

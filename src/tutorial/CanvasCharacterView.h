@@ -23,7 +23,7 @@ class UiTutorTarget;
 
 class CanvasCharacterView final : public engine::Component {
 public:
-    static constexpr float PointerDelay = 0.5f;  // seconds after the character appears
+    static constexpr float PointerDelay = 0.5f;    // seconds after the character appears
     static constexpr float RetryInterval = 0.25f;  // seconds between looks for a target not yet there
     static constexpr int MaxTargetRetries = 8;
     using TargetLookup = std::function<UiTutorTarget&(UiTutorTargetType)>;

@@ -10,8 +10,8 @@
 #include "tutorial/UiTutorTarget.h"
 #include "uikit/IDialogController.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 

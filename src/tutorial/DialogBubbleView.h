@@ -17,7 +17,7 @@ namespace game {
 
 class DialogBubbleView final : public engine::Component {
 public:
-    static constexpr float TypingInterval = 0.01f;  // seconds per character
+    static constexpr float TypingInterval = 0.01f;      // seconds per character
     static constexpr engine::Vec2 TextMargins{28, 22};  // canvas units on each side (x, y)
 
     void SetParts(engine::RectTransform* bubble, engine::Text* text, engine::Button* button);

@@ -44,9 +44,7 @@ std::vector<std::unique_ptr<TutorStep>> Steps(std::initializer_list<TutorStep*> 
 
 // Runs a step's callback so that a missing collaborator costs that step, never the game.
 TutorStep::Callback Guarded(const char* what, TutorStep::Callback f) {
-    return [what, f = std::move(f)](Args& a) {
-        engine::World::Guard(what, [&] { f(a); });
-    };
+    return [what, f = std::move(f)](Args& a) { engine::World::Guard(what, [&] { f(a); }); };
 }
 
 }  // namespace
@@ -158,14 +156,17 @@ QuestBuilder* TutorContainer::PolygonQuestBuilder() const {
 std::unique_ptr<TutorSequence> TutorContainer::Controls() {
     auto* step = new TutorStep(TutorStepId::TutorControlsStep1);
     const std::string requester(ToString(TutorStepId::TutorControlsStep1));
-    step->SetTriggerHandler(Guarded("TutorControlsStep1", [this, requester](Args& a) {
-            if (_s.ItemsSpawner && _s.Player) {
-                engine::Transform& spawn = _s.ItemsSpawner->GetSpawnPosition(PositionId::FirstTruckSpawn);
-                _s.Player->GetMovementCore().ForceMove(spawn.Position(), spawn.Rotation());
-            }
-            if (_s.ItemsSpawner) _s.ItemsSpawner->SpawnItem(ItemsId::ControlsFinger, requester, PositionId::HudAfterBlackout);
-            ShowChar(a, nullptr);
-        }))
+    step->SetTriggerHandler(
+            Guarded("TutorControlsStep1",
+                    [this, requester](Args& a) {
+                        if (_s.ItemsSpawner && _s.Player) {
+                            engine::Transform& spawn = _s.ItemsSpawner->GetSpawnPosition(PositionId::FirstTruckSpawn);
+                            _s.Player->GetMovementCore().ForceMove(spawn.Position(), spawn.Rotation());
+                        }
+                        if (_s.ItemsSpawner)
+                            _s.ItemsSpawner->SpawnItem(ItemsId::ControlsFinger, requester, PositionId::HudAfterBlackout);
+                        ShowChar(a, nullptr);
+                    }))
         .SetCompleteListener([this](Args& a) {
             if (!_s.Player) return;
             Hold(*a.Step, _s.Player->GetMovementCore().MoveStarted.Connect([this, &a] {
@@ -186,9 +187,9 @@ std::unique_ptr<TutorSequence> TutorContainer::Controls() {
 
 std::unique_ptr<TutorSequence> TutorContainer::Sell() {
     auto* step1 = new TutorStep(TutorStepId::TutorSellStep1);
-    step1->SetTriggerListener([this](Args& a) {
-            AwaitSequenceCompleted(TutorSequenceId::TutorControls, [&a] { a.TriggerHandler(a); });
-        })
+    step1
+        ->SetTriggerListener(
+            [this](Args& a) { AwaitSequenceCompleted(TutorSequenceId::TutorControls, [&a] { a.TriggerHandler(a); }); })
         .SetTriggerHandler(Guarded("TutorSellStep1", [this](Args& a) {
             ShowChar(a, nullptr);
             ShowTask(GameTaskType::TASK_TUTOR_TRASH_COLLECTING);
@@ -228,21 +229,24 @@ std::unique_ptr<TutorSequence> TutorContainer::Sell() {
     }));
 
     auto* step3 = new TutorStep(TutorStepId::TutorSellStep3);
-    step3->SetTriggerHandler(Guarded("TutorSellStep3", [this](Args& a) {
-            ShowChar(a, nullptr);
-            ShowTask(GameTaskType::TASK_TUTOR_TRASH_SELLING);
-            TutorStep* step = a.Step;
-            GameLocation* polygon = Polygon();
-            if (polygon && _s.Navigation) {
-                auto request = std::make_shared<NavigationRequest>();
-                request->TargetTransform = &polygon->GetInteractiveObject<ExchangerInteractiveObject>().transform();
-                request->IndicateWhile = [step] { return !step->IsCompleted(); };
-                request->DistanceForUpliftPointer = 10;
-                request->MaxUpliftValue = 10;
-                request->HideWhenCloseToTarget = false;
-                _s.Navigation->ShowPointerToTransform(request);
-            }
-        }))
+    step3
+        ->SetTriggerHandler(Guarded("TutorSellStep3",
+                                    [this](Args& a) {
+                                        ShowChar(a, nullptr);
+                                        ShowTask(GameTaskType::TASK_TUTOR_TRASH_SELLING);
+                                        TutorStep* step = a.Step;
+                                        GameLocation* polygon = Polygon();
+                                        if (polygon && _s.Navigation) {
+                                            auto request = std::make_shared<NavigationRequest>();
+                                            request->TargetTransform =
+                                                &polygon->GetInteractiveObject<ExchangerInteractiveObject>().transform();
+                                            request->IndicateWhile = [step] { return !step->IsCompleted(); };
+                                            request->DistanceForUpliftPointer = 10;
+                                            request->MaxUpliftValue = 10;
+                                            request->HideWhenCloseToTarget = false;
+                                            _s.Navigation->ShowPointerToTransform(request);
+                                        }
+                                    }))
         .SetCompleteListener([this](Args& a) {
             Report(MetricsEvent::TUTOR_TRASH_SELL_START);
             if (!_s.Player) return;
@@ -309,16 +313,17 @@ void TutorContainer::BringBotToPlayer(Args& a) {
 
 std::unique_ptr<TutorSequence> TutorContainer::Upgrades() {
     auto* step1 = new TutorStep(TutorStepId::TutorUpgradesStep1);
-    step1->SetTriggerListener([this](Args& a) {
-            AwaitSequenceCompleted(TutorSequenceId::TutorSell, [this, &a] {
-                engine::World::Guard("TutorUpgradesStep1", [&] { BringBotToPlayer(a); });
-            });
+    step1
+        ->SetTriggerListener([this](Args& a) {
+            AwaitSequenceCompleted(TutorSequenceId::TutorSell,
+                                   [this, &a] { engine::World::Guard("TutorUpgradesStep1", [&] { BringBotToPlayer(a); }); });
         })
-        .SetTriggerHandler(Guarded("TutorUpgradesStep1", [this](Args& a) {
-            HudShow(static_cast<int>(ItemType::TruckUpgradeButton), 0.5f);
-            ShowChar(a, nullptr);
-            GrantPriceOf(static_cast<int>(TruckCharacteristicType::STORAGE_VOLUME));
-        }))
+        .SetTriggerHandler(Guarded("TutorUpgradesStep1",
+                                   [this](Args& a) {
+                                       HudShow(static_cast<int>(ItemType::TruckUpgradeButton), 0.5f);
+                                       ShowChar(a, nullptr);
+                                       GrantPriceOf(static_cast<int>(TruckCharacteristicType::STORAGE_VOLUME));
+                                   }))
         .SetCompleteListener([this](Args& a) {
             Report(MetricsEvent::TUTOR_UPGRADE_START);
             if (!_s.Dialogs) return;
@@ -359,8 +364,7 @@ std::unique_ptr<TutorSequence> TutorContainer::Upgrades() {
             }));
         });
 
-    auto sequence =
-        std::make_unique<TutorSequence>(TutorSequenceId::TutorUpgrades, *_s.Store, Steps({step1, step2, step3}));
+    auto sequence = std::make_unique<TutorSequence>(TutorSequenceId::TutorUpgrades, *_s.Store, Steps({step1, step2, step3}));
     sequence
         ->SetActivatingHandler([this] {
             if (_s.Bots) _s.Bots->SetActive(false);
@@ -376,9 +380,9 @@ std::unique_ptr<TutorSequence> TutorContainer::Upgrades() {
 
 std::unique_ptr<TutorSequence> TutorContainer::FastUpgradeBtn() {
     auto* step1 = new TutorStep(TutorStepId::TutorFastUpgradeBtnStep1);
-    step1->SetTriggerListener([this](Args& a) {
-            AwaitSequenceCompleted(TutorSequenceId::TutorUpgrades, [&a] { a.TriggerHandler(a); });
-        })
+    step1
+        ->SetTriggerListener(
+            [this](Args& a) { AwaitSequenceCompleted(TutorSequenceId::TutorUpgrades, [&a] { a.TriggerHandler(a); }); })
         .SetTriggerHandler(Guarded("TutorFastUpgradeBtnStep1", [this](Args& a) {
             TutorStep* step = a.Step;
             ShowChar(a, [step] { step->SetStepAsCompleted(); });
@@ -415,9 +419,8 @@ std::unique_ptr<TutorSequence> TutorContainer::FastUpgradeBtn() {
 
 std::unique_ptr<TutorSequence> TutorContainer::BonusBox() {
     auto* step = new TutorStep(TutorStepId::TutorCowboyQuestStep1);
-    step->SetTriggerListener([this](Args& a) {
-            AwaitSequenceCompleted(TutorSequenceId::TutorFastUpgradeBtn, [&a] { a.TriggerHandler(a); });
-        })
+    step->SetTriggerListener(
+            [this](Args& a) { AwaitSequenceCompleted(TutorSequenceId::TutorFastUpgradeBtn, [&a] { a.TriggerHandler(a); }); })
         .SetTriggerHandler(Guarded("TutorCowboyQuestStep1", [this](Args& a) {
             QuestBuilder* builder = PolygonQuestBuilder();
             if (!builder) throw std::runtime_error("The polygon location has no quest builder");
@@ -431,13 +434,14 @@ std::unique_ptr<TutorSequence> TutorContainer::BonusBox() {
 
 std::unique_ptr<TutorSequence> TutorContainer::TasksReward() {
     auto* step1 = new TutorStep(TutorStepId::TutorTasksRewardStep1);
-    step1->SetTriggerListener([this](Args& a) {
-            AwaitSequenceCompleted(TutorSequenceId::TutorBonusBox, [&a] { a.TriggerHandler(a); });
-        })
-        .SetTriggerHandler(Guarded("TutorTasksRewardStep1", [this](Args& a) {
-            HudShow(static_cast<int>(ItemType::TaskOpenButton), 0.5f);
-            ShowChar(a, nullptr);
-        }))
+    step1
+        ->SetTriggerListener(
+            [this](Args& a) { AwaitSequenceCompleted(TutorSequenceId::TutorBonusBox, [&a] { a.TriggerHandler(a); }); })
+        .SetTriggerHandler(Guarded("TutorTasksRewardStep1",
+                                   [this](Args& a) {
+                                       HudShow(static_cast<int>(ItemType::TaskOpenButton), 0.5f);
+                                       ShowChar(a, nullptr);
+                                   }))
         .SetCompleteListener([this](Args& a) {
             if (!_s.Dialogs) return;
             TutorStep* step = a.Step;
@@ -473,12 +477,16 @@ std::unique_ptr<TutorSequence> TutorContainer::TasksReward() {
 void TutorContainer::SetProspectorBlockers(bool stopped) {
     for (BonusSpawnersController* group : _s.BonusSpawners) {
         if (!group) continue;
-        if (stopped) group->StopSpawn();
-        else group->StartSpawn();
+        if (stopped)
+            group->StopSpawn();
+        else
+            group->StartSpawn();
     }
     if (QuestBuilder* builder = PolygonQuestBuilder()) {
-        if (stopped) builder->StopSpawn();
-        else builder->StartSpawn();
+        if (stopped)
+            builder->StopSpawn();
+        else
+            builder->StartSpawn();
     }
     if (GameLocation* polygon = Polygon())
         for (CompositeSpawner* spawner : polygon->Spawners())
@@ -490,9 +498,8 @@ void TutorContainer::SetProspectorBlockers(bool stopped) {
 
 std::unique_ptr<TutorSequence> TutorContainer::ProspectorBonus() {
     auto* step = new TutorStep(TutorStepId::TutorProspectorQuestStep1);
-    step->SetTriggerListener([this](Args& a) {
-            AwaitSequenceCompleted(TutorSequenceId::TutorBonusBox, [&a] { a.TriggerHandler(a); });
-        })
+    step->SetTriggerListener(
+            [this](Args& a) { AwaitSequenceCompleted(TutorSequenceId::TutorBonusBox, [&a] { a.TriggerHandler(a); }); })
         .SetTriggerHandler(Guarded("TutorProspectorQuestStep1", [this](Args& a) {
             QuestBuilder* builder = PolygonQuestBuilder();
             if (!builder) throw std::runtime_error("The polygon location has no quest builder");
@@ -500,7 +507,8 @@ std::unique_ptr<TutorSequence> TutorContainer::ProspectorBonus() {
             builder->InstantiateQuestById(NpcQuestId::ProspectorQuest, [s] { s->SetStepAsCompleted(); });
         }));
     auto sequence = std::make_unique<TutorSequence>(TutorSequenceId::TutorProspectorBonus, *_s.Store, Steps({step}));
-    sequence->SetActivatingHandler([this] { engine::World::Guard("TutorProspectorBonus", [this] { SetProspectorBlockers(true); }); })
+    sequence
+        ->SetActivatingHandler([this] { engine::World::Guard("TutorProspectorBonus", [this] { SetProspectorBlockers(true); }); })
         .SetCompletingHandler([this] { engine::World::Guard("TutorProspectorBonus", [this] { SetProspectorBlockers(false); }); });
     return sequence;
 }

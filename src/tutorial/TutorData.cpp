@@ -76,10 +76,10 @@ TutorData TutorData::Read(ContentReader& reader) {
     ContentNode root = reader.Root();
     root.AllowOnly({"_doc", "Steps", "Positions", "Items", "Targets", "WorldTriggers"});
     for (const ContentNode& item : root.Field("Steps").Items(1)) {
-        item.AllowOnly({"_doc", "TutorStepId", "CharacterId", "TextKey", "CanShowAbovePopUps", "NeedDisplayTimer",
-                        "DisplayTime", "HideByClick", "NeedToShowPointer", "PointerTargetType", "PointerPositionOffset",
-                        "PointerRotationZ", "NeedShowBlackout", "IsBlackoutRaycastTarget", "HideByBlackoutClick",
-                        "NeedShowBlackoutMask", "MaskTargetType", "MaskSize", "MaskType"});
+        item.AllowOnly({"_doc", "TutorStepId", "CharacterId", "TextKey", "CanShowAbovePopUps", "NeedDisplayTimer", "DisplayTime",
+                        "HideByClick", "NeedToShowPointer", "PointerTargetType", "PointerPositionOffset", "PointerRotationZ",
+                        "NeedShowBlackout", "IsBlackoutRaycastTarget", "HideByBlackoutClick", "NeedShowBlackoutMask",
+                        "MaskTargetType", "MaskSize", "MaskType"});
         TutorStepData step;
         ContentNode idNode = item.Field("TutorStepId");
         std::string name = idNode.AsString(false);

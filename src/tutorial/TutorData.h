@@ -19,9 +19,9 @@ struct TutorStepData {
 
 struct TutorPositionData {
     PositionId Id = PositionId::None;
-    bool IsCanvas = false;              // canvas units on the tutorial canvas; otherwise world units
+    bool IsCanvas = false;  // canvas units on the tutorial canvas; otherwise world units
     engine::Vec3 Position{0, 0, 0};
-    float RotationY = 0;                // degrees, world positions only
+    float RotationY = 0;  // degrees, world positions only
 };
 
 struct TutorItemData {

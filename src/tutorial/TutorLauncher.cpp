@@ -74,8 +74,10 @@ void TutorLauncher::Inject(engine::Container& container) {
     }
     _localization = container.TryResolve<Localization>();
     std::vector<std::string> problems;
-    if (auto* store = container.TryResolve<engine::AssetStore>()) _data = TutorData::Load(store->AssetsDir(), problems);
-    else problems.push_back("no asset store: the tutorial has no step data");
+    if (auto* store = container.TryResolve<engine::AssetStore>())
+        _data = TutorData::Load(store->AssetsDir(), problems);
+    else
+        problems.push_back("no asset store: the tutorial has no step data");
     for (auto& p : problems) engine::Log::Error("[Tutorial] {}", p);
     _isInitialized = true;
     Initialized.Invoke();
@@ -133,7 +135,8 @@ void TutorLauncher::SkipForSavesFromBeforeTheTutorial() {
         if (_services.Store->GetLong(TutorSequence::StorageKey(static_cast<TutorSequenceId>(v))) != 0) return;
     std::int64_t upgrades = 0;
     for (TruckCharacteristicType type : AllTruckCharacteristicTypes)
-        if (type != TruckCharacteristicType::NONE) upgrades += _services.Player->TruckCharacteristicManager().GetUpgradeCount(type);
+        if (type != TruckCharacteristicType::NONE)
+            upgrades += _services.Player->TruckCharacteristicManager().GetUpgradeCount(type);
     if (upgrades == 0) return;
     engine::Log::Info("[Tutorial] A save with upgrades bought and no lesson stored: the tutorial is taken as done");
     for (int v = 1; v <= 9; ++v) {
@@ -164,7 +167,8 @@ void TutorLauncher::AttachTargets() {
         for (const TutorTargetData& t : _data.Targets) {
             if (t.Object != name) continue;
             bool has = false;
-            for (UiTutorTarget* existing : rect->gameObject().GetComponents<UiTutorTarget>()) has = has || existing->Type() == t.Type;
+            for (UiTutorTarget* existing : rect->gameObject().GetComponents<UiTutorTarget>())
+                has = has || existing->Type() == t.Type;
             if (!has) rect->gameObject().AddComponent<UiTutorTarget>(t.Type);
         }
     }
@@ -225,11 +229,12 @@ void TutorLauncher::WhenCompleted(TutorialGate gate, std::function<void()> compl
     if (!_controller) return;
     auto fired = std::make_shared<bool>(false);
     const TutorSequenceId id = SequenceOf(gate);
-    _connections.push_back(_controller->SequenceCompleted.Connect([fired, id, completed = std::move(completed)](TutorSequenceId done) {
-        if (done != id || *fired) return;
-        *fired = true;
-        completed();
-    }));
+    _connections.push_back(
+        _controller->SequenceCompleted.Connect([fired, id, completed = std::move(completed)](TutorSequenceId done) {
+            if (done != id || *fired) return;
+            *fired = true;
+            completed();
+        }));
 }
 
 bool TutorLauncher::IsCharacterShown() const { return _characters && _characters->IsCharacterShown(); }

@@ -44,21 +44,38 @@ std::vector<Layer> PortraitLayers(CharacterId id) {
     };
     Look look{{0.55f, 0.75f, 0.95f}, {0.96f, 0.78f, 0.62f}, {0.35f, 0.22f, 0.12f}, 0, 0, false};
     switch (id) {
-        case CharacterId::OldMan: look = {{0.62f, 0.80f, 0.62f}, {0.95f, 0.80f, 0.66f}, {0.92f, 0.92f, 0.92f}, 4, 1, true}; break;
-        case CharacterId::ManWithBeard: look = {{0.96f, 0.72f, 0.42f}, {0.90f, 0.68f, 0.50f}, {0.45f, 0.25f, 0.10f}, 1, 2, false}; break;
-        case CharacterId::Prospector: look = {{0.78f, 0.66f, 0.50f}, {0.88f, 0.66f, 0.50f}, {0.55f, 0.55f, 0.55f}, 2, 2, false}; break;
-        case CharacterId::BigFoot: look = {{0.50f, 0.70f, 0.52f}, {0.62f, 0.44f, 0.30f}, {0.40f, 0.26f, 0.16f}, 0, 3, false}; break;
-        case CharacterId::Seller: look = {{0.95f, 0.60f, 0.62f}, {0.98f, 0.82f, 0.70f}, {0.18f, 0.14f, 0.12f}, 0, 0, true}; break;
-        case CharacterId::Surfer: look = {{0.45f, 0.80f, 0.92f}, {0.86f, 0.62f, 0.44f}, {0.98f, 0.86f, 0.40f}, 0, 0, false}; break;
-        case CharacterId::Lumberman: look = {{0.82f, 0.40f, 0.36f}, {0.94f, 0.74f, 0.58f}, {0.60f, 0.26f, 0.10f}, 3, 1, false}; break;
-        case CharacterId::None: break;
+        case CharacterId::OldMan:
+            look = {{0.62f, 0.80f, 0.62f}, {0.95f, 0.80f, 0.66f}, {0.92f, 0.92f, 0.92f}, 4, 1, true};
+            break;
+        case CharacterId::ManWithBeard:
+            look = {{0.96f, 0.72f, 0.42f}, {0.90f, 0.68f, 0.50f}, {0.45f, 0.25f, 0.10f}, 1, 2, false};
+            break;
+        case CharacterId::Prospector:
+            look = {{0.78f, 0.66f, 0.50f}, {0.88f, 0.66f, 0.50f}, {0.55f, 0.55f, 0.55f}, 2, 2, false};
+            break;
+        case CharacterId::BigFoot:
+            look = {{0.50f, 0.70f, 0.52f}, {0.62f, 0.44f, 0.30f}, {0.40f, 0.26f, 0.16f}, 0, 3, false};
+            break;
+        case CharacterId::Seller:
+            look = {{0.95f, 0.60f, 0.62f}, {0.98f, 0.82f, 0.70f}, {0.18f, 0.14f, 0.12f}, 0, 0, true};
+            break;
+        case CharacterId::Surfer:
+            look = {{0.45f, 0.80f, 0.92f}, {0.86f, 0.62f, 0.44f}, {0.98f, 0.86f, 0.40f}, 0, 0, false};
+            break;
+        case CharacterId::Lumberman:
+            look = {{0.82f, 0.40f, 0.36f}, {0.94f, 0.74f, 0.58f}, {0.60f, 0.26f, 0.10f}, 3, 1, false};
+            break;
+        case CharacterId::None:
+            break;
     }
     const Rgba dark{0.16f, 0.11f, 0.08f}, white{1, 1, 1}, mouth{0.62f, 0.18f, 0.16f};
     std::vector<Layer> l;
     l.push_back({[](Vec2 p) { return Circle(p, {0, 0}, 0.97f); }, {0.22f, 0.16f, 0.12f}});
     l.push_back({[](Vec2 p) { return Circle(p, {0, 0}, 0.9f); }, look.background});
     // Shoulders.
-    l.push_back({[](Vec2 p) { return std::max(Ellipse(p, {0, -1.05f}, {0.78f, 0.5f}), Circle(p, {0, 0}, 0.9f)); },
+    l.push_back({[](Vec2 p) {
+                     return std::max(Ellipse(p, {0, -1.05f}, {0.78f, 0.5f}), Circle(p, {0, 0}, 0.9f));
+                 },
                  {look.background.r * 0.55f, look.background.g * 0.55f, look.background.b * 0.6f}});
     // Hair behind the head (long hair for the surfer and the seller).
     if (id == CharacterId::Surfer || id == CharacterId::Seller)
@@ -73,20 +90,26 @@ std::vector<Layer> PortraitLayers(CharacterId id) {
     if (look.beard == 2)
         l.push_back({[](Vec2 p) { return std::max(Ellipse(p, {0, -0.38f}, {0.44f, 0.42f}), p.y + 0.14f); }, look.hair});
     if (look.beard == 3) {
-        l.push_back({[](Vec2 p) { return std::max(Ellipse(p, {0, 0.05f}, {0.56f, 0.66f}), -Ellipse(p, {0, 0.08f}, {0.32f, 0.3f})); },
+        l.push_back({[](Vec2 p) {
+                         return std::max(Ellipse(p, {0, 0.05f}, {0.56f, 0.66f}), -Ellipse(p, {0, 0.08f}, {0.32f, 0.3f}));
+                     },
                      look.hair});
     }
     // Eyes, brows, nose, smile.
     for (float x : {-0.17f, 0.17f}) {
         l.push_back({[x](Vec2 p) { return Ellipse(p, {x, 0.12f}, {0.085f, 0.075f}); }, white});
         l.push_back({[x](Vec2 p) { return Circle(p, {x + 0.015f, 0.11f}, 0.042f); }, dark});
-        l.push_back({[x](Vec2 p) { return Segment(p, {x - 0.08f, 0.25f}, {x + 0.08f, 0.27f}, 0.022f); },
+        l.push_back({[x](Vec2 p) {
+                         return Segment(p, {x - 0.08f, 0.25f}, {x + 0.08f, 0.27f}, 0.022f);
+                     },
                      {look.hair.r * 0.7f, look.hair.g * 0.7f, look.hair.b * 0.7f}});
     }
     if (look.glasses)
         for (float x : {-0.17f, 0.17f})
             l.push_back({[x](Vec2 p) { return std::abs(Circle(p, {x, 0.12f}, 0.12f)) - 0.018f; }, dark});
-    l.push_back({[](Vec2 p) { return Ellipse(p, {0, -0.02f}, {0.07f, 0.09f}); },
+    l.push_back({[](Vec2 p) {
+                     return Ellipse(p, {0, -0.02f}, {0.07f, 0.09f});
+                 },
                  {look.skin.r * 0.86f, look.skin.g * 0.72f, look.skin.b * 0.66f}});
     l.push_back({[](Vec2 p) { return std::max(Ellipse(p, {0, -0.17f}, {0.16f, 0.09f}), p.y + 0.17f); }, mouth});
     // Headwear.
@@ -95,15 +118,24 @@ std::vector<Layer> PortraitLayers(CharacterId id) {
         l.push_back({[](Vec2 p) { return Box(p, {0, 0.6f}, {0.34f, 0.2f}, 0.12f); }, {0.56f, 0.34f, 0.16f}});
         l.push_back({[](Vec2 p) { return Box(p, {0, 0.47f}, {0.35f, 0.04f}); }, {0.25f, 0.15f, 0.08f}});
     } else if (look.hat == 2) {
-        l.push_back({[](Vec2 p) { return std::max(Ellipse(p, {0, 0.38f}, {0.52f, 0.4f}), -(p.y - 0.36f)); }, {0.96f, 0.78f, 0.16f}});
+        l.push_back({[](Vec2 p) {
+                         return std::max(Ellipse(p, {0, 0.38f}, {0.52f, 0.4f}), -(p.y - 0.36f));
+                     },
+                     {0.96f, 0.78f, 0.16f}});
         l.push_back({[](Vec2 p) { return Box(p, {0, 0.38f}, {0.6f, 0.05f}, 0.03f); }, {0.86f, 0.64f, 0.1f}});
         l.push_back({[](Vec2 p) { return Circle(p, {0, 0.56f}, 0.09f); }, {1, 1, 0.8f}});
     } else if (look.hat == 3) {
-        l.push_back({[](Vec2 p) { return std::max(Ellipse(p, {0, 0.36f}, {0.5f, 0.42f}), -(p.y - 0.34f)); }, {0.2f, 0.42f, 0.28f}});
+        l.push_back({[](Vec2 p) {
+                         return std::max(Ellipse(p, {0, 0.36f}, {0.5f, 0.42f}), -(p.y - 0.34f));
+                     },
+                     {0.2f, 0.42f, 0.28f}});
         l.push_back({[](Vec2 p) { return Box(p, {0, 0.37f}, {0.5f, 0.06f}, 0.04f); }, {0.16f, 0.32f, 0.22f}});
         l.push_back({[](Vec2 p) { return Circle(p, {0, 0.8f}, 0.08f); }, {0.9f, 0.9f, 0.9f}});
     } else if (look.hat == 4) {
-        l.push_back({[](Vec2 p) { return std::max(Ellipse(p, {0, 0.38f}, {0.48f, 0.32f}), -(p.y - 0.36f)); }, {0.24f, 0.36f, 0.62f}});
+        l.push_back({[](Vec2 p) {
+                         return std::max(Ellipse(p, {0, 0.38f}, {0.48f, 0.32f}), -(p.y - 0.36f));
+                     },
+                     {0.24f, 0.36f, 0.62f}});
         l.push_back({[](Vec2 p) { return Ellipse(p, {0.3f, 0.37f}, {0.34f, 0.06f}); }, {0.18f, 0.28f, 0.5f}});
     }
     if (id == CharacterId::BigFoot)  // a tuft on top
@@ -147,15 +179,21 @@ std::vector<std::uint8_t> RenderHand(int size) {
     // A pointing hand, fingertip at the top-left, with a dark outline.
     const Rgba outline{0.2f, 0.14f, 0.1f}, skin{1.0f, 0.86f, 0.72f};
     auto hand = [](Vec2 p, float grow) {
-        float d = Segment(p, {-0.62f, 0.78f}, {-0.2f, 0.2f}, 0.13f + grow);  // index finger
-        d = std::min(d, Box(p, {0.12f, -0.22f}, {0.36f, 0.42f}, 0.2f + grow));  // palm and fist
+        float d = Segment(p, {-0.62f, 0.78f}, {-0.2f, 0.2f}, 0.13f + grow);          // index finger
+        d = std::min(d, Box(p, {0.12f, -0.22f}, {0.36f, 0.42f}, 0.2f + grow));       // palm and fist
         d = std::min(d, Segment(p, {-0.28f, -0.05f}, {-0.5f, 0.12f}, 0.1f + grow));  // thumb
         return d;
     };
     std::vector<Layer> layers{{[hand](Vec2 p) { return hand(p, 0.07f); }, outline},
                               {[hand](Vec2 p) { return hand(p, 0.0f); }, skin},
-                              {[](Vec2 p) { return Segment(p, {0.0f, -0.02f}, {0.34f, -0.02f}, 0.015f); }, {0.85f, 0.62f, 0.5f}},
-                              {[](Vec2 p) { return Segment(p, {0.0f, -0.24f}, {0.34f, -0.24f}, 0.015f); }, {0.85f, 0.62f, 0.5f}}};
+                              {[](Vec2 p) {
+                                   return Segment(p, {0.0f, -0.02f}, {0.34f, -0.02f}, 0.015f);
+                               },
+                               {0.85f, 0.62f, 0.5f}},
+                              {[](Vec2 p) {
+                                   return Segment(p, {0.0f, -0.24f}, {0.34f, -0.24f}, 0.015f);
+                               },
+                               {0.85f, 0.62f, 0.5f}}};
     return Rasterise(layers, size);
 }
 

@@ -4,9 +4,7 @@
 
 namespace game {
 
-std::string TutorSequence::StorageKey(TutorSequenceId id) {
-    return "Tutor.IS_SEQUENCE_COMPLETED_" + std::string(ToString(id));
-}
+std::string TutorSequence::StorageKey(TutorSequenceId id) { return "Tutor.IS_SEQUENCE_COMPLETED_" + std::string(ToString(id)); }
 
 TutorSequence::TutorSequence(TutorSequenceId id, IDataProvider& store, std::vector<std::unique_ptr<TutorStep>> steps)
     : _id(id), _store(store), _tutorSequence(std::move(steps)) {

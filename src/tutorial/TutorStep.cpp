@@ -44,15 +44,19 @@ TutorStep& TutorStep::SetStepAsFinalSequence() {
 }
 
 void TutorStep::ActivateStep() {
-    if (_triggerListener) _triggerListener(_delegateArgs);
-    else if (_delegateArgs.TriggerHandler) _delegateArgs.TriggerHandler(_delegateArgs);
+    if (_triggerListener)
+        _triggerListener(_delegateArgs);
+    else if (_delegateArgs.TriggerHandler)
+        _delegateArgs.TriggerHandler(_delegateArgs);
 }
 
 void TutorStep::SetStepAsCompleted() {
     // A step completes once, whichever condition or click got there first.
     if (_isCompleted) return;
-    if (_delegateArgs.CompletedHandler) _delegateArgs.CompletedHandler(_delegateArgs);
-    else MarkCompleted();
+    if (_delegateArgs.CompletedHandler)
+        _delegateArgs.CompletedHandler(_delegateArgs);
+    else
+        MarkCompleted();
 }
 
 void TutorStep::MarkTriggered() {

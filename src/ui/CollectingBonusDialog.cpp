@@ -1,16 +1,16 @@
 #include "ui/CollectingBonusDialog.h"
 
 #include "audio/AudioController.h"
-#include "core/utils/TextUtils.h"
 #include "core/components/LocalizedText.h"
 #include "core/utils/Localization.h"
+#include "core/utils/TextUtils.h"
 #include "economy/IPlayerResourceService.h"
-#include "engine/ui/Button.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Container.h"
 #include "engine/scene/GameObject.h"
-#include "engine/base/Log.h"
-#include "engine/ui/Text.h"
 #include "engine/tweens/TweenManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "monetization/IDialogPurchases.h"
 #include "ui/UiSound.h"
 
@@ -30,10 +30,12 @@ void CollectingBonusDialog::Initialize(IDialogPurchases* purchases, AudioControl
     _localization = localization;
     _resources = resources;
     if (!HasBonusPurchase())
-        engine::Log::Warning("[CollectingBonusDialog] The purchases have not started; the bonus pays {} money", _parts.fallbackMoney);
+        engine::Log::Warning("[CollectingBonusDialog] The purchases have not started; the bonus pays {} money",
+                             _parts.fallbackMoney);
     if (_parts.amountText)
-        _parts.amountText->SetText(
-            "x" + TextUtils::ToShortString(HasBonusPurchase() ? _purchases->Amount(_parts.bonusPurchaseData) : _parts.fallbackMoney));
+        _parts.amountText->SetText("x" + TextUtils::ToShortString(HasBonusPurchase()
+                                                                      ? _purchases->Amount(_parts.bonusPurchaseData)
+                                                                      : _parts.fallbackMoney));
     if (_parts.messageText) _parts.messageText->SetText("");
     if (_parts.takeBtn)
         _connections.push_back(_parts.takeBtn->onClick.Connect([this] {
@@ -58,13 +60,12 @@ void CollectingBonusDialog::Initialize(IDialogPurchases* purchases, AudioControl
     }
 }
 
-bool CollectingBonusDialog::HasBonusPurchase() const {
-    return _purchases && _purchases->HasPurchase(_parts.bonusPurchaseData);
-}
+bool CollectingBonusDialog::HasBonusPurchase() const { return _purchases && _purchases->HasPurchase(_parts.bonusPurchaseData); }
 
 void CollectingBonusDialog::PaySingle() {
     _state = X2State::PaidSingle;
-    if (HasBonusPurchase()) _purchases->TryBuy(_parts.bonusPurchaseData);
+    if (HasBonusPurchase())
+        _purchases->TryBuy(_parts.bonusPurchaseData);
     else if (_resources && _parts.fallbackMoney > 0)
         _resources->AppendResource(GameResourcesType::MONEY, _parts.fallbackMoney, ResourceSupplierType::TRASH_BONUS_COLLECTING,
                                    true);
@@ -100,10 +101,14 @@ void CollectingBonusDialog::PaySingleBecause(const char* reasonTerm) {
         label.Initialize(_localization);
         label.SetTerm(reasonTerm);
     }
-    _closeLater = engine::TweenManager::Of(GetWorld()).DelayedCall(MessageDuration, [this] {
-        _closeLater = {};
-        Close();
-    }, this);
+    _closeLater = engine::TweenManager::Of(GetWorld())
+                      .DelayedCall(
+                          MessageDuration,
+                          [this] {
+                              _closeLater = {};
+                              Close();
+                          },
+                          this);
 }
 
 void CollectingBonusDialog::SetButtonsInteractable(bool on) {

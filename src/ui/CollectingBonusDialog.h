@@ -35,7 +35,7 @@ public:
         PurchaseId x2BonusPurchaseData = PurchaseId::LOCATION_BONUS_REWARD_X2;
         engine::Text* amountText = nullptr;
         engine::Text* messageText = nullptr;  // the reason a doubled reward was paid single
-        double fallbackMoney = 0;  // paid when the bonus purchase is not there
+        double fallbackMoney = 0;             // paid when the bonus purchase is not there
     };
     void SetParts(const Parts& parts) { _parts = parts; }
     void Initialize(IDialogPurchases* purchases, AudioController* audio, Localization* localization,

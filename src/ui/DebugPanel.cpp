@@ -7,22 +7,22 @@
 #include "economy/IPlayerResourceService.h"
 #include "economy/TruckCharacteristicType.h"
 #include "economy/TruckCharacteristicsManager.h"
-#include "engine/ui/Button.h"
+#include "engine/base/Log.h"
+#include "engine/render/VirtualCamera.h"
 #include "engine/scene/Container.h"
 #include "engine/scene/GameObject.h"
-#include "engine/base/Log.h"
-#include "engine/ui/Text.h"
-#include "engine/render/VirtualCamera.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "monetization/IDialogPurchases.h"
 #include "trash/CompositeSpawner.h"
 #include "trash/CompositeSpawnerUnit.h"
 #include "trash/SpawnerType.h"
-#include "world/CameraController.h"
 #include "truck/MovementCore.h"
 #include "truck/PlayerInstanceController.h"
 #include "truck/UITouchPad.h"
 #include "ui/DebugWidgets.h"
+#include "world/CameraController.h"
 #include "world/GameLocation.h"
 #include "world/LocationController.h"
 
@@ -195,13 +195,17 @@ void DebugPanel::HandleAddingResource(std::optional<std::int64_t> amount) {
     const int entry = _parts.resourceType ? _parts.resourceType->Value() : 0;
     if (entry == 0) {
         IExperienceService& exp = _player->ExperienceService();
-        if (amount) exp.AppendExperience(ExperienceAppendedData(*amount, ExpSupplierType::Debug, this), true);
-        else exp.ResetExperience();
+        if (amount)
+            exp.AppendExperience(ExperienceAppendedData(*amount, ExpSupplierType::Debug, this), true);
+        else
+            exp.ResetExperience();
     } else {
         const auto type = static_cast<GameResourcesType>(entry);
         IPlayerResourceService& res = _player->PlayerResourceService();
-        if (amount) res.AppendResource(type, static_cast<double>(*amount), ResourceSupplierType::DEBUG, true);
-        else res.TrySpendResource(type, res.GetResourceAmount(type), true);
+        if (amount)
+            res.AppendResource(type, static_cast<double>(*amount), ResourceSupplierType::DEBUG, true);
+        else
+            res.TrySpendResource(type, res.GetResourceAmount(type), true);
     }
     AddConsoleString(amount ? "Resource added!" : "Resource is reset");
 }
@@ -222,7 +226,8 @@ void DebugPanel::GetUpgrade() {
         return;
     }
     if (!_player) return;
-    _player->TruckCharacteristicManager().AppendUpgrade(static_cast<TruckCharacteristicType>(entry), TruckUpgradePlacement::DEBUG);
+    _player->TruckCharacteristicManager().AppendUpgrade(static_cast<TruckCharacteristicType>(entry),
+                                                        TruckUpgradePlacement::DEBUG);
     AddConsoleString("Upgrade added");
 }
 

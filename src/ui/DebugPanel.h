@@ -3,10 +3,10 @@
 // purchases, the tutorial, the camera, spawners and their tuning, and wiping the save; every
 // outcome goes to its on-screen console. Players never see it: the whole frame stays hidden
 // until the developer key (F12) is pressed in the window.
-#include "engine/scene/Component.h"
 #include "engine/base/Event.h"
-#include "engine/ui/InputSystem.h"
 #include "engine/base/Math.h"
+#include "engine/scene/Component.h"
+#include "engine/ui/InputSystem.h"
 
 #include <cstdint>
 #include <functional>

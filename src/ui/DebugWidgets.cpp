@@ -1,9 +1,9 @@
 #include "ui/DebugWidgets.h"
 
+#include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputSystem.h"
 #include "engine/ui/Text.h"
-#include "engine/scene/World.h"
 
 #include <algorithm>
 

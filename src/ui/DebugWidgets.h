@@ -2,8 +2,8 @@
 // The debug panel's two input widgets: DebugOptionList (a caption stepped through its options by
 // "<" and ">", standing in for a drop-down) and DebugTextField (a label that takes typed text
 // while focused by a click).
-#include "engine/scene/Component.h"
 #include "engine/base/Event.h"
+#include "engine/scene/Component.h"
 #include "engine/ui/PointerEvents.h"
 
 #include <string>

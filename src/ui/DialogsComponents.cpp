@@ -50,8 +50,10 @@ std::vector<T*> RefList(FieldReader& f, const std::string& name) {
         }
         engine::GameObject* o = f.Lookup()(item["ref"].get<std::string>());
         T* c = o ? o->GetComponent<T>() : nullptr;
-        if (!c) f.Problem(name, "\"" + item["ref"].get<std::string>() + "\" is missing or has no such component");
-        else out.push_back(c);
+        if (!c)
+            f.Problem(name, "\"" + item["ref"].get<std::string>() + "\" is missing or has no such component");
+        else
+            out.push_back(c);
     }
     return out;
 }
@@ -134,11 +136,14 @@ void RegisterDialogsComponents(engine::ComponentRegistry& r) {
         NewTruckDialog::Parts p;
         p.okButton = f.ComponentRef<engine::Button>("okButton");
         if (const auto* sprites = f.Raw("truckSprites")) {
-            if (!sprites->is_array()) f.Problem("truckSprites", "expected a list of sprite names");
+            if (!sprites->is_array())
+                f.Problem("truckSprites", "expected a list of sprite names");
             else
                 for (const auto& s : *sprites) {
-                    if (s.is_string()) p.truckSprites.push_back(s.get<std::string>());
-                    else f.Problem("truckSprites", "expected a list of sprite names");
+                    if (s.is_string())
+                        p.truckSprites.push_back(s.get<std::string>());
+                    else
+                        f.Problem("truckSprites", "expected a list of sprite names");
                 }
         }
         p.newTruckImage = f.ComponentRef<engine::Image>("newTruckImage");
@@ -200,8 +205,10 @@ void RegisterDialogsComponents(engine::ComponentRegistry& r) {
     r.Register<NavigationBarTab>("NavigationBarTab", [](NavigationBarTab& t, FieldReader& f) {
         NavigationBarTab::Parts p;
         const std::string section = f.String("openingSection", "GOLD");
-        if (auto s = ParseSectionType(section)) p.openingSection = *s;
-        else f.Problem("openingSection", "\"" + section + "\" is no SectionType");
+        if (auto s = ParseSectionType(section))
+            p.openingSection = *s;
+        else
+            f.Problem("openingSection", "\"" + section + "\" is no SectionType");
         p.transform = t.gameObject().GetComponent<engine::RectTransform>();
         p.bgImage = f.ComponentRef<engine::Image>("bgImage");
         p.button = f.ComponentRef<engine::Button>("button");
@@ -215,9 +222,8 @@ void RegisterDialogsComponents(engine::ComponentRegistry& r) {
     });
 
     // The debug panel.
-    r.Register<DebugPanelLoader>("DebugPanelLoader", [](DebugPanelLoader& l, FieldReader& f) {
-        l.SetPanel(AssetReference(f.String("panel")));
-    });
+    r.Register<DebugPanelLoader>("DebugPanelLoader",
+                                 [](DebugPanelLoader& l, FieldReader& f) { l.SetPanel(AssetReference(f.String("panel"))); });
     r.Register<DebugOptionList>("DebugOptionList", [](DebugOptionList& l, FieldReader& f) {
         l.SetParts(f.ComponentRef<engine::Text>("caption"), f.ComponentRef<engine::Button>("previous"),
                    f.ComponentRef<engine::Button>("next"));
@@ -234,8 +240,10 @@ void RegisterDialogsComponents(engine::ComponentRegistry& r) {
             for (const auto& part : *panels) {
                 DebugPanel::DebugPanelPart dp;
                 if (part.contains("Button") && part["Button"].contains("ref"))
-                    if (auto* o = f.Lookup()(part["Button"]["ref"].get<std::string>())) dp.Button = o->GetComponent<engine::Button>();
-                if (part.contains("Panel") && part["Panel"].contains("ref")) dp.Panel = f.Lookup()(part["Panel"]["ref"].get<std::string>());
+                    if (auto* o = f.Lookup()(part["Button"]["ref"].get<std::string>()))
+                        dp.Button = o->GetComponent<engine::Button>();
+                if (part.contains("Panel") && part["Panel"].contains("ref"))
+                    dp.Panel = f.Lookup()(part["Panel"]["ref"].get<std::string>());
                 if (!dp.Button || !dp.Panel) f.Problem("panels", "each page needs a Button and a Panel reference");
                 p.panels.push_back(dp);
             }
@@ -246,10 +254,15 @@ void RegisterDialogsComponents(engine::ComponentRegistry& r) {
         p.console = f.ComponentRef<engine::Text>("console");
         p.resourceType = f.ComponentRef<DebugOptionList>("resourceType");
         p.resetBtn = f.ComponentRef<engine::Button>("resetBtn");
-        const std::pair<const char*, std::int64_t> amounts[] = {
-            {"btn_1K", 1'000},           {"btn_100K", 100'000},           {"btn_1M", 1'000'000},
-            {"btn_100M", 100'000'000},   {"btn_1B", 1'000'000'000},       {"btn_100B", 100'000'000'000},
-            {"btn_1T", 1'000'000'000'000}, {"btn_100T", 100'000'000'000'000}, {"btn_longMax", INT64_MAX}};
+        const std::pair<const char*, std::int64_t> amounts[] = {{"btn_1K", 1'000},
+                                                                {"btn_100K", 100'000},
+                                                                {"btn_1M", 1'000'000},
+                                                                {"btn_100M", 100'000'000},
+                                                                {"btn_1B", 1'000'000'000},
+                                                                {"btn_100B", 100'000'000'000},
+                                                                {"btn_1T", 1'000'000'000'000},
+                                                                {"btn_100T", 100'000'000'000'000},
+                                                                {"btn_longMax", INT64_MAX}};
         for (const auto& [name, amount] : amounts)
             if (auto* b = f.ComponentRef<engine::Button>(name)) p.amountButtons.emplace_back(b, amount);
         p.btnInputField = f.ComponentRef<engine::Button>("btn_inputField");

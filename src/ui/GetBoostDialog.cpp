@@ -1,9 +1,9 @@
 #include "ui/GetBoostDialog.h"
 
-#include "engine/ui/Button.h"
 #include "engine/scene/Container.h"
-#include "engine/scene/World.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -50,7 +50,8 @@ void GetBoostDialog::OnGet() {
     if (_args->NeedAnimationOnSuccess && _flights && _parts.getButton) {
         auto* rect = _parts.getButton->gameObject().GetComponent<engine::RectTransform>();
         const engine::Vec2 p = rect ? rect->CanvasPosition() : engine::Vec2(0);
-        _flights->AnimateObject(RewardType::MONEY, {p.x, p.y, 0}, FlightTime, FlyingCoins, AnimationSource::AnimationType::Circle);
+        _flights->AnimateObject(RewardType::MONEY, {p.x, p.y, 0}, FlightTime, FlyingCoins,
+                                AnimationSource::AnimationType::Circle);
     }
     _taken = true;
     Dialog::Close();

@@ -2,12 +2,12 @@
 
 #include "audio/AudioController.h"
 #include "economy/IExperienceService.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/scene/Container.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tweens/Sequence.h"
-#include "engine/ui/Text.h"
 #include "engine/tweens/TweenManager.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "ui/UiSound.h"
 
@@ -41,11 +41,15 @@ void LevelUpDialog::Start() {
         if (_lvlValueText) _lvlValueText->SetText(std::to_string(_level));
         PlayUiSound(_audio, SoundPlayer::SoundType::SHORT_FANFARE, 1.0f);
     });
-    if (_group) seq.Append(engine::DOFade(*_group, 1.0f, FadeInDuration).SetEase(engine::Ease::Linear));
-    else seq.AppendInterval(FadeInDuration);
+    if (_group)
+        seq.Append(engine::DOFade(*_group, 1.0f, FadeInDuration).SetEase(engine::Ease::Linear));
+    else
+        seq.AppendInterval(FadeInDuration);
     seq.AppendInterval(HoldDuration);
-    if (_group) seq.Append(engine::DOFade(*_group, 0.0f, FadeOutDuration).SetEase(engine::Ease::Linear));
-    else seq.AppendInterval(FadeOutDuration);
+    if (_group)
+        seq.Append(engine::DOFade(*_group, 0.0f, FadeOutDuration).SetEase(engine::Ease::Linear));
+    else
+        seq.AppendInterval(FadeOutDuration);
     seq.AppendCallback([this] {
         _sequence = {};  // finished: nothing left to kill from inside its own callback
         Close();

@@ -2,15 +2,15 @@
 
 #include "audio/AudioController.h"
 #include "core/components/CustomScrollRect.h"
-#include "engine/ui/Button.h"
 #include "engine/scene/Container.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/tweens/TweenManager.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "engine/tweens/TweenManager.h"
-#include "engine/scene/World.h"
 #include "ui/UiSound.h"
 
 #include <algorithm>
@@ -80,20 +80,25 @@ void NavigationBar::Start() {
     _currencyActiveTab = _tabs.front();
     _currencyActiveTab->SetActiveLook(true, false);
     for (auto* tab : _tabs) _connections.push_back(tab->Click.Connect([this](NavigationBarTab& t) { TabTapped(t); }));
-    std::stable_sort(_tabs.begin(), _tabs.end(), [](NavigationBarTab* a, NavigationBarTab* b) { return a->AnchorY() > b->AnchorY(); });
+    std::stable_sort(_tabs.begin(), _tabs.end(),
+                     [](NavigationBarTab* a, NavigationBarTab* b) { return a->AnchorY() > b->AnchorY(); });
     if (auto* custom = dynamic_cast<CustomScrollRect*>(_scrollRect))
         _connections.push_back(custom->BeginDrag.Connect([this](const engine::PointerEventData&) { _jump.Kill(); }));
     else if (_scrollRect)
         _connections.push_back(_scrollRect->BeginDragEvent.Connect([this](const engine::PointerEventData&) { _jump.Kill(); }));
     _lastContentY = ContentY();
-    _firstTap = engine::TweenManager::Of(GetWorld()).DelayedCall(FirstTapDelay, [this] {
-        _firstTap = {};
-        for (auto* tab : _tabs)
-            if (tab->Section() == _startSection) {
-                TabTapped(*tab);
-                break;
-            }
-    }, this);
+    _firstTap = engine::TweenManager::Of(GetWorld())
+                    .DelayedCall(
+                        FirstTapDelay,
+                        [this] {
+                            _firstTap = {};
+                            for (auto* tab : _tabs)
+                                if (tab->Section() == _startSection) {
+                                    TabTapped(*tab);
+                                    break;
+                                }
+                        },
+                        this);
 }
 
 void NavigationBar::TabTapped(NavigationBarTab& tab) {
@@ -104,9 +109,10 @@ void NavigationBar::TabTapped(NavigationBarTab& tab) {
     if (_scrollRect) _scrollRect->StopMovement();
     _jump.Kill();
     auto& tweens = engine::TweenManager::Of(GetWorld());
-    _jump = tweens.To([this] { return ContentY(); }, [this](float y) { SetContentY(y); }, target, JumpDuration, _content,
-                      &gameObject())
-                .SetEase(engine::Ease::OutCubic);
+    _jump =
+        tweens
+            .To([this] { return ContentY(); }, [this](float y) { SetContentY(y); }, target, JumpDuration, _content, &gameObject())
+            .SetEase(engine::Ease::OutCubic);
 }
 
 // Content moves by drags, inertia, the wheel and tab jumps alike: follow its position.

@@ -1,9 +1,9 @@
 #pragma once
 // NavigationBar and NavigationBarTab: the premium shop's tab bar. The highlighted tab follows the
 // section at the top of the page as it scrolls; tapping a tab scrolls its section to the top.
-#include "engine/scene/Component.h"
 #include "engine/base/Event.h"
 #include "engine/base/Math.h"
+#include "engine/scene/Component.h"
 #include "engine/tweens/TweenHandle.h"
 #include "ui/SectionType.h"
 

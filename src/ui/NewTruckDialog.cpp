@@ -1,13 +1,13 @@
 #include "ui/NewTruckDialog.h"
 
 #include "audio/AudioController.h"
-#include "engine/ui/Button.h"
-#include "engine/scene/Container.h"
-#include "engine/ui/Image.h"
 #include "engine/base/Log.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/scene/Container.h"
 #include "engine/tweens/TransformTweens.h"
 #include "engine/tweens/TweenManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
 #include "truck/PlayerInstanceController.h"
 #include "truck/TruckModelController.h"
@@ -58,8 +58,8 @@ void NewTruckDialog::Initialize(TruckModelController* models, AudioController* a
     fresh->SetAnchoredPosition(start);
     _tweens.push_back(engine::DOScale(fresh->transform(), 1.0f, AnimationDuration));
     _tweens.push_back(engine::DOFade(*_parts.newTruckImage, 1.0f, AnimationDuration));
-    _tweens.push_back(tweens.FromTo<engine::Vec2>([fresh](engine::Vec2 p) { fresh->SetAnchoredPosition(p); }, start,
-                                                  oldPlace, AnimationDuration, fresh, &gameObject()));
+    _tweens.push_back(tweens.FromTo<engine::Vec2>([fresh](engine::Vec2 p) { fresh->SetAnchoredPosition(p); }, start, oldPlace,
+                                                  AnimationDuration, fresh, &gameObject()));
     _tweens.push_back(engine::DOScale(old->transform(), 0.0f, AnimationDuration));
     _tweens.push_back(engine::DOFade(*_parts.oldTruckImage, 0.0f, AnimationDuration));
     _tweens.push_back(tweens.FromTo<engine::Vec2>([old](engine::Vec2 p) { old->SetAnchoredPosition(p); }, oldPlace,

@@ -4,9 +4,9 @@
 #include "audio/AudioController.h"
 #include "core/utils/Localization.h"
 #include "economy/IPlayerResourceService.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Container.h"
 #include "engine/scene/GameObject.h"
-#include "engine/base/Log.h"
 #include "monetization/IDialogPurchases.h"
 #include "truck/PlayerInstanceController.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // PremShopDialog: the premium shop: one scrolling page of purchase cards in sections under a tab
 // bar; every card buys through the purchases.
-#include "uikit/Dialog.h"
 #include "ui/PurchaseView.h"
+#include "uikit/Dialog.h"
 
 #include <vector>
 

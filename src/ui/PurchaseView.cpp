@@ -4,13 +4,13 @@
 #include "core/components/LocalizedText.h"
 #include "core/utils/Localization.h"
 #include "economy/IPlayerResourceService.h"
+#include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/tweens/TransformTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/scene/GameObject.h"
-#include "engine/base/Log.h"
 #include "engine/ui/Text.h"
-#include "engine/tweens/TransformTweens.h"
-#include "engine/scene/World.h"
 #include "monetization/IDialogPurchases.h"
 #include "ui/UiSound.h"
 
@@ -55,8 +55,10 @@ void PurchaseView::OnActionButtonClick() {
 
 void PurchaseView::SetPriceLabel(const std::string& text) {
     if (!_base.priceText) return;
-    if (auto* l = _base.priceText->gameObject().GetComponent<LocalizedText>()) l->SetRawText(text);
-    else _base.priceText->SetText(text);
+    if (auto* l = _base.priceText->gameObject().GetComponent<LocalizedText>())
+        l->SetRawText(text);
+    else
+        _base.priceText->SetText(text);
 }
 
 void PurchaseView::ShowWheel(bool visible) {
@@ -79,9 +81,9 @@ void PurchaseView::SetPrice() {
         _waitingForPrice = false;
         const GameResourcesType type = p.PriceType(_base.purchaseId);
         if (type == GameResourcesType::GOLD && _base.canvasGroup && _services.resources)
-            _base.canvasGroup->SetAlpha(_services.resources->GetResourceAmount(GameResourcesType::GOLD) >= p.Price(_base.purchaseId)
-                                            ? 1.0f
-                                            : ShortOfGoldAlpha);
+            _base.canvasGroup->SetAlpha(
+                _services.resources->GetResourceAmount(GameResourcesType::GOLD) >= p.Price(_base.purchaseId) ? 1.0f
+                                                                                                             : ShortOfGoldAlpha);
         if (type == GameResourcesType::AD) {
             SetPriceLabel(_services.localization ? _services.localization->Translate("FREE") : "Free");
         } else {

@@ -2,8 +2,8 @@
 // PurchaseView: one card of the premium shop: its purchase's price (a spinning wheel while the
 // store has not told it), its action button, and the refresh when it is bought or when the
 // player gains the resource it costs. The kinds of card show the rest.
-#include "engine/scene/Component.h"
 #include "engine/base/Event.h"
+#include "engine/scene/Component.h"
 #include "engine/tweens/TweenHandle.h"
 #include "monetization/PurchaseId.h"
 

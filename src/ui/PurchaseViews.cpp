@@ -1,9 +1,9 @@
 #include "ui/PurchaseViews.h"
 
-#include "core/utils/TextUtils.h"
 #include "core/utils/Localization.h"
-#include "engine/ui/Button.h"
+#include "core/utils/TextUtils.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -40,7 +40,8 @@ void CommonPurchaseView::UpdateView() {
             // One second past the limit, so the purchase reads as available when the card refreshes.
             if (_limitTimer) _limitTimer->StartTimer(p.TimeLeftToAvailableStatus(Id()) + 1.0, [this] { UpdateView(); });
             break;
-        case AvailabilityStatus::WAITING_FOR_PRICE: break;
+        case AvailabilityStatus::WAITING_FOR_PRICE:
+            break;
     }
 }
 
@@ -63,8 +64,7 @@ void ProgressPurchaseView::UpdateView() {
 
 void SkinPurchaseView::SetView() {
     if (auto skin = Svc().purchases->SkinType(Id())) _skinType = *skin;
-    if (Svc().models)
-        _skinChanged = Svc().models->SkinChanged.Connect([this](TruckSkinType) { UpdateView(); });
+    if (Svc().models) _skinChanged = Svc().models->SkinChanged.Connect([this](TruckSkinType) { UpdateView(); });
     UpdateView();
 }
 
@@ -101,7 +101,8 @@ void SkinPurchaseView::UpdateView() {
 
 void SkinPurchaseView::OnActionButtonClick() {
     switch (_mode) {
-        case Mode::Used: return;
+        case Mode::Used:
+            return;
         case Mode::Buy:
             UpdateView();
             PurchaseView::OnActionButtonClick();

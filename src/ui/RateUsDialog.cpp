@@ -1,13 +1,13 @@
 #include "ui/RateUsDialog.h"
 
 #include "audio/AudioController.h"
-#include "engine/ui/Button.h"
-#include "engine/scene/Container.h"
-#include "engine/ui/Image.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Container.h"
 #include "engine/tweens/Sequence.h"
 #include "engine/tweens/TransformTweens.h"
 #include "engine/tweens/TweenManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UiTweens.h"
 #include "platform/IUrlOpener.h"
 #include "ui/ExternalLinks.h"
@@ -33,8 +33,10 @@ void RateUsDialog::OnEnable() {
     if (_parts.rateButton)
         _buttons.push_back(_parts.rateButton->onClick.Connect([this] {
             PlayClick(_audio);
-            if (_storePage.empty()) engine::Log::Warning("[RateUsDialog] No store page authored");
-            else if (_opener) _opener->OpenUrl(_storePage);
+            if (_storePage.empty())
+                engine::Log::Warning("[RateUsDialog] No store page authored");
+            else if (_opener)
+                _opener->OpenUrl(_storePage);
         }));
     if (_parts.notNowButton)
         _buttons.push_back(_parts.notNowButton->onClick.Connect([this] {

@@ -1,8 +1,8 @@
 #include "ui/RateUsShower.h"
 
 #include "core/save/IDataProvider.h"
-#include "engine/scene/Container.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Container.h"
 #include "truck/PlayerInstanceController.h"
 #include "truck/TruckModelController.h"
 #include "uikit/IDialogController.h"
@@ -10,8 +10,9 @@
 namespace game {
 
 void RateUsShower::Initialize(TruckModelController& models, IDataProvider& data, IDialogController& dialogs) {
-    Initialize(models.SkinApplied, [&models] { return models.CurrentModelNumber(); }, data, dialogs,
-               [&models] { return models.IsMaxModelReached(); });
+    Initialize(
+        models.SkinApplied, [&models] { return models.CurrentModelNumber(); }, data, dialogs,
+        [&models] { return models.IsMaxModelReached(); });
 }
 
 void RateUsShower::Initialize(engine::Event<>& skinApplied, std::function<int()> currentModelNumber, IDataProvider& data,

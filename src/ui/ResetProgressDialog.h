@@ -1,8 +1,8 @@
 #pragma once
 // ResetProgressDialog: tells the player that the save was reset and grants the compensation when
 // it is closed; the boot waits for it before loading the game.
-#include "uikit/Dialog.h"
 #include "ui/ResetProgressDialogArgs.h"
+#include "uikit/Dialog.h"
 
 namespace game {
 

@@ -10,12 +10,18 @@ enum class SectionType : std::int32_t { GOLD = 0, SUB = 1, KEYS = 2, BUFFS = 3, 
 
 inline std::string_view ToString(SectionType s) {
     switch (s) {
-        case SectionType::GOLD: return "GOLD";
-        case SectionType::SUB: return "SUB";
-        case SectionType::KEYS: return "KEYS";
-        case SectionType::BUFFS: return "BUFFS";
-        case SectionType::COINS: return "COINS";
-        case SectionType::SKINS: return "SKINS";
+        case SectionType::GOLD:
+            return "GOLD";
+        case SectionType::SUB:
+            return "SUB";
+        case SectionType::KEYS:
+            return "KEYS";
+        case SectionType::BUFFS:
+            return "BUFFS";
+        case SectionType::COINS:
+            return "COINS";
+        case SectionType::SKINS:
+            return "SKINS";
     }
     return "";
 }

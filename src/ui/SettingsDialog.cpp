@@ -5,15 +5,15 @@
 #include "audio/IVibrationService.h"
 #include "core/components/LocalizedText.h"
 #include "core/utils/Localization.h"
-#include "engine/ui/Button.h"
-#include "engine/scene/Container.h"
 #include "engine/base/Log.h"
 #include "engine/base/Preferences.h"
 #include "engine/render/QualitySettings.h"
+#include "engine/scene/Container.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "engine/scene/World.h"
 #include "platform/IUrlOpener.h"
 #include "ui/ExternalLinks.h"
 #include "ui/UiSound.h"
@@ -23,9 +23,8 @@
 namespace game {
 
 namespace {
-constexpr AudioController::MixerGroup Groups[] = {AudioController::MixerGroup::EffectsVolume,
-                                                   AudioController::MixerGroup::UIVolume,
-                                                   AudioController::MixerGroup::MusicVolume};
+constexpr AudioController::MixerGroup Groups[] = {
+    AudioController::MixerGroup::EffectsVolume, AudioController::MixerGroup::UIVolume, AudioController::MixerGroup::MusicVolume};
 }
 
 void SettingsDialog::Inject(engine::Container& container) {
@@ -80,8 +79,7 @@ void SettingsDialog::Initialize(Services services) {
     for (int g = 0; g < 3; ++g)
         if (auto* slider = _parts.volumeSliders[static_cast<std::size_t>(g)])
             _connections.push_back(slider->onValueChanged.Connect([this, g](float v) { OnVolume(g, v); }));
-    if (_services.localization)
-        _connections.push_back(_services.localization->LanguageChanged.Connect([this] { Refresh(); }));
+    if (_services.localization) _connections.push_back(_services.localization->LanguageChanged.Connect([this] { Refresh(); }));
 }
 
 void SettingsDialog::Bind(engine::Button* button, std::function<void()> action) {
@@ -171,8 +169,10 @@ void SettingsDialog::Open(const std::string& url) {
         engine::Log::Warning("[SettingsDialog] No address authored for this button");
         return;
     }
-    if (_services.urlOpener) _services.urlOpener->OpenUrl(url);
-    else engine::Log::Info("[SettingsDialog] {}", url);
+    if (_services.urlOpener)
+        _services.urlOpener->OpenUrl(url);
+    else
+        engine::Log::Info("[SettingsDialog] {}", url);
 }
 
 void SettingsDialog::OnDestroy() {

@@ -1,11 +1,11 @@
 #include "ui/TimeLimitTimer.h"
 
 #include "core/utils/TimeSpanFormat.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
-#include "engine/scene/World.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
 #pragma once
 // TruckUpgradeDialog: the dialog where money buys the truck's upgrades: one row per characteristic
 // the upgrade table offers, with level, current and next value and the price.
-#include "uikit/Dialog.h"
 #include "ui/TruckUpgradeDialogItem.h"
 #include "ui/TruckUpgradeDialogSkinPanel.h"
+#include "uikit/Dialog.h"
 
 #include <functional>
 #include <vector>

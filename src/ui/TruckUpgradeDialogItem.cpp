@@ -4,12 +4,12 @@
 #include "core/utils/Localization.h"
 #include "economy/IPlayerResourceService.h"
 #include "economy/ITruckCharacteristicManager.h"
-#include "engine/ui/Button.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/scene/World.h"
 
 namespace game {
 
@@ -36,15 +36,24 @@ engine::Text& Label(engine::GameObject& parent, const char* name, engine::Vec2 a
 
 std::string TruckUpgradeDialogItem::DescriptionOf(TruckCharacteristicType type) {
     switch (type) {
-        case TruckCharacteristicType::COLLECTING_PER_SECOND: return "Collecting speed";
-        case TruckCharacteristicType::COLLECTING_RADIUS_MULTIPLIER: return "Collecting radius";
-        case TruckCharacteristicType::COUNT_OF_PARALLEL_COLLECTING: return "Pieces at once";
-        case TruckCharacteristicType::HEALTH: return "Health";
-        case TruckCharacteristicType::MAX_SPEED: return "Speed";
-        case TruckCharacteristicType::STORAGE_VOLUME: return "Storage";
-        case TruckCharacteristicType::DAMAGE_RESISTANCE: return "Armour";
-        case TruckCharacteristicType::COLLECTING_TIME: return "Collecting time";
-        default: return "";
+        case TruckCharacteristicType::COLLECTING_PER_SECOND:
+            return "Collecting speed";
+        case TruckCharacteristicType::COLLECTING_RADIUS_MULTIPLIER:
+            return "Collecting radius";
+        case TruckCharacteristicType::COUNT_OF_PARALLEL_COLLECTING:
+            return "Pieces at once";
+        case TruckCharacteristicType::HEALTH:
+            return "Health";
+        case TruckCharacteristicType::MAX_SPEED:
+            return "Speed";
+        case TruckCharacteristicType::STORAGE_VOLUME:
+            return "Storage";
+        case TruckCharacteristicType::DAMAGE_RESISTANCE:
+            return "Armour";
+        case TruckCharacteristicType::COLLECTING_TIME:
+            return "Collecting time";
+        default:
+            return "";
     }
 }
 

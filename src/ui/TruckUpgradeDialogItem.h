@@ -1,9 +1,9 @@
 #pragma once
 // TruckUpgradeDialogItem: one row of the truck upgrade dialog: level, description, current and
 // next value, and the buy button priced in money; refreshes whenever the money changes.
-#include "engine/scene/Component.h"
 #include "engine/base/Event.h"
 #include "engine/base/Math.h"
+#include "engine/scene/Component.h"
 #include "ui/TruckUpgradeItemModel.h"
 
 #include <functional>

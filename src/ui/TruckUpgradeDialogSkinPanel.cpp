@@ -2,12 +2,12 @@
 
 #include "economy/ITruckCharacteristicManager.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Slider.h"
-#include "engine/ui/Text.h"
+#include "engine/scene/World.h"
 #include "engine/tweens/TransformTweens.h"
 #include "engine/tweens/TweenManager.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
-#include "engine/scene/World.h"
 #include "truck/TruckModelController.h"
 
 #include <fmt/format.h>
@@ -35,8 +35,10 @@ void TruckUpgradeDialogSkinPanel::UpdateView(float duration, std::int64_t curren
         _sliderTarget = necessaryValue > 0 ? static_cast<float>(currentValue) / static_cast<float>(necessaryValue) : 1.0f;
         if (_slider) {
             engine::TweenManager::Of(GetWorld()).Kill(_slider);
-            if (duration <= 0) _slider->SetValueWithoutNotify(_sliderTarget);
-            else engine::DOValue(*_slider, _sliderTarget, duration);
+            if (duration <= 0)
+                _slider->SetValueWithoutNotify(_sliderTarget);
+            else
+                engine::DOValue(*_slider, _sliderTarget, duration);
         }
     }
     if (_text) _text->SetText(_label);

@@ -1,8 +1,8 @@
 #pragma once
 // TruckUpgradeDialogSkinPanel: the upgrade dialog's progress towards the next truck model; when an
 // upgrade unlocks it, it celebrates and raises SliderFilled so the dialog hands over to NEW_TRUCK.
-#include "engine/scene/Component.h"
 #include "engine/base/Event.h"
+#include "engine/scene/Component.h"
 #include "engine/time/Routine.h"
 
 #include <cstdint>

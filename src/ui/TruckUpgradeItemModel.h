@@ -22,9 +22,9 @@ public:
     bool Buy();
 
     TruckCharacteristicType Type() const { return _data.Type; }
-    bool IsOpen() const { return _isOpen; }             // below its maximum (or no maximum)
+    bool IsOpen() const { return _isOpen; }                  // below its maximum (or no maximum)
     bool IsInteractable() const { return _isInteractable; }  // open and affordable
-    bool ShowsNextValue() const { return _isOpen; }      // money icon, arrow and next value
+    bool ShowsNextValue() const { return _isOpen; }          // money icon, arrow and next value
     const std::string& LevelText() const { return _levelText; }
     const std::string& PriceText() const { return _priceText; }  // "MAX" at the maximum
     const std::string& CurrentValueText() const { return _currentValueText; }

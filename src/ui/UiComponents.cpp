@@ -25,7 +25,8 @@ void RegisterUiComponents(engine::ComponentRegistry& r) {
     });
     r.Register<TruckUpgradeDialogSkinPanel>("TruckUpgradeDialogSkinPanel", [](TruckUpgradeDialogSkinPanel& p, FieldReader& f) {
         GameObject* icon = f.Object("newIcon");
-        p.SetParts(f.ComponentRef<engine::Text>("text"), f.ComponentRef<engine::Slider>("slider"), icon ? &icon->transform() : nullptr);
+        p.SetParts(f.ComponentRef<engine::Text>("text"), f.ComponentRef<engine::Slider>("slider"),
+                   icon ? &icon->transform() : nullptr);
     });
     RegisterDialogsComponents(r);
 }

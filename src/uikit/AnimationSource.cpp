@@ -3,13 +3,13 @@
 #include "economy/IExperienceService.h"
 #include "economy/IPlayerResourceService.h"
 #include "engine/scene/Container.h"
-#include "engine/tweens/Ease.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/scene/World.h"
+#include "engine/tweens/Ease.h"
 #include "engine/tweens/TransformTweens.h"
 #include "engine/tweens/TweenManager.h"
-#include "engine/scene/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 #include <algorithm>
 
@@ -40,10 +40,14 @@ void AnimationSource::Inject(engine::Container& container) {
 
 engine::RectTransform* AnimationSource::TargetOf(RewardType type) const {
     switch (type) {
-        case RewardType::MONEY: return _moneyTarget;
-        case RewardType::GOLD: return _goldTarget;
-        case RewardType::EXPERIENCE: return _expTarget;
-        default: return nullptr;
+        case RewardType::MONEY:
+            return _moneyTarget;
+        case RewardType::GOLD:
+            return _goldTarget;
+        case RewardType::EXPERIENCE:
+            return _expTarget;
+        default:
+            return nullptr;
     }
 }
 
@@ -107,7 +111,8 @@ void AnimationSource::AnimateObject(RewardType objectName, engine::Vec3 startPos
             seq.Append(tweens.FromTo<float>([rect, path](float t) { rect->SetCanvasPosition(OnPath(path, t)); }, 0.0f, 1.0f,
                                             OutOfDialogDuration));
             // Behind its siblings once it leaves the dialog, so later icons pass over it.
-            tweens.DelayedCall(1.08f, [&icon] { icon.transform().SetAsFirstSibling(); }, rect);
+            tweens.DelayedCall(
+                1.08f, [&icon] { icon.transform().SetAsFirstSibling(); }, rect);
         }
         seq.AppendCallback([this, objectName, &icon] { Arrive(objectName, icon); });
     }
@@ -125,7 +130,8 @@ void AnimationSource::Arrive(RewardType type, engine::GameObject& icon) {
         case RewardType::EXPERIENCE:
             if (_experience) _experience->UpdateViews(true);
             break;
-        default: break;
+        default:
+            break;
     }
     engine::DOKill(icon.transform());
     icon.SetActive(false);

@@ -2,10 +2,10 @@
 // AnimationSource: flies reward icons (money, gold, experience) across the screen to their HUD
 // counter and refreshes that counter as each icon lands (rewards are granted without a view
 // update, so the counter changes when the first icon arrives).
-#include "engine/scene/Component.h"
+#include "economy/RewardType.h"
 #include "engine/base/Math.h"
 #include "engine/base/Random.h"
-#include "economy/RewardType.h"
+#include "engine/scene/Component.h"
 
 #include <map>
 #include <string>
@@ -24,8 +24,8 @@ class IPlayerResourceService;
 class AnimationSource final : public engine::Component {
 public:
     enum class AnimationType : int { OutOfDialog = 0, Circle = 1 };
-    static constexpr float IconSize = 64.0f;        // canvas units
-    static constexpr float BurstRadius = 180.0f;    // canvas units around the start
+    static constexpr float IconSize = 64.0f;      // canvas units
+    static constexpr float BurstRadius = 180.0f;  // canvas units around the start
     static constexpr float OutOfDialogDuration = 1.5f;
 
     // Authored: the counters the icons fly to (any may be missing: the icon then lands where it

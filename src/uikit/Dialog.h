@@ -1,8 +1,8 @@
 #pragma once
 // Dialog: base of every modal window: appears with its animation, closes through its close area
 // or its own buttons, and tells the dialog system when it is gone.
-#include "engine/scene/Component.h"
 #include "engine/base/Event.h"
+#include "engine/scene/Component.h"
 #include "uikit/DialogInitArgs.h"
 #include "uikit/DialogType.h"
 

@@ -2,9 +2,9 @@
 
 #include "audio/AudioController.h"
 #include "audio/SoundPlayer.h"
-#include "engine/ui/Button.h"
 #include "engine/scene/Container.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "uikit/IDialogController.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 #pragma once
 // DialogCaller: a HUD button's link to one dialog: announces it to the dialog service while
 // enabled (so the dialog is loaded before the first press) and opens it with a click sound.
-#include "engine/scene/Component.h"
 #include "engine/base/Event.h"
+#include "engine/scene/Component.h"
 #include "uikit/DialogType.h"
 
 namespace game {

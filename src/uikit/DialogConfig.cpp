@@ -16,7 +16,8 @@ DialogConfig DialogConfig::Read(ContentReader& reader) {
     DialogConfig config;
     ContentNode root = reader.Root();
     root.AllowOnly({"AllScenesDialogCanvasTag", "Dialogs"});
-    if (root.Has("AllScenesDialogCanvasTag")) config.AllScenesDialogCanvasTag = root.Field("AllScenesDialogCanvasTag").AsString(false);
+    if (root.Has("AllScenesDialogCanvasTag"))
+        config.AllScenesDialogCanvasTag = root.Field("AllScenesDialogCanvasTag").AsString(false);
     for (ContentNode item : root.Field("Dialogs").Items()) {
         item.AllowOnly({"Key", "Value"});
         std::string name = item.Field("Key").AsString(false);

@@ -1,9 +1,9 @@
 #include "uikit/DialogController.h"
 
 #include "engine/assets/AssetStore.h"
+#include "engine/assets/PrefabLibrary.h"
 #include "engine/scene/Container.h"
 #include "engine/scene/GameObject.h"
-#include "engine/assets/PrefabLibrary.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 

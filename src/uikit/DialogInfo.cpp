@@ -1,9 +1,9 @@
 #include "uikit/DialogInfo.h"
 
+#include "engine/assets/PrefabLibrary.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Container.h"
 #include "engine/scene/GameObject.h"
-#include "engine/base/Log.h"
-#include "engine/assets/PrefabLibrary.h"
 #include "engine/scene/World.h"
 #include "uikit/Dialog.h"
 #include "uikit/DialogController.h"
@@ -12,8 +12,7 @@
 
 namespace game {
 
-DialogInfo::DialogInfo(DialogType type, DialogAssetReference reference, DialogController& controller,
-                       engine::AssetStore& store)
+DialogInfo::DialogInfo(DialogType type, DialogAssetReference reference, DialogController& controller, engine::AssetStore& store)
     : _type(type), _dialogAssetReference(std::move(reference)), _dialogController(controller), _store(store) {}
 
 DialogInfo::~DialogInfo() {
@@ -53,7 +52,8 @@ void DialogInfo::AddCaller(const void* caller, std::function<void()> onDialogRea
     _callers.push_back(caller);
     if (!_isReady) {
         if (onDialogReadyCallback) {
-            if (!_onReadyCallback) _onReadyCallback = std::move(onDialogReadyCallback);
+            if (!_onReadyCallback)
+                _onReadyCallback = std::move(onDialogReadyCallback);
             else
                 _onReadyCallback = [first = std::move(_onReadyCallback), next = std::move(onDialogReadyCallback)] {
                     first();
@@ -126,8 +126,10 @@ void DialogInfo::LoadNextAtlas(std::size_t index) {
     _spriteAtlasesHandlers[name].Release();
     _spriteAtlasesHandlers[name] = h;
     h.Completed([this, index](const engine::AssetHandle& done) {
-        if (done.Status() != engine::AsyncOperationStatus::Succeeded) LoadFailed("Dialog sprites was not loaded.");
-        else LoadNextAtlas(index + 1);
+        if (done.Status() != engine::AsyncOperationStatus::Succeeded)
+            LoadFailed("Dialog sprites was not loaded.");
+        else
+            LoadNextAtlas(index + 1);
     });
 }
 

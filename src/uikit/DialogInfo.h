@@ -65,11 +65,11 @@ private:
     std::vector<std::pair<std::string, std::string>> _atlasList;  // (reference, name) of the template
     engine::AssetHandle _dialogHandle;
     const engine::LoadedAsset* _template = nullptr;
-    std::function<void()> _onReadyCallback;             // callers waiting for the load
-    std::vector<std::function<void()>> _loadCallbacks;  // LoadDialog requests waiting for the load
+    std::function<void()> _onReadyCallback;                    // callers waiting for the load
+    std::vector<std::function<void()>> _loadCallbacks;         // LoadDialog requests waiting for the load
     std::vector<std::unique_ptr<DialogInitArgs>> _parkedArgs;  // open requests waiting for the load
     bool _isReady = false;
-    bool _isLoading = false;   // a caller started the preload (never cleared)
+    bool _isLoading = false;  // a caller started the preload (never cleared)
     bool _loadInFlight = false;
     bool _isQueued = false;
     bool _isDialogOpen = false;

@@ -17,8 +17,10 @@ void TransferAnimationController::SetObjectSound(ObjectSound sound) {
     for (auto& [type, list] : _objectsPool)
         for (auto* o : list) {
             TransferAnimationObjectType t = type;
-            if (_objectSound) o->PlaySound = [this, t](bool started) { _objectSound(t, started); };
-            else o->PlaySound = nullptr;
+            if (_objectSound)
+                o->PlaySound = [this, t](bool started) { _objectSound(t, started); };
+            else
+                o->PlaySound = nullptr;
         }
 }
 
@@ -28,10 +30,13 @@ TransferAnimationObject& TransferAnimationController::TakeFree(TransferAnimation
         if (o->IsFree()) return *o;
     auto it = _templates.find(type);
     ObjectTemplate look = it == _templates.end() ? ObjectTemplate{} : it->second;
-    engine::GameObject& go = GetWorld().Instantiate("TransferObject", [&](engine::GameObject& root) {
-        if (look) look(root);
-        root.AddComponent<TransferAnimationObject>(type);
-    }, &transform());
+    engine::GameObject& go = GetWorld().Instantiate(
+        "TransferObject",
+        [&](engine::GameObject& root) {
+            if (look) look(root);
+            root.AddComponent<TransferAnimationObject>(type);
+        },
+        &transform());
     auto* object = go.GetComponent<TransferAnimationObject>();
     object->Setup(transform().Position());
     if (_objectSound) object->PlaySound = [this, type](bool started) { _objectSound(type, started); };

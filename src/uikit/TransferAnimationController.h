@@ -1,8 +1,8 @@
 #pragma once
 // TransferAnimationController: flies pooled trash pieces or coins between two world points (the
 // load into the exchanger, the money back to the truck) and tells when the first and last land.
-#include "engine/scene/Component.h"
 #include "engine/base/Event.h"
+#include "engine/scene/Component.h"
 #include "uikit/TransferAnimationObject.h"
 
 #include <functional>

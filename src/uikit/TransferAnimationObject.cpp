@@ -1,8 +1,8 @@
 #include "uikit/TransferAnimationObject.h"
 
 #include "engine/scene/GameObject.h"
-#include "engine/time/Time.h"
 #include "engine/scene/World.h"
+#include "engine/time/Time.h"
 
 #include <cmath>
 #include <numbers>
@@ -26,7 +26,7 @@ void TransferAnimationObject::StartAnimation(engine::Transform& startPoint, engi
 }
 
 engine::Routine TransferAnimationObject::Fly(engine::Transform* start, engine::Transform* target, float duration,
-                                            float startDelay, std::function<void()> onComplete) {
+                                             float startDelay, std::function<void()> onComplete) {
     engine::World& world = GetWorld();
     // End points are looked up by object each frame: one destroyed mid-flight ends the flight.
     engine::GameObject* startObject = &start->gameObject();
@@ -35,8 +35,8 @@ engine::Routine TransferAnimationObject::Fly(engine::Transform* start, engine::T
     transform().SetLocalScale(_startScale);
     if (PlaySound) PlaySound(true);
     float elapsed = 0;
-    while (elapsed <= duration && world.IsAlive(startObject) && world.IsAlive(targetObject) &&
-           !startObject->IsDestroyed() && !targetObject->IsDestroyed()) {
+    while (elapsed <= duration && world.IsAlive(startObject) && world.IsAlive(targetObject) && !startObject->IsDestroyed() &&
+           !targetObject->IsDestroyed()) {
         float t = duration > 0 ? elapsed / duration : 1.0f;
         engine::Vec3 from = start->Position(), to = target->Position();
         engine::Vec3 p = from + (to - from) * t + engine::vec3::Up * (std::sin(t * std::numbers::pi_v<float>) * ArcHeight);

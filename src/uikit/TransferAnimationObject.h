@@ -1,7 +1,7 @@
 #pragma once
 // TransferAnimationObject: one pooled coin or trash piece flying in an arc between two world points.
-#include "engine/scene/Component.h"
 #include "engine/base/Math.h"
+#include "engine/scene/Component.h"
 #include "uikit/TransferAnimationObjectType.h"
 
 #include <functional>

@@ -1,11 +1,11 @@
 #include "window/GlEffectRenderer.h"
 
-#include "engine/render/Camera.h"
 #include "engine/physics/DebugLines.h"
-#include "engine/scene/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderScene.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/scene/GameObject.h"
 #include "window/GlShaderSources.h"
 
 #include <epoxy/gl.h>
@@ -15,8 +15,10 @@ namespace engine::window {
 namespace {
 Vec4 V(const Color& c) { return {c.r, c.g, c.b, c.a}; }
 void SetBlend(BlendMode mode) {
-    if (mode == BlendMode::Additive) glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-    else glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    if (mode == BlendMode::Additive)
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    else
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 }  // namespace
 

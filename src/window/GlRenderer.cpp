@@ -1,13 +1,13 @@
 #include "window/GlRenderer.h"
 
-#include "engine/render/Camera.h"
 #include "engine/physics/DebugLines.h"
-#include "engine/scene/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/QualitySettings.h"
-#include "engine/scene/World.h"
 #include "engine/render/RenderScene.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "window/GlShaderSources.h"
 
 #include <epoxy/gl.h>
@@ -97,8 +97,8 @@ GlRenderer::GpuMesh& GlRenderer::MeshFor(const Mesh& mesh) {
     glGenBuffers(1, &g.ibo);
     glBindVertexArray(g.vao);
     glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.Vertices().size() * sizeof(MeshVertex)),
-                 mesh.Vertices().data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.Vertices().size() * sizeof(MeshVertex)), mesh.Vertices().data(),
+                 GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.Indices().size() * sizeof(std::uint32_t)),
                  mesh.Indices().data(), GL_STATIC_DRAW);
@@ -223,8 +223,7 @@ void GlRenderer::CollectBatches(RenderScene& scene, const Camera& camera) {
     // Shadow casters: opaque renderers (and faded solids) inside the light's box (none at low quality).
     if (ShadowsEnabled(light, scene.GetWorld().GetSystem<QualitySettings>()))
         for (MeshRenderer* r : scene.Renderers()) {
-            if (!r->GetMesh() || !r->IsActiveAndEnabled() || !r->CastShadows() || !r->EffectiveMaterial().CastsShadow())
-                continue;
+            if (!r->GetMesh() || !r->IsActiveAndEnabled() || !r->CastShadows() || !r->EffectiveMaterial().CastsShadow()) continue;
             if (!_lightFrustum.Intersects(r->WorldBounds())) continue;
             _entries.push_back({r, r->GetMesh()->Id(), 0});
         }

@@ -1,8 +1,8 @@
 #pragma once
 // GlRenderer: draws a render scene with OpenGL 3.3: instanced lit meshes grouped by mesh and
 // texture, a directional shadow map, fog, then transparent meshes, effects and debug lines.
-#include "engine/render/Frustum.h"
 #include "engine/base/Math.h"
+#include "engine/render/Frustum.h"
 #include "window/GlEffectRenderer.h"
 #include "window/GlProgram.h"
 
@@ -27,7 +27,7 @@ class GlRenderer {
 public:
     struct Stats {
         int drawCalls = 0;
-        int instances = 0;         // mesh renderers drawn in the main pass
+        int instances = 0;  // mesh renderers drawn in the main pass
         int shadowCasters = 0;
         double collectMilliseconds = 0;  // CPU time to cull, sort, batch and upload instances
         double submitMilliseconds = 0;   // CPU time of Render() (with a software driver this includes rasterising)

@@ -1,7 +1,7 @@
 #include "window/SdlInput.h"
 
-#include "engine/ui/InputSystem.h"
 #include "engine/scene/World.h"
+#include "engine/ui/InputSystem.h"
 
 #include <SDL.h>
 #include <imgui.h>
@@ -12,26 +12,46 @@ namespace {
 
 KeyCode MapKey(SDL_Scancode s) {
     switch (s) {
-        case SDL_SCANCODE_W: return KeyCode::W;
-        case SDL_SCANCODE_A: return KeyCode::A;
-        case SDL_SCANCODE_S: return KeyCode::S;
-        case SDL_SCANCODE_D: return KeyCode::D;
-        case SDL_SCANCODE_UP: return KeyCode::UpArrow;
-        case SDL_SCANCODE_DOWN: return KeyCode::DownArrow;
-        case SDL_SCANCODE_LEFT: return KeyCode::LeftArrow;
-        case SDL_SCANCODE_RIGHT: return KeyCode::RightArrow;
-        case SDL_SCANCODE_SPACE: return KeyCode::Space;
-        case SDL_SCANCODE_ESCAPE: return KeyCode::Escape;
-        case SDL_SCANCODE_RETURN: return KeyCode::Return;
-        case SDL_SCANCODE_BACKSPACE: return KeyCode::Backspace;
-        case SDL_SCANCODE_TAB: return KeyCode::Tab;
-        case SDL_SCANCODE_F1: return KeyCode::F1;
-        case SDL_SCANCODE_F2: return KeyCode::F2;
-        case SDL_SCANCODE_F3: return KeyCode::F3;
-        case SDL_SCANCODE_F12: return KeyCode::F12;
-        case SDL_SCANCODE_LSHIFT: return KeyCode::LeftShift;
-        case SDL_SCANCODE_LCTRL: return KeyCode::LeftControl;
-        default: return KeyCode::None;
+        case SDL_SCANCODE_W:
+            return KeyCode::W;
+        case SDL_SCANCODE_A:
+            return KeyCode::A;
+        case SDL_SCANCODE_S:
+            return KeyCode::S;
+        case SDL_SCANCODE_D:
+            return KeyCode::D;
+        case SDL_SCANCODE_UP:
+            return KeyCode::UpArrow;
+        case SDL_SCANCODE_DOWN:
+            return KeyCode::DownArrow;
+        case SDL_SCANCODE_LEFT:
+            return KeyCode::LeftArrow;
+        case SDL_SCANCODE_RIGHT:
+            return KeyCode::RightArrow;
+        case SDL_SCANCODE_SPACE:
+            return KeyCode::Space;
+        case SDL_SCANCODE_ESCAPE:
+            return KeyCode::Escape;
+        case SDL_SCANCODE_RETURN:
+            return KeyCode::Return;
+        case SDL_SCANCODE_BACKSPACE:
+            return KeyCode::Backspace;
+        case SDL_SCANCODE_TAB:
+            return KeyCode::Tab;
+        case SDL_SCANCODE_F1:
+            return KeyCode::F1;
+        case SDL_SCANCODE_F2:
+            return KeyCode::F2;
+        case SDL_SCANCODE_F3:
+            return KeyCode::F3;
+        case SDL_SCANCODE_F12:
+            return KeyCode::F12;
+        case SDL_SCANCODE_LSHIFT:
+            return KeyCode::LeftShift;
+        case SDL_SCANCODE_LCTRL:
+            return KeyCode::LeftControl;
+        default:
+            return KeyCode::None;
     }
 }
 
@@ -119,19 +139,33 @@ void SdlInput::OnWindowEvent(const SDL_Event& e) {
             break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
-                case SDL_WINDOWEVENT_FOCUS_LOST: input.SetFocused(false); break;
-                case SDL_WINDOWEVENT_FOCUS_GAINED: input.SetFocused(true); break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    input.SetFocused(false);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    input.SetFocused(true);
+                    break;
                 case SDL_WINDOWEVENT_MINIMIZED:
-                case SDL_WINDOWEVENT_HIDDEN: input.SetMinimised(true); break;
+                case SDL_WINDOWEVENT_HIDDEN:
+                    input.SetMinimised(true);
+                    break;
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_SHOWN:
-                case SDL_WINDOWEVENT_MAXIMIZED: input.SetMinimised(false); break;
-                default: break;
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                    input.SetMinimised(false);
+                    break;
+                default:
+                    break;
             }
             break;
-        case SDL_APP_WILLENTERBACKGROUND: input.SetMinimised(true); break;
-        case SDL_APP_DIDENTERFOREGROUND: input.SetMinimised(false); break;
-        default: break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            input.SetMinimised(true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            input.SetMinimised(false);
+            break;
+        default:
+            break;
     }
 }
 

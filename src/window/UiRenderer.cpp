@@ -64,7 +64,8 @@ ImFont* UiRenderer::PickFont(float sizePt, bool bold) const {
     ImFont* best = nullptr;
     float bestSize = 0;
     for (const BakedFont& f : _fonts) {
-        if (f.bold != bold && std::any_of(_fonts.begin(), _fonts.end(), [&](const BakedFont& g) { return g.bold == bold; })) continue;
+        if (f.bold != bold && std::any_of(_fonts.begin(), _fonts.end(), [&](const BakedFont& g) { return g.bold == bold; }))
+            continue;
         const bool better = !best || (bestSize < sizePt ? f.size > bestSize : (f.size >= sizePt && f.size < bestSize));
         if (better) {
             best = f.font;
@@ -172,7 +173,8 @@ void main() { fragColor = vColor * texture(uTexture, vUv); })";
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(ImDrawVert), reinterpret_cast<void*>(offsetof(ImDrawVert, pos)));
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(ImDrawVert), reinterpret_cast<void*>(offsetof(ImDrawVert, uv)));
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(ImDrawVert), reinterpret_cast<void*>(offsetof(ImDrawVert, col)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(ImDrawVert),
+                          reinterpret_cast<void*>(offsetof(ImDrawVert, col)));
     glBindVertexArray(0);
     return true;
 }
@@ -234,9 +236,11 @@ void UiRenderer::DrawInScene(Vec2 framebufferPx) {
 void UiRenderer::SubmitWorldList(const ImDrawList& dl, Vec2 framebufferPx, float depth) {
     glUniform1f(_uDepth, depth);
     glBindBuffer(GL_ARRAY_BUFFER, _worldVbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(dl.VtxBuffer.Size * sizeof(ImDrawVert)), dl.VtxBuffer.Data, GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(dl.VtxBuffer.Size * sizeof(ImDrawVert)), dl.VtxBuffer.Data,
+                 GL_STREAM_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _worldIbo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(dl.IdxBuffer.Size * sizeof(ImDrawIdx)), dl.IdxBuffer.Data, GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(dl.IdxBuffer.Size * sizeof(ImDrawIdx)), dl.IdxBuffer.Data,
+                 GL_STREAM_DRAW);
     glEnable(GL_SCISSOR_TEST);
     for (const ImDrawCmd& cmd : dl.CmdBuffer) {
         if (cmd.ElemCount == 0 || cmd.UserCallback) continue;
@@ -260,10 +264,12 @@ void UiRenderer::Draw(const UiDrawList& list, float k, ImDrawList* dl) {
         switch (c.kind) {
             case UiDrawKind::Quad:
                 if (c.textured)
-                    dl->AddImageQuad(tex, ToIm(c.corners[0], k), ToIm(c.corners[1], k), ToIm(c.corners[2], k), ToIm(c.corners[3], k),
-                                     ImVec2(c.uv.x, c.uv.y), ImVec2(c.uv.z, c.uv.y), ImVec2(c.uv.z, c.uv.w), ImVec2(c.uv.x, c.uv.w), col);
+                    dl->AddImageQuad(tex, ToIm(c.corners[0], k), ToIm(c.corners[1], k), ToIm(c.corners[2], k),
+                                     ToIm(c.corners[3], k), ImVec2(c.uv.x, c.uv.y), ImVec2(c.uv.z, c.uv.y),
+                                     ImVec2(c.uv.z, c.uv.w), ImVec2(c.uv.x, c.uv.w), col);
                 else
-                    dl->AddQuadFilled(ToIm(c.corners[0], k), ToIm(c.corners[1], k), ToIm(c.corners[2], k), ToIm(c.corners[3], k), col);
+                    dl->AddQuadFilled(ToIm(c.corners[0], k), ToIm(c.corners[1], k), ToIm(c.corners[2], k), ToIm(c.corners[3], k),
+                                      col);
                 break;
             case UiDrawKind::RoundedRect:
                 dl->AddRectFilled(ToIm(c.corners[0], k), ToIm(c.corners[2], k), col, c.radius * k);

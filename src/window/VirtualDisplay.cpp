@@ -1,13 +1,13 @@
 #include "window/VirtualDisplay.h"
 
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <csignal>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 
 namespace engine::window {
 
@@ -64,8 +64,10 @@ bool VirtualDisplay::Start(std::string& error, int width, int height) {
         for (int i = 0; i < 100 && !up && !died; ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
             int status = 0;
-            if (waitpid(pid, &status, WNOHANG) == pid) died = true;
-            else up = std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n)) && LockOwner(n) == pid;
+            if (waitpid(pid, &status, WNOHANG) == pid)
+                died = true;
+            else
+                up = std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n)) && LockOwner(n) == pid;
         }
         if (!up) {
             if (!died) {
@@ -92,8 +94,10 @@ void VirtualDisplay::Stop() {
     kill(_pid, SIGTERM);
     waitpid(_pid, nullptr, 0);
     _pid = -1;
-    if (_hadDisplay) setenv("DISPLAY", _previousDisplay.c_str(), 1);
-    else unsetenv("DISPLAY");
+    if (_hadDisplay)
+        setenv("DISPLAY", _previousDisplay.c_str(), 1);
+    else
+        unsetenv("DISPLAY");
 }
 
 }  // namespace engine::window

@@ -83,8 +83,8 @@ bool WindowBackend::Create(const WindowOptions& options) {
     ImGui_ImplSDL2_InitForOpenGL(_window, _context);
     ImGui_ImplOpenGL3_Init("#version 330 core");
     _imgui = true;
-    Log::Info("[Window] {} video, {}x{} points, {}x{} pixels, {}", SDL_GetCurrentVideoDriver(), w, h, static_cast<int>(Size().x), static_cast<int>(Size().y),
-              reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    Log::Info("[Window] {} video, {}x{} points, {}x{} pixels, {}", SDL_GetCurrentVideoDriver(), w, h, static_cast<int>(Size().x),
+              static_cast<int>(Size().y), reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     return true;
 }
 
@@ -137,14 +137,11 @@ bool WindowBackend::BeginFrame() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         ImGui_ImplSDL2_ProcessEvent(&e);
-        if (e.type == SDL_QUIT ||
-            (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE &&
-             e.window.windowID == SDL_GetWindowID(_window)))
+        if (e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE &&
+                                   e.window.windowID == SDL_GetWindowID(_window)))
             _quit = true;
-        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F3 && !e.key.repeat)
-            _debug.showColliders = !_debug.showColliders;
-        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F4 && !e.key.repeat)
-            _debug.showNavMesh = !_debug.showNavMesh;
+        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F3 && !e.key.repeat) _debug.showColliders = !_debug.showColliders;
+        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F4 && !e.key.repeat) _debug.showNavMesh = !_debug.showNavMesh;
         for (IWindowEventSink* sink : std::vector<IWindowEventSink*>(_sinks)) sink->OnWindowEvent(e);
     }
     if (_quit) return false;
@@ -187,8 +184,7 @@ void WindowBackend::EndFrame() {
         ImGui_ImplSDL2_NewFrame();
         ImGui::NewFrame();
     }
-    for (IOverlayRenderer* o : std::vector<IOverlayRenderer*>(_overlays))
-        World::Guard("Overlay", [&] { o->DrawOverlay(size); });
+    for (IOverlayRenderer* o : std::vector<IOverlayRenderer*>(_overlays)) World::Guard("Overlay", [&] { o->DrawOverlay(size); });
     ImGui::Render();
     _frameOpen = false;
     if (_target->Width()) {

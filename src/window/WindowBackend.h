@@ -1,8 +1,8 @@
 #pragma once
 // WindowBackend: the SDL2 window with its OpenGL 3.3 context and ImGui; runs one shown frame:
 // events to the input side, the 3-D scene, the UI overlay, then the swap.
-#include "engine/physics/DebugLines.h"
 #include "engine/base/Math.h"
+#include "engine/physics/DebugLines.h"
 #include "window/WindowOptions.h"
 
 #include <cstdint>

@@ -1,9 +1,9 @@
 #include "world/CameraController.h"
 
-#include "engine/scene/Container.h"
-#include "engine/scene/GameObject.h"
 #include "engine/base/Log.h"
 #include "engine/render/VirtualCamera.h"
+#include "engine/scene/Container.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "trash/Barrier.h"
 #include "trash/CompositeSpawnerUnit.h"
@@ -21,16 +21,16 @@
 
 namespace game {
 
-void CameraController::Initialize(PlayerInstanceController& playerInstanceController,
-                                  LocationController* locationController, IDialogController* dialogController) {
+void CameraController::Initialize(PlayerInstanceController& playerInstanceController, LocationController* locationController,
+                                  IDialogController* dialogController) {
     _player = &playerInstanceController;
     _movementCore = &playerInstanceController.GetMovementCore();
     _dialogController = dialogController;
     _locationConnections.clear();
     if (locationController)
         for (GameLocation* location : locationController->Locations())
-            _locationConnections.push_back(location->SpawnerBecameAvailable.Connect(
-                [this](GameLocation&, CompositeSpawnerUnit& unit) { ShowUnit(unit); }));
+            _locationConnections.push_back(
+                location->SpawnerBecameAvailable.Connect([this](GameLocation&, CompositeSpawnerUnit& unit) { ShowUnit(unit); }));
     _instanceChanged = playerInstanceController.InstanceChanged.Connect([this](Zorbel& truck) { SetWatchedObject(truck); });
     if (Zorbel* truck = playerInstanceController.Instance()) SetWatchedObject(*truck);
     _shaker = std::make_unique<CameraShaker>(*this);
@@ -86,8 +86,10 @@ void CameraController::UpdateFocus(float dt, bool snap) {
 void CameraController::ShowUnit(CompositeSpawnerUnit& unit) {
     const auto& items = unit.ViewItems();
     engine::Transform* target = nullptr;
-    if (items.HasBarrier && items.Barrier) target = &items.Barrier->transform();
-    else if (items.GarbageParent) target = &items.GarbageParent->transform();
+    if (items.HasBarrier && items.Barrier)
+        target = &items.Barrier->transform();
+    else if (items.GarbageParent)
+        target = &items.GarbageParent->transform();
     if (!target) {
         engine::Log::Warning("[CameraController] Unit {} has neither barrier nor garbage parent; no shot", unit.UnitId());
         return;
@@ -108,8 +110,10 @@ void CameraController::ShowTarget(engine::Transform& target) {
         _dialogClosed.Disconnect();
         engine::GameObject* pending = _pendingTarget;
         _pendingTarget = nullptr;
-        if (pending && GetWorld().IsAlive(pending)) StartShot(pending->transform());
-        else _busy = false;  // the unit went away while the dialogs were open
+        if (pending && GetWorld().IsAlive(pending))
+            StartShot(pending->transform());
+        else
+            _busy = false;  // the unit went away while the dialogs were open
     });
 }
 

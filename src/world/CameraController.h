@@ -1,9 +1,9 @@
 #pragma once
 // CameraController: keeps the main virtual camera on the player's current truck, swings the
 // additional camera to a spawner unit that has just unlocked, and shakes the view on request.
-#include "engine/scene/Component.h"
 #include "engine/base/Event.h"
 #include "engine/base/Math.h"
+#include "engine/scene/Component.h"
 #include "truck/CameraShaker.h"
 
 #include <cstdint>

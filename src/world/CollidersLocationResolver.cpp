@@ -19,9 +19,7 @@ void CollidersLocationResolver::RemoveLocation(GameLocation& location) {
     std::erase_if(_subscriptions, [&](const Subscription& s) { return s.location == &location; });
 }
 
-void CollidersLocationResolver::RemoveAll() {
-    _subscriptions.clear();
-}
+void CollidersLocationResolver::RemoveAll() { _subscriptions.clear(); }
 
 void CollidersLocationResolver::OnLocationEnter(GameLocation& location, engine::Collider& collider) {
     auto& data = _colliders[&collider];

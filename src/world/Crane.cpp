@@ -29,8 +29,10 @@ void Crane::Start() {
     if (_entered) return;
     _entered = true;
     // Requests given before the first frame are served at once.
-    if (_commonFields.AvailableRequest.empty()) _states.SwitchState<CraneIdleState>();
-    else _states.SwitchState<CraneSelectRequestState>();
+    if (_commonFields.AvailableRequest.empty())
+        _states.SwitchState<CraneIdleState>();
+    else
+        _states.SwitchState<CraneSelectRequestState>();
 }
 
 void Crane::OnDestroy() { _switched.Disconnect(); }
@@ -41,8 +43,10 @@ bool Crane::Reaches(const ContainerPosition& position) const {
 }
 
 void Crane::AddRequest(MoveRequest& request) {
-    if (CraneState* current = _states.Current()) current->AddRequest(request);
-    else _commonFields.AvailableRequest.push_back(&request);
+    if (CraneState* current = _states.Current())
+        current->AddRequest(request);
+    else
+        _commonFields.AvailableRequest.push_back(&request);
 }
 
 std::type_index Crane::CurrentState() const {

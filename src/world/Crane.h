@@ -37,8 +37,8 @@ public:
         engine::Transform* CranePliersTransform = nullptr;  // holds the container; hangs from the jib's tip
         engine::Transform* CraneArrowTip = nullptr;         // where the pliers hang (optional)
         std::vector<ContainerPosition*> ReachablePositions;
-        float CraneMovementSpeed = 4;    // m/s along the rail
-        float CraneRotationSpeed = 1.5f; // s per cabin turn
+        float CraneMovementSpeed = 4;         // m/s along the rail
+        float CraneRotationSpeed = 1.5f;      // s per cabin turn
         float ConteinerMovementSpeed = 1.5f;  // s per jib lift or release
     };
 
@@ -54,7 +54,9 @@ public:
     std::type_index CurrentState() const;
     bool IsIdle() const;
     template <typename T>
-    void SwitchState() { _states.SwitchState<T>(); }
+    void SwitchState() {
+        _states.SwitchState<T>();
+    }
 
     // Where along the rail (m from its start) the crane stands to reach `point` at exactly its
     // work radius, on the side of the rail's middle.

@@ -15,8 +15,8 @@
 namespace game {
 
 namespace {
-constexpr float GripDip = 1;       // degrees the jib dips to grip
-constexpr float LiftAngle = 21;    // degrees the jib rises with a container
+constexpr float GripDip = 1;     // degrees the jib dips to grip
+constexpr float LiftAngle = 21;  // degrees the jib rises with a container
 constexpr float GripDuration = 0.5f;
 constexpr float SetDownDuration = 0.5f;
 
@@ -39,7 +39,8 @@ void CraneIdleState::Enter() {
     if (distance < 1e-3f) return;
     auto& tweens = engine::TweenManager::Of(_crane.GetWorld());
     engine::Sequence seq = tweens.CreateSequence(nullptr, &_crane.gameObject());
-    seq.Append(engine::DOMove(*crane, start, distance / std::max(0.01f, _fields.CraneMovementSpeed)).SetEase(engine::Ease::InOutCubic));
+    seq.Append(
+        engine::DOMove(*crane, start, distance / std::max(0.01f, _fields.CraneMovementSpeed)).SetEase(engine::Ease::InOutCubic));
     if (_fields.CraneCabinTransform)
         seq.Append(engine::DOLocalRotate(*_fields.CraneCabinTransform, {0, 0, 0}, _fields.CraneRotationSpeed)
                        .SetEase(engine::Ease::InOutCubic));
@@ -99,9 +100,7 @@ void CraneExecuteRequestState::Enter() {
         return;
     }
     MoveAndTurnTo(request->From().transform().Position(), [this, request] {
-        Lift([this, request] {
-            MoveAndTurnTo(request->To().transform().Position(), [this] { Release([this] { Finish(); }); });
-        });
+        Lift([this, request] { MoveAndTurnTo(request->To().transform().Position(), [this] { Release([this] { Finish(); }); }); });
     });
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 // The crane's three states: idle (back to the rail's start), choosing the next request it can
 // carry out, and carrying one container.
+#include "engine/base/Event.h"
 #include "engine/scene/StateMachine.h"
 #include "engine/tweens/Sequence.h"
 #include "engine/tweens/TweenHandle.h"
-#include "engine/base/Event.h"
 #include "world/Crane.h"
 
 #include <functional>

@@ -28,9 +28,7 @@ void DefaultSkinOffer::Initialize(TruckModelController& models, ITruckModelPool&
     _initialized = true;
     SetModels(models, pool, poolOwner);
     _currentPlayerSkin = models.CurrentSkinType();
-    _skinChanged = models.SkinChanged.Connect([this](TruckSkinType) {
-        TweenTurntable(0, true, [this] { UpdateStand(); });
-    });
+    _skinChanged = models.SkinChanged.Connect([this](TruckSkinType) { TweenTurntable(0, true, [this] { UpdateStand(); }); });
     _modelNumberChanged = models.ModelNumberChanged.Connect([this] { UpdateStand(); });
     SetLabel(_localization ? _localization->Translate(ApplyTerm) : std::string("Apply"));
     ShowButtonIfUseful(IsPlayerTruckInside());
@@ -59,8 +57,10 @@ void DefaultSkinOffer::UpdateStand() {
 }
 
 void DefaultSkinOffer::ShowButtonIfUseful(bool truckInside) {
-    if (truckInside && _hasModel && DisplayedModel()) SetButtonVisible(true);
-    else SetButtonVisible(false);
+    if (truckInside && _hasModel && DisplayedModel())
+        SetButtonVisible(true);
+    else
+        SetButtonVisible(false);
 }
 
 void DefaultSkinOffer::OnTruckEnter(Zorbel&) { ShowButtonIfUseful(true); }

@@ -1,10 +1,10 @@
 #include "world/DoorsDetector.h"
 
+#include "engine/base/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
-#include "engine/base/Log.h"
-#include "engine/tweens/TransformTweens.h"
 #include "engine/scene/World.h"
+#include "engine/tweens/TransformTweens.h"
 
 namespace game {
 

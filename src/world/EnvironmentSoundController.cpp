@@ -5,9 +5,9 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/scene/Container.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "engine/tweens/TweenManager.h"
 #include "engine/ui/UiTweens.h"
-#include "engine/scene/World.h"
 #include "truck/PlayerInstanceController.h"
 #include "world/GameLocation.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // EnvironmentSoundController: crossfades the ambient sound of the location the player's truck is
 // in; looping sources are added on demand so overlapping fades never cut each other off.
-#include "engine/scene/Component.h"
 #include "engine/base/Event.h"
+#include "engine/scene/Component.h"
 
 #include <vector>
 

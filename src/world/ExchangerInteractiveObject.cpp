@@ -1,13 +1,13 @@
 #include "world/ExchangerInteractiveObject.h"
 
 #include "economy/IPlayerResourceService.h"
+#include "engine/base/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
-#include "engine/base/Log.h"
+#include "engine/scene/World.h"
 #include "truck/PlayerInstanceController.h"
 #include "truck/TrashCollectorAgent.h"
 #include "truck/Zorbel.h"
-#include "engine/scene/World.h"
 
 namespace game {
 
@@ -41,8 +41,7 @@ void ExchangerInteractiveObject::OnTruckEnter(Zorbel& truck) {
     TrashContent content = truck.InstanceController()->GetTrashStorage().Unload(UnloadReason::SELLING);
     double money = MoneyFor(content);
     if (!(money > 0)) return;
-    _playerResourceService->AppendResource(GameResourcesType::MONEY, money, ResourceSupplierType::EXCHANGER_TRASH_SELL,
-                                           false);
+    _playerResourceService->AppendResource(GameResourcesType::MONEY, money, ResourceSupplierType::EXCHANGER_TRASH_SELL, false);
     ++_salesCount;
     TrashSold.Invoke(TrashSoldEventArgs{&truck.transform(), ContentCount(content), money, true});
     for (auto& handler : _trashExchanged) engine::World::Guard("TrashExchanged", handler);

@@ -4,8 +4,8 @@
 #include "economy/IPlayerResourceService.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
-#include "uikit/TransferAnimationController.h"
 #include "truck/PlayerInstanceController.h"
+#include "uikit/TransferAnimationController.h"
 #include "world/ExchangerInteractiveObject.h"
 
 #include <algorithm>
@@ -13,9 +13,8 @@
 
 namespace game {
 
-void ExchangerSaleEffects::Initialize(ExchangerInteractiveObject& exchanger,
-                                      TransferAnimationController* animationController, IVibrationService* vibration,
-                                      IPlayerResourceService* playerResourceService) {
+void ExchangerSaleEffects::Initialize(ExchangerInteractiveObject& exchanger, TransferAnimationController* animationController,
+                                      IVibrationService* vibration, IPlayerResourceService* playerResourceService) {
     _animationController = animationController;
     _vibration = vibration;
     _playerResourceService = playerResourceService;
@@ -28,8 +27,7 @@ void ExchangerSaleEffects::OnTrashSold(const TrashSoldEventArgs& sale) {
     if (sale.ByPlayer && _vibration) _vibration->Vibrate(VibrationType::MEDIUM);
 }
 
-void ExchangerSaleEffects::PlaySaleAnimation(engine::Transform& seller, int trashCount, double money,
-                                             bool refreshMoney) {
+void ExchangerSaleEffects::PlaySaleAnimation(engine::Transform& seller, int trashCount, double money, bool refreshMoney) {
     IPlayerResourceService* resources = refreshMoney ? _playerResourceService : nullptr;
     auto refresh = [resources] {
         if (resources) resources->UpdateViews(GameResourcesType::MONEY);
@@ -51,11 +49,11 @@ void ExchangerSaleEffects::PlaySaleAnimation(engine::Transform& seller, int tras
             return;
         }
         if (coins == 1)
-            animation->Animate(*exchanger, sellerObject->transform(), 1, TransferAnimationObjectType::COIN, 0.05f,
-                               refresh, nullptr);
+            animation->Animate(*exchanger, sellerObject->transform(), 1, TransferAnimationObjectType::COIN, 0.05f, refresh,
+                               nullptr);
         else
-            animation->Animate(*exchanger, sellerObject->transform(), coins, TransferAnimationObjectType::COIN, 0.05f,
-                               nullptr, refresh);
+            animation->Animate(*exchanger, sellerObject->transform(), coins, TransferAnimationObjectType::COIN, 0.05f, nullptr,
+                               refresh);
     };
     animation->Animate(seller, *exchanger, trash, TransferAnimationObjectType::TRASH, 0.1f, flyCoins, nullptr);
 }

@@ -2,8 +2,8 @@
 // ExchangerSaleEffects: what a sale at the exchanger looks and feels like: the load flies into the
 // exchanger, the coins fly back (the money counter shows the new sum when the first lands) and the
 // phone buzzes. Listens to the exchanger's TrashSold; the exchanger itself only sells.
-#include "engine/scene/Component.h"
 #include "engine/base/Event.h"
+#include "engine/scene/Component.h"
 
 namespace game {
 

@@ -3,9 +3,9 @@
 #include "analytics/MetricsHub.h"
 #include "core/save/IDataProvider.h"
 #include "economy/IExperienceService.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Container.h"
 #include "engine/scene/GameObject.h"
-#include "engine/base/Log.h"
 #include "truck/ILocationChangeHandler.h"
 #include "world/PlayerTruckQuery.h"
 
@@ -46,9 +46,7 @@ void GameLocation::SetVisitsAmount(std::int64_t value) {
     if (_dataProvider) _dataProvider->SetLong(LocationVariablesPref() + VisitsAmountKey, value);
 }
 
-bool GameLocation::IsAvailable() const {
-    return _experienceService && _experienceService->CurrentLevel() >= _levelForOpen;
-}
+bool GameLocation::IsAvailable() const { return _experienceService && _experienceService->CurrentLevel() >= _levelForOpen; }
 
 void GameLocation::ThrowMissingObject() const {
     throw std::logic_error("Location " + std::string(ToString(_type)) + " has no interactive object of that type");

@@ -1,11 +1,11 @@
 #pragma once
 // GameLocation: one area of the world: its type, opening level, visit count, trigger volume and
 // the interactive objects inside it.
+#include "engine/base/Event.h"
+#include "engine/base/Math.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ColliderEvents.h"
 #include "engine/scene/Component.h"
-#include "engine/base/Event.h"
-#include "engine/base/Math.h"
 #include "truck/MovementCoreModifier.h"
 #include "world/LocationType.h"
 

@@ -1,10 +1,10 @@
 #include "world/GatesPopUp.h"
 
 #include "economy/IExperienceService.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "engine/scene/Transform.h"
 #include "engine/tweens/TransformTweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 #include <fmt/format.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 // GatesPopUp: the world-space label at a gate showing the level the location opens at and the
 // player's progress towards it.
-#include "engine/scene/Component.h"
 #include "engine/base/Math.h"
+#include "engine/scene/Component.h"
 
 #include <functional>
 #include <string>

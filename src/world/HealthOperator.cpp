@@ -33,8 +33,10 @@ void HealthOperator::OnTruckEnter(Zorbel& truck) {
 
 void HealthOperator::OnTruckExit(Zorbel& truck) {
     // The wreck's agent may already be gone: forget whatever this truck left behind.
-    if (HealthAgent* agent = truck.GetHealthAgent()) _healthComponentsInside.erase(agent);
-    else _healthComponentsInside.clear();
+    if (HealthAgent* agent = truck.GetHealthAgent())
+        _healthComponentsInside.erase(agent);
+    else
+        _healthComponentsInside.clear();
 }
 
 engine::ParticleSettings HealthOperator::DefaultEffect() {
@@ -85,11 +87,15 @@ engine::Routine HealthOperator::Interaction(HealthAgent* agent) {
         if (holds) {
             ++_applications;
             if (damaging) {
-                if (_healthAmountIsNormalized) agent->ApplyNormalizedDamage(_healthAmount);
-                else agent->ApplyDamage(static_cast<std::int64_t>(std::trunc(_healthAmount)));
+                if (_healthAmountIsNormalized)
+                    agent->ApplyNormalizedDamage(_healthAmount);
+                else
+                    agent->ApplyDamage(static_cast<std::int64_t>(std::trunc(_healthAmount)));
             } else {
-                if (_healthAmountIsNormalized) agent->AppendNormalized(_healthAmount);
-                else agent->Append(static_cast<std::int64_t>(std::trunc(_healthAmount)));
+                if (_healthAmountIsNormalized)
+                    agent->AppendNormalized(_healthAmount);
+                else
+                    agent->Append(static_cast<std::int64_t>(std::trunc(_healthAmount)));
             }
             if (world.IsAlive(&effectObject)) {
                 effectObject.transform().SetPosition(agent->transform().Position() + engine::Vec3(0, 1, 0));

@@ -1,11 +1,11 @@
 #include "world/HomeArea.h"
 
-#include "engine/physics/BoxCollider.h"
-#include "engine/scene/GameObject.h"
 #include "engine/base/Log.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "trash/Trash.h"
 #include "trash/TrashCatalog.h"
@@ -110,7 +110,9 @@ TransferAnimationController& HomeArea::CreateTransfers(engine::World& world) {
         engine::GameObject& c = root.GetWorld().CreateObject("coin", &root.transform());
         c.transform().SetLocalScale({0.8f, 0.15f, 0.8f});
         c.transform().SetLocalEulerAngles({90, 0, 0});
-        c.AddComponent<engine::MeshRenderer>(engine::PrimitiveType::Cylinder).GetMaterial().SetColor(engine::Color::Hex(0xffd23f));
+        c.AddComponent<engine::MeshRenderer>(engine::PrimitiveType::Cylinder)
+            .GetMaterial()
+            .SetColor(engine::Color::Hex(0xffd23f));
     });
     controller.SetTemplate(TransferAnimationObjectType::TRASH,
                            [](engine::GameObject& root) { BuildTrashModel(root, "trash_bag"); });
@@ -122,8 +124,7 @@ PlayerInstanceController& HomeArea::CreatePlayer(engine::World& world, engine::V
                                                  float notEnoughStorageMinInterval) {
     engine::GameObject& player = world.CreateObject("PlayerInstanceController");
     auto& controller = player.AddComponent<PlayerInstanceController>();
-    controller.Configure([](engine::GameObject& root) { BuildPlayerTruck(root); }, spawnPosition,
-                         notEnoughStorageMinInterval);
+    controller.Configure([](engine::GameObject& root) { BuildPlayerTruck(root); }, spawnPosition, notEnoughStorageMinInterval);
     controller.Initialize(services);
     return controller;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // InteractiveObject: a place that reacts when the player's truck drives into its trigger volume.
+#include "engine/base/Event.h"
 #include "engine/physics/ColliderEvents.h"
 #include "engine/scene/Component.h"
-#include "engine/base/Event.h"
 
 namespace game {
 

@@ -38,8 +38,8 @@ std::vector<GameLocation*> LocationController::GetAvailableLocations() const {
 void LocationController::OnEnable() {
     for (auto* l : _locations) {
         _connections.push_back(l->LocationBecameAvailable.Connect([this](GameLocation& g) { LocationBecameAvailable(g); }));
-        _connections.push_back(l->ColliderFullyInside.Connect(
-            [this](GameLocation& g, engine::Collider& c) { ColliderChangedLocation(g, c); }));
+        _connections.push_back(
+            l->ColliderFullyInside.Connect([this](GameLocation& g, engine::Collider& c) { ColliderChangedLocation(g, c); }));
         _collidersLocationResolver->AddLocation(*l);
     }
 }

@@ -1,8 +1,8 @@
 #pragma once
 // LocationController: holds every location of the world, answers queries about them and owns
 // the resolver that tells which location each collider is in.
-#include "engine/scene/Component.h"
 #include "engine/base/Event.h"
+#include "engine/scene/Component.h"
 #include "world/CollidersLocationResolver.h"
 #include "world/LocationType.h"
 

@@ -1,10 +1,10 @@
 #include "world/LocationGatesController.h"
 
 #include "economy/IExperienceService.h"
+#include "engine/base/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Container.h"
 #include "engine/scene/GameObject.h"
-#include "engine/base/Log.h"
 #include "trash/Barrier.h"
 #include "world/GameLocation.h"
 #include "world/GatesPopUp.h"

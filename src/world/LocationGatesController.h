@@ -1,9 +1,9 @@
 #pragma once
 // LocationGatesController: the gate at a location's entrance; opens its barriers for good once
 // the player, having reached the opening level, drives into the gate volume.
+#include "engine/base/Event.h"
 #include "engine/physics/ColliderEvents.h"
 #include "engine/scene/Component.h"
-#include "engine/base/Event.h"
 #include "world/LocationType.h"
 
 #include <vector>

@@ -8,10 +8,10 @@
 #include "economy/TruckUpgradesData.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/SceneDocument.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Container.h"
 #include "engine/scene/GameObject.h"
-#include "engine/base/Log.h"
-#include "engine/assets/SceneDocument.h"
 #include "engine/scene/World.h"
 #include "trash/CompositeSpawner.h"
 #include "trash/TrashCatalog.h"
@@ -20,18 +20,18 @@
 #include "truck/Navigation.h"
 #include "truck/PlayerInstanceController.h"
 #include "uikit/TransferAnimationController.h"
+#include "world/CranesController.h"
 #include "world/EnvironmentSoundController.h"
 #include "world/ExchangerInteractiveObject.h"
 #include "world/ExchangerSaleEffects.h"
+#include "world/GameLocation.h"
 #include "world/GatesPopUp.h"
 #include "world/HealthOperator.h"
 #include "world/LocationController.h"
-#include "world/SpawnerConfigs.h"
-#include "world/GameLocation.h"
-#include "world/StartPlace.h"
-#include "world/CranesController.h"
-#include "world/WorldRefs.h"
 #include "world/MomentEffects.h"
+#include "world/SpawnerConfigs.h"
+#include "world/StartPlace.h"
+#include "world/WorldRefs.h"
 
 #include <algorithm>
 #include <fstream>
@@ -83,7 +83,8 @@ void LocationInstaller::BuildWorld(engine::World& world, const engine::Component
     if (_buildLayout) {
         std::ifstream in(assetsDir / _layoutFile);
         nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-        if (!in || doc.is_discarded()) _problems.push_back(_layoutFile + ": missing or not valid JSON; the world is empty");
+        if (!in || doc.is_discarded())
+            _problems.push_back(_layoutFile + ": missing or not valid JSON; the world is empty");
         else if (engine::GameObject* built =
                      engine::SceneDocument::BuildPrefab(world, registry, doc, _layoutFile, &transform(), nullptr, _problems))
             if (_layoutFile == DefaultLayout) BuildAttachments(*built, world, registry, assetsDir);
@@ -92,8 +93,8 @@ void LocationInstaller::BuildWorld(engine::World& world, const engine::Component
     for (const auto& p : _problems) engine::Log::Error("[LocationInstaller] {}", p);
 }
 
-void LocationInstaller::BuildAttachments(engine::GameObject& layoutRoot, engine::World& world, const engine::ComponentRegistry& registry,
-                                         const std::filesystem::path& assetsDir) {
+void LocationInstaller::BuildAttachments(engine::GameObject& layoutRoot, engine::World& world,
+                                         const engine::ComponentRegistry& registry, const std::filesystem::path& assetsDir) {
     // Each attachment names the object of the layout it is built under ({"parent": path, "root": ...}).
     for (const char* file : Attachments) {
         std::ifstream in(assetsDir / file);
@@ -124,12 +125,14 @@ void LocationInstaller::CollectParts() {
     _disposables = root.GetComponentsInChildren<TrashSpawnerDisposable>(true);
     for (auto* s : _spawners) {
         const CompositeSpawnerData* data = _spawnerConfigs->Find(s->ConfigName());
-        if (!data) _problems.push_back("[" + s->gameObject().Name() + "] no plan for spawner '" + s->ConfigName() + "' in " +
-                                       SpawnerConfigs::FileName);
+        if (!data)
+            _problems.push_back("[" + s->gameObject().Name() + "] no plan for spawner '" + s->ConfigName() + "' in " +
+                                SpawnerConfigs::FileName);
         else if (data->Units.size() != s->UnitViewItemCount())
             _problems.push_back("[" + s->gameObject().Name() + "] " + std::to_string(s->UnitViewItemCount()) +
                                 " units laid out, the plan has " + std::to_string(data->Units.size()));
-        else s->SetData(data);
+        else
+            s->SetData(data);
     }
     for (auto* d : _disposables) {
         const TrashModelPair* pair = _catalog->FindPair(d->PairName());

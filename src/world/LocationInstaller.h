@@ -3,8 +3,8 @@
 // under its own object, binds the location controller, navigation, ambient sound controller, trash
 // pool, spawner plans and trash catalogue into the scene container, and once the container has
 // started gives the spawners and the home area's objects the player's services.
-#include "engine/scene/Installer.h"
 #include "engine/base/Math.h"
+#include "engine/scene/Installer.h"
 
 #include <filesystem>
 #include <memory>
@@ -40,7 +40,7 @@ public:
     // Built under objects of the default layout, each from its own file: the port's container yard
     // and the volcano's glow.
     static constexpr const char* Attachments[] = {"world/port_yard.json", "world/volcano.json", "world/skin_stands.json",
-                                                   "world/trees.json"};
+                                                  "world/trees.json"};
 
     LocationInstaller();
     ~LocationInstaller() override;

@@ -67,8 +67,8 @@ void OverlappingObjectsTransparencyAdjuster::Cast() {
         if (length < 1e-3f) continue;
         // Only what stands before the truck; the ground and objects behind it stay as they are.
         float reach = std::min(length - 0.5f, _rayCastDistance);
-        for (const engine::RaycastHit& hit : physics.RaycastAll(from, d / length, reach, engine::kAllLayers,
-                                                                  engine::QueryTriggers::Ignore)) {
+        for (const engine::RaycastHit& hit :
+             physics.RaycastAll(from, d / length, reach, engine::kAllLayers, engine::QueryTriggers::Ignore)) {
             if (!hit.collider) continue;
             auto* c = hit.collider->gameObject().GetComponentInParent<MeshTransparentController>();
             if (!c || _buffer.count(c)) continue;

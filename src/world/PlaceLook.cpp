@@ -110,7 +110,8 @@ namespace {
 constexpr int kSize = 128;
 
 std::uint32_t Hash(int x, int y, std::uint32_t seed) {
-    std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u + seed * 2246822519u;
+    std::uint32_t h =
+        static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u + seed * 2246822519u;
     h = (h ^ (h >> 13)) * 1274126177u;
     return h ^ (h >> 16);
 }
@@ -132,7 +133,8 @@ float Fbm(int u, int v, int base, std::uint32_t seed, int octaves = 4) {
     int cells = base;
     for (int o = 0; o < octaves; ++o) {
         float s = static_cast<float>(cells) / kSize;
-        sum += amp * Noise(static_cast<float>(u) * s, static_cast<float>(v) * s, cells, seed + static_cast<std::uint32_t>(o) * 17u);
+        sum +=
+            amp * Noise(static_cast<float>(u) * s, static_cast<float>(v) * s, cells, seed + static_cast<std::uint32_t>(o) * 17u);
         norm += amp;
         amp *= 0.5f;
         cells *= 2;
@@ -195,9 +197,12 @@ RGB Texel(std::string_view kind, int u, int v) {
         // Now and then a scrap of litter in the dirt, more of it where the ground is darker.
         float bit = Rand(u / 2, v / 2, 77);
         float keep = 0.996f - (1.0f - n) * 0.006f;
-        if (bit > keep + 0.0025f) c = RGB(0.72f, 0.30f, 0.24f);
-        else if (bit > keep + 0.001f) c = RGB(0.36f, 0.52f, 0.70f);
-        else if (bit > keep) c = RGB(0.80f, 0.78f, 0.70f);
+        if (bit > keep + 0.0025f)
+            c = RGB(0.72f, 0.30f, 0.24f);
+        else if (bit > keep + 0.001f)
+            c = RGB(0.36f, 0.52f, 0.70f);
+        else if (bit > keep)
+            c = RGB(0.80f, 0.78f, 0.70f);
         return c + RGB((fine - 0.5f) * 0.05f);
     }
     if (kind == "water") {
@@ -211,8 +216,8 @@ RGB Texel(std::string_view kind, int u, int v) {
 }  // namespace
 
 const std::vector<std::string_view>& GroundTexture::Kinds() {
-    static const std::vector<std::string_view> kinds = {"sand",  "rock",     "lava",     "snow", "asphalt", "grass",
-                                                        "jungle", "concrete", "landfill", "water"};
+    static const std::vector<std::string_view> kinds = {"sand",  "rock",   "lava",     "snow",     "asphalt",
+                                                        "grass", "jungle", "concrete", "landfill", "water"};
     return kinds;
 }
 

@@ -1,15 +1,15 @@
 #include "world/PortComponents.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/ParticleFields.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "world/ContainerPosition.h"
 #include "world/Crane.h"
 #include "world/CranesController.h"
 #include "world/TreeAnimationSetup.h"
 #include "world/VolcanoEruptionController.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/assets/ParticleFields.h"
-#include "engine/render/ParticleSystem.h"
 #include "world/WorldRefs.h"
 
 #include <algorithm>
@@ -84,8 +84,10 @@ void RegisterPortComponents(engine::ComponentRegistry& r) {
             }
             out.clear();
             for (const auto& n : *list)
-                if (n.is_string()) out.push_back(n.get<std::string>());
-                else f.Problem(key, "expected names as strings");
+                if (n.is_string())
+                    out.push_back(n.get<std::string>());
+                else
+                    f.Problem(key, "expected names as strings");
         };
         names("namePrefixes", s.NamePrefixes);
         names("crownNames", s.CrownNames);
@@ -113,7 +115,8 @@ void RegisterPortComponents(engine::ComponentRegistry& r) {
         if (t.Size.x <= 0 || t.Size.y <= 0 || t.Size.z <= 0) f.Problem("containerSize", "every side must be positive");
         if (const nlohmann::json* colors = f.Raw("containerColors")) {
             t.Colors.clear();
-            if (!colors->is_array()) f.Problem("containerColors", "expected a list of [r, g, b] colours");
+            if (!colors->is_array())
+                f.Problem("containerColors", "expected a list of [r, g, b] colours");
             else
                 for (const auto& col : *colors) {
                     if (!col.is_array() || col.size() < 3 || col.size() > 4 || !col[0].is_number() || !col[1].is_number() ||
@@ -133,7 +136,8 @@ void RegisterPortComponents(engine::ComponentRegistry& r) {
         c.SetMinSwitchLayoutsTime(std::max(0.0f, wait));
         for (Crane* crane : ComponentList<Crane>(f, self, "cranes")) c.AddCrane(*crane);
         if (const nlohmann::json* layouts = f.Raw("layouts")) {
-            if (!layouts->is_array()) f.Problem("layouts", "expected a list of lists of position refs");
+            if (!layouts->is_array())
+                f.Problem("layouts", "expected a list of lists of position refs");
             else
                 for (std::size_t i = 0; i < layouts->size(); ++i) {
                     ContainersLayout layout;
@@ -147,8 +151,10 @@ void RegisterPortComponents(engine::ComponentRegistry& r) {
                                                     ? FindByPath(self, item["ref"].get<std::string>())
                                                     : nullptr;
                         ContainerPosition* p = o ? o->GetComponent<ContainerPosition>() : nullptr;
-                        if (!p) f.Problem("layouts[" + std::to_string(i) + "]", "expected refs to container positions");
-                        else layout.Positions.push_back(p);
+                        if (!p)
+                            f.Problem("layouts[" + std::to_string(i) + "]", "expected refs to container positions");
+                        else
+                            layout.Positions.push_back(p);
                     }
                     c.AddLayout(std::move(layout));
                 }

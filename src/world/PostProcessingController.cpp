@@ -17,8 +17,8 @@ void PostProcessingController::Awake() {
 
 void PostProcessingController::Initialize(PlayerInstanceController& player) {
     _initialized = true;
-    _healthChanged = player.GetHealthController().HealthChanged.Connect(
-        [this](const HealthChangedEventArgs& args) { OnHealthChanged(args); });
+    _healthChanged =
+        player.GetHealthController().HealthChanged.Connect([this](const HealthChangedEventArgs& args) { OnHealthChanged(args); });
 }
 
 void PostProcessingController::Inject(engine::Container& container) {

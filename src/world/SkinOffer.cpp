@@ -39,8 +39,10 @@ void SkinOffer::Initialize(ISkinShop& shop, TruckModelController& models, ITruck
     _buffer.InstanceController = &models;
     _pool = &pool;
     _poolOwner = poolOwner;
-    if (shop.IsInitialized()) OnShopInitialized();
-    else _initializedConnection = shop.Initialized.Connect([this] { OnShopInitialized(); });
+    if (shop.IsInitialized())
+        OnShopInitialized();
+    else
+        _initializedConnection = shop.Initialized.Connect([this] { OnShopInitialized(); });
 }
 
 void SkinOffer::OnShopInitialized() {
@@ -49,8 +51,10 @@ void SkinOffer::OnShopInitialized() {
     _initializedConnection.Disconnect();
     ISkinShop& shop = *_buffer.PurchaseController;
     for (const std::string& id : _buffer.SkinPurchasesId) {
-        if (shop.SkinOf(id)) _buffer.Purchases.push_back(id);
-        else engine::Log::Warning("[{}] \"{}\" is no skin purchase; not offered", gameObject().Name(), id);
+        if (shop.SkinOf(id))
+            _buffer.Purchases.push_back(id);
+        else
+            engine::Log::Warning("[{}] \"{}\" is no skin purchase; not offered", gameObject().Name(), id);
     }
     SetModels(*_buffer.InstanceController, *_pool, _poolOwner);
     _states.AddState(std::make_unique<SkinOfferDisplayedTruckState>(_buffer));
@@ -87,7 +91,8 @@ void SkinOffer::ChooseOffer() {
     // Every other skin is owned: offer one to put on.
     if (!notWorn.empty())
         _buffer.DisplayedPurchase = *notWorn[GetWorld().Rng().Range(0, static_cast<int>(notWorn.size()))];
-    else _buffer.DisplayedPurchase.clear();
+    else
+        _buffer.DisplayedPurchase.clear();
 }
 
 void SkinOffer::ShowOffer(std::function<void()> then) {
@@ -101,8 +106,10 @@ void SkinOffer::RefreshLabel() {
     if (_buffer.DisplayedPurchase.empty()) return;
     ISkinShop& shop = *_buffer.PurchaseController;
     const bool owned = shop.PurchaseCount(_buffer.DisplayedPurchase) > 0;
-    if (owned) SetLabel(_localization ? _localization->Translate(ApplyTerm) : std::string("Apply"));
-    else SetLabel(shop.PriceText(_buffer.DisplayedPurchase));
+    if (owned)
+        SetLabel(_localization ? _localization->Translate(ApplyTerm) : std::string("Apply"));
+    else
+        SetLabel(shop.PriceText(_buffer.DisplayedPurchase));
     if (_priceIcon) _priceIcon->SetActive(!owned);
 }
 

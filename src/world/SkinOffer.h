@@ -39,7 +39,8 @@ public:
     void SetPriceIcon(engine::GameObject* icon) { _priceIcon = icon; }
     void Inject(engine::Container& container) override;
     // Waits for the purchases to be initialised (at once when they are), then shows the first offer.
-    void Initialize(ISkinShop& shop, TruckModelController& models, ITruckModelPool& pool, engine::GameObject* poolOwner = nullptr);
+    void Initialize(ISkinShop& shop, TruckModelController& models, ITruckModelPool& pool,
+                    engine::GameObject* poolOwner = nullptr);
     void OnDestroy() override;
 
     const FieldsBuffer& Buffer() const { return _buffer; }
@@ -58,7 +59,9 @@ public:
     void RefreshLabel();
     void TweenTurntableTo(float scale, bool easeOutBack) { TweenTurntable(scale, easeOutBack); }
     template <typename T>
-    void SwitchState() { _states.SwitchState<T>(); }
+    void SwitchState() {
+        _states.SwitchState<T>();
+    }
 
 protected:
     void OnTruckEnter(Zorbel& truck) override;

@@ -1,7 +1,7 @@
 #include "world/SkinOfferStates.h"
 
-#include "truck/TruckModelController.h"
 #include "engine/tweens/TransformTweens.h"
+#include "truck/TruckModelController.h"
 #include "world/ISkinShop.h"
 
 namespace game {

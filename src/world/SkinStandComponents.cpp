@@ -31,11 +31,14 @@ void RegisterSkinStandComponents(engine::ComponentRegistry& r) {
         ReadParts(s, f);
         std::vector<std::string> ids;
         if (const nlohmann::json* list = f.Raw("purchases")) {
-            if (!list->is_array()) f.Problem("purchases", "expected a list of purchase ids");
+            if (!list->is_array())
+                f.Problem("purchases", "expected a list of purchase ids");
             else
                 for (const auto& id : *list) {
-                    if (id.is_string()) ids.push_back(id.get<std::string>());
-                    else f.Problem("purchases", "expected purchase ids as strings");
+                    if (id.is_string())
+                        ids.push_back(id.get<std::string>());
+                    else
+                        f.Problem("purchases", "expected purchase ids as strings");
                 }
         }
         if (ids.empty()) f.Problem("purchases", "the stand offers no purchase");

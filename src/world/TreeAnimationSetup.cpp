@@ -24,7 +24,8 @@ void TreeAnimationSetup::Start() {
         if (!decor) continue;
         for (engine::Transform* child : decor->transform().Children()) {
             engine::GameObject& tree = child->gameObject();
-            if (!StartsWithAny(tree.Name(), _settings.NamePrefixes) || tree.GetComponentInChildren<TreeAnimationController>(true)) continue;
+            if (!StartsWithAny(tree.Name(), _settings.NamePrefixes) || tree.GetComponentInChildren<TreeAnimationController>(true))
+                continue;
             engine::Transform* crown = nullptr;
             for (engine::Transform* part : child->Children())
                 if (std::find(_settings.CrownNames.begin(), _settings.CrownNames.end(), part->gameObject().Name()) !=

@@ -1,15 +1,20 @@
 #include "world/WorldComponents.h"
 
-#include "engine/physics/Collider.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/VirtualCamera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "trash/Barrier.h"
 #include "trash/CompositeSpawner.h"
 #include "trash/GarbageParent.h"
 #include "trash/TrashSpawnerDisposable.h"
 #include "truck/Navigation.h"
+#include "world/CameraController.h"
 #include "world/EnvironmentSoundController.h"
 #include "world/ExchangerInteractiveObject.h"
 #include "world/GatesPopUp.h"
@@ -18,16 +23,11 @@
 #include "world/LocationController.h"
 #include "world/LocationGatesController.h"
 #include "world/LocationInstaller.h"
+#include "world/LookComponents.h"
 #include "world/PortComponents.h"
 #include "world/SkinStandComponents.h"
 #include "world/WorldRefs.h"
 #include "world/WorldShape.h"
-#include "world/LookComponents.h"
-#include "world/CameraController.h"
-#include "engine/render/VirtualCamera.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Slider.h"
 
 #include <sstream>
 
@@ -57,8 +57,10 @@ void ReadLocation(GameLocation& l, FieldReader& f) {
         engine::Component* c = o->GetComponent<InteractiveObject>();
         if (!c) c = o->GetComponent<CompositeSpawner>();
         if (!c) c = o->GetComponent<TrashSpawnerDisposable>();
-        if (c) l.AddInteractiveObject(*c);
-        else f.Problem("interactiveObjects", "\"" + o->Name() + "\" is neither an interactive object nor a spawner");
+        if (c)
+            l.AddInteractiveObject(*c);
+        else
+            f.Problem("interactiveObjects", "\"" + o->Name() + "\" is neither an interactive object nor a spawner");
     }
     if (f.Has("sound") || f.Has("maxVolume")) l.SetEnvironmentSound(f.String("sound"), f.Float("maxVolume", 1.0f));
 }
@@ -101,10 +103,14 @@ void RegisterWorldComponents(engine::ComponentRegistry& r) {
     });
     r.Register<GarbageParentShape>("GarbageParentShape", [](GarbageParentShape& g, FieldReader& f) {
         std::string shape = f.String("shape", "Point");
-        if (shape == "Circle") g.SetShape(GarbageParentShape::Shape::Circle);
-        else if (shape == "Quad") g.SetShape(GarbageParentShape::Shape::Quad);
-        else if (shape == "Point") g.SetShape(GarbageParentShape::Shape::Point);
-        else f.Problem("shape", "expected Circle, Quad or Point");
+        if (shape == "Circle")
+            g.SetShape(GarbageParentShape::Shape::Circle);
+        else if (shape == "Quad")
+            g.SetShape(GarbageParentShape::Shape::Quad);
+        else if (shape == "Point")
+            g.SetShape(GarbageParentShape::Shape::Point);
+        else
+            f.Problem("shape", "expected Circle, Quad or Point");
         g.SetRadius(f.Float("radius", 1.0f));
         g.SetSideSize(f.Vector2("sideSize", {1, 1}));
     });
@@ -132,8 +138,10 @@ void RegisterWorldComponents(engine::ComponentRegistry& r) {
     });
     r.Register<TrashSpawnerDisposable>("TrashSpawnerDisposable", [](TrashSpawnerDisposable& d, FieldReader& f) {
         std::string type = f.String("spawnerType");
-        if (auto t = ParseSpawnerType(type)) d.SetSpawnerType(*t);
-        else f.Problem("spawnerType", "unknown spawner type '" + type + "'");
+        if (auto t = ParseSpawnerType(type))
+            d.SetSpawnerType(*t);
+        else
+            f.Problem("spawnerType", "unknown spawner type '" + type + "'");
         // The pair is resolved against the trash catalogue by the installer.
         d.SetPairName(f.String("pair"));
         for (GameObject* o : ObjectList(f, d.gameObject(), "points")) d.AddSpawnPoint(o->transform());
@@ -141,9 +149,8 @@ void RegisterWorldComponents(engine::ComponentRegistry& r) {
     r.Register<ExchangerInteractiveObject>("ExchangerInteractiveObject", [](ExchangerInteractiveObject& e, FieldReader& f) {
         if (GameObject* c = f.Object("exchangeAreaCenter")) e.SetExchangeAreaCenter(&c->transform());
     });
-    r.Register<HealthOperator>("HealthOperator", [](HealthOperator& h, FieldReader& f) {
-        h.SetHealthAmount(f.Float("amount", h.HealthAmount()));
-    });
+    r.Register<HealthOperator>("HealthOperator",
+                               [](HealthOperator& h, FieldReader& f) { h.SetHealthAmount(f.Float("amount", h.HealthAmount())); });
     r.Register<EnvironmentSoundController>("EnvironmentSoundController");
     r.Register<Navigation>("Navigation", [](Navigation& n, FieldReader& f) {
         if (GameObject* p = f.Object("pointersParent")) n.SetPointersParent(&p->transform());

@@ -41,8 +41,10 @@ std::vector<engine::GameObject*> ObjectList(engine::FieldReader& f, engine::Game
         }
         std::string path = item["ref"].get<std::string>();
         engine::GameObject* o = FindByPath(self, path);
-        if (!o) f.Problem(name + "[" + std::to_string(i) + "]", "no object at \"" + path + "\" in this document");
-        else out.push_back(o);
+        if (!o)
+            f.Problem(name + "[" + std::to_string(i) + "]", "no object at \"" + path + "\" in this document");
+        else
+            out.push_back(o);
     }
     return out;
 }

@@ -19,8 +19,10 @@ template <typename T>
 std::vector<T*> ComponentList(engine::FieldReader& f, engine::GameObject& self, const std::string& name) {
     std::vector<T*> out;
     for (engine::GameObject* o : ObjectList(f, self, name)) {
-        if (T* c = o->GetComponent<T>()) out.push_back(c);
-        else f.Problem(name, "the referenced object \"" + o->Name() + "\" has no such component");
+        if (T* c = o->GetComponent<T>())
+            out.push_back(c);
+        else
+            f.Problem(name, "the referenced object \"" + o->Name() + "\" has no such component");
     }
     return out;
 }

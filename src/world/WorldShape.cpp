@@ -1,16 +1,17 @@
 #include "world/WorldShape.h"
 
 #include "engine/physics/BoxCollider.h"
-#include "engine/scene/GameObject.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/GameObject.h"
 
 namespace game {
 
 std::optional<engine::PrimitiveType> WorldShape::ParsePrimitive(std::string_view name) {
     using P = engine::PrimitiveType;
     static constexpr std::pair<std::string_view, P> names[] = {
-        {"Box", P::Box},           {"RoundedBox", P::RoundedBox}, {"Sphere", P::Sphere}, {"Cylinder", P::Cylinder},
-        {"Capsule", P::Capsule},   {"Cone", P::Cone},             {"Plane", P::Plane},
+        {"Box", P::Box},           {"RoundedBox", P::RoundedBox}, {"Sphere", P::Sphere},
+        {"Cylinder", P::Cylinder}, {"Capsule", P::Capsule},       {"Cone", P::Cone},
+        {"Plane", P::Plane},
     };
     for (auto& [n, p] : names)
         if (n == name) return p;

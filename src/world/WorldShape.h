@@ -1,9 +1,9 @@
 #pragma once
 // WorldShape: authored decor made of one primitive: adds the mesh renderer with its colour and,
 // when solid, a box collider around it (static: it blocks trucks and the navigation bake).
-#include "engine/scene/Component.h"
 #include "engine/base/Math.h"
 #include "engine/render/Primitives.h"
+#include "engine/scene/Component.h"
 
 #include <optional>
 #include <string_view>

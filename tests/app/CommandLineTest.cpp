@@ -73,9 +73,9 @@ TEST(CommandLine, HelpComesFromTheDefinitions) {
     EXPECT_EQ(r.error, "");
     EXPECT_TRUE(r.options.help);
     std::string help = app::HelpText();
-    for (const char* option : {"--help", "--version", "--headless", "--frames", "--seconds", "--autoplay", "--seed",
-                               "--data-dir", "--screenshot", "--window", "--fullscreen", "--time-scale", "--asset-latency",
-                               "--check-data", "--verbose"})
+    for (const char* option :
+         {"--help", "--version", "--headless", "--frames", "--seconds", "--autoplay", "--seed", "--data-dir", "--screenshot",
+          "--window", "--fullscreen", "--time-scale", "--asset-latency", "--check-data", "--verbose"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 

@@ -1,7 +1,7 @@
 #include "app/RunRecording.h"
 
-#include "engine/ui/InputSystem.h"
 #include "engine/scene/World.h"
+#include "engine/ui/InputSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -20,12 +20,18 @@ std::filesystem::path TempFile(const std::string& name) {
 
 std::vector<InputEvent> EveryKind() {
     return {
-        {K::KeyDown, static_cast<int>(engine::KeyCode::W)}, {K::KeyUp, static_cast<int>(engine::KeyCode::W)},
-        {K::MouseDown, 0, 0, {10.5f, 20.25f}},              {K::MouseMove, 0, 0, {11, 22}},
-        {K::MouseUp, 0, 0, {12, 23}},                       {K::MouseWheel, 0, 0, {0, -1}},
-        {K::TouchDown, 0, 1, {100, 200}},                   {K::TouchMove, 0, 1, {101, 201}},
-        {K::TouchUp, 0, 1, {102, 202}},                     {K::TouchCancel, 0, 2},
-        {K::Focus, 0, 0, {0, 0}, false},                    {K::Minimise, 0, 0, {0, 0}, true},
+        {K::KeyDown, static_cast<int>(engine::KeyCode::W)},
+        {K::KeyUp, static_cast<int>(engine::KeyCode::W)},
+        {K::MouseDown, 0, 0, {10.5f, 20.25f}},
+        {K::MouseMove, 0, 0, {11, 22}},
+        {K::MouseUp, 0, 0, {12, 23}},
+        {K::MouseWheel, 0, 0, {0, -1}},
+        {K::TouchDown, 0, 1, {100, 200}},
+        {K::TouchMove, 0, 1, {101, 201}},
+        {K::TouchUp, 0, 1, {102, 202}},
+        {K::TouchCancel, 0, 2},
+        {K::Focus, 0, 0, {0, 0}, false},
+        {K::Minimise, 0, 0, {0, 0}, true},
     };
 }
 
@@ -84,11 +90,31 @@ TEST(RunRecordingTest, BadFilesNameTheLineAndTheProblem) {
         R"("autoplay":false,"screen":[0,0],"startUtcMs":0,"preferences":"","save":null})";
     const std::vector<Case> cases = {
         {"empty", "", "the file is empty"},
-        {"other", R"({"format":"something else"})" "\n", "not a junkhauler recording"},
-        {"newer", R"({"format":"junkhauler-recording","formatVersion":9})" "\n", "format 9 is not supported"},
-        {"kind", header + "\n" + R"({"dt":0.1,"utc":0,"in":[[42]]})" "\n" + R"({"dt":0.1,"utc":0})" "\n", ":2: unknown input kind 42"},
-        {"delta", header + "\n" + R"({"dt":-1,"utc":0})" "\n", ":2: frame delta out of range"},
-        {"garbage", header + "\nnot json\n" + R"({"dt":0.1,"utc":0})" "\n", ":2: not a JSON object"},
+        {"other",
+         R"({"format":"something else"})"
+         "\n",
+         "not a junkhauler recording"},
+        {"newer",
+         R"({"format":"junkhauler-recording","formatVersion":9})"
+         "\n",
+         "format 9 is not supported"},
+        {"kind",
+         header + "\n" +
+             R"({"dt":0.1,"utc":0,"in":[[42]]})"
+             "\n" +
+             R"({"dt":0.1,"utc":0})"
+             "\n",
+         ":2: unknown input kind 42"},
+        {"delta",
+         header + "\n" +
+             R"({"dt":-1,"utc":0})"
+             "\n",
+         ":2: frame delta out of range"},
+        {"garbage",
+         header + "\nnot json\n" +
+             R"({"dt":0.1,"utc":0})"
+             "\n",
+         ":2: not a JSON object"},
     };
     for (const auto& c : cases) {
         auto path = TempFile(c.name);
@@ -103,7 +129,10 @@ TEST(RunRecordingTest, BadFilesNameTheLineAndTheProblem) {
     }
     // A last line cut off mid-write is dropped; what came before it replays.
     auto path = TempFile("cut");
-    std::ofstream(path) << header << "\n" << R"({"dt":0.1,"utc":0})" << "\n" << R"({"dt":0.)";
+    std::ofstream(path) << header << "\n"
+                        << R"({"dt":0.1,"utc":0})"
+                        << "\n"
+                        << R"({"dt":0.)";
     EXPECT_EQ(app::ReadRunRecording(path).frames.size(), 1u);
     std::filesystem::remove(path);
 }

@@ -6,11 +6,11 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/ui/Button.h"
-#include "engine/scene/Container.h"
 #include "engine/base/Log.h"
 #include "engine/base/Preferences.h"
+#include "engine/scene/Container.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Button.h"
 #include "uikit/DialogCaller.h"
 #include "uikit/IDialogController.h"
 

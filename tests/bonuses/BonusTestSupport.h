@@ -5,15 +5,15 @@
 
 #include "bonuses/BonusObjectsPool.h"
 #include "bonuses/TrashBonusConfig.h"
-#include "core/utils/AssetsService.h"
 #include "boot/BootComponents.h"
+#include "core/utils/AssetsService.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/scene/Container.h"
+#include "engine/assets/PrefabLibrary.h"
 #include "engine/base/Log.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/assets/PrefabLibrary.h"
+#include "engine/scene/Container.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "trash/ITrashPool.h"
@@ -102,8 +102,10 @@ struct BonusRig {
 };
 
 // What a collector's finished work looks like to the piece's listeners.
-inline void Collect(game::Trash& t, game::ReasonStoppingCollecting reason = game::ReasonStoppingCollecting::COLLECTING_COMPLETED) {
-    if (reason == game::ReasonStoppingCollecting::COLLECTING_COMPLETED) t.SwitchState(game::TrashStateKind::AwaitingSetupTrashState);
+inline void Collect(game::Trash& t,
+                    game::ReasonStoppingCollecting reason = game::ReasonStoppingCollecting::COLLECTING_COMPLETED) {
+    if (reason == game::ReasonStoppingCollecting::COLLECTING_COMPLETED)
+        t.SwitchState(game::TrashStateKind::AwaitingSetupTrashState);
     game::TrashCollectingStoppedEventArgs e;
     e.Reason = reason;
     e.Trash = &t;

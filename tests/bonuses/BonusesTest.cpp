@@ -4,25 +4,25 @@
 #include "bonuses/BonusTestSupport.h"
 
 #include "bonuses/BonusContent.h"
-#include "boot/BonusDataCheck.h"
 #include "bonuses/BonusSpawner.h"
 #include "bonuses/BonusSpawnersController.h"
 #include "bonuses/BoxBonus.h"
 #include "bonuses/DefaultBonus.h"
 #include "bonuses/DumpBonus.h"
 #include "bonuses/TornadoBonus.h"
-#include "engine/ui/Button.h"
-#include "engine/physics/ColliderEvents.h"
-#include "engine/scene/GameObject.h"
-#include "engine/render/ParticleSystem.h"
+#include "boot/BonusDataCheck.h"
 #include "engine/assets/SceneDocument.h"
+#include "engine/physics/ColliderEvents.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "support/TruckTestSupport.h"
 #include "truck/TrashCollector.h"
 #include "truck/TrashStorage.h"
-#include "support/TruckTestSupport.h"
 
-#include <unistd.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -145,7 +145,8 @@ TEST(BonusKinds, SlotsTakeTheKindsInTurnAndTheBonusCompletesOnlyAtTheLastOne) {
     ASSERT_EQ(bonus.InternalTrashAmount(), 6);
     EXPECT_EQ(rig.dialogs.callers, std::vector<DialogType>{DialogType::COLLECTING_BONUS_REWARD_DIALOG});
     for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(bonus.InternalTrash[i].Instance->TrashModelPair().Name, i % 2 ? "pair_polygon_trash_6" : "pair_polygon_trash_5");
+        EXPECT_EQ(bonus.InternalTrash[i].Instance->TrashModelPair().Name,
+                  i % 2 ? "pair_polygon_trash_6" : "pair_polygon_trash_5");
     int completed = 0;
     bonus.BonusCollected.Subscribe([&] { ++completed; });
     std::vector<Trash*> pieces;

@@ -14,10 +14,10 @@
 #include "bonuses/NpcQuestBonusWaitingForExecuteState.h"
 #include "bonuses/NpcQuestConfig.h"
 #include "bonuses/QuestBuilder.h"
-#include "support/EconomyTestSupport.h"
 #include "engine/physics/ColliderEvents.h"
-#include "engine/scene/GameObject.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/scene/GameObject.h"
+#include "support/EconomyTestSupport.h"
 #include "truck/PlayerInstanceController.h"
 #include "truck/Zorbel.h"
 
@@ -119,7 +119,8 @@ TEST(NpcQuests, APreparedQuestRunsItsFullCycleWithItsEventsInOrder) {
     rig.RunUntil([&] { return quest->InternalBonus()->IsInitialized(); });
     // The quest's own kinds fill the bonus, which opens no reward of its own.
     for (auto& s : quest->InternalBonus()->InternalTrash)
-        EXPECT_TRUE(s.Instance->TrashModelPair().Name == "pair_polygon_trash_1" || s.Instance->TrashModelPair().Name == "pair_polygon_trash_3");
+        EXPECT_TRUE(s.Instance->TrashModelPair().Name == "pair_polygon_trash_1" ||
+                    s.Instance->TrashModelPair().Name == "pair_polygon_trash_3");
 
     rig.Empty(*quest);
     EXPECT_TRUE(quest->IsIn<NpcQuestBonusCompetedState>());
@@ -135,7 +136,7 @@ TEST(NpcQuests, APreparedQuestRunsItsFullCycleWithItsEventsInOrder) {
     EXPECT_FALSE(rig.player->HasActiveQuest());
     EXPECT_TRUE(rig.builder->ActiveQuests().empty());
     EXPECT_FALSE(cowboy->gameObject().ActiveInHierarchy());  // vanished at once
-    rig.Touch(*quest);  // a late contact counts for nothing
+    rig.Touch(*quest);                                       // a late contact counts for nothing
     EXPECT_EQ(rig.dialogs.opened.size(), 1u);
     EXPECT_EQ(callbacks, 1);
 }

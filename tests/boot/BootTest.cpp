@@ -2,23 +2,23 @@
 #include "audio/AudioController.h"
 #include "audio/SoundPlayer.h"
 #include "boot/Bootloader.h"
-#include "core/save/DataHelper.h"
 #include "boot/GameBootstrap.h"
 #include "boot/RemoteAssetPreloader.h"
+#include "core/save/DataHelper.h"
 #include "economy/PlayerResourceService.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/scene/Container.h"
 #include "engine/base/Log.h"
 #include "engine/base/Preferences.h"
+#include "engine/scene/Container.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
-#include "uikit/DialogController.h"
 #include "ui/ResetProgressDialog.h"
+#include "uikit/DialogController.h"
 
-#include <unistd.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -32,8 +32,8 @@ fs::path Assets() { return fs::path(JH_SOURCE_DIR) / "assets"; }
 class BootFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        _dir = fs::temp_directory_path() / ("jh_boot_" + std::to_string(::getpid()) +
-                                            "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        _dir = fs::temp_directory_path() /
+               ("jh_boot_" + std::to_string(::getpid()) + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(_dir);
         fs::create_directories(_dir);
         engine::Log::SetQuiet(true);

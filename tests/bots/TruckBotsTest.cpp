@@ -5,11 +5,11 @@
 #include "bots/BotBrainDeathState.h"
 #include "bots/BotFakeMovementCore.h"
 #include "bots/BotHealthBar.h"
-#include "truck/MovementCoreAgent.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/NavMeshAgent.h"
 #include "engine/render/ParticleSystem.h"
 #include "trash/Trash.h"
+#include "truck/MovementCoreAgent.h"
 
 #include <gtest/gtest.h>
 

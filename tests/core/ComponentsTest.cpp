@@ -1,6 +1,6 @@
 // The reusable scene components and the render readers, built from documents as the game does.
-#include "core/components/AtlasImageSetter.h"
 #include "boot/BootComponents.h"
+#include "core/components/AtlasImageSetter.h"
 #include "core/components/CanvasResizer.h"
 #include "core/components/CustomToggleExtension.h"
 #include "core/components/MoveYoYoAnimator.h"
@@ -11,16 +11,16 @@
 #include "core/components/SceneLight.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/scene/Container.h"
-#include "engine/ui/Image.h"
+#include "engine/assets/SceneDocument.h"
 #include "engine/base/Log.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/render/RenderScene.h"
-#include "engine/assets/SceneDocument.h"
-#include "engine/ui/Toggle.h"
+#include "engine/scene/Container.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
 
 #include <gtest/gtest.h>
 

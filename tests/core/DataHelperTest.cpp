@@ -70,7 +70,7 @@ TEST(DataHelper, LongAppendsClampAndSaturate) {
         {1, 5, 0, 3, 3},
         {1, -5, 0, 3, 0},
         {1, 1, LMin, LMax, 2},
-        {LMax, 1, LMin, LMax, LMax},    // no wrap round to the smallest value
+        {LMax, 1, LMin, LMax, LMax},  // no wrap round to the smallest value
         {LMin, -1, LMin, LMax, LMin},
         {LMax - 1, 10, 0, LMax, LMax},
         {-7, 2, -10, LMax, -5},
@@ -107,8 +107,8 @@ TEST(DataHelper, FloatingAppendsClampToTheirBounds) {
 
 TEST(DataHelper, ValuesSurviveARestartWithValidHashes) {
     SaveDir save;
-    const std::string texts[] = {"it's", "say \"hi\"", R"({"Trash_Bottle":3,"a'b":"c\"d"})",
-                                 "'); DROP TABLE HashedString; --", "Grüße, 日本", ""};
+    const std::string texts[] = {
+        "it's", "say \"hi\"", R"({"Trash_Bottle":3,"a'b":"c\"d"})", "'); DROP TABLE HashedString; --", "Grüße, 日本", ""};
     const double doubles[] = {0.1, 1.0 / 3.0, -2.5e-10, 1e300, 123456789.123456789};
     const float floats[] = {0.1f, 1.0f / 3.0f, 16777217.0f, -3.5e-20f, 3.0e38f};
     {
@@ -139,8 +139,8 @@ TEST(DataHelper, DatesKeepWholeSecondsAndRejectMalformedText) {
     auto store = save.Open();
     EXPECT_EQ(store->GetDateTime("never"), engine::DateTimeMin());
     using namespace std::chrono;
-    engine::DateTime t = time_point_cast<milliseconds>(sys_days(2023y / March / 4)) + hours(15) + minutes(6) +
-                         seconds(7) + milliseconds(890);
+    engine::DateTime t =
+        time_point_cast<milliseconds>(sys_days(2023y / March / 4)) + hours(15) + minutes(6) + seconds(7) + milliseconds(890);
     store->SetDateTime("when", t);
     EXPECT_EQ(store->GetString("when"), "03/04/2023 15:06:07");
     EXPECT_EQ(store->GetDateTime("when"), t - milliseconds(890));

@@ -28,8 +28,8 @@ std::vector<std::filesystem::path> FilesStartingWith(const std::filesystem::path
 // the immutable flag where the file system has it, else the permission bits.
 bool SetImmutable(const std::filesystem::path& p, bool on) {
     if (geteuid() != 0) {
-        std::filesystem::permissions(p, on ? std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec
-                                           : std::filesystem::perms::owner_all);
+        std::filesystem::permissions(
+            p, on ? std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec : std::filesystem::perms::owner_all);
         return true;
     }
     int fd = open(p.c_str(), O_RDONLY | O_NONBLOCK);

@@ -9,11 +9,11 @@ using test::SaveDir;
 
 struct TamperCase {
     const char* name;
-    std::function<void(DataHelper&)> write;        // stores the honest value under "k"
-    const char* tamperSql;                        // changes the value behind the hash
-    std::function<void(DataHelper&)> read;         // reads "k" through the store
-    const char* valueText;                        // the forged value's text
-    bool resetRowStored;                          // the reset row replaces the database row
+    std::function<void(DataHelper&)> write;  // stores the honest value under "k"
+    const char* tamperSql;                   // changes the value behind the hash
+    std::function<void(DataHelper&)> read;   // reads "k" through the store
+    const char* valueText;                   // the forged value's text
+    bool resetRowStored;                     // the reset row replaces the database row
 };
 
 std::string StoredHash(const SaveDir& save, const char* table) {
@@ -63,10 +63,11 @@ TEST(Tamper, ResetReportedAndKeptPerKind) {
 TEST(Tamper, DefaultValuesAreNeverChecked) {
     SaveDir save;
     save.Open().reset();
-    save.Query("INSERT INTO HashedLong VALUES ('zero', 0, 'garbage');"
-               "INSERT INTO HashedString VALUES ('empty', '', 'garbage');"
-               "INSERT INTO HashedDouble VALUES ('nd', -0.0, 'garbage');"
-               "INSERT INTO HashedFloat VALUES ('nf', 0.0, 'garbage');");
+    save.Query(
+        "INSERT INTO HashedLong VALUES ('zero', 0, 'garbage');"
+        "INSERT INTO HashedString VALUES ('empty', '', 'garbage');"
+        "INSERT INTO HashedDouble VALUES ('nd', -0.0, 'garbage');"
+        "INSERT INTO HashedFloat VALUES ('nf', 0.0, 'garbage');");
     auto store = save.Open();
     EXPECT_EQ(store->GetLong("zero"), 0);
     EXPECT_EQ(store->GetString("empty"), "");
@@ -83,8 +84,9 @@ TEST(Tamper, ReadingOperationsStopAndWritesOverwrite) {
         store->SetString("t", "text");
         store->SetDouble("dd", 4.0);
     }
-    save.Query("UPDATE HashedLong SET Value = Value + 1; UPDATE HashedString SET Value = 'forged';"
-               "UPDATE HashedDouble SET Value = 40;");
+    save.Query(
+        "UPDATE HashedLong SET Value = Value + 1; UPDATE HashedString SET Value = 'forged';"
+        "UPDATE HashedDouble SET Value = 40;");
     auto store = save.Open();
     // SetLong does not check: it overwrites value and hash.
     EXPECT_NO_THROW(store->SetLong("s", 3));
@@ -120,8 +122,7 @@ TEST(Tamper, TextOrNullInAValueColumnIsCorruption) {
          "v=NULL;"},
         {"text in a double", "UPDATE HashedDouble SET Value = 'abc'", [](DataHelper& s) { s.GetDouble("k"); }, "v=abc;"},
         {"NULL double", "UPDATE HashedDouble SET Value = NULL", [](DataHelper& s) { s.GetDouble("k"); }, "v=NULL;"},
-        {"NULL text", "UPDATE HashedString SET Value = NULL, Hash = NULL", [](DataHelper& s) { s.GetString("k"); },
-         "v=NULL;"},
+        {"NULL text", "UPDATE HashedString SET Value = NULL, Hash = NULL", [](DataHelper& s) { s.GetString("k"); }, "v=NULL;"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

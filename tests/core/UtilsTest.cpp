@@ -1,20 +1,20 @@
 // Pools, the short number format and the label routines.
-#include "core/utils/AssetsService.h"
-#include "core/utils/MathA.h"
 #include "core/pools/Pool.h"
 #include "core/pools/SceneObjectsPool.h"
+#include "core/utils/AssetsService.h"
+#include "core/utils/MathA.h"
 #include "core/utils/TextLabelExtensions.h"
 #include "core/utils/TextUtils.h"
 #include "core/utils/VectorExtensions.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/scene/Container.h"
-#include "engine/base/Log.h"
 #include "engine/assets/PrefabLibrary.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Container.h"
 #include "engine/scene/World.h"
 
-#include <unistd.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -28,9 +28,9 @@ TEST(TextUtilsTest, ShortNumberFormat) {
         int mode;
         const char* text;
     } cases[] = {
-        {999.5, 0, "1000"}, {0.5, 0, "0"}, {0.5, 1, "1"}, {1.5, 0, "2"}, {2.5, 0, "2"}, {-3, 0, "-3"},
-        {1000, 0, "1K"}, {1500, 0, "1.5K"}, {1234567, 0, "1.2M"}, {1e6, 0, "1M"}, {999999, 0, "1000K"},
-        {1e9, 0, "1B"}, {1e42, 0, "1T"}, {1e45, 0, "1000T"}, {1250, 0, "1.3K"},
+        {999.5, 0, "1000"},   {0.5, 0, "0"},   {0.5, 1, "1"},     {1.5, 0, "2"},        {2.5, 0, "2"},
+        {-3, 0, "-3"},        {1000, 0, "1K"}, {1500, 0, "1.5K"}, {1234567, 0, "1.2M"}, {1e6, 0, "1M"},
+        {999999, 0, "1000K"}, {1e9, 0, "1B"},  {1e42, 0, "1T"},   {1e45, 0, "1000T"},   {1250, 0, "1.3K"},
     };
     for (const auto& c : cases) EXPECT_EQ(game::TextUtils::ToShortString(c.value, c.mode), c.text) << c.value;
     EXPECT_EQ(game::TextUtils::ToShortString(std::nan(""), 0), "0");

@@ -85,8 +85,8 @@ TEST(Md5, LowerCaseHexOfUtf8Text) {
 
 engine::DateTime At(int y, unsigned m, unsigned d, int h, int min, int s, int ms = 0) {
     using namespace std::chrono;
-    return time_point_cast<milliseconds>(sys_days(year(y) / month(m) / day(d))) + hours(h) + minutes(min) +
-           seconds(s) + milliseconds(ms);
+    return time_point_cast<milliseconds>(sys_days(year(y) / month(m) / day(d))) + hours(h) + minutes(min) + seconds(s) +
+           milliseconds(ms);
 }
 
 TEST(DateText, FormatsAndParsesTheFixedPattern) {
@@ -110,9 +110,9 @@ TEST(DateText, FormatsAndParsesTheFixedPattern) {
 }
 
 TEST(DateText, MalformedTextIsAClearError) {
-    for (const char* bad : {"", "2020-01-01 00:00:00", "1/2/2020 00:00:00", "13/01/2020 00:00:00",
-                            "02/30/2021 10:00:00", "01/01/2020 24:00:00", "01/01/2020 00:60:00",
-                            "01/01/2020T00:00:00", "01/01/0000 00:00:00", "01/01/2020 00:00:00 ", "ab/cd/efgh ij:kl:mn"}) {
+    for (const char* bad :
+         {"", "2020-01-01 00:00:00", "1/2/2020 00:00:00", "13/01/2020 00:00:00", "02/30/2021 10:00:00", "01/01/2020 24:00:00",
+          "01/01/2020 00:60:00", "01/01/2020T00:00:00", "01/01/0000 00:00:00", "01/01/2020 00:00:00 ", "ab/cd/efgh ij:kl:mn"}) {
         try {
             DateText::Parse(bad);
             ADD_FAILURE() << "accepted " << bad;

@@ -91,8 +91,7 @@ TEST(Writer, FailedWritesAreReportedOnceAndRetried) {
     sqlite3_close(blocker);
     store->Flush();
     engine::Log::SetQuiet(false);
-    EXPECT_EQ(save.Query("SELECT PrefName, Value FROM HashedLong ORDER BY PrefName"),
-              (test::Rows{{"a", "1"}, {"b", "2"}}));
+    EXPECT_EQ(save.Query("SELECT PrefName, Value FROM HashedLong ORDER BY PrefName"), (test::Rows{{"a", "1"}, {"b", "2"}}));
 }
 
 TEST(Writer, AStatementAtFaultIsLoggedAndTheRestIsWritten) {
@@ -100,8 +99,9 @@ TEST(Writer, AStatementAtFaultIsLoggedAndTheRestIsWritten) {
     auto store = save.Open();
     // Another program swapped the text table for one that refuses every row.
     store->Flush();
-    save.Query("DROP TABLE HashedString; CREATE TABLE HashedString (PrefName TEXT PRIMARY KEY, Value TEXT, "
-               "Hash TEXT CHECK (0));");
+    save.Query(
+        "DROP TABLE HashedString; CREATE TABLE HashedString (PrefName TEXT PRIMARY KEY, Value TEXT, "
+        "Hash TEXT CHECK (0));");
     engine::Log::SetQuiet(true);
     store->SetLong("before", 1);
     store->SetString("t", "x");
@@ -139,8 +139,7 @@ TEST(Writer, DamagedSaveIsMovedAsideAndAFreshOneStarted) {
              std::string junk(4096 * 4, '\x5a');
              f.write(junk.data(), static_cast<std::streamsize>(junk.size()));
          }},
-        {"foreign tables",
-         [](const SaveDir& s) { test::Query(s.Db(), "CREATE TABLE HashedLong (Id INTEGER, Other TEXT);"); }},
+        {"foreign tables", [](const SaveDir& s) { test::Query(s.Db(), "CREATE TABLE HashedLong (Id INTEGER, Other TEXT);"); }},
     };
     engine::Log::SetQuiet(true);
     for (const auto& c : cases) {

@@ -48,13 +48,13 @@ TEST(EconomyData, AuthoredTablesLoadAndMeetTheBalanceGoals) {
 
 TEST(EconomyData, BrokenExperienceTablesNameFilePathAndProblem) {
     const std::pair<const char*, const char*> cases[] = {
-        {R"({"NecessaryExpForLevel":[0,1,2,3,4,5,6,7,8],"Extra":1})",
-         "experience.json: $: unknown key \"Extra\""},
+        {R"({"NecessaryExpForLevel":[0,1,2,3,4,5,6,7,8],"Extra":1})", "experience.json: $: unknown key \"Extra\""},
         {R"({})", "experience.json: $: missing field \"NecessaryExpForLevel\""},
         {R"({"NecessaryExpForLevel":[0,1,2]})", "experience.json: $.NecessaryExpForLevel: expected at least 9 entries, found 3"},
         {R"({"NecessaryExpForLevel":[0,1,2,"x",4,5,6,7,8]})",
          "experience.json: $.NecessaryExpForLevel[3]: expected a whole number, found \"x\""},
-        {R"({"NecessaryExpForLevel":[0,0,2,3,4,5,6,7,8]})", "experience.json: $.NecessaryExpForLevel[1]: 0 is outside 1..1000000000000"},
+        {R"({"NecessaryExpForLevel":[0,0,2,3,4,5,6,7,8]})",
+         "experience.json: $.NecessaryExpForLevel[1]: 0 is outside 1..1000000000000"},
         {R"({"NecessaryExpForLevel":[0,1.5,2,3,4,5,6,7,8]})",
          "experience.json: $.NecessaryExpForLevel[1]: expected a whole number, found 1.5"},
         {R"({"NecessaryExpForLevel":[0,1,2,3,4,5,6,7,99999999999999999999]})",

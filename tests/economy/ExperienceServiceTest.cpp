@@ -67,7 +67,7 @@ TEST_F(Experience, AppendAppliesModifiersAndRaisesLevelOnViewRefresh) {
     service.Modifiers().RemoveModifier(m);
 
     service.AppendExperience(ExperienceAppendedData(30, ExpSupplierType::Debug), false);  // 105: level 2
-    EXPECT_EQ(levelChanges, 0);  // stored, not yet shown
+    EXPECT_EQ(levelChanges, 0);                                                           // stored, not yet shown
     service.UpdateViews(true);
     EXPECT_EQ(levelChanges, 1);
     EXPECT_EQ(views, (std::vector<bool>{true}));

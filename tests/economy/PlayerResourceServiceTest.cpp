@@ -61,8 +61,7 @@ TEST_F(Resources, SpendingChecksTheBalanceAndZeroAlwaysSucceeds) {
 }
 
 TEST_F(Resources, LifetimeTotalsIgnoreSpending) {
-    for (int i = 0; i < 3; ++i)
-        service.AppendResource(GameResourcesType::MONEY, 50, ResourceSupplierType::TASK_REWARD, false);
+    for (int i = 0; i < 3; ++i) service.AppendResource(GameResourcesType::MONEY, 50, ResourceSupplierType::TASK_REWARD, false);
     ASSERT_TRUE(service.TrySpendResource(GameResourcesType::MONEY, 120, false));
     EXPECT_EQ(service.GetAppendsAmount(GameResourcesType::MONEY), 3);
     EXPECT_DOUBLE_EQ(service.GetTotalReceivedResourcesAmount(GameResourcesType::MONEY), 150.0);

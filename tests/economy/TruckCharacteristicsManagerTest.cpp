@@ -15,8 +15,7 @@ TruckUpgradeData Curve(T type, float vBase, float vAdd, float vCoef, float pBase
 }
 struct Truck : ::testing::Test {
     FakeDataProvider store;
-    TruckUpgradesData data{{Curve(T::STORAGE_VOLUME, 10, 2, 1, 100, 50, 2, 15),
-                            Curve(T::MAX_SPEED, 10, 1, 0, 100, 50, 2, 12),
+    TruckUpgradesData data{{Curve(T::STORAGE_VOLUME, 10, 2, 1, 100, 50, 2, 15), Curve(T::MAX_SPEED, 10, 1, 0, 100, 50, 2, 12),
                             Curve(T::HEALTH, 100, 20, 1.5f, 200, 10, 1, 0)}};
     std::unique_ptr<TruckCharacteristicsManager> manager;
     void SetUp() override {
@@ -33,14 +32,13 @@ TEST_F(Truck, ValuesAndPricesAtFirstMiddleAndLastCount) {
         float value;
         double price;
     } cases[] = {
-        {T::STORAGE_VOLUME, 0, 10, 100}, {T::STORAGE_VOLUME, 1, 12, 150}, {T::STORAGE_VOLUME, 2, 14, 300},
-        {T::STORAGE_VOLUME, 5, 15, 1350},  // capped value, price unaffected by the cap
-        {T::MAX_SPEED, 0, 11, 100},         // coefficient 0: 0^0 = 1 already at count 0
-        {T::HEALTH, 4, 260, 240},           {T::HEALTH, 100, 100 + 20 * 1000, 1200},
+        {T::STORAGE_VOLUME, 0, 10, 100}, {T::STORAGE_VOLUME, 1, 12, 150},
+        {T::STORAGE_VOLUME, 2, 14, 300}, {T::STORAGE_VOLUME, 5, 15, 1350},  // capped value, price unaffected by the cap
+        {T::MAX_SPEED, 0, 11, 100},                                         // coefficient 0: 0^0 = 1 already at count 0
+        {T::HEALTH, 4, 260, 240},        {T::HEALTH, 100, 100 + 20 * 1000, 1200},
     };
     for (const auto& c : cases) {
-        EXPECT_FLOAT_EQ(manager->GetValueByUpgradeCount(c.type, c.count, false), c.value)
-            << ToString(c.type) << " " << c.count;
+        EXPECT_FLOAT_EQ(manager->GetValueByUpgradeCount(c.type, c.count, false), c.value) << ToString(c.type) << " " << c.count;
         EXPECT_DOUBLE_EQ(manager->GetUpgradePriceByCount(c.type, c.count), c.price) << ToString(c.type) << " " << c.count;
     }
     EXPECT_THROW(manager->GetValue(T::COLLECTING_TIME, true), std::out_of_range);
@@ -69,10 +67,9 @@ TEST_F(Truck, UpgradeStoresCountReportsThenRaises) {
     manager->AppendUpgrade(T::STORAGE_VOLUME, TruckUpgradePlacement::HUD_SUGGESTION_BUTTON);
     ASSERT_EQ(recorder.events.size(), 1u);
     EXPECT_EQ(recorder.events[0].name, "upgrade_truck");
-    EXPECT_EQ(recorder.events[0].properties, (platform::AnalyticsProperties{
-                                                 {"type", "STORAGE_VOLUME"},
-                                                 {"level", "1"},
-                                                 {"placement", "HUD_SUGGESTION_BUTTON"}}));
+    EXPECT_EQ(
+        recorder.events[0].properties,
+        (platform::AnalyticsProperties{{"type", "STORAGE_VOLUME"}, {"level", "1"}, {"placement", "HUD_SUGGESTION_BUTTON"}}));
     EXPECT_EQ(order, (std::vector<std::string>{"upgraded STORAGE_VOLUME"}));
     EXPECT_EQ(manager->GetNextUpgradePrice(T::STORAGE_VOLUME), 150.0);
     EXPECT_FLOAT_EQ(manager->GetValue(T::STORAGE_VOLUME, true), 12.0f);

@@ -2,8 +2,8 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/scene/GameObject.h"
 #include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +21,10 @@
 using namespace engine;
 
 TEST(AudioMixer, DecibelMappingAndParameters) {
-    struct Case { float db; float linear; };
+    struct Case {
+        float db;
+        float linear;
+    };
     const Case cases[] = {{0, 1}, {-6.0206f, 0.5f}, {-20, 0.1f}, {-40, 0.01f}, {-80, 0}, {-120, 0}};
     for (const Case& c : cases) EXPECT_NEAR(AudioMixer::DbToLinear(c.db), c.linear, 1e-4f) << c.db;
     EXPECT_FLOAT_EQ(AudioMixer::LinearToDb(0), -80);
@@ -59,7 +62,10 @@ TEST(AudioClip, RecipesSynthesiseAndRejectBadFields) {
     EXPECT_GT(peak, 0.9f);
     EXPECT_LT(std::abs(clip.Samples().front()), 0.01f);  // the attack starts from silence
 
-    struct Bad { const char* json; const char* where; };
+    struct Bad {
+        const char* json;
+        const char* where;
+    };
     const Bad bad[] = {
         {R"({"layers": [{"wave": "sine", "frequency": 1}]})", "$.duration"},
         {R"({"duration": 1, "layers": [{"wave": "hum", "frequency": 1}]})", "$.layers[0].wave"},
@@ -85,8 +91,8 @@ TEST(AudioClip, ShippedRecipesAllLoad) {
     const int errors = Log::ErrorCount();
     const int loaded = audio.LoadClips(dir);
     EXPECT_EQ(Log::ErrorCount(), errors) << Log::LastError();
-    for (const char* name : {"click", "collect", "coin", "sell", "upgrade", "engine_loop", "drift", "explosion", "damage",
-                             "level_up", "music_loop"})
+    for (const char* name :
+         {"click", "collect", "coin", "sell", "upgrade", "engine_loop", "drift", "explosion", "damage", "level_up", "music_loop"})
         EXPECT_NE(audio.Clip(name), nullptr) << name;
     EXPECT_GE(loaded, 11);
 }
@@ -130,7 +136,8 @@ TEST(AudioClipCache, ClipsAreMadeOnFirstUseKeptByRecipeAndRebuiltWhenDamaged) {
     std::filesystem::remove_all(root);
     const std::filesystem::path recipes = root / "recipes", cache = root / "cache";
     std::filesystem::create_directories(recipes);
-    const char* recipe = R"({"duration": 0.05, "layers": [{"wave": "noise", "lowpass": 3000}, {"wave": "sine", "frequency": 330}]})";
+    const char* recipe =
+        R"({"duration": 0.05, "layers": [{"wave": "noise", "lowpass": 3000}, {"wave": "sine", "frequency": 330}]})";
     std::ofstream(recipes / "hiss.json") << recipe;
     const std::vector<float> expected = AudioClip::FromRecipe("hiss", nlohmann::json::parse(recipe)).Samples();
     auto cachedFiles = [&] {

@@ -1,8 +1,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CameraBrain.h"
 #include "engine/render/CameraNoise.h"
-#include "engine/scene/GameObject.h"
 #include "engine/render/VirtualCamera.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 
 #include <gtest/gtest.h>

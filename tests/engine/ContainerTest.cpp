@@ -1,5 +1,5 @@
-#include "engine/scene/Container.h"
 #include "engine/base/Preferences.h"
+#include "engine/scene/Container.h"
 #include "engine/scene/StateMachine.h"
 
 #include <gtest/gtest.h>

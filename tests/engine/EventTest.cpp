@@ -32,8 +32,8 @@ TEST(Event, MutationDuringRaise) {
     engine::EventToken self = 0, other = 0;
     self = e.Subscribe([&] {
         log.push_back(1);
-        e.Unsubscribe(self);                            // removes itself
-        e.Unsubscribe(other);                           // and a later listener
+        e.Unsubscribe(self);                     // removes itself
+        e.Unsubscribe(other);                    // and a later listener
         e.Subscribe([&] { log.push_back(3); });  // added: runs from the next raise
     });
     other = e.Subscribe([&] { log.push_back(2); });

@@ -51,9 +51,9 @@ TEST(FieldReader, VectorsFarOutsideTheWorldAreReportedAndReadTheirDefault) {
     EXPECT_EQ(r.reader.Vector3("near", {}), Vec3(10000, -10000, 0.5f));
     EXPECT_EQ(r.reader.Vector3("far", {1, 2, 3}), Vec3(1, 2, 3));
     EXPECT_EQ(r.reader.Vector3("huge", {1, 2, 3}), Vec3(1, 2, 3));
-    EXPECT_EQ(r.problems, (std::vector<std::string>{
-                              "doc: Root Thing.far: [0,-1000000000.0,0] is outside -10000..10000 on some axis",
-                              "doc: Root Thing.huge: [1e+300,0,0] is outside -10000..10000 on some axis"}));
+    EXPECT_EQ(r.problems,
+              (std::vector<std::string>{"doc: Root Thing.far: [0,-1000000000.0,0] is outside -10000..10000 on some axis",
+                                        "doc: Root Thing.huge: [1e+300,0,0] is outside -10000..10000 on some axis"}));
 }
 
 TEST(FieldReader, ObjectListsResolveEveryReferenceAndNameTheOnesThatDoNot) {
@@ -61,7 +61,8 @@ TEST(FieldReader, ObjectListsResolveEveryReferenceAndNameTheOnesThatDoNot) {
     GameObject& a = world.CreateObject("A");
     nlohmann::json fields = nlohmann::json::parse(R"({"list": [{"ref": "A"}, {"ref": "B"}, "A"]})");
     std::vector<std::string> problems;
-    FieldReader reader(&fields, "doc: Root", [&](const std::string& path) { return path == "A" ? &a : nullptr; }, problems);
+    FieldReader reader(
+        &fields, "doc: Root", [&](const std::string& path) { return path == "A" ? &a : nullptr; }, problems);
     EXPECT_EQ(reader.Objects("list"), (std::vector<GameObject*>{&a}));
     EXPECT_EQ(problems, (std::vector<std::string>{"doc: Root.list[1]: no object at \"B\" in this document",
                                                   "doc: Root.list[2]: expected {\"ref\": \"<object path>\"}, found \"A\""}));

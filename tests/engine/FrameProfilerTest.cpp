@@ -19,7 +19,8 @@ TEST(FrameProfiler, ChargesEachHookToItsGroup) {
     };
     world.AddHook(LoopPhase::FixedPhysics, [&] { spin(std::chrono::microseconds(2000)); });
     world.AddHook(LoopPhase::Update, [&] { spin(std::chrono::microseconds(3000)); });
-    world.AddHook(LoopPhase::Render, [&] { spin(std::chrono::microseconds(1000)); }, ProfileGroup::Visibility);
+    world.AddHook(
+        LoopPhase::Render, [&] { spin(std::chrono::microseconds(1000)); }, ProfileGroup::Visibility);
     const auto start = std::chrono::steady_clock::now();
     world.Frame(0.02);  // one fixed step
     const auto wall = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();

@@ -8,11 +8,14 @@ using namespace engine;
 using uitest::UiFixture;
 
 TEST(Joystick, MapsOffsetsToClampedDirection) {
-    struct Case { Vec2 offset; Vec2 expected; };
+    struct Case {
+        Vec2 offset;
+        Vec2 expected;
+    };
     const Case cases[] = {
-        {{0, 0}, {0, 0}},        {{50, 0}, {0.5f, 0}},       {{0, -100}, {0, -1}},
-        {{300, 400}, {0.6f, 0.8f}},  // beyond the range: unit length
-        {{3, 0}, {0, 0}},        // inside the dead zone
+        {{0, 0}, {0, 0}},     {{50, 0}, {0.5f, 0}},
+        {{0, -100}, {0, -1}}, {{300, 400}, {0.6f, 0.8f}},  // beyond the range: unit length
+        {{3, 0}, {0, 0}},                                  // inside the dead zone
     };
     for (const Case& c : cases) {
         const Vec2 v = Joystick::MapOffset(c.offset, 100, 0.05f);

@@ -1,6 +1,6 @@
-#include "engine/scene/GameObject.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 
 #include <gtest/gtest.h>

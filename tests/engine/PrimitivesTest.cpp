@@ -53,8 +53,10 @@ TEST_P(PrimitiveMeshTest, IsClosedWoundOutwardsAndSized) {
     EXPECT_NEAR(e.z, c.extents.z, 1e-3f) << c.name;
 
     float vol = SignedVolume(m);
-    if (c.volume > 0) EXPECT_NEAR(vol, c.volume, c.volume * 0.06f) << c.name;
-    else EXPECT_NEAR(vol, 0.0f, 1e-4f) << c.name;
+    if (c.volume > 0)
+        EXPECT_NEAR(vol, c.volume, c.volume * 0.06f) << c.name;
+    else
+        EXPECT_NEAR(vol, 0.0f, 1e-4f) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -64,8 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PrimitiveCase{"rounded box", PrimitiveType::RoundedBox, {0.5f, 0.5f, 0.5f}, 0.975f},
                       PrimitiveCase{"sphere", PrimitiveType::Sphere, {0.5f, 0.5f, 0.5f}, 4.0f / 3.0f * kPi * 0.125f},
                       PrimitiveCase{"cylinder", PrimitiveType::Cylinder, {0.5f, 0.5f, 0.5f}, kPi * 0.25f},
-                      PrimitiveCase{"capsule", PrimitiveType::Capsule, {0.5f, 1.0f, 0.5f},
-                                    kPi * 0.25f * 1.0f + 4.0f / 3.0f * kPi * 0.125f},
+                      PrimitiveCase{
+                          "capsule", PrimitiveType::Capsule, {0.5f, 1.0f, 0.5f}, kPi * 0.25f * 1.0f + 4.0f / 3.0f * kPi * 0.125f},
                       PrimitiveCase{"cone", PrimitiveType::Cone, {0.5f, 0.5f, 0.5f}, kPi * 0.25f / 3.0f},
                       PrimitiveCase{"plane", PrimitiveType::Plane, {5.0f, 0.0f, 5.0f}, 0.0f}),
     [](const auto& info) {

@@ -1,9 +1,9 @@
-#include "engine/render/Camera.h"
-#include "engine/scene/GameObject.h"
 #include "engine/base/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
 #include "engine/render/RenderScene.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 
 #include <gtest/gtest.h>
@@ -60,7 +60,9 @@ TEST_F(RenderVisibilityTest, CallbacksFollowTheFrustum) {
         bool visible;
     };
     // Behind, beyond the far plane, far off to the side, partly in view at the edge, back in the middle.
-    const Move moves[] = {{{0, 0, -10}, false}, {{0, 0, 1200}, false}, {{40, 0, 10}, false},
+    const Move moves[] = {{{0, 0, -10}, false},
+                          {{0, 0, 1200}, false},
+                          {{40, 0, 10}, false},
                           {{0.4f + std::tan(30 * kDeg2Rad) * 10 * 540.0f / 960.0f, 0, 10}, true},
                           {{0, 0, 5}, true}};
     bool was = true;

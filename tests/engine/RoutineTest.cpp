@@ -1,6 +1,6 @@
+#include "engine/base/Log.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
-#include "engine/base/Log.h"
 #include "engine/scene/World.h"
 
 #include <gtest/gtest.h>

@@ -94,7 +94,9 @@ TEST_F(SceneIndexTest, SearchesByTypeMatchTheObjectOrderThroughChurn) {
                     if (!o.Components().empty()) o.DestroyComponent(*o.Components().front());
                 }
                 break;
-            default: world.Frame(1.0 / 60.0); break;
+            default:
+                world.Frame(1.0 / 60.0);
+                break;
         }
         check(step);
     }

@@ -1,7 +1,7 @@
 #include "engine/base/Log.h"
+#include "engine/scene/World.h"
 #include "engine/tweens/Sequence.h"
 #include "engine/tweens/TweenManager.h"
-#include "engine/scene/World.h"
 #include "support/TweenFixture.h"
 
 #include <gtest/gtest.h>

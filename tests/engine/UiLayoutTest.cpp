@@ -16,16 +16,21 @@ void ExpectRect(const UiRect& r, float x, float y, float w, float h) {
 }  // namespace
 
 TEST(CanvasScale, MatchesWidthHeightOrBlend) {
-    struct Case { Vec2 screen; float match; float scale; };
+    struct Case {
+        Vec2 screen;
+        float match;
+        float scale;
+    };
     const Case cases[] = {
-        {{720, 1280}, 0.5f, 1.0f},      // reference
-        {{360, 640}, 0.0f, 0.5f},       // half size, any match
-        {{1080, 1280}, 0.0f, 1.5f},     // wider: width decides
-        {{1080, 1280}, 1.0f, 1.0f},     // height decides
-        {{1440, 1280}, 0.5f, 1.41421f}, // log blend: sqrt(2 * 1)
+        {{720, 1280}, 0.5f, 1.0f},       // reference
+        {{360, 640}, 0.0f, 0.5f},        // half size, any match
+        {{1080, 1280}, 0.0f, 1.5f},      // wider: width decides
+        {{1080, 1280}, 1.0f, 1.0f},      // height decides
+        {{1440, 1280}, 0.5f, 1.41421f},  // log blend: sqrt(2 * 1)
     };
     for (const Case& c : cases)
-        EXPECT_NEAR(Canvas::ComputeScaleFactor(c.screen, {720, 1280}, c.match), c.scale, 1e-4f) << c.screen.x << "x" << c.screen.y;
+        EXPECT_NEAR(Canvas::ComputeScaleFactor(c.screen, {720, 1280}, c.match), c.scale, 1e-4f)
+            << c.screen.x << "x" << c.screen.y;
 }
 
 TEST_F(UiFixture, AnchorsAndPivotsAtTwoScreenSizes) {
@@ -94,7 +99,8 @@ TEST_F(UiFixture, LayoutGroupsPlaceChildrenWithPaddingSpacingAndAlignment) {
     v.SetChildForceExpandWidth(true);
     v.SetFitContent(true);
     RectTransform* items[3];
-    for (int i = 0; i < 3; ++i) items[i] = Widget("item", &col.transform(), {0, 0}, {0, 0}, {0.5f, 0.5f}, {10, 50}).GetComponent<RectTransform>();
+    for (int i = 0; i < 3; ++i)
+        items[i] = Widget("item", &col.transform(), {0, 0}, {0, 0}, {0.5f, 0.5f}, {10, 50}).GetComponent<RectTransform>();
     world.RunFrames(1);
     EXPECT_NEAR(col.GetComponent<RectTransform>()->SizeDelta().y, 170, 1e-3f);
     // Rects are in canvas units: the column hangs from the canvas top (1280).

@@ -25,9 +25,14 @@ TEST_F(UiFixture, FillAmountsCoverTheirShareOfTheRect) {
     GameObject& o = Box("bar", {200, 200}, {100, 100});
     auto& img = *o.GetComponent<Image>();
     img.SetType(ImageType::Filled);
-    struct Case { FillMethod method; int origin; float amount; };
-    const Case cases[] = {{FillMethod::Horizontal, 0, 0.3f}, {FillMethod::Horizontal, 1, 0.6f}, {FillMethod::Vertical, 0, 0.25f},
-                          {FillMethod::Radial360, 2, 0.125f}, {FillMethod::Radial360, 0, 0.5f}, {FillMethod::Radial360, 1, 0.75f}};
+    struct Case {
+        FillMethod method;
+        int origin;
+        float amount;
+    };
+    const Case cases[] = {{FillMethod::Horizontal, 0, 0.3f}, {FillMethod::Horizontal, 1, 0.6f},
+                          {FillMethod::Vertical, 0, 0.25f},  {FillMethod::Radial360, 2, 0.125f},
+                          {FillMethod::Radial360, 0, 0.5f},  {FillMethod::Radial360, 1, 0.75f}};
     for (const Case& c : cases) {
         img.SetFillMethod(c.method);
         img.SetFillOrigin(c.origin);
@@ -36,7 +41,8 @@ TEST_F(UiFixture, FillAmountsCoverTheirShareOfTheRect) {
         Ui().Paint(list);
         ASSERT_EQ(list.commands.size(), 1u);
         EXPECT_EQ(list.commands[0].kind, UiDrawKind::Polygon);
-        EXPECT_NEAR(PolygonArea(list, list.commands[0]), 100 * 100 * c.amount, 1.0f) << static_cast<int>(c.method) << " " << c.amount;
+        EXPECT_NEAR(PolygonArea(list, list.commands[0]), 100 * 100 * c.amount, 1.0f)
+            << static_cast<int>(c.method) << " " << c.amount;
     }
     // Left-origin horizontal fill hugs the left edge: x from 150 to 180.
     img.SetFillMethod(FillMethod::Horizontal);
@@ -57,7 +63,7 @@ TEST_F(UiFixture, FillAmountsCoverTheirShareOfTheRect) {
 }
 
 TEST_F(UiFixture, PaintMapsToTopLeftPixelsWithGroupAlphaSpritesAndText) {
-    Ui().SetScreenSize({360, 640});  // canvas scale 0.5
+    Ui().SetScreenSize({360, 640});                             // canvas scale 0.5
     GameObject& panel = Box("panel", {100, 1180}, {200, 100});  // near the top of the canvas
     panel.GetComponent<Image>()->SetColor(Color(1, 0, 0, 0.8f));
     panel.AddComponent<CanvasGroup>().SetAlpha(0.5f);
@@ -74,7 +80,7 @@ TEST_F(UiFixture, PaintMapsToTopLeftPixelsWithGroupAlphaSpritesAndText) {
     const UiDrawCommand& p = list.commands[0];
     EXPECT_EQ(p.kind, UiDrawKind::Quad);
     EXPECT_NEAR(p.color.a, 0.4f, 1e-5f);
-    EXPECT_NEAR(p.corners[0].x, 0, 1e-3f);   // top-left at canvas (0, 1230) -> pixels (0, 25)
+    EXPECT_NEAR(p.corners[0].x, 0, 1e-3f);  // top-left at canvas (0, 1230) -> pixels (0, 25)
     EXPECT_NEAR(p.corners[0].y, 25, 1e-3f);
     EXPECT_NEAR(p.corners[2].y, 75, 1e-3f);
     EXPECT_TRUE(list.commands[1].textured);

@@ -1,11 +1,11 @@
 #pragma once
 // A screen-space canvas in a fresh world for the UI tests.
-#include "engine/ui/Canvas.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
-#include "engine/scene/World.h"
 
 #include <gtest/gtest.h>
 

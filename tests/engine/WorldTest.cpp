@@ -1,9 +1,9 @@
 #include "engine/assets/AssetStore.h"
+#include "engine/base/Log.h"
+#include "engine/base/RecoverableError.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Container.h"
 #include "engine/scene/GameObject.h"
-#include "engine/base/Log.h"
-#include "engine/base/RecoverableError.h"
 #include "engine/scene/World.h"
 
 #include <gtest/gtest.h>
@@ -107,10 +107,10 @@ TEST_F(WorldTest, TreeRunsEveryHookBeforeAnyPartIsFreed) {
         }
         // Disable over the tree, then destroy over the tree, parents first; the inactive child was
         // never enabled, so it is only destroyed.
-        EXPECT_EQ(g_log, (std::vector<std::string>{"reader.OnDisable", "root.OnDisable", "child.OnDisable",
-                                                   "grandchild.OnDisable", "reader.OnDestroy sees rootchildgrandchildinactive",
-                                                   "root.OnDestroy", "child.OnDestroy", "grandchild.OnDestroy",
-                                                   "inactive.OnDestroy"}))
+        EXPECT_EQ(g_log,
+                  (std::vector<std::string>{"reader.OnDisable", "root.OnDisable", "child.OnDisable", "grandchild.OnDisable",
+                                            "reader.OnDestroy sees rootchildgrandchildinactive", "root.OnDestroy",
+                                            "child.OnDestroy", "grandchild.OnDestroy", "inactive.OnDestroy"}))
             << (deferred ? "deferred" : "immediate");
         EXPECT_EQ(world.ObjectCount(), 0u);
     }
@@ -125,9 +125,9 @@ TEST_F(WorldTest, HooksThatDestroyOrCreateDuringATeardownAreSafe) {
     g_log.clear();
     world.DestroyImmediate(root);
     // The object parented under the dying tree in a hook goes with it, hooks and all.
-    EXPECT_EQ(g_log, (std::vector<std::string>{"child.OnDisable", "meddler.OnDestroy", "other.OnDisable", "other.OnDestroy",
-                                               "late.Awake", "late.OnEnable", "child.OnDestroy", "late.OnDisable",
-                                               "late.OnDestroy"}));
+    EXPECT_EQ(g_log,
+              (std::vector<std::string>{"child.OnDisable", "meddler.OnDestroy", "other.OnDisable", "other.OnDestroy",
+                                        "late.Awake", "late.OnEnable", "child.OnDestroy", "late.OnDisable", "late.OnDestroy"}));
     EXPECT_EQ(world.ObjectCount(), 0u);
 }
 
@@ -246,10 +246,13 @@ TEST_F(WorldTest, InstantiateAwakesInjectsThenEnables) {
         void OnEnable() override { g_log.push_back("OnEnable"); }
     };
     Container c;
-    world.Instantiate("root", [](GameObject& r) {
-        r.AddComponent<Injected>();
-        r.GetWorld().CreateObject("kid", &r.transform()).AddComponent<Injected>();
-    }, nullptr, &c);
+    world.Instantiate(
+        "root",
+        [](GameObject& r) {
+            r.AddComponent<Injected>();
+            r.GetWorld().CreateObject("kid", &r.transform()).AddComponent<Injected>();
+        },
+        nullptr, &c);
     EXPECT_EQ(g_log, (std::vector<std::string>{"Awake", "Awake", "Inject", "Inject", "OnEnable", "OnEnable"}));
 }
 
@@ -314,10 +317,11 @@ TEST(Container, ServiceMeetingRecoverableErrorsIsBuiltAgainUntilItIsBuilt) {
     });
     EXPECT_EQ(c.Resolve<std::string>(), "built");
     EXPECT_EQ(attempts, 3);
-    EXPECT_EQ(RetryRecovering("test", [n = 0]() mutable {
-                  if (++n <= 4) throw RecoverableError("value reset");
-                  return n;
-              }),
+    EXPECT_EQ(RetryRecovering("test",
+                              [n = 0]() mutable {
+                                  if (++n <= 4) throw RecoverableError("value reset");
+                                  return n;
+                              }),
               5);
     Log::SetQuiet(false);
 }

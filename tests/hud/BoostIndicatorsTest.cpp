@@ -90,8 +90,9 @@ TEST(BoostIndicators, EachRunningBoostGetsOneThatCountsDownAndIsReusedWhenItEnds
     ASSERT_EQ(rig.panel->ShownCount(), 2);
     EXPECT_EQ(rig.TimerOf(0), "02:00");
     EXPECT_EQ(rig.TimerOf(1), "00:30");
-    EXPECT_LT(rig.panel->Pool()[1]->gameObject().GetComponent<engine::RectTransform>()->AnchoredPosition().y,
-              rig.panel->Pool()[0]->gameObject().GetComponent<engine::RectTransform>()->AnchoredPosition().y);  // stacked downwards
+    EXPECT_LT(
+        rig.panel->Pool()[1]->gameObject().GetComponent<engine::RectTransform>()->AnchoredPosition().y,
+        rig.panel->Pool()[0]->gameObject().GetComponent<engine::RectTransform>()->AnchoredPosition().y);  // stacked downwards
 
     rig.purchases.controller->TryBuy(PurchaseId::BOOST_EXP);  // bought again while running: still one
     rig.Run(0.1);

@@ -4,8 +4,8 @@
 
 #include "core/utils/TextUtils.h"
 #include "economy/ResourceSupplierType.h"
-#include "engine/ui/Button.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
 #include "hud/CheapUpgradeController.h"
 #include "hud/HudItemsVisibilityController.h"
 #include "hud/LevelUpDialogShower.h"
@@ -77,7 +77,8 @@ TEST(HudExperienceBar, FillsTowardsTheNextLevelAndStartsOverAfterALevelUp) {
     g.experience.AppendExperience(ExperienceAppendedData(need / 2, ExpSupplierType::Debug), true);
     g.Seconds(0.5f);
     EXPECT_NEAR(fill.FillAmount(), 0.5f, 0.02f);
-    EXPECT_EQ(bar.Shown(), TextUtils::ToShortString(static_cast<double>(need / 2)) + " / " + TextUtils::ToShortString(static_cast<double>(need)));
+    EXPECT_EQ(bar.Shown(), TextUtils::ToShortString(static_cast<double>(need / 2)) + " / " +
+                               TextUtils::ToShortString(static_cast<double>(need)));
 
     // Over the line: level 2, the bar measures the next level's span from what is left over.
     g.experience.AppendExperience(ExperienceAppendedData(need, ExpSupplierType::Debug), true);
@@ -111,7 +112,9 @@ struct StorageRig {
         g.Seconds(0.1f);
     }
     std::int64_t Total() { return g.Player().GetTrashStorage().TotalVolume(); }
-    int PiecesToFill() { return static_cast<int>((Total() + g.Config().OccupiedVolumeOfStorage - 1) / g.Config().OccupiedVolumeOfStorage); }
+    int PiecesToFill() {
+        return static_cast<int>((Total() + g.Config().OccupiedVolumeOfStorage - 1) / g.Config().OccupiedVolumeOfStorage);
+    }
 };
 
 TEST(HudStorageBar, AFullStoragePaysATenthOfTheLoadOncePerFillWhenTheFirstCoinLands) {
@@ -288,9 +291,11 @@ TEST(HudLevelUp, EachLevelChangeRequestsTheLevelUpDialogThroughTheDialogSystem) 
     auto& shower = g.Ui("LevelUp").AddComponent<LevelUpDialogShower>();
     shower.Initialize(g.experience, dialogs, nullptr);
     EXPECT_EQ(dialogs.callers, std::vector<DialogType>{DialogType::LEVEL_UP});
-    g.experience.AppendExperience(ExperienceAppendedData(g.experience.GetTotalExperienceForLevel(3), ExpSupplierType::Debug), true);
+    g.experience.AppendExperience(ExperienceAppendedData(g.experience.GetTotalExperienceForLevel(3), ExpSupplierType::Debug),
+                                  true);
     EXPECT_EQ(dialogs.opened, std::vector<DialogType>{DialogType::LEVEL_UP});
-    g.experience.AppendExperience(ExperienceAppendedData(g.experience.GetExperienceForSpecificLevel(4), ExpSupplierType::Debug), true);
+    g.experience.AppendExperience(ExperienceAppendedData(g.experience.GetExperienceForSpecificLevel(4), ExpSupplierType::Debug),
+                                  true);
     EXPECT_EQ(dialogs.opened.size(), 2u);  // the dialog system refuses one while another is open or loading
 }
 

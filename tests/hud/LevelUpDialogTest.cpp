@@ -4,13 +4,13 @@
 
 #include "boot/BootComponents.h"
 #include "engine/assets/AssetStore.h"
-#include "engine/ui/Button.h"
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/scene/Container.h"
 #include "engine/assets/PrefabLibrary.h"
+#include "engine/scene/Container.h"
 #include "engine/scene/SceneManager.h"
-#include "ui/LevelUpDialog.h"
+#include "engine/ui/Button.h"
 #include "hud/LevelUpDialogShower.h"
+#include "ui/LevelUpDialog.h"
 #include "uikit/DialogController.h"
 
 #include <gtest/gtest.h>
@@ -41,8 +41,10 @@ TEST(LevelUpDialog, TwoLevelChangesDuringTheLoadOpenOneDialogShowingTheNewLevel)
     auto& shower = g.Ui("LevelUp").AddComponent<LevelUpDialogShower>();
     shower.Initialize(g.experience, dialogs, nullptr);
     // Both changes come before the preload has finished.
-    g.experience.AppendExperience(ExperienceAppendedData(g.experience.GetTotalExperienceForLevel(2), ExpSupplierType::Debug), true);
-    g.experience.AppendExperience(ExperienceAppendedData(g.experience.GetExperienceForSpecificLevel(3), ExpSupplierType::Debug), true);
+    g.experience.AppendExperience(ExperienceAppendedData(g.experience.GetTotalExperienceForLevel(2), ExpSupplierType::Debug),
+                                  true);
+    g.experience.AppendExperience(ExperienceAppendedData(g.experience.GetExperienceForSpecificLevel(3), ExpSupplierType::Debug),
+                                  true);
     g.Seconds(0.5f);
     auto windows = g.world.FindObjectsOfType<LevelUpDialog>();
     ASSERT_EQ(windows.size(), 1u);
@@ -58,7 +60,8 @@ TEST(LevelUpDialog, TwoLevelChangesDuringTheLoadOpenOneDialogShowingTheNewLevel)
     windows.front()->Close();
     g.Seconds(0.5f);
     EXPECT_FALSE(dialogs.IsDialogOpened(DialogType::LEVEL_UP));
-    g.experience.AppendExperience(ExperienceAppendedData(g.experience.GetExperienceForSpecificLevel(4), ExpSupplierType::Debug), true);
+    g.experience.AppendExperience(ExperienceAppendedData(g.experience.GetExperienceForSpecificLevel(4), ExpSupplierType::Debug),
+                                  true);
     g.Seconds(0.5f);
     EXPECT_TRUE(dialogs.IsDialogOpened(DialogType::LEVEL_UP));
     // The services here go before the world: take their users down first.

@@ -4,9 +4,8 @@
 
 #include "core/save/ValueText.h"
 #include "engine/render/Camera.h"
-#include "truck/TrashCollector.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/CanvasGroup.h"
 #include "hud/Map.h"
 #include "hud/ObservableMapObject.h"
 #include "hud/PopUpSpawnerController.h"
@@ -17,15 +16,16 @@
 #include "hud/TrashExpView.h"
 #include "hud/TrashExpViewController.h"
 #include "hud/UIPointer.h"
-#include "hud/UnitTimerPopUp.h"
 #include "hud/UiPointerController.h"
+#include "hud/UnitTimerPopUp.h"
 #include "trash/CompositeSpawner.h"
 #include "trash/GarbageParent.h"
 #include "trash/Trash.h"
 #include "trash/TrashObjectPool.h"
+#include "truck/TrashCollector.h"
 #include "world/GameLocation.h"
-#include "world/LocationType.h"
 #include "world/LocationController.h"
+#include "world/LocationType.h"
 
 #include <gtest/gtest.h>
 
@@ -194,8 +194,8 @@ TEST(TrashBarView, ShowsResistanceLeftAndWorthInThePlayersOrTheRivalsColour) {
         const char* text;
         float value;
     };
-    for (const Case& c : {Case{12.5f, 50, "25%", 0.25f}, Case{0.125f, 1, "12%", 0.125f}, Case{-3, 50, "0%", 0.0f},
-                          Case{50, 50, "100%", 1.0f}}) {
+    for (const Case& c :
+         {Case{12.5f, 50, "25%", 0.25f}, Case{0.125f, 1, "12%", 0.125f}, Case{-3, 50, "0%", 0.0f}, Case{50, 50, "100%", 1.0f}}) {
         r.trash.CollectingInProcess.Invoke({c.max, c.remaining, nullptr});
         EXPECT_EQ(view->ProgressShown(), c.text) << c.remaining << " of " << c.max;
         EXPECT_FLOAT_EQ(view->Value(), c.value);
@@ -273,7 +273,7 @@ struct PointerRig {
 
 TEST(ScreenPointers, OnePointerPerLocationUntilItsFirstVisitFadingWhileTheTargetIsOnScreen) {
     PointerRig r;
-    r.target.transform().SetPosition({300, 0, 300});  // far off screen
+    r.target.transform().SetPosition({300, 0, 300});                                     // far off screen
     for (int i = 0; i < 3; ++i) r.locations.LocationBecameAvailable.Invoke(r.location);  // announced at each level
     EXPECT_EQ(r.controller.PointerCount(), 1u);
     UIPointer* pointer = r.controller.PointerOf(r.location);
@@ -327,7 +327,8 @@ TEST(Minimap, SpawnerMarkersFollowEnablingWithoutDuplicatesAndTheMapRefusesBadIn
     spawner.Initialize(map);
     g.Seconds(0.05f);
     ASSERT_NE(map.MarkerOf(spawner), nullptr);
-    EXPECT_EQ(map.MarkerOf(spawner)->gameObject().GetComponent<engine::RectTransform>()->AnchoredPosition(), engine::Vec2(30, -20));
+    EXPECT_EQ(map.MarkerOf(spawner)->gameObject().GetComponent<engine::RectTransform>()->AnchoredPosition(),
+              engine::Vec2(30, -20));
 
     spawnerObject.SetActive(false);
     EXPECT_EQ(map.MarkerCount(), 0u);

@@ -2,10 +2,10 @@
 
 #include "core/utils/IDelayedCallbackService.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/ui/Button.h"
-#include "engine/scene/GameObject.h"
 #include "engine/base/Preferences.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
 #include "monetization/AdsHelper.h"
 #include "monetization/InterstitialPlayer.h"
 #include "monetization/Purchase.h"
@@ -178,7 +178,8 @@ TEST(Publisher, ConsentFirstThenThePlayerIdMadeOnceAndThePurchases) {
         RecordingDestination tracker;
         money_test::FakeAds ads;
         game::PlayerResourceService resources{store};
-        game::PurchaseDataContainer container = money_test::Catalogue(R"({"ID": "NO_ADS", "Sku": "n", "PriceType": "NONE", "Price": 0})");
+        game::PurchaseDataContainer container =
+            money_test::Catalogue(R"({"ID": "NO_ADS", "Sku": "n", "PriceType": "NONE", "Price": 0})");
         game::PremPurchaseController controller(store, container, ads, resources, clock);
         platform::LocalPublisherServices publisher(world, prefs, tracker,
                                                    decline ? platform::ConsentMode::Decline : platform::ConsentMode::Accept);

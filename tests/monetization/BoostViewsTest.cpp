@@ -1,7 +1,7 @@
 #include "monetization/MonetizationTestSupport.h"
 
-#include "engine/ui/Button.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "monetization/BoostView.h"
 #include "monetization/BoostViewStates.h"
@@ -122,7 +122,7 @@ TEST(BoostViews, HudBoostsAppearOnlyWhenTheyFitThePlayer) {
     boosts.Initialize(*rig.controller, *rig.player);
     rig.Run(1);
     rig.controller->Initialize();  // consent comes late: the views wait for it
-    for (int i = 0; i < 10; ++i)  // ten appends at level 1 to 2: nothing suits yet
+    for (int i = 0; i < 10; ++i)   // ten appends at level 1 to 2: nothing suits yet
         rig.resources.AppendResource(game::GameResourcesType::MONEY, 1, game::ResourceSupplierType::DEBUG, false);
     rig.Run(30);
     for (auto* v : boosts.Views()) EXPECT_FALSE(v->IsIn<game::BoostViewVisibleState>());
@@ -138,8 +138,9 @@ TEST(BoostViews, WorldBoostIsDrivenIntoAndBought) {
         money_test::FakeAds::Answer answer;
         bool bought, pendingAfter;
     };
-    for (Case c : {Case{money_test::FakeAds::Answer::Reward, true, false}, Case{money_test::FakeAds::Answer::Nothing, false, true},
-                   Case{money_test::FakeAds::Answer::Fail, false, false}}) {
+    for (Case c :
+         {Case{money_test::FakeAds::Answer::Reward, true, false}, Case{money_test::FakeAds::Answer::Nothing, false, true},
+          Case{money_test::FakeAds::Answer::Fail, false, false}}) {
         ViewRig rig;
         rig.ads.answer = c.answer;
         engine::GameObject& o = rig.world.CreateObject("WorldBoosts");

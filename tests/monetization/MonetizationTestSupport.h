@@ -6,13 +6,13 @@
 #include "economy/ExperienceData.h"
 #include "economy/ExperienceService.h"
 #include "economy/PlayerResourceService.h"
-#include "engine/time/Clock.h"
 #include "engine/scene/World.h"
+#include "engine/time/Clock.h"
 #include "monetization/IAdsService.h"
 #include "monetization/PremPurchaseController.h"
 #include "monetization/PurchaseDataContainer.h"
-#include "support/FakeDataProvider.h"
 #include "support/EconomyTestSupport.h"
+#include "support/FakeDataProvider.h"
 
 #include <chrono>
 #include <functional>
@@ -38,8 +38,10 @@ public:
     void PlayRewardVideo(std::function<void()> ok, std::function<void()> failed, game::VideoPlace) override {
         if (!available) return;
         ++requests;
-        if (answer == Answer::Reward) ok();
-        else if (answer == Answer::Fail) failed();
+        if (answer == Answer::Reward)
+            ok();
+        else if (answer == Answer::Fail)
+            failed();
     }
     bool TryPlayInterstitialVideo() override {
         ++interstitials;

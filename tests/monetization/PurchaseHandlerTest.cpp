@@ -1,7 +1,7 @@
 #include "monetization/MonetizationTestSupport.h"
 
-#include "engine/ui/Button.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "monetization/IBotsFreezer.h"
 #include "monetization/Purchase.h"
 #include "monetization/PurchaseHandler.h"
@@ -90,7 +90,7 @@ TEST(PurchaseHandler, TemporaryBoostRunsOutAndRebuyingRestartsItsPeriod) {
     EXPECT_TRUE(rig.handler->IsActive(rig.Get(PurchaseId::BOOST_X2_MONEY_INCOME)));
     rig.Run(20);
     rig.controller->TryBuy(PurchaseId::BOOST_X2_MONEY_INCOME);
-    EXPECT_EQ(rig.withdrawn, 1);          // the old period ends at the re-purchase...
+    EXPECT_EQ(rig.withdrawn, 1);              // the old period ends at the re-purchase...
     EXPECT_DOUBLE_EQ(rig.MoneyBonus(), 100);  // ...and its modifier is replaced, not doubled
     rig.Run(59);
     EXPECT_EQ(rig.withdrawn, 1);

@@ -13,8 +13,8 @@ namespace {
 std::string Entry(const std::string& id, const std::string& sku, const std::string& priceType, double price,
                   const std::string& extra = "") {
     return "{\"ID\": \"" + id + "\", \"Sku\": \"" + sku + "\", \"PriceType\": \"" + priceType +
-           "\", \"Price\": " + std::to_string(price) + (priceType == "REAL_MONEY" ? ", \"RealMoneyPrice\": \"$1\"" : "") +
-           extra + "}";
+           "\", \"Price\": " + std::to_string(price) + (priceType == "REAL_MONEY" ? ", \"RealMoneyPrice\": \"$1\"" : "") + extra +
+           "}";
 }
 
 struct PriceCase {
@@ -102,8 +102,8 @@ TEST(Purchases, RisingPriceAndLimits) {
 TEST(Purchases, PerDayLimitAndCooldownAcrossUtcMidnight) {
     PurchaseRig rig(Entry("ADS_KEY_2", "daily", "NONE", 0, ", \"HasPurchaseLimit\": true, \"OnePurchasePerDay\": true") + "," +
                     Entry("BOOST_GOLD", "cool", "NONE", 0,
-                          ", \"HasPurchaseLimit\": true, \"HasTimeBetweenPurchase\": true, \"TimeBetweenPurchase\": 120") + "," +
-                    Entry("GOLD_1", "plain", "NONE", 0, ", \"HasPurchaseLimit\": true"));
+                          ", \"HasPurchaseLimit\": true, \"HasTimeBetweenPurchase\": true, \"TimeBetweenPurchase\": 120") +
+                    "," + Entry("GOLD_1", "plain", "NONE", 0, ", \"HasPurchaseLimit\": true"));
     rig.clock.Set(money_test::Noon() + std::chrono::hours(11) + std::chrono::minutes(59));  // 23:59
     game::AvailabilityStatus status;
     game::Purchase& daily = rig.Get(PurchaseId::ADS_KEY_2);
@@ -138,10 +138,10 @@ TEST(Purchases, BuyingAppliesThePurchaseThatWasBought) {
     rig.controller->ApplyPurchase("");  // an empty store confirmation applies nothing
     EXPECT_EQ(applied.size(), 1u);
 
-    game::ContentReader reader = game::ContentReader::FromText(
-        "{\"purchases\": [" + Entry("GOLD_1", "same", "NONE", 0) + "," + Entry("GOLD_2", "same", "NONE", 0) + "," +
-            Entry("GOLD_3", "", "NONE", 0) + "]}",
-        "purchases.json");
+    game::ContentReader reader =
+        game::ContentReader::FromText("{\"purchases\": [" + Entry("GOLD_1", "same", "NONE", 0) + "," +
+                                          Entry("GOLD_2", "same", "NONE", 0) + "," + Entry("GOLD_3", "", "NONE", 0) + "]}",
+                                      "purchases.json");
     game::PurchaseDataContainer::Read(reader);
     std::string all;
     for (auto& p : reader.Problems()) all += p + "\n";

@@ -2,8 +2,8 @@
 // Test doubles for the economy tests: an in-memory store and an analytics recorder.
 #include "analytics/MetricsHub.h"
 #include "core/save/IDataProvider.h"
-#include "support/FakeDataProvider.h"
 #include "platform/IAnalyticsClient.h"
+#include "support/FakeDataProvider.h"
 
 #include <map>
 #include <string>

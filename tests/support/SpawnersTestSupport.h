@@ -1,7 +1,7 @@
 #pragma once
 // Test doubles for the world and spawner tests: a level set by hand.
-#include "support/EconomyTestSupport.h"
 #include "economy/IExperienceService.h"
+#include "support/EconomyTestSupport.h"
 
 namespace spawners_test {
 

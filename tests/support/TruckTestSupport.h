@@ -1,20 +1,20 @@
 #pragma once
 // Test doubles for the truck tests: an in-memory store, settable characteristics, recording
 // experience and resource services, and a collector agent whose range is a plain list.
-#include "engine/assets/ParticlePresets.h"
 #include "core/save/IDataProvider.h"
-#include "support/FakeDataProvider.h"
 #include "economy/IExperienceService.h"
 #include "economy/IPlayerResourceService.h"
 #include "economy/ITruckCharacteristicManager.h"
+#include "engine/assets/ParticlePresets.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "support/FakeDataProvider.h"
 #include "trash/Trash.h"
 #include "trash/TrashCatalog.h"
 #include "truck/TrashCollectorAgent.h"
 
-#include <filesystem>
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -28,9 +28,14 @@ class FakeCharacteristics final : public game::ITruckCharacteristicManager {
 public:
     FakeCharacteristics() {
         using T = game::TruckCharacteristicType;
-        values = {{T::COLLECTING_PER_SECOND, 20}, {T::COLLECTING_RADIUS_MULTIPLIER, 3},
-                  {T::COUNT_OF_PARALLEL_COLLECTING, 1}, {T::HEALTH, 10}, {T::MAX_SPEED, 20},
-                  {T::STORAGE_VOLUME, 10}, {T::DAMAGE_RESISTANCE, 1}, {T::COLLECTING_TIME, 0}};
+        values = {{T::COLLECTING_PER_SECOND, 20},
+                  {T::COLLECTING_RADIUS_MULTIPLIER, 3},
+                  {T::COUNT_OF_PARALLEL_COLLECTING, 1},
+                  {T::HEALTH, 10},
+                  {T::MAX_SPEED, 20},
+                  {T::STORAGE_VOLUME, 10},
+                  {T::DAMAGE_RESISTANCE, 1},
+                  {T::COLLECTING_TIME, 0}};
     }
     void Set(game::TruckCharacteristicType t, float v) {
         values[t] = v;
@@ -131,8 +136,7 @@ inline game::TrashConfig MakeConfig(std::string name, float resistance, std::int
 // A world with trash pieces made from configs.
 // The game's particle presets in a test world, as the boot loads them.
 inline void LoadParticlePresets(engine::World& world) {
-    engine::ParticlePresets::Of(world).Load(std::filesystem::path(JH_SOURCE_DIR) / "assets" /
-                                            engine::ParticlePresets::FileName);
+    engine::ParticlePresets::Of(world).Load(std::filesystem::path(JH_SOURCE_DIR) / "assets" / engine::ParticlePresets::FileName);
 }
 
 struct TrashWorld {

@@ -10,9 +10,9 @@
 
 #include <gtest/gtest.h>
 
+using game::GameResourcesType;
 using game::GameTask;
 using game::GameTaskType;
-using game::GameResourcesType;
 using State = game::GameTask::State;
 using tasks_test::Task;
 using tasks_test::TaskRig;
@@ -34,9 +34,9 @@ TEST(GameTasks, EachKindReadsItsProgressFromItsOwner) {
     upgrade->_upgradeTypes = {game::TruckCharacteristicType::STORAGE_VOLUME};
     auto manual = Task<game::GameTaskDataManualCompleting>(GameTaskType::TASK_TUTOR_COMPLETE_QUEST_1, {1});
 
-    GameTask tCollect(*collect, rig.args, rig.save), tAll(*allButGold, rig.args, rig.save),
-        tMoney(*money, rig.args, rig.save), tSelling(*selling, rig.args, rig.save), tLevel(*level, rig.args, rig.save),
-        tUpgrade(*upgrade, rig.args, rig.save), tManual(*manual, rig.args, rig.save);
+    GameTask tCollect(*collect, rig.args, rig.save), tAll(*allButGold, rig.args, rig.save), tMoney(*money, rig.args, rig.save),
+        tSelling(*selling, rig.args, rig.save), tLevel(*level, rig.args, rig.save), tUpgrade(*upgrade, rig.args, rig.save),
+        tManual(*manual, rig.args, rig.save);
     for (GameTask* t : {&tCollect, &tAll, &tMoney, &tSelling, &tLevel, &tUpgrade, &tManual})
         EXPECT_EQ(t->CurrentState(), State::InProgress) << ToString(t->Type());
 
@@ -56,7 +56,8 @@ TEST(GameTasks, EachKindReadsItsProgressFromItsOwner) {
     rig.experience.AppendExperience({1000, game::ExpSupplierType::Debug}, true);
     EXPECT_EQ(tLevel.CurrentState(), State::AwaitingReward);
 
-    rig.characteristics.AppendUpgrade(game::TruckCharacteristicType::STORAGE_VOLUME, game::TruckUpgradePlacement::TRUCK_UPGRADE_DIALOG);
+    rig.characteristics.AppendUpgrade(game::TruckCharacteristicType::STORAGE_VOLUME,
+                                      game::TruckUpgradePlacement::TRUCK_UPGRADE_DIALOG);
     EXPECT_EQ(tUpgrade.CurrentState(), State::AwaitingReward);
 
     // Set from outside, stored under its key, and re-evaluated at once.
@@ -115,7 +116,8 @@ TEST(GameTasks, GoalsRewardsAndAnalyticsThroughToFullyComplete) {
     EXPECT_EQ(task.CurrentGoal().Value, 10);
     EXPECT_FALSE(task.TryIssueReward());  // paid once
     EXPECT_EQ(rig.save.longs["Task.RewardReceivedAmount_7"], 2);
-    EXPECT_EQ(changes, (std::vector<State>{State::AwaitingReward, State::InProgress, State::AwaitingReward, State::FullyComplete}));
+    EXPECT_EQ(changes,
+              (std::vector<State>{State::AwaitingReward, State::InProgress, State::AwaitingReward, State::FullyComplete}));
 
     // A restart keeps what was taken: the same save gives a finished task at once.
     GameTask again(*data, rig.args, rig.save);
@@ -208,11 +210,11 @@ TEST(GameTasksController, SortOrder) {
     TaskRig rig;
     rig.Sell(50);
     game::GameTasksContainer container;
-    container.Add(Task<game::GameTaskDataGetResource>(GameTaskType::TASK_GET_MONEY, {10}, 1, 5));    // waiting
-    container.Add(Task<game::GameTaskDataGetResource>(GameTaskType::TASK_GET_GOLD, {100}, 1, 9));    // 50 %
-    container.Add(Task<game::GameTaskDataGetResource>(GameTaskType::TASK_SELL_TRASH, {1000}, 1, 1)); // 5 %
-    container.Add(Task<game::GameTaskDataGetResource>(GameTaskType::TASK_GET_LEVEL, {20}, 1, 2));    // waiting
-    container.Add(Task<game::GameTaskDataGetResource>(GameTaskType::TASK_REACH_LEVEL, {200}, 1, 3)); // 25 %
+    container.Add(Task<game::GameTaskDataGetResource>(GameTaskType::TASK_GET_MONEY, {10}, 1, 5));     // waiting
+    container.Add(Task<game::GameTaskDataGetResource>(GameTaskType::TASK_GET_GOLD, {100}, 1, 9));     // 50 %
+    container.Add(Task<game::GameTaskDataGetResource>(GameTaskType::TASK_SELL_TRASH, {1000}, 1, 1));  // 5 %
+    container.Add(Task<game::GameTaskDataGetResource>(GameTaskType::TASK_GET_LEVEL, {20}, 1, 2));     // waiting
+    container.Add(Task<game::GameTaskDataGetResource>(GameTaskType::TASK_REACH_LEVEL, {200}, 1, 3));  // 25 %
     for (auto& t : container.GetTasks()) static_cast<game::GameTaskDataGetResource&>(*t)._resourceType = GameResourcesType::MONEY;
     game::GameTasksController controller(container, rig.args, rig.save);
     ASSERT_TRUE(controller.IsInitialized());
@@ -235,7 +237,8 @@ TEST(GameTasksContainer, AuthoredListAndProblems) {
         {"Kind": "Fly", "Type": "TASK_GET_GOLD"},
         {"Kind": "UpgradeTruck", "Type": "TASK_UPGRADE_TRUCK", "Title": "c", "SortingOrder": 1, "Icon": "gear",
          "UpgradeTypes": ["WINGS"], "Goals": [{"Value": 0, "Rewards": [{"RewardType": "NONE", "RewardAmount": 5, "Icon": "x"}]}]}
-    ]})", "tasks.json");
+    ]})",
+                                                "tasks.json");
     auto c = game::GameTasksContainer::Read(reader);
     EXPECT_EQ(c.GetTasks().size(), 1u);
     std::string all;

@@ -1,13 +1,13 @@
 #include "TasksTestSupport.h"
 
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/scene/World.h"
-#include "uikit/AnimationSource.h"
 #include "tasks/TaskBoardController.h"
 #include "tasks/TasksDialog.h"
+#include "uikit/AnimationSource.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,8 @@ struct ViewRig : tasks_test::TaskRig {
         container.Add(Task<game::GameTaskDataGetResource>(GameTaskType::TASK_GET_MONEY, {100}, 20, 1));
         container.Add(Task<game::GameTaskDataGetResource>(GameTaskType::TASK_GET_GOLD, {200}, 3, 2));
         container.Add(Task<game::GameTaskDataGetResource>(GameTaskType::TASK_SELL_TRASH, {30}, 5, 3));
-        for (auto& t : container.GetTasks()) static_cast<game::GameTaskDataGetResource&>(*t)._resourceType = game::GameResourcesType::MONEY;
+        for (auto& t : container.GetTasks())
+            static_cast<game::GameTaskDataGetResource&>(*t)._resourceType = game::GameResourcesType::MONEY;
         controller = std::make_unique<game::GameTasksController>(container, args, save);
         canvas = &world.CreateObject("Canvas");
         canvas->AddComponent<engine::RectTransform>();

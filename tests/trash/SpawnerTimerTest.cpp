@@ -125,8 +125,8 @@ TEST(GarbageParentTest, ShapesStayInsideTheirArea) {
     }
     auto& point = world.CreateObject("p").AddComponent<GarbageParentShape>();
     EXPECT_EQ(point.GetSpawnPosition(), point.transform().Position());
-    auto& bad = world.CreateObject("bad").AddComponent<GarbageParentShape>(
-        static_cast<GarbageParentShape::Shape>(7), 1.0f, engine::Vec2(1, 1));
+    auto& bad = world.CreateObject("bad").AddComponent<GarbageParentShape>(static_cast<GarbageParentShape::Shape>(7), 1.0f,
+                                                                           engine::Vec2(1, 1));
     EXPECT_THROW(bad.GetSpawnPosition(), std::out_of_range);
 }
 

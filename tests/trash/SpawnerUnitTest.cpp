@@ -1,9 +1,9 @@
 #include "support/SpawnersTestSupport.h"
 
 #include "economy/PlayerResourceService.h"
+#include "engine/base/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
-#include "engine/base/Log.h"
 #include "engine/scene/World.h"
 #include "trash/Barrier.h"
 #include "trash/CompositeSpawner.h"
@@ -75,8 +75,8 @@ struct Game {
         auto& s = o.AddComponent<CompositeSpawner>();
         s.SetData(&spawnerData);
         for (std::size_t i = 0; i < spawnerData.Units.size(); ++i) {
-            auto& area = world.CreateObject("area", &o.transform()).AddComponent<GarbageParentShape>(
-                GarbageParentShape::Shape::Circle, 3.0f, engine::Vec2(1, 1));
+            auto& area = world.CreateObject("area", &o.transform())
+                             .AddComponent<GarbageParentShape>(GarbageParentShape::Shape::Circle, 3.0f, engine::Vec2(1, 1));
             auto& start = world.CreateObject("start", &o.transform());
             start.transform().SetLocalPosition({0, 5, 20});
             CompositeSpawnerUnit::UnitViewItems v;
@@ -188,9 +188,8 @@ TEST_F(SpawnerUnitTest, LockedUnitOffersItsPiecesToBotsUntilTheLevelIsReached) {
 }
 
 TEST_F(SpawnerUnitTest, CollectConditionOpensOnlyWithItsOwnKind) {
-    CompositeSpawnerData spawnerData{
-        SpawnerType::BEACH_2,
-        {Unit(polygonPair, 2, 30, {{ISpawnerCondition::Type::CollectTrash, beachPair, 2}}, true)}};
+    CompositeSpawnerData spawnerData{SpawnerType::BEACH_2,
+                                     {Unit(polygonPair, 2, 30, {{ISpawnerCondition::Type::CollectTrash, beachPair, 2}}, true)}};
     Game game(data, clock, exp);
     auto& spawner = game.MakeSpawner(spawnerData, data, exp);
     game.world.RunFrames(2);
@@ -230,10 +229,10 @@ TEST_F(SpawnerUnitTest, DisableEnableDoesNotLayASecondBatch) {
 }
 
 TEST_F(SpawnerUnitTest, PopUpsShowTimersUpToTheFirstLockedUnit) {
-    CompositeSpawnerData spawnerData{SpawnerType::BEACH_3,
-                                     {Unit(beachPair, 1, 10, {}, false, true),
-                                      Unit(beachPair, 1, 10, {{ISpawnerCondition::Type::GetLevel, nullptr, 9}}),
-                                      Unit(beachPair, 1, 10, {}, false, true)}};
+    CompositeSpawnerData spawnerData{
+        SpawnerType::BEACH_3,
+        {Unit(beachPair, 1, 10, {}, false, true), Unit(beachPair, 1, 10, {{ISpawnerCondition::Type::GetLevel, nullptr, 9}}),
+         Unit(beachPair, 1, 10, {}, false, true)}};
     Game game(data, clock, exp);
     auto& spawner = game.MakeSpawner(spawnerData, data, exp);
     std::vector<std::pair<int, bool>> shown;

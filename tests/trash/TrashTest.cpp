@@ -114,9 +114,8 @@ TEST(Trash, InterruptionRestartsFromFullResistance) {
     auto tail = std::vector<std::string>(log.events.end() - 2, log.events.end());
     EXPECT_EQ(tail, (std::vector<std::string>{"interrupted", "state1"}));
     bool done = false;
-    trash.CollectingStopped.Subscribe([&](const TrashCollectingStoppedEventArgs& e) {
-        done = e.Reason == ReasonStoppingCollecting::COLLECTING_COMPLETED;
-    });
+    trash.CollectingStopped.Subscribe(
+        [&](const TrashCollectingStoppedEventArgs& e) { done = e.Reason == ReasonStoppingCollecting::COLLECTING_COMPLETED; });
     trash.StartCollecting(collector);
     EXPECT_NEAR(w.RunUntil([&] { return done; }), 1.0, 2.0 / 60.0);
 }

@@ -29,8 +29,8 @@ TEST(MovementCoreConfigAbstract, ItsCoreBuildsThatCoreAndBadConfigsAreReported) 
         const char* text;
         bool sciFi;
     };
-    for (const Case& c : {Case{"{}", false}, Case{R"({"Core": "MovementCore", "MaxMovementSpeed": 12})", false},
-                          Case{HoverText, true}}) {
+    for (const Case& c :
+         {Case{"{}", false}, Case{R"({"Core": "MovementCore", "MaxMovementSpeed": 12})", false}, Case{HoverText, true}}) {
         SCOPED_TRACE(c.text);
         ContentReader reader = ContentReader::FromText(c.text, "movement.json");
         MovementCoreConfigAbstract config = MovementCoreConfigAbstract::Read(reader);
@@ -48,7 +48,8 @@ TEST(MovementCoreConfigAbstract, ItsCoreBuildsThatCoreAndBadConfigsAreReported) 
     // The models config names a file inside the assets folder only.
     for (const char* path : {"/etc/passwd", "../outside.json", "truck/../../x.json"}) {
         ContentReader reader = ContentReader::FromText(
-            std::string(R"({"MovementCoreConfig": ")") + path + R"(", "ModelForUpgrades": [{"UpgradesAmount": 0, "ModelReference": "truck_model_small"}]})",
+            std::string(R"({"MovementCoreConfig": ")") + path +
+                R"(", "ModelForUpgrades": [{"UpgradesAmount": 0, "ModelReference": "truck_model_small"}]})",
             "models.json");
         ModelControllerConfig models = ModelControllerConfig::Read(reader);
         EXPECT_FALSE(reader.Ok()) << path;

@@ -47,7 +47,7 @@ TEST(MovementCore, SpeedCurveUpAndDown) {
     // The resting drift value alternates between 0 and -dt and brakes a little; leave that out here.
     d.config.DriftBrakingRate = 0;
     d.input.dir = {0, 1};
-    d.Steps(50);  // one second
+    d.Steps(50);                                                              // one second
     EXPECT_NEAR(d.core.CurrentSpeed(), 20 * (1 - std::pow(0.98, 50)), 0.01);  // about 63 %
     d.Steps(500);
     float top = d.core.CurrentSpeed();
@@ -79,7 +79,7 @@ TEST(MovementCore, StandingTruckNeverTurns) {
 TEST(MovementCore, DriftStartsAndEndsAtOneTenth) {
     Drive d;
     d.input.dir = {0, 1};
-    d.Steps(400);  // full speed straight ahead
+    d.Steps(400);              // full speed straight ahead
     d.input.dir = {1, -0.2f};  // hard right
     float maxDrift = 0;
     for (int i = 0; i < 40 && d.driftStarted == 0; ++i) {

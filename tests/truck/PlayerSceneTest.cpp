@@ -1,43 +1,43 @@
 // The player's truck in its scene: death and respawn with progress kept and the camera on the new
 // truck, the camera rig's unlock shot and shake, the read-out that waits for the first coin, the
 // truck's sounds, and the game scene booted from its documents.
-#include "support/TruckTestSupport.h"
 #include "support/PlayerGame.h"
+#include "support/TruckTestSupport.h"
 
 #include "boot/GameBootstrap.h"
+#include "boot/PlayerInstaller.h"
 #include "economy/ExperienceService.h"
 #include "economy/PlayerResourceService.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/assets/AssetStore.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/scene/Container.h"
-#include "engine/render/CameraNoise.h"
-#include "engine/ui/InputSystem.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/base/Preferences.h"
-#include "engine/ui/Text.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/CameraNoise.h"
 #include "engine/render/VirtualCamera.h"
+#include "engine/scene/Container.h"
+#include "engine/ui/InputSystem.h"
+#include "engine/ui/Text.h"
+#include "hud/UIResourceCounterView.h"
 #include "trash/TrashCatalog.h"
 #include "trash/TrashSoundController.h"
-#include "world/CameraController.h"
 #include "truck/HealthAgent.h"
 #include "truck/MobilePlayerInputService.h"
 #include "truck/MovementCoreAgent.h"
-#include "boot/PlayerInstaller.h"
 #include "truck/PlayerReadout.h"
-#include "hud/UIResourceCounterView.h"
 #include "truck/TruckSoundsController.h"
 #include "truck/Zorbel.h"
 #include "uikit/IDialogController.h"
 #include "uikit/TransferAnimationController.h"
+#include "world/CameraController.h"
 #include "world/ExchangerInteractiveObject.h"
 #include "world/GameLocation.h"
 #include "world/HomeArea.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <unistd.h>
+#include <filesystem>
 
 using namespace game;
 using namespace truck_test;

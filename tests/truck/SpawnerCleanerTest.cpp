@@ -2,8 +2,8 @@
 // in the collecting time plus half a second; pieces another collector holds are left alone.
 #include "support/TruckTestSupport.h"
 
-#include "engine/physics/BoxCollider.h"
 #include "engine/base/Log.h"
+#include "engine/physics/BoxCollider.h"
 #include "trash/CompositeSpawner.h"
 #include "trash/GarbageParent.h"
 #include "trash/ITrashPool.h"

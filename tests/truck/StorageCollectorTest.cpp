@@ -67,7 +67,8 @@ TEST(TrashStorage, EntryGrantsExperienceResourceAndCountsLifetime) {
     gold.ContainedResourceType = GameResourcesType::GOLD;
     gold.ResourceAmount = 5;
     std::vector<std::int64_t> lifetime;
-    h.storage.Replenished.Subscribe([&](const TrashStorageReplenishedEventArgs& e) { lifetime.push_back(e.TotalCollectedAmount); });
+    h.storage.Replenished.Subscribe(
+        [&](const TrashStorageReplenishedEventArgs& e) { lifetime.push_back(e.TotalCollectedAmount); });
     h.Add(gold);
     h.Add(gold);
     EXPECT_EQ(h.exp.total, 14);

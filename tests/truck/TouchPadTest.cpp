@@ -1,8 +1,8 @@
 // The touch pad's gestures: long press, simple drag and pinch, fed as the UI system would.
 #include "audio/IVibrationService.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/InputSystem.h"
 #include "engine/scene/World.h"
+#include "engine/ui/InputSystem.h"
 #include "truck/UITouchPad.h"
 
 #include <gtest/gtest.h>

@@ -4,13 +4,12 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterBody.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
 #include "trash/TrashCollectingEffect.h"
 #include "truck/DriftEffect.h"
 #include "truck/MovementCoreAgent.h"
-#include "truck/WheelsAnimator.h"
 #include "truck/SciFiCollectorScanner.h"
 #include "truck/SciFiCollectorScannerController.h"
 #include "truck/SciFiMovementCore.h"
@@ -21,6 +20,7 @@
 #include "truck/TruckModel.h"
 #include "truck/TruckModels.h"
 #include "truck/TruckObjectsDetector.h"
+#include "truck/WheelsAnimator.h"
 
 #include <gtest/gtest.h>
 

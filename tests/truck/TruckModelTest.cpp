@@ -2,9 +2,9 @@
 #include "support/TruckTestSupport.h"
 
 #include "core/components/MoveYoYoAnimator.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
 #include "truck/HealthController.h"
 #include "truck/IMovementCore.h"
 #include "truck/ModelAnimator.h"

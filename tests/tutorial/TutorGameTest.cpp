@@ -1,12 +1,13 @@
 // The tutorial in the booted game scene, headless from a fresh save: the drivers that play
 // through the input interface follow the hints through controls, selling and upgrades; a restart
 // never runs a completed sequence again; a piece with gold inside is no sale.
+#include "analytics/MetricsHub.h"
 #include "autoplay/ProgressionAutoplay.h"
 #include "autoplay/TutorialAutoplay.h"
-#include "analytics/MetricsHub.h"
 #include "boot/GameBootstrap.h"
 #include "bots/BotSpawner.h"
 #include "core/save/IDataProvider.h"
+#include "core/utils/ContentReader.h"
 #include "engine/base/Log.h"
 #include "engine/base/Preferences.h"
 #include "engine/scene/Container.h"
@@ -14,7 +15,6 @@
 #include "engine/time/Clock.h"
 #include "engine/ui/CanvasGroup.h"
 #include "hud/HudItemsVisibilityController.h"
-#include "core/utils/ContentReader.h"
 #include "trash/TrashCatalog.h"
 #include "trash/TrashEventArgs.h"
 #include "truck/PlayerInstanceController.h"
@@ -30,9 +30,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
-#include <unistd.h>
 
 using namespace game;
 namespace fs = std::filesystem;
@@ -128,10 +128,9 @@ TEST(TutorGame, AFreshSaveIsLedThroughControlsSellingAndUpgradesInOrderAndAResta
         ASSERT_TRUE(game.Until([&] { return game.Store().GetLong(Key(TutorSequenceId::TutorUpgrades)) == 1; }, 600))
             << follow->Summary();
         EXPECT_EQ(game.Launcher()->ItemsSpawner()->CountOf(ItemsId::ControlsFinger), 0u);
-        const std::vector<std::string> expected{"TUTOR_CONTROL_START",       "TUTOR_TRASH_COLLECT_START",
-                                                "TUTOR_TRASH_COLLECT_COMPLETE", "TUTOR_TRASH_SELL_START",
-                                                "TUTOR_TRASH_SELL_COMPLETE", "TUTOR_UPGRADE_START",
-                                                "TUTOR_UPGRADE_STORE_OPEN",  "TUTOR_UPGRADE_SKILL"};
+        const std::vector<std::string> expected{
+            "TUTOR_CONTROL_START",       "TUTOR_TRASH_COLLECT_START", "TUTOR_TRASH_COLLECT_COMPLETE", "TUTOR_TRASH_SELL_START",
+            "TUTOR_TRASH_SELL_COMPLETE", "TUTOR_UPGRADE_START",       "TUTOR_UPGRADE_STORE_OPEN",     "TUTOR_UPGRADE_SKILL"};
         ASSERT_GE(game.events.size(), expected.size());
         EXPECT_EQ(std::vector<std::string>(game.events.begin(), game.events.begin() + expected.size()), expected);
         for (TutorSequenceId id : {TutorSequenceId::TutorControls, TutorSequenceId::TutorSell})

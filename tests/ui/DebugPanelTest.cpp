@@ -1,7 +1,7 @@
 // The debug panel's actions on a real player's services: resources, experience, upgrades,
 // purchases, the panel frame, spawners, and what each writes to the console.
-#include "ui/FakeDialogPurchases.h"
 #include "support/PlayerGame.h"
+#include "ui/FakeDialogPurchases.h"
 
 #include "economy/TruckCharacteristicsManager.h"
 #include "engine/base/Log.h"
@@ -27,7 +27,9 @@ struct DebugPanelTest : ::testing::Test, test_support::PlayerGame {
         auto& root = world.CreateObject("DebugPanel");
         frame = &world.CreateObject("Frame", &root.transform());
         body = &world.CreateObject("Body", &frame->transform());
-        auto list = [&](const char* name) { return &world.CreateObject(name, &body->transform()).AddComponent<DebugOptionList>(); };
+        auto list = [&](const char* name) {
+            return &world.CreateObject(name, &body->transform()).AddComponent<DebugOptionList>();
+        };
         DebugPanel::Parts p;
         p.frame = frame;
         p.body = body;

@@ -1,13 +1,14 @@
 // The authored dialogs opened through the dialog system with the real prefabs: settings, rate-us,
 // level-up, new-truck, get-boost, the bonus reward, the premium shop and its tab bar.
-#include "ui/FakeDialogPurchases.h"
 #include "monetization/MonetizationTestSupport.h"
 #include "support/FakeDataProvider.h"
+#include "ui/FakeDialogPurchases.h"
 
 #include "analytics/MetricsHub.h"
 #include "audio/AudioController.h"
 #include "audio/SoundPlayer.h"
 #include "audio/VibrationsUtility.h"
+#include "bonuses/CharacterSpeechView.h"
 #include "boot/BootComponents.h"
 #include "core/utils/Localization.h"
 #include "economy/ExperienceData.h"
@@ -39,7 +40,6 @@
 #include "monetization/PurchaseHandler.h"
 #include "platform/DesktopUrlOpener.h"
 #include "platform/LocalHaptics.h"
-#include "bonuses/CharacterSpeechView.h"
 #include "ui/CollectingBonusDialog.h"
 #include "ui/ExternalLinks.h"
 #include "ui/GetBoostDialog.h"
@@ -246,7 +246,8 @@ TEST_F(Dialogs, TheRateDialogOpensOnceWhenTheFourthModelIsApplied) {
     engine::Event<> skinApplied;
     int model = 2;
     auto& shower = world.CreateObject("RateUs").AddComponent<RateUsShower>();
-    shower.Initialize(skinApplied, [&] { return model; }, save, *dialogs);
+    shower.Initialize(
+        skinApplied, [&] { return model; }, save, *dialogs);
     skinApplied.Invoke();
     Frames();
     EXPECT_FALSE(dialogs->IsDialogOpened(DialogType::RATE_ME));
@@ -267,7 +268,8 @@ TEST_F(Dialogs, WithFewerModelsTheRateDialogOpensOnceOnTheLastOne) {
     int model = 0;
     const int last = 2;  // three authored models
     auto& shower = world.CreateObject("RateUs").AddComponent<RateUsShower>();
-    shower.Initialize(skinApplied, [&] { return model; }, save, *dialogs, [&] { return model == last; });
+    shower.Initialize(
+        skinApplied, [&] { return model; }, save, *dialogs, [&] { return model == last; });
     for (model = 0; model <= last; ++model) {
         skinApplied.Invoke();
         Frames();

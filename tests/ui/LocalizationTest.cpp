@@ -12,8 +12,8 @@
 #include "ui/ExternalLinks.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
@@ -25,7 +25,9 @@ namespace {
 
 fs::path Assets() { return fs::path(JH_SOURCE_DIR) / "assets"; }
 
-Localization::Table Table(std::string code, std::map<std::string, std::string> terms) { return {std::move(code), std::move(terms)}; }
+Localization::Table Table(std::string code, std::map<std::string, std::string> terms) {
+    return {std::move(code), std::move(terms)};
+}
 
 struct TwoLanguages : ::testing::Test {
     void SetUp() override { engine::Log::SetQuiet(true); }

@@ -3,8 +3,8 @@
 #include "economy/PlayerResourceService.h"
 #include "economy/TruckCharacteristicsManager.h"
 #include "economy/TruckUpgradesData.h"
-#include "ui/TruckUpgradeItemModel.h"
 #include "support/UpgradeCurve.h"
+#include "ui/TruckUpgradeItemModel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,16 +1,16 @@
 // The dialog system: preload by callers, one dialog at a time in request order, warnings.
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/scene/Container.h"
-#include "engine/base/Log.h"
 #include "engine/assets/PrefabLibrary.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Container.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "uikit/Dialog.h"
 #include "uikit/DialogController.h"
 
-#include <unistd.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -30,8 +30,8 @@ protected:
         fs::create_directories(_dir);
         std::ofstream(_dir / "dialog.json") << R"({"root": {"name": "Dlg", "components": [{"type": "TestDialog"}]}})";
         _registry.Register<TestDialog>("TestDialog");
-        for (auto [type, id] : {std::pair{DialogType::TRUCK_UPGRADE, "up"}, {DialogType::SETTINGS, "set"},
-                                {DialogType::TASKS, "tasks"}}) {
+        for (auto [type, id] :
+             {std::pair{DialogType::TRUCK_UPGRADE, "up"}, {DialogType::SETTINGS, "set"}, {DialogType::TASKS, "tasks"}}) {
             _store.AddEntry({id, engine::AssetKind::Prefab, "dialog.json", {"Dialog"}, {}});
             _config.Dialogs.push_back({type, game::DialogAssetReference(id)});
         }
@@ -81,8 +81,8 @@ TEST_F(DialogFixture, ReadyDialogsOpenOneAtATimeInRequestOrder) {
     Open(DialogType::SETTINGS)->Close();
     Open(DialogType::TASKS)->Close();
     Open(DialogType::TRUCK_UPGRADE)->Close();
-    std::vector<std::string> expected = {"open SETTINGS", "close SETTINGS", "open TASKS", "close TASKS",
-                                         "open TRUCK_UPGRADE", "close TRUCK_UPGRADE"};
+    std::vector<std::string> expected = {"open SETTINGS", "close SETTINGS",     "open TASKS",
+                                         "close TASKS",   "open TRUCK_UPGRADE", "close TRUCK_UPGRADE"};
     EXPECT_EQ(_events, expected);
     EXPECT_FALSE(_controller->IsAnyDialogOpened());
 }

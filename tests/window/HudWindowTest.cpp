@@ -3,11 +3,11 @@
 #include "hud/HudTestSupport.h"
 
 #include "boot/BootComponents.h"
-#include "engine/render/Camera.h"
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/scene/Container.h"
 #include "engine/base/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/Container.h"
 #include "engine/ui/UiSystem.h"
 #include "hud/HudInstaller.h"
 #include "hud/UIResourceCounterView.h"

@@ -1,10 +1,10 @@
-#include "engine/render/Camera.h"
-#include "engine/scene/GameObject.h"
 #include "engine/base/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderScene.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "window/VirtualDisplay.h"
 #include "window/WindowBackend.h"
@@ -179,7 +179,9 @@ TEST(RenderWindowFallback, NoDisplayFailsCleanly) {
     window.Render(world);  // harmless without a window
     window.EndFrame();
     EXPECT_FALSE(window.Screenshot("/tmp/never.png"));
-    if (old) setenv("DISPLAY", saved.c_str(), 1);
-    else unsetenv("DISPLAY");
+    if (old)
+        setenv("DISPLAY", saved.c_str(), 1);
+    else
+        unsetenv("DISPLAY");
     Log::SetQuiet(false);
 }

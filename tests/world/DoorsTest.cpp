@@ -1,9 +1,9 @@
 // Automatic doors: open and close timings, reversing from a half-open pose, per-leaf closed poses.
-#include "engine/physics/BoxCollider.h"
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/scene/GameObject.h"
-#include "engine/base/Log.h"
 #include "engine/assets/SceneDocument.h"
+#include "engine/base/Log.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "world/DoorComponents.h"
 #include "world/DoorsDetector.h"

@@ -1,15 +1,15 @@
 #include "support/SpawnersTestSupport.h"
 
+#include "engine/base/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
-#include "engine/base/Log.h"
 #include "engine/scene/World.h"
 #include "trash/Barrier.h"
+#include "truck/ILocationChangeHandler.h"
 #include "world/CollidersLocationResolver.h"
 #include "world/GameLocation.h"
 #include "world/GatesPopUp.h"
 #include "world/GlacierLocation.h"
-#include "truck/ILocationChangeHandler.h"
 #include "world/LocationController.h"
 #include "world/LocationGatesController.h"
 
@@ -122,8 +122,7 @@ TEST_F(LocationsTest, QueriesKeepTheControllerOrder) {
     auto& b = AddLocation(LocationType::CITY, 9);
     auto& c = AddLocation(LocationType::CANYON, 2);
     EXPECT_EQ(controller->GetLocations({}), (std::vector<GameLocation*>{&a, &b, &c}));
-    EXPECT_EQ(controller->GetLocations({LocationType::CANYON, LocationType::POLYGON}),
-              (std::vector<GameLocation*>{&a, &c}));
+    EXPECT_EQ(controller->GetLocations({LocationType::CANYON, LocationType::POLYGON}), (std::vector<GameLocation*>{&a, &c}));
     EXPECT_EQ(controller->GetLocation(LocationType::CITY), &b);
     EXPECT_EQ(controller->GetLocation(LocationType::JUNGLE), nullptr);
     EXPECT_TRUE(controller->IsInitialized());
@@ -137,8 +136,8 @@ TEST(GlacierLocationTest, WobbleWhileMovingAndSlowerRates) {
         float expected;
     };
     const double quarter = std::acos(-1.0) / 4.0;  // sin(2t) = 1
-    for (const Case& c : {Case{10, 5, quarter, 40}, Case{10, 0, quarter, 10}, Case{10, -1, quarter, 10},
-                          Case{-20, 1, 0.0, -20}, Case{0, 1, 3 * quarter, -30}})
+    for (const Case& c : {Case{10, 5, quarter, 40}, Case{10, 0, quarter, 10}, Case{10, -1, quarter, 10}, Case{-20, 1, 0.0, -20},
+                          Case{0, 1, 3 * quarter, -30}})
         EXPECT_NEAR(GlacierLocation::ModifyRotation(c.angle, c.speed, c.t), c.expected, 1e-4) << c.angle << " " << c.t;
     EXPECT_FLOAT_EQ(GlacierLocation::ModifyAcceleration(20), 10);
     EXPECT_FLOAT_EQ(GlacierLocation::ModifyBrakingRate(20), 6);
@@ -202,7 +201,7 @@ TEST(GlacierLocation, ItsModifierReachesTheTruckThroughTheMovementCore) {
     EXPECT_FLOAT_EQ(ice.ModifyAcceleration(10.0f), 5.0f);
     EXPECT_FLOAT_EQ(ice.ModifyBrakingRate(10.0f), 3.0f);
     EXPECT_FLOAT_EQ(ice.ModifyRotation(40.0f, 0.0f), 40.0f);  // a standing truck never turns by itself
-    world.RunFrames(30);  // half a real second: sin(1) ≠ 0
+    world.RunFrames(30);                                      // half a real second: sin(1) ≠ 0
     EXPECT_NEAR(ice.ModifyRotation(40.0f, 5.0f), 40.0f + 30.0f * std::sin(2.0 * world.GetTime().realtimeSinceStartup), 1e-3);
     MovementCoreModifier dry = plain.GetMovementCoreModifier();
     EXPECT_FLOAT_EQ(dry.ModifyAcceleration(10.0f), 10.0f);

@@ -75,7 +75,7 @@ TEST_F(MomentEffectsTest, CollectAndSalePlayWhenThePiecesLandAndOnlyForThePlayer
         {ReasonStoppingCollecting::COLLECTING_INTERRUPTED, nullptr, nullptr, &player->GetTrashCollector()});
     exchanger->TrashSold.Invoke({&player->transform(), 4, 120, true});
     exchanger->TrashSold.Invoke({&player->transform(), 4, 120, false});  // a bot's sale
-    world.RunFrames(20);  // 0.33 s: nothing has landed yet
+    world.RunFrames(20);                                                 // 0.33 s: nothing has landed yet
     EXPECT_EQ(e.Played(Moment::Collect), 0);
     EXPECT_EQ(e.Played(Moment::Sale), 0);
     world.RunFrames(12);  // 0.53 s: the piece is in

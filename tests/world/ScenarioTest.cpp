@@ -1,14 +1,14 @@
 // Headless scenarios from a fresh save: scripted joystick input drives the truck to trash, collects
 // it and sells it at the exchanger; autoplay plays the home area and earns money.
-#include "support/TruckTestSupport.h"
 #include "support/PlayerGame.h"
+#include "support/TruckTestSupport.h"
 
+#include "autoplay/AutoplayPolicy.h"
 #include "economy/ExperienceService.h"
 #include "economy/PlayerResourceService.h"
-#include "engine/ui/InputSystem.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/ui/InputSystem.h"
 #include "trash/TrashCatalog.h"
-#include "autoplay/AutoplayPolicy.h"
 #include "truck/MobilePlayerInputService.h"
 #include "truck/Zorbel.h"
 #include "world/ExchangerInteractiveObject.h"

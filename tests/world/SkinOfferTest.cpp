@@ -33,9 +33,8 @@ public:
         TruckSkinType skin;
         std::int64_t count = 0;
     };
-    std::map<std::string, Item> items{{"SKIN_1", {TruckSkinType::BLACK_WHITE}},
-                                      {"SKIN_2", {TruckSkinType::FIRE}},
-                                      {"SKIN_3", {TruckSkinType::PINK}}};
+    std::map<std::string, Item> items{
+        {"SKIN_1", {TruckSkinType::BLACK_WHITE}}, {"SKIN_2", {TruckSkinType::FIRE}}, {"SKIN_3", {TruckSkinType::PINK}}};
     bool initialized = true;
     bool buyingSucceeds = true;
     std::vector<std::string> bought, applied;
@@ -84,8 +83,8 @@ struct StandRig {
     engine::Collider* truckCollider = nullptr;
 
     StandRig() {
-        models = std::make_unique<TruckModelController>(data, TruckModelController::Sources{&characteristics, &health, &instanceChanged},
-                                                        nullptr, TwoModels(), pool);
+        models = std::make_unique<TruckModelController>(
+            data, TruckModelController::Sources{&characteristics, &health, &instanceChanged}, nullptr, TwoModels(), pool);
         shop.models = models.get();
         engine::GameObject& truck = world.Instantiate("Truck", [this](engine::GameObject& root) {
             world.CreateObject("ModelParent", &root.transform());
@@ -107,8 +106,10 @@ struct StandRig {
             if constexpr (std::is_same_v<T, SkinOffer>) stand.SetOffer({"SKIN_1", "SKIN_2", "SKIN_3"}, 4.0f);
         });
         T& stand = *o.GetComponent<T>();
-        if constexpr (std::is_same_v<T, SkinOffer>) stand.Initialize(shop, *models, pool);
-        else stand.Initialize(*models, pool);
+        if constexpr (std::is_same_v<T, SkinOffer>)
+            stand.Initialize(shop, *models, pool);
+        else
+            stand.Initialize(*models, pool);
         Seconds(0.6);
         return stand;
     }

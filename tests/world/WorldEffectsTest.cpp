@@ -1,11 +1,11 @@
 #include "engine/base/Log.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Presentation.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/World.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
 #include "world/TreeAnimationController.h"
 #include "world/TreeAnimationSetup.h"
 #include "world/VolcanoEruptionController.h"
@@ -128,4 +128,3 @@ TEST(TreeAnimation, AHitOnTheTrunkShedsLeavesInTheCrownsColour) {
 }
 
 }  // namespace
-

@@ -1,15 +1,15 @@
 #include "support/SpawnersTestSupport.h"
 
 #include "boot/BootComponents.h"
-#include "engine/physics/BoxCollider.h"
+#include "boot/WorldDataCheck.h"
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/scene/Container.h"
-#include "engine/scene/GameObject.h"
 #include "engine/base/Log.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/NavMesh.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "truck/Zorbel.h"
+#include "engine/scene/Container.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "trash/Barrier.h"
 #include "trash/CompositeSpawner.h"
@@ -17,13 +17,13 @@
 #include "trash/TrashCatalog.h"
 #include "trash/TrashObjectPool.h"
 #include "trash/TrashSpawnerDisposable.h"
+#include "truck/Zorbel.h"
 #include "world/GameLocation.h"
 #include "world/GlacierLocation.h"
 #include "world/LocationController.h"
 #include "world/LocationGatesController.h"
 #include "world/LocationInstaller.h"
 #include "world/WorldComponents.h"
-#include "boot/WorldDataCheck.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -234,9 +234,7 @@ TEST_F(WorldLayoutTest, NavigationMeshJoinsTheLocationsOnceTheGatesOpen) {
     ASSERT_TRUE(nav.SamplePosition(home, 2, start));
     ASSERT_TRUE(nav.SamplePosition(canyonCentre, 2, end));
     std::vector<engine::Vec3> corners;
-    auto reaches = [&] {
-        return nav.CalculatePath(start, end, corners) && glm::length(corners.back() - end) < 1.0f;
-    };
+    auto reaches = [&] { return nav.CalculatePath(start, end, corners) && glm::length(corners.back() - end) < 1.0f; };
     EXPECT_FALSE(reaches()) << "the closed gate must block the way";
     for (auto* b : installer.gameObject().GetComponentsInChildren<Barrier>(true)) b->SetState(true, true);
     world.RunFrames(1);

@@ -7,18 +7,18 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/ui/Button.h"
-#include "engine/scene/GameObject.h"
 #include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/scene/World.h"
+#include "support/UpgradeCurve.h"
 #include "truck/HomePointer.h"
 #include "truck/Navigation.h"
 #include "ui/TruckUpgradeDialog.h"
 #include "world/EnvironmentSoundController.h"
 #include "world/GameLocation.h"
-#include "support/UpgradeCurve.h"
 
 #include <gtest/gtest.h>
 
@@ -26,9 +26,7 @@ using namespace game;
 
 namespace {
 
-TruckUpgradeData Curve(TruckCharacteristicType type, bool shown) {
-    return UpgradeCurve(type).Value(10, 2, 1).Shown(shown);
-}
+TruckUpgradeData Curve(TruckCharacteristicType type, bool shown) { return UpgradeCurve(type).Value(10, 2, 1).Shown(shown); }
 
 struct UpgradeDialogTest : ::testing::Test {
     UpgradeDialogTest() {
@@ -180,7 +178,7 @@ TEST(EnvironmentSoundTest, ChangesWithinAFadeUseAFurtherSource) {
     sound.OnLocationChanged(beach);  // the glacier's source is still fading out
     ASSERT_EQ(sound.Sources().size(), 2u);
     EXPECT_EQ(sound.Sources()[1]->Clip()->Name(), "surf");
-    world.RunFrames(120);            // past the fade: the first source stopped
+    world.RunFrames(120);  // past the fade: the first source stopped
     EXPECT_FALSE(sound.Sources()[0]->IsPlaying());
     EXPECT_NEAR(sound.Sources()[1]->Volume(), 0.5f, 1e-3f);
     sound.OnLocationChanged(city);

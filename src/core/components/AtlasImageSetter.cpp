@@ -1,9 +1,9 @@
 #include "core/components/AtlasImageSetter.h"
 
+#include "engine/base/Log.h"
 #include "engine/scene/Container.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
-#include "engine/base/Log.h"
 
 namespace game {
 

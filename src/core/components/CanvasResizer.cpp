@@ -1,9 +1,9 @@
 #include "core/components/CanvasResizer.h"
 
-#include "engine/ui/Canvas.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/UiSystem.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiSystem.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 // CanvasResizer: gives screens taller than 16:9 a taller canvas reference height, once, when the
 // canvas is created; wider screens keep 720 x 1280.
-#include "engine/scene/Component.h"
 #include "engine/base/Math.h"
+#include "engine/scene/Component.h"
 
 namespace game {
 

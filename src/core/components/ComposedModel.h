@@ -1,8 +1,8 @@
 #pragma once
 // ComposedModel: a low-poly model authored in a document (parts and materials) and built as
 // children of its object; keeps the description so code can rebuild or inspect it.
-#include "engine/scene/Component.h"
 #include "engine/render/Model.h"
+#include "engine/scene/Component.h"
 
 namespace game {
 

@@ -1,12 +1,12 @@
 #include "core/components/CustomToggleExtension.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/tweens/TweenManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
-#include "engine/tweens/TweenManager.h"
 #include "engine/ui/UiTweens.h"
-#include "engine/scene/World.h"
 
 namespace game {
 

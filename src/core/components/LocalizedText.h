@@ -1,8 +1,8 @@
 #pragma once
 // LocalizedText: keeps the label on its object showing the current language's text of its term,
 // and re-translates it when the player switches language.
-#include "engine/scene/Component.h"
 #include "engine/base/Event.h"
+#include "engine/scene/Component.h"
 
 #include <string>
 #include <vector>

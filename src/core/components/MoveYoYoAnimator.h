@@ -1,9 +1,9 @@
 #pragma once
 // MoveYoYoAnimator: bobs its object back and forth along an authored direction, while it is seen
 // (or, when told to animate unseen, from an explicit StartAnimation call).
+#include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/tweens/Ease.h"
-#include "engine/base/Math.h"
 
 namespace game {
 

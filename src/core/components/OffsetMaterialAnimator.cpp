@@ -1,7 +1,7 @@
 #include "core/components/OffsetMaterialAnimator.h"
 
-#include "engine/scene/GameObject.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 
 namespace game {

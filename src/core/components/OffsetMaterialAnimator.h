@@ -1,8 +1,8 @@
 #pragma once
 // OffsetMaterialAnimator: scrolls the main texture of its renderer's own material (conveyor belts,
 // water), only while the renderer is seen unless told to run unseen too.
-#include "engine/scene/Component.h"
 #include "engine/base/Math.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 class MeshRenderer;

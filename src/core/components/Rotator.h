@@ -1,7 +1,7 @@
 #pragma once
 // Rotator: spins its object about an authored axis at an authored speed while active.
-#include "engine/scene/Component.h"
 #include "engine/base/Math.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
 
 namespace game {

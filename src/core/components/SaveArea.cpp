@@ -1,10 +1,10 @@
 #include "core/components/SaveArea.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenSafeArea.h"
 #include "engine/ui/UiSystem.h"
-#include "engine/scene/World.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 // SaveArea: fits a UI panel's anchors to the screen's safe area once, when it is created.
-#include "engine/scene/Component.h"
 #include "engine/base/Math.h"
+#include "engine/scene/Component.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #pragma once
 // SceneLight: the authored directional light of a scene: shines along its object's forward and
 // sets the render scene's light colour, ambient, fog and shadows while it is enabled.
-#include "engine/scene/Component.h"
 #include "engine/render/Lighting.h"
+#include "engine/scene/Component.h"
 
 namespace game {
 

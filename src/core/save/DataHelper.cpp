@@ -5,8 +5,7 @@
 
 namespace game {
 
-DataHelper::DataHelper(std::filesystem::path databaseFile)
-    : DataHelper(std::make_unique<SqlManager>(std::move(databaseFile))) {}
+DataHelper::DataHelper(std::filesystem::path databaseFile) : DataHelper(std::make_unique<SqlManager>(std::move(databaseFile))) {}
 
 DataHelper::DataHelper(std::unique_ptr<SqlManager> sqlManager) : _sqlManager(std::move(sqlManager)) {}
 
@@ -47,8 +46,8 @@ void DataHelper::Initialize() {
 }
 
 void DataHelper::CreateAndLoad() {
-    _container = std::make_unique<SqliteDataContainer>(
-        *_sqlManager, std::vector<RecordType>(AllRecordTypes.begin(), AllRecordTypes.end()));
+    _container = std::make_unique<SqliteDataContainer>(*_sqlManager,
+                                                       std::vector<RecordType>(AllRecordTypes.begin(), AllRecordTypes.end()));
     Load<PrefLong>();
     Load<HashedLong>();
     Load<HashedString>();
@@ -111,9 +110,11 @@ void DataHelper::ApplyData(const StoreData& data) {
     StoreData copy = data;
     Clear();
     for (const auto& [type, list] : copy) {
-        std::visit([&](const auto& records) {
-            for (const auto& record : records) Set(record);
-        }, list);
+        std::visit(
+            [&](const auto& records) {
+                for (const auto& record : records) Set(record);
+            },
+            list);
     }
 }
 

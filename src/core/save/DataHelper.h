@@ -128,9 +128,13 @@ private:
     using Slot = std::optional<RecordMap<T>>;
 
     template <typename T>
-    Slot<T>& SlotOf() { return std::get<Slot<T>>(_data); }
+    Slot<T>& SlotOf() {
+        return std::get<Slot<T>>(_data);
+    }
     template <typename T>
-    const Slot<T>& SlotOf() const { return std::get<Slot<T>>(_data); }
+    const Slot<T>& SlotOf() const {
+        return std::get<Slot<T>>(_data);
+    }
     template <typename T>
     RecordMap<T>& MapOf() {
         auto& slot = SlotOf<T>();
@@ -236,8 +240,8 @@ template <typename R>
 void DataHelper::Check(R& record) {
     if (RecordHolds(record, _md5, _hashText)) return;
     std::string value = record.Unreadable.empty() ? ValueText::Of(record.Value) : record.Unreadable;
-    std::string message = "Value for '" + record.PrefName + "' corrupted: v=" + value + "; h=" + record.Hash +
-                          "; hs=" + record.GetStringForHash();
+    std::string message =
+        "Value for '" + record.PrefName + "' corrupted: v=" + value + "; h=" + record.Hash + "; hs=" + record.GetStringForHash();
     record.Reset();
     // Longs and texts replace their database row at once; floating values only in memory,
     // until the key is written again.

@@ -72,9 +72,7 @@ bool DataHelper::TryGetLong(const std::string& key, std::int64_t& value) {
 double DataHelper::GetDouble(const std::string& key) { return GetValue<HashedDouble>(key); }
 void DataHelper::SetDouble(const std::string& key, double value) { SetValue<HashedDouble>(key, value); }
 
-double DataHelper::AppendDouble(const std::string& key, double value) {
-    return AppendDouble(key, value, -DoubleMax, DoubleMax);
-}
+double DataHelper::AppendDouble(const std::string& key, double value) { return AppendDouble(key, value, -DoubleMax, DoubleMax); }
 double DataHelper::AppendDouble(const std::string& key, double value, double min) {
     return AppendDouble(key, value, min, DoubleMax);
 }

@@ -16,8 +16,7 @@ std::string DateText::Format(engine::DateTime value) {
     int y = static_cast<int>(ymd.year());
     if (y < 1 || y > 9999) throw std::out_of_range(fmt::format("Date outside the years 1 to 9999 (year {})", y));
     return fmt::format("{:02}/{:02}/{:04} {:02}:{:02}:{:02}", static_cast<unsigned>(ymd.month()),
-                       static_cast<unsigned>(ymd.day()), y, tod.hours().count(), tod.minutes().count(),
-                       tod.seconds().count());
+                       static_cast<unsigned>(ymd.day()), y, tod.hours().count(), tod.minutes().count(), tod.seconds().count());
 }
 
 engine::DateTime DateText::Parse(std::string_view text) {
@@ -39,8 +38,7 @@ engine::DateTime DateText::Parse(std::string_view text) {
     };
     int month = num(0, 2), day = num(3, 2), yr = num(6, 4);
     int hour = num(11, 2), minute = num(14, 2), second = num(17, 2);
-    year_month_day ymd{year(yr), std::chrono::month(static_cast<unsigned>(month)),
-                       std::chrono::day(static_cast<unsigned>(day))};
+    year_month_day ymd{year(yr), std::chrono::month(static_cast<unsigned>(month)), std::chrono::day(static_cast<unsigned>(day))};
     if (yr < 1 || !ymd.ok() || hour > 23 || minute > 59 || second > 59) return fail();
     auto t = sys_days(ymd) + hours(hour) + minutes(minute) + seconds(second);
     return time_point_cast<milliseconds>(t);

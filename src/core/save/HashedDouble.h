@@ -1,10 +1,10 @@
 #pragma once
 // HashedDouble: a tamper-evident record holding a 64-bit floating value (0 and -0 are default).
-#include "core/save/HashedData.h"
-#include "core/save/RecordType.h"
 #include <cmath>
 #include <limits>
 #include <string>
+#include "core/save/HashedData.h"
+#include "core/save/RecordType.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #pragma once
 // HashedLong: a tamper-evident record holding a 64-bit signed integer.
-#include "core/save/HashedData.h"
-#include "core/save/RecordType.h"
 #include <cstdint>
 #include <string>
+#include "core/save/HashedData.h"
+#include "core/save/RecordType.h"
 
 namespace game {
 

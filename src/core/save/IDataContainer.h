@@ -13,8 +13,7 @@
 namespace game {
 
 // A record of any kind, by reference (no copy on the way to the queue).
-using RecordRef = std::variant<const PrefLong*, const HashedLong*, const HashedString*, const HashedDouble*,
-                               const HashedFloat*>;
+using RecordRef = std::variant<const PrefLong*, const HashedLong*, const HashedString*, const HashedDouble*, const HashedFloat*>;
 // All rows of one table; the alternative's index is the RecordType's value.
 using RecordList = std::variant<std::vector<PrefLong>, std::vector<HashedLong>, std::vector<HashedString>,
                                 std::vector<HashedDouble>, std::vector<HashedFloat>>;
@@ -25,13 +24,19 @@ public:
 
     // Queues an insert-or-replace of the record's row.
     template <typename T>
-    void Save(const T& dataObject) { SaveRecord(RecordRef(&dataObject)); }
+    void Save(const T& dataObject) {
+        SaveRecord(RecordRef(&dataObject));
+    }
     // Queues the delete of the record's row.
     template <typename T>
-    void Delete(const T& dataObject) { DeleteRecord(RecordRef(&dataObject)); }
+    void Delete(const T& dataObject) {
+        DeleteRecord(RecordRef(&dataObject));
+    }
     // Reads every row of T's table now, on the calling thread.
     template <typename T>
-    std::vector<T> GetData() { return std::get<std::vector<T>>(ReadAll(T::Type)); }
+    std::vector<T> GetData() {
+        return std::get<std::vector<T>>(ReadAll(T::Type));
+    }
 
     // Drops pending writes and queues the emptying of every table.
     virtual void Clear() = 0;

@@ -44,9 +44,12 @@ inline bool DecodeValue(const SqlRow& row, int c, float& v) {
 
 template <typename V>
 constexpr std::string_view ValueDeclaration() {
-    if constexpr (std::is_same_v<V, std::int64_t>) return "INTEGER";
-    else if constexpr (std::is_same_v<V, std::string>) return "TEXT";
-    else return "REAL";
+    if constexpr (std::is_same_v<V, std::int64_t>)
+        return "INTEGER";
+    else if constexpr (std::is_same_v<V, std::string>)
+        return "TEXT";
+    else
+        return "REAL";
 }
 
 inline constexpr std::string_view KeyDeclaration = "TEXT PRIMARY KEY NOT NULL";
@@ -57,9 +60,8 @@ inline constexpr std::string_view KeyDeclaration = "TEXT PRIMARY KEY NOT NULL";
 template <typename T>
 struct RecordSchema {
     using V = typename T::ValueType;
-    static constexpr std::array<SqlColumn, 3> Columns{{{"PrefName", schema_detail::KeyDeclaration},
-                                                       {"Value", schema_detail::ValueDeclaration<V>()},
-                                                       {"Hash", "TEXT"}}};
+    static constexpr std::array<SqlColumn, 3> Columns{
+        {{"PrefName", schema_detail::KeyDeclaration}, {"Value", schema_detail::ValueDeclaration<V>()}, {"Hash", "TEXT"}}};
     // key: the record's PrefName, as text the container keeps alive.
     static void Encode(const T& r, SqlTextRef key, SqlParams& out) {
         out.Add(key);
@@ -81,8 +83,7 @@ struct RecordSchema {
 
 template <>
 struct RecordSchema<PrefLong> {
-    static constexpr std::array<SqlColumn, 2> Columns{
-        {{"PrefName", schema_detail::KeyDeclaration}, {"Value", "INTEGER"}}};
+    static constexpr std::array<SqlColumn, 2> Columns{{{"PrefName", schema_detail::KeyDeclaration}, {"Value", "INTEGER"}}};
     static void Encode(const PrefLong& r, SqlTextRef key, SqlParams& out) {
         out.Add(key);
         out.Add(r.Value);

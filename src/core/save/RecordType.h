@@ -1,8 +1,8 @@
 #pragma once
 // RecordType: the closed set of record kinds the store keeps, in registration order.
-#include "engine/base/NamedEnum.h"
 #include <array>
 #include <string_view>
+#include "engine/base/NamedEnum.h"
 
 namespace game {
 

@@ -1,12 +1,12 @@
 #include "core/save/SaveStateBanner.h"
 
-#include "engine/ui/Canvas.h"
-#include "engine/scene/GameObject.h"
-#include "engine/ui/Image.h"
 #include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/scene/World.h"
 
 namespace game {
 
@@ -39,10 +39,14 @@ SaveStateBanner& SaveStateBanner::Create(engine::World& world, const DataHelper&
 
 std::string SaveStateBanner::Message(SaveState state) {
     switch (state) {
-        case SaveState::Kept: return {};
-        case SaveState::WriteFailing: return "Progress cannot be saved right now (is the disk full?). Retrying...";
-        case SaveState::ReadOnly: return "The save cannot be written: progress of this session will not be kept.";
-        case SaveState::MemoryOnly: return "The save could not be opened: progress of this session will not be kept.";
+        case SaveState::Kept:
+            return {};
+        case SaveState::WriteFailing:
+            return "Progress cannot be saved right now (is the disk full?). Retrying...";
+        case SaveState::ReadOnly:
+            return "The save cannot be written: progress of this session will not be kept.";
+        case SaveState::MemoryOnly:
+            return "The save could not be opened: progress of this session will not be kept.";
     }
     return {};
 }
@@ -55,8 +59,10 @@ void SaveStateBanner::Show(SaveState state) {
     SaveState before = _state;
     _state = state;
     std::string message = Message(state);
-    if (!message.empty()) engine::Log::Warning("[Save] {}", message);
-    else if (before != SaveState::Kept) engine::Log::Info("[Save] Progress is saved again");
+    if (!message.empty())
+        engine::Log::Warning("[Save] {}", message);
+    else if (before != SaveState::Kept)
+        engine::Log::Info("[Save] Progress is saved again");
     _text->SetText(message);
     _panel->SetActive(!message.empty());
 }

@@ -6,12 +6,12 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
-#include <vector>
 #include <cctype>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <system_error>
+#include <vector>
 
 namespace game {
 
@@ -26,8 +26,10 @@ bool SqlError::IsTransient() const {
         case SQLITE_NOMEM:
         case SQLITE_PERM:
         case SQLITE_INTERRUPT:
-        case SQLITE_PROTOCOL: return true;
-        default: return false;
+        case SQLITE_PROTOCOL:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -82,13 +84,14 @@ void SqlManager::Open() {
                 continue;
             }
             if (e.IsTransient() && std::filesystem::exists(_file, ec) && OpenReadOnlyCopy()) {
-                engine::Log::Warning("[SqlManager] {} cannot be written ({}); playing from it, but progress of this run "
-                                     "will not be kept",
-                                     _file.string(), e.what());
+                engine::Log::Warning(
+                    "[SqlManager] {} cannot be written ({}); playing from it, but progress of this run "
+                    "will not be kept",
+                    _file.string(), e.what());
                 return;
             }
-            engine::Log::Error("[SqlManager] cannot open {} ({}); progress of this run is kept in memory only",
-                               _file.string(), e.what());
+            engine::Log::Error("[SqlManager] cannot open {} ({}); progress of this run is kept in memory only", _file.string(),
+                               e.what());
             _inMemory = true;
             OpenConnection(":memory:");
             return;
@@ -97,8 +100,7 @@ void SqlManager::Open() {
 }
 
 void SqlManager::OpenConnection(const std::string& target) {
-    int rc = sqlite3_open_v2(target.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
-                             nullptr);
+    int rc = sqlite3_open_v2(target.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         std::string message = _db ? sqlite3_errmsg(_db) : sqlite3_errstr(rc);
         throw SqlError(rc, message);
@@ -273,8 +275,9 @@ void SqlManager::CreateTable(std::string_view table, std::span<const SqlColumn> 
 
 void SqlManager::CheckTable(std::string_view table, std::span<const SqlColumn> columns) {
     std::vector<std::string> present;
-    Query("SELECT name FROM pragma_table_info(?);", [&](const SqlRow& row) { present.push_back(row.Text(0)); },
-          std::array<SqlValue, 1>{std::string(table)});
+    Query(
+        "SELECT name FROM pragma_table_info(?);", [&](const SqlRow& row) { present.push_back(row.Text(0)); },
+        std::array<SqlValue, 1>{std::string(table)});
     if (present.empty()) return;  // missing: created later
     for (const auto& column : columns) {
         if (std::find(present.begin(), present.end(), column.Name) == present.end()) {
@@ -286,8 +289,7 @@ void SqlManager::CheckTable(std::string_view table, std::span<const SqlColumn> c
 sqlite3_stmt* SqlManager::Prepared(std::string_view sql) {
     if (auto it = _statements.find(sql); it != _statements.end()) return it->second;
     sqlite3_stmt* statement = nullptr;
-    int rc = sqlite3_prepare_v3(_db, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &statement,
-                                nullptr);
+    int rc = sqlite3_prepare_v3(_db, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
     if (rc != SQLITE_OK) Fail(rc);
     _statements.emplace(std::string(sql), statement);
     return statement;
@@ -299,16 +301,18 @@ void SqlManager::Bind(sqlite3_stmt* statement, std::span<const SqlValue> params)
         int rc = std::visit(
             [&](const auto& v) -> int {
                 using V = std::decay_t<decltype(v)>;
-                if constexpr (std::is_same_v<V, std::monostate>) return sqlite3_bind_null(statement, index);
-                else if constexpr (std::is_same_v<V, std::int64_t>) return sqlite3_bind_int64(statement, index, v);
-                else if constexpr (std::is_same_v<V, double>) return sqlite3_bind_double(statement, index, v);
+                if constexpr (std::is_same_v<V, std::monostate>)
+                    return sqlite3_bind_null(statement, index);
+                else if constexpr (std::is_same_v<V, std::int64_t>)
+                    return sqlite3_bind_int64(statement, index, v);
+                else if constexpr (std::is_same_v<V, double>)
+                    return sqlite3_bind_double(statement, index, v);
                 else if constexpr (std::is_same_v<V, std::string>)
                     return sqlite3_bind_text(statement, index, v.data(), static_cast<int>(v.size()), SQLITE_STATIC);
                 else if constexpr (std::is_same_v<V, SqlShortText>)
                     return sqlite3_bind_text(statement, index, v.Chars.data(), v.Size, SQLITE_STATIC);
                 else
-                    return sqlite3_bind_text(statement, index, v.Text->data(), static_cast<int>(v.Text->size()),
-                                             SQLITE_STATIC);
+                    return sqlite3_bind_text(statement, index, v.Text->data(), static_cast<int>(v.Text->size()), SQLITE_STATIC);
             },
             params[i]);
         if (rc != SQLITE_OK) Fail(rc);
@@ -320,12 +324,9 @@ void SqlManager::Fail(int code) const {
     throw SqlError(extended ? extended : code, _db ? sqlite3_errmsg(_db) : sqlite3_errstr(code));
 }
 
-void SqlManager::Execute(std::string_view sql, std::span<const SqlValue> params) {
-    Query(sql, {}, params);
-}
+void SqlManager::Execute(std::string_view sql, std::span<const SqlValue> params) { Query(sql, {}, params); }
 
-void SqlManager::Query(std::string_view sql, const std::function<void(const SqlRow&)>& onRow,
-                       std::span<const SqlValue> params) {
+void SqlManager::Query(std::string_view sql, const std::function<void(const SqlRow&)>& onRow, std::span<const SqlValue> params) {
     sqlite3_stmt* statement = Prepared(sql);
     // Reset on every way out so the cached statement holds no lock and no stale bindings.
     struct Reset {

@@ -128,8 +128,7 @@ public:
     // Runs one statement to completion with bound values; throws SqlError.
     void Execute(std::string_view sql, std::span<const SqlValue> params = {});
     // Runs a query and calls onRow for each row; throws SqlError.
-    void Query(std::string_view sql, const std::function<void(const SqlRow&)>& onRow,
-               std::span<const SqlValue> params = {});
+    void Query(std::string_view sql, const std::function<void(const SqlRow&)>& onRow, std::span<const SqlValue> params = {});
 
     void Begin();
     void Commit();

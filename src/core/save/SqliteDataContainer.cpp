@@ -12,7 +12,9 @@ namespace game {
 namespace {
 
 template <typename T>
-constexpr std::size_t IndexOf() { return static_cast<std::size_t>(T::Type); }
+constexpr std::size_t IndexOf() {
+    return static_cast<std::size_t>(T::Type);
+}
 
 template <typename T>
 std::string ColumnList() {
@@ -30,11 +32,21 @@ std::string ColumnList() {
 template <typename F>
 void WithType(RecordType type, F&& f) {
     switch (type) {
-        case RecordType::PrefLong: f(PrefLong{}); break;
-        case RecordType::HashedLong: f(HashedLong{}); break;
-        case RecordType::HashedString: f(HashedString{}); break;
-        case RecordType::HashedDouble: f(HashedDouble{}); break;
-        case RecordType::HashedFloat: f(HashedFloat{}); break;
+        case RecordType::PrefLong:
+            f(PrefLong{});
+            break;
+        case RecordType::HashedLong:
+            f(HashedLong{});
+            break;
+        case RecordType::HashedString:
+            f(HashedString{});
+            break;
+        case RecordType::HashedDouble:
+            f(HashedDouble{});
+            break;
+        case RecordType::HashedFloat:
+            f(HashedFloat{});
+            break;
     }
 }
 
@@ -57,14 +69,12 @@ SqliteDataContainer::SqliteDataContainer(SqlManager& sqlManager, std::vector<Rec
     }
     // Check every table before creating any, so a foreign file is moved aside untouched.
     for (RecordType type : _dataTypes) {
-        WithType(type, [&](auto sample) {
-            _sqlManager.CheckTable(RecordTypeName(type), RecordSchema<decltype(sample)>::Columns);
-        });
+        WithType(type,
+                 [&](auto sample) { _sqlManager.CheckTable(RecordTypeName(type), RecordSchema<decltype(sample)>::Columns); });
     }
     for (RecordType type : _dataTypes) {
-        WithType(type, [&](auto sample) {
-            _sqlManager.CreateTable(RecordTypeName(type), RecordSchema<decltype(sample)>::Columns);
-        });
+        WithType(type,
+                 [&](auto sample) { _sqlManager.CreateTable(RecordTypeName(type), RecordSchema<decltype(sample)>::Columns); });
     }
     BeforeThreadStart();
     _thread = std::thread([this] { WriterLoop(); });

@@ -1,9 +1,9 @@
 #pragma once
 // SqliteDataContainer: turns record changes into SQL commands and writes them behind on a
 // background thread, one transaction per pass; flushes on pause and on destruction.
-#include "core/utils/ChunkedQueue.h"
 #include "core/save/IDataContainer.h"
 #include "core/save/SqlManager.h"
+#include "core/utils/ChunkedQueue.h"
 
 #include <array>
 #include <atomic>

@@ -37,9 +37,7 @@ void ValueText::AppendTo(std::string& out, std::int64_t value) {
 
 void ValueText::AppendTo(std::string& out, double value) { AppendGeneral(out, value, DoubleDigits); }
 
-void ValueText::AppendTo(std::string& out, float value) {
-    AppendGeneral(out, static_cast<double>(value), FloatDigits);
-}
+void ValueText::AppendTo(std::string& out, float value) { AppendGeneral(out, static_cast<double>(value), FloatDigits); }
 
 bool ValueText::TryParse(std::string_view text, double& value) {
     if (text == "NaN") {

@@ -1,8 +1,8 @@
 #include "core/utils/AssetsService.h"
 
-#include "engine/scene/Container.h"
-#include "engine/base/Log.h"
 #include "engine/assets/PrefabLibrary.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Container.h"
 
 #include <stdexcept>
 

@@ -1,9 +1,9 @@
 #pragma once
 // ColliderEventsHandler: relays the trigger and collision events of its object's collider to
 // whoever listens (locations, bot barriers, crate bonus, NPC characters).
+#include "engine/base/Event.h"
 #include "engine/physics/ColliderEvents.h"
 #include "engine/scene/Component.h"
-#include "engine/base/Event.h"
 
 namespace engine {
 class Collider;
@@ -11,9 +11,7 @@ class Collider;
 
 namespace game {
 
-class ColliderEventsHandler final : public engine::Component,
-                                    public engine::ITriggerListener,
-                                    public engine::ICollisionListener {
+class ColliderEventsHandler final : public engine::Component, public engine::ITriggerListener, public engine::ICollisionListener {
 public:
     engine::Collider* Collider() const { return _collider; }
 

@@ -38,8 +38,7 @@ public:
 
     bool operator==(const DelayedCallbackAction& o) const {
         if (_anonymousId != 0 || o._anonymousId != 0) return _anonymousId == o._anonymousId;
-        return _object == o._object && _memberSize == o._memberSize &&
-               std::memcmp(_member, o._member, _memberSize) == 0;
+        return _object == o._object && _memberSize == o._memberSize && std::memcmp(_member, o._member, _memberSize) == 0;
     }
 
 private:

@@ -28,8 +28,10 @@ void Localization::Load(const std::filesystem::path& assetsDir, std::vector<std:
         fallback = root.Field("Default").AsString(false);
         for (auto& item : root.Field("Languages").Items(1)) {
             std::string code = item.AsString(false);
-            if (std::find(codes.begin(), codes.end(), code) != codes.end()) item.Problem("language listed twice");
-            else if (!code.empty()) codes.push_back(code);
+            if (std::find(codes.begin(), codes.end(), code) != codes.end())
+                item.Problem("language listed twice");
+            else if (!code.empty())
+                codes.push_back(code);
         }
         if (!fallback.empty() && std::find(codes.begin(), codes.end(), fallback) == codes.end())
             root.Field("Default").Problem("the default language is not listed");

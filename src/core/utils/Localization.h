@@ -20,8 +20,8 @@ namespace game {
 class Localization {
 public:
     static constexpr const char* LanguageKey = "LANGUAGE_CODE";  // preference: the chosen code
-    static constexpr const char* Folder = "localization";       // under the assets folder
-    static constexpr const char* IndexFile = "languages.json";  // codes in order and the default
+    static constexpr const char* Folder = "localization";        // under the assets folder
+    static constexpr const char* IndexFile = "languages.json";   // codes in order and the default
 
     struct Table {
         std::string Code;

@@ -2,8 +2,8 @@
 
 #include "core/utils/MathA.h"
 #include "core/utils/TimeSpanFormat.h"
-#include "engine/ui/Text.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Text.h"
 
 #include <cmath>
 
@@ -27,8 +27,8 @@ engine::Routine TextLabelExtensions::DOCustomCounter(LabelSetter label, const en
     if (completeCallback) completeCallback();
 }
 
-engine::Routine TextLabelExtensions::DOSimpleCountdownTimer(LabelSetter label, double countDownFromSeconds,
-                                                            float updateRate, std::string timeFormat,
+engine::Routine TextLabelExtensions::DOSimpleCountdownTimer(LabelSetter label, double countDownFromSeconds, float updateRate,
+                                                            std::string timeFormat,
                                                             std::function<std::string(const std::string&)> stringFormatFunc,
                                                             std::function<void()> completeCallback,
                                                             std::function<void()> updateCallback) {
@@ -58,9 +58,12 @@ engine::Routine TextLabelExtensions::DoPrintAnimation(LabelSetter label, std::st
     for (std::size_t i = 0; i < text.size();) {
         std::size_t n = 1;
         auto c = static_cast<unsigned char>(text[i]);
-        if (c >= 0xF0) n = 4;
-        else if (c >= 0xE0) n = 3;
-        else if (c >= 0xC0) n = 2;
+        if (c >= 0xF0)
+            n = 4;
+        else if (c >= 0xE0)
+            n = 3;
+        else if (c >= 0xC0)
+            n = 2;
         shown += text.substr(i, n);
         i += n;
         label(shown);

@@ -24,8 +24,8 @@ public:
     // Counts from `from` to `to` over `duration` seconds, one value a frame; the last value is `to`
     // and the completion runs one frame after it. `valueHandler` turns a value into its text
     // (default: the half-to-even rounded whole number).
-    static engine::Routine DOCustomCounter(LabelSetter label, const engine::Time& time, double from, double to,
-                                           float duration, std::function<std::string(double)> valueHandler = {},
+    static engine::Routine DOCustomCounter(LabelSetter label, const engine::Time& time, double from, double to, float duration,
+                                           std::function<std::string(double)> valueHandler = {},
                                            std::function<void()> completeCallback = {});
     // Shows countDownFromSeconds + updateRate, then one value each updateRate seconds down to 0,
     // and completes one step after showing 0.

@@ -21,13 +21,13 @@ std::string TextUtils::DoubleToShortString(double target, int midpointRounding) 
     // "0.#": one decimal at most, halves away from zero, a trailing zero dropped.
     double tenths = std::floor(v * 10.0 + 0.5);
     char buf[64];
-    if (std::fmod(tenths, 10.0) == 0) std::snprintf(buf, sizeof buf, "%.0f", tenths / 10.0);
-    else std::snprintf(buf, sizeof buf, "%.1f", tenths / 10.0);
+    if (std::fmod(tenths, 10.0) == 0)
+        std::snprintf(buf, sizeof buf, "%.0f", tenths / 10.0);
+    else
+        std::snprintf(buf, sizeof buf, "%.1f", tenths / 10.0);
     return std::string(buf) + NUMBER_LETTERS[g - 1];
 }
 
-std::string TextUtils::ToShortString(double value, int midpointRounding) {
-    return DoubleToShortString(value, midpointRounding);
-}
+std::string TextUtils::ToShortString(double value, int midpointRounding) { return DoubleToShortString(value, midpointRounding); }
 
 }  // namespace game

@@ -30,16 +30,27 @@ std::string TimeSpanFormat::Format(double totalMilliseconds, const std::string& 
         while (i + n < format.size() && format[i + n] == c) ++n;
         char buf[32];
         switch (c) {
-            case 'd': std::snprintf(buf, sizeof buf, "%0*lld", static_cast<int>(n), static_cast<long long>(days)); break;
-            case 'h': std::snprintf(buf, sizeof buf, "%0*lld", n > 1 ? 2 : 1, static_cast<long long>(hours)); break;
-            case 'm': std::snprintf(buf, sizeof buf, "%0*lld", n > 1 ? 2 : 1, static_cast<long long>(minutes)); break;
-            case 's': std::snprintf(buf, sizeof buf, "%0*lld", n > 1 ? 2 : 1, static_cast<long long>(seconds)); break;
+            case 'd':
+                std::snprintf(buf, sizeof buf, "%0*lld", static_cast<int>(n), static_cast<long long>(days));
+                break;
+            case 'h':
+                std::snprintf(buf, sizeof buf, "%0*lld", n > 1 ? 2 : 1, static_cast<long long>(hours));
+                break;
+            case 'm':
+                std::snprintf(buf, sizeof buf, "%0*lld", n > 1 ? 2 : 1, static_cast<long long>(minutes));
+                break;
+            case 's':
+                std::snprintf(buf, sizeof buf, "%0*lld", n > 1 ? 2 : 1, static_cast<long long>(seconds));
+                break;
             case 'f': {
                 std::snprintf(buf, sizeof buf, "%03lld", static_cast<long long>(millis));
                 buf[n < 3 ? n : 3] = '\0';
                 break;
             }
-            default: out.append(n, c); i += n; continue;
+            default:
+                out.append(n, c);
+                i += n;
+                continue;
         }
         out += buf;
         i += n;

@@ -17,14 +17,20 @@ struct AnimationCurve {
 };
 
 enum class ClipProperty {
-    PositionX = 0, PositionY = 1, PositionZ = 2,
-    RotationX = 3, RotationY = 4, RotationZ = 5,  // local Euler angles, degrees
-    ScaleX = 6, ScaleY = 7, ScaleZ = 8,
+    PositionX = 0,
+    PositionY = 1,
+    PositionZ = 2,
+    RotationX = 3,
+    RotationY = 4,
+    RotationZ = 5,  // local Euler angles, degrees
+    ScaleX = 6,
+    ScaleY = 7,
+    ScaleZ = 8,
     Float = 9,  // a named channel the game binds (material values and the like)
 };
 
 struct ClipBinding {
-    std::string path;     // child transform path below the animator ("" = its own object)
+    std::string path;  // child transform path below the animator ("" = its own object)
     ClipProperty property = ClipProperty::Float;
     std::string channel;  // name of a Float channel
     AnimationCurve curve;

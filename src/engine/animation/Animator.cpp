@@ -1,7 +1,7 @@
 #include "engine/animation/Animator.h"
 
-#include "engine/scene/GameObject.h"
 #include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 
 #include <algorithm>
@@ -103,12 +103,24 @@ bool Animator::Conditions(const AnimatorTransition& t) const {
         float v = Get(StringToHash(c.parameter));
         bool ok = false;
         switch (c.mode) {
-            case ConditionMode::If: ok = v != 0; break;
-            case ConditionMode::IfNot: ok = v == 0; break;
-            case ConditionMode::Greater: ok = v > c.threshold; break;
-            case ConditionMode::Less: ok = v < c.threshold; break;
-            case ConditionMode::Equals: ok = v == c.threshold; break;
-            case ConditionMode::NotEqual: ok = v != c.threshold; break;
+            case ConditionMode::If:
+                ok = v != 0;
+                break;
+            case ConditionMode::IfNot:
+                ok = v == 0;
+                break;
+            case ConditionMode::Greater:
+                ok = v > c.threshold;
+                break;
+            case ConditionMode::Less:
+                ok = v < c.threshold;
+                break;
+            case ConditionMode::Equals:
+                ok = v == c.threshold;
+                break;
+            case ConditionMode::NotEqual:
+                ok = v != c.threshold;
+                break;
         }
         if (!ok) return false;
     }
@@ -129,7 +141,8 @@ void Animator::Apply(float from, float to, bool) {
             bool changed = it == _channels.end() || it->second != v;
             _channels[b.channel] = v;
             if (changed)
-                if (auto s = _channelSinks.find(b.channel); s != _channelSinks.end()) World::Guard("animation channel", [&] { s->second(v); });
+                if (auto s = _channelSinks.find(b.channel); s != _channelSinks.end())
+                    World::Guard("animation channel", [&] { s->second(v); });
             continue;
         }
         Transform* target = b.path.empty() ? &transform() : transform().Find(b.path);
@@ -181,8 +194,10 @@ void Animator::Tick(float dt) {
     const float length = _clip ? _clip->Length() : 0.0f;
     const float unit = length > 0 ? length : 1.0f;
     float before = _time;
-    if (!_state->timeParameter.empty()) _time = Clamp01(Get(StringToHash(_state->timeParameter))) * unit;
-    else _time += dt * _speed * _state->speed;
+    if (!_state->timeParameter.empty())
+        _time = Clamp01(Get(StringToHash(_state->timeParameter))) * unit;
+    else
+        _time += dt * _speed * _state->speed;
     _info.normalizedTime = _time / unit;
     Apply(before, _time, false);
     const AnimatorState* current = _state;

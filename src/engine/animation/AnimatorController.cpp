@@ -34,11 +34,14 @@ using nlohmann::json;
 
 struct Reader {
     const std::string& origin;
-    [[noreturn]] void Fail(const std::string& where, const std::string& what) const { throw std::runtime_error(origin + ": " + where + ": " + what); }
+    [[noreturn]] void Fail(const std::string& where, const std::string& what) const {
+        throw std::runtime_error(origin + ": " + where + ": " + what);
+    }
     void Keys(const json& o, const std::string& where, std::initializer_list<const char*> allowed) const {
         if (!o.is_object()) Fail(where, "expected an object");
         for (auto it = o.begin(); it != o.end(); ++it)
-            if (std::none_of(allowed.begin(), allowed.end(), [&](const char* k) { return it.key() == k; })) Fail(where + "/" + it.key(), "unknown key");
+            if (std::none_of(allowed.begin(), allowed.end(), [&](const char* k) { return it.key() == k; }))
+                Fail(where + "/" + it.key(), "unknown key");
     }
     std::string Str(const json& o, const char* key, const std::string& where, bool required, const std::string& def = "") const {
         if (!o.contains(key)) {
@@ -92,7 +95,8 @@ AnimatorController AnimatorController::Parse(std::string_view text, const std::s
     for (auto& p : r.Arr(doc, "parameters", "")) {
         std::string w = "parameters/" + std::to_string(i++);
         r.Keys(p, w, {"name", "type", "default"});
-        c.parameters.push_back({r.Str(p, "name", w, true), Enum<AnimatorParameterType>(r, r.Str(p, "type", w, true), kTypes, w + "/type"),
+        c.parameters.push_back({r.Str(p, "name", w, true),
+                                Enum<AnimatorParameterType>(r, r.Str(p, "type", w, true), kTypes, w + "/type"),
                                 r.Num(p, "default", w, 0)});
     }
     i = 0;
@@ -112,10 +116,12 @@ AnimatorController AnimatorController::Parse(std::string_view text, const std::s
             binding.property = Enum<ClipProperty>(r, r.Str(b, "property", wb, true), kProps, wb + "/property");
             binding.channel = r.Str(b, "channel", wb, binding.property == ClipProperty::Float);
             for (auto& key : r.Arr(b, "keys", wb)) {
-                if (!key.is_array() || key.size() != 2 || !key[0].is_number() || !key[1].is_number()) r.Fail(wb + "/keys", "expected [time, value] pairs");
+                if (!key.is_array() || key.size() != 2 || !key[0].is_number() || !key[1].is_number())
+                    r.Fail(wb + "/keys", "expected [time, value] pairs");
                 binding.curve.keys.push_back({key[0].get<float>(), key[1].get<float>()});
             }
-            if (!std::is_sorted(binding.curve.keys.begin(), binding.curve.keys.end(), [](auto& a, auto& b2) { return a.time < b2.time; }))
+            if (!std::is_sorted(binding.curve.keys.begin(), binding.curve.keys.end(),
+                                [](auto& a, auto& b2) { return a.time < b2.time; }))
                 r.Fail(wb + "/keys", "times must rise");
             clip.bindings.push_back(std::move(binding));
         }
@@ -131,7 +137,8 @@ AnimatorController AnimatorController::Parse(std::string_view text, const std::s
     for (auto& s : r.Arr(doc, "states", "")) {
         std::string w = "states/" + std::to_string(i++);
         r.Keys(s, w, {"name", "clip", "speed", "timeParameter"});
-        AnimatorState st{r.Str(s, "name", w, true), r.Str(s, "clip", w, false), r.Num(s, "speed", w, 1), r.Str(s, "timeParameter", w, false)};
+        AnimatorState st{r.Str(s, "name", w, true), r.Str(s, "clip", w, false), r.Num(s, "speed", w, 1),
+                         r.Str(s, "timeParameter", w, false)};
         if (!st.clip.empty() && !c.FindClip(st.clip)) r.Fail(w + "/clip", "no clip \"" + st.clip + "\"");
         c.states.push_back(std::move(st));
     }
@@ -153,7 +160,8 @@ AnimatorController AnimatorController::Parse(std::string_view text, const std::s
         for (auto& cond : r.Arr(t, "conditions", w)) {
             std::string wc = w + "/conditions/" + std::to_string(k++);
             r.Keys(cond, wc, {"parameter", "mode", "threshold"});
-            AnimatorCondition ac{r.Str(cond, "parameter", wc, true), Enum<ConditionMode>(r, r.Str(cond, "mode", wc, true), kModes, wc + "/mode"),
+            AnimatorCondition ac{r.Str(cond, "parameter", wc, true),
+                                 Enum<ConditionMode>(r, r.Str(cond, "mode", wc, true), kModes, wc + "/mode"),
                                  r.Num(cond, "threshold", wc, 0)};
             if (!hasParam(ac.parameter)) r.Fail(wc + "/parameter", "no parameter \"" + ac.parameter + "\"");
             tr.conditions.push_back(std::move(ac));

@@ -35,7 +35,7 @@ struct AnimatorTransition {
 
 struct AnimatorState {
     std::string name;
-    std::string clip;           // may be empty (a state that only waits)
+    std::string clip;  // may be empty (a state that only waits)
     float speed = 1.0f;
     std::string timeParameter;  // when set, this float (0..1) drives the normalised time
 };

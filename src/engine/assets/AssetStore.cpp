@@ -10,7 +10,6 @@
 
 namespace engine {
 
-
 // ---- handle ----
 
 bool AssetHandle::IsValid() const { return Store() && Store()->Op(_id); }
@@ -113,10 +112,14 @@ bool AssetStore::LoadCatalog(std::vector<std::string>* problems) {
             std::string kind = text("kind", true);
             e.file = text("file", true);
             e.address = text("address", false);
-            if (kind == "prefab") e.kind = AssetKind::Prefab;
-            else if (kind == "scene") e.kind = AssetKind::Scene;
-            else if (kind == "atlas") e.kind = AssetKind::SpriteAtlas;
-            else if (kind == "data") e.kind = AssetKind::Data;
+            if (kind == "prefab")
+                e.kind = AssetKind::Prefab;
+            else if (kind == "scene")
+                e.kind = AssetKind::Scene;
+            else if (kind == "atlas")
+                e.kind = AssetKind::SpriteAtlas;
+            else if (kind == "data")
+                e.kind = AssetKind::Data;
             else if (!kind.empty()) {
                 problem(where + ".kind: \"" + kind + "\" is not one of prefab, scene, atlas, data");
                 ok = false;
@@ -127,7 +130,8 @@ bool AssetStore::LoadCatalog(std::vector<std::string>* problems) {
                     ok = false;
                 } else {
                     for (const auto& l : a["labels"]) {
-                        if (l.is_string()) e.labels.push_back(l.get<std::string>());
+                        if (l.is_string())
+                            e.labels.push_back(l.get<std::string>());
                         else {
                             problem(where + ".labels: expected a list of texts");
                             ok = false;
@@ -335,7 +339,9 @@ void AssetStore::Tick(double seconds) {
                 }
                 break;
             }
-            case OpKind::Load: FinishLoad(id); break;
+            case OpKind::Load:
+                FinishLoad(id);
+                break;
             case OpKind::Scene: {
                 const CatalogEntry* entry = FindScene(op->key);
                 std::string address = entry ? entry->address : op->key;
@@ -345,9 +351,8 @@ void AssetStore::Tick(double seconds) {
                     Finish(id, AsyncOperationStatus::Failed, "no scene registered at \"" + address + "\"");
                 } else {
                     op->started = true;
-                    _world->Scenes().LoadSceneAsync(address, [this, id](Scene&) {
-                        Finish(id, AsyncOperationStatus::Succeeded, {});
-                    });
+                    _world->Scenes().LoadSceneAsync(address,
+                                                    [this, id](Scene&) { Finish(id, AsyncOperationStatus::Succeeded, {}); });
                 }
                 break;
             }

@@ -18,8 +18,7 @@ std::string Found(const std::string& expected, const nlohmann::json& value) {
 }
 }  // namespace
 
-FieldReader::FieldReader(const nlohmann::json* fields, std::string where, ObjectLookup lookup,
-                         std::vector<std::string>& problems)
+FieldReader::FieldReader(const nlohmann::json* fields, std::string where, ObjectLookup lookup, std::vector<std::string>& problems)
     : _fields(fields), _where(std::move(where)), _lookup(std::move(lookup)), _problems(problems) {
     if (_fields && !_fields->is_object()) {
         _problems.push_back(_where + ": \"fields\": expected an object, found " + ContentNode::Describe(*_fields));
@@ -161,8 +160,10 @@ std::vector<GameObject*> FieldReader::Objects(const std::string& name, ObjectLoo
             continue;
         }
         const std::string path = item["ref"].get<std::string>();
-        if (GameObject* o = find ? find(path) : nullptr) out.push_back(o);
-        else Problem(where, "no object at \"" + path + "\" in this document");
+        if (GameObject* o = find ? find(path) : nullptr)
+            out.push_back(o);
+        else
+            Problem(where, "no object at \"" + path + "\" in this document");
     }
     return out;
 }

@@ -2,9 +2,9 @@
 // ComponentRegistry: maps a component type name used in scene and prefab documents to a factory
 // and a reader of its authored fields. FieldReader gives the reader typed, strict access to one
 // component's "fields" object; every problem names the file, the object and the field.
-#include "engine/scene/GameObject.h"
 #include "engine/base/Math.h"
 #include "engine/base/NamedEnum.h"
+#include "engine/scene/GameObject.h"
 
 #include <nlohmann/json.hpp>
 

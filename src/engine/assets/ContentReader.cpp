@@ -89,10 +89,8 @@ std::vector<ContentNode> ContentNode::Items(std::size_t minCount) const {
         Problem(fmt::format("expected a list, found {}", Describe(*_value)));
         return items;
     }
-    if (_value->size() < minCount)
-        Problem(fmt::format("expected at least {} entries, found {}", minCount, _value->size()));
-    for (std::size_t i = 0; i < _value->size(); ++i)
-        items.emplace_back(*_reader, &(*_value)[i], fmt::format("{}[{}]", _path, i));
+    if (_value->size() < minCount) Problem(fmt::format("expected at least {} entries, found {}", minCount, _value->size()));
+    for (std::size_t i = 0; i < _value->size(); ++i) items.emplace_back(*_reader, &(*_value)[i], fmt::format("{}[{}]", _path, i));
     return items;
 }
 

@@ -52,8 +52,7 @@ public:
     // Scalars, with inclusive ranges.
     std::int64_t AsInt64(std::int64_t min = std::numeric_limits<std::int64_t>::min(),
                          std::int64_t max = std::numeric_limits<std::int64_t>::max()) const;
-    double AsDouble(double min = -std::numeric_limits<double>::max(),
-                    double max = std::numeric_limits<double>::max()) const;
+    double AsDouble(double min = -std::numeric_limits<double>::max(), double max = std::numeric_limits<double>::max()) const;
     float AsFloat(float min = -std::numeric_limits<float>::max(), float max = std::numeric_limits<float>::max()) const;
     bool AsBool() const;
     std::string AsString(bool allowEmpty = true) const;

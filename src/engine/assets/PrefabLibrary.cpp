@@ -1,8 +1,8 @@
 #include "engine/assets/PrefabLibrary.h"
 
 #include "engine/assets/AssetStore.h"
-#include "engine/base/Log.h"
 #include "engine/assets/SceneDocument.h"
+#include "engine/base/Log.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 #include "engine/assets/SceneDocument.h"
 
-#include "engine/scene/Component.h"
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/scene/GameObject.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
 
@@ -29,31 +29,36 @@ public:
         _paths.emplace(path, &object);
         for (auto it = d.begin(); it != d.end(); ++it) {
             const std::string& k = it.key();
-            bool known = k == "name" || k == "tag" || k == "layer" || k == "active" || k == "position" ||
-                         k == "rotation" || k == "scale" || k == "components" || k == "children" || k == "_doc" ||
+            bool known = k == "name" || k == "tag" || k == "layer" || k == "active" || k == "position" || k == "rotation" ||
+                         k == "scale" || k == "components" || k == "children" || k == "_doc" ||
                          (isRoot && k == "surviveSceneChange");
             if (!known) Problem(where + ": unknown key \"" + k + "\"");
         }
         if (d.contains("tag")) {
-            if (d["tag"].is_string()) object.SetTag(d["tag"].get<std::string>());
-            else Problem(where + ".tag: expected a text");
+            if (d["tag"].is_string())
+                object.SetTag(d["tag"].get<std::string>());
+            else
+                Problem(where + ".tag: expected a text");
         }
         if (d.contains("layer")) {
             if (d["layer"].is_number_integer() && d["layer"].get<int>() >= 0 && d["layer"].get<int>() < 32)
                 object.SetLayer(d["layer"].get<int>());
-            else Problem(where + ".layer: expected a whole number 0..31");
+            else
+                Problem(where + ".layer: expected a whole number 0..31");
         }
         Vec3 v;
         if (ReadVec3(d, "position", where, v)) object.transform().SetLocalPosition(v);
         if (ReadVec3(d, "rotation", where, v)) object.transform().SetLocalEulerAngles(v);
         if (ReadVec3(d, "scale", where, v)) object.transform().SetLocalScale(v);
         if (d.contains("components")) {
-            if (!d["components"].is_array()) Problem(where + ".components: expected a list");
+            if (!d["components"].is_array())
+                Problem(where + ".components: expected a list");
             else
                 for (const auto& c : d["components"]) AddComponent(object, c, where);
         }
         if (d.contains("children")) {
-            if (!d["children"].is_array()) Problem(where + ".children: expected a list");
+            if (!d["children"].is_array())
+                Problem(where + ".children: expected a list");
             else
                 for (const auto& c : d["children"]) {
                     std::string name = NameOf(c, where);
@@ -63,8 +68,10 @@ public:
                 }
         }
         if (d.contains("active")) {
-            if (d["active"].is_boolean()) object.SetActive(d["active"].get<bool>());
-            else Problem(where + ".active: expected true or false");
+            if (d["active"].is_boolean())
+                object.SetActive(d["active"].get<bool>());
+            else
+                Problem(where + ".active: expected true or false");
         }
     }
 
@@ -153,9 +160,8 @@ private:
 
 }  // namespace
 
-std::vector<GameObject*> SceneDocument::BuildScene(World& world, const ComponentRegistry& registry,
-                                                   const nlohmann::json& doc, const std::string& file, Scene& scene,
-                                                   std::vector<std::string>& problems) {
+std::vector<GameObject*> SceneDocument::BuildScene(World& world, const ComponentRegistry& registry, const nlohmann::json& doc,
+                                                   const std::string& file, Scene& scene, std::vector<std::string>& problems) {
     std::vector<GameObject*> roots;
     if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array()) {
         problems.push_back(file + ": a scene document is an object with an \"objects\" list");
@@ -167,19 +173,22 @@ std::vector<GameObject*> SceneDocument::BuildScene(World& world, const Component
     std::vector<bool> survive;
     // The whole scene is built under one temporary holder, so every object is awoken and enabled
     // only after all of them exist and all references are resolved; the roots are then freed.
-    GameObject& holder = world.Instantiate("<scene>", [&](GameObject& h) {
-        for (const auto& d : doc["objects"]) {
-            std::string name = builder.NameOf(d, file + ": objects");
-            if (name.empty()) continue;
-            GameObject& root = world.CreateObject(name, &h.transform());
-            builder.Fill(root, d, name, true);
-            roots.push_back(&root);
-            bool s = d.contains("surviveSceneChange") && d["surviveSceneChange"].is_boolean() &&
-                     d["surviveSceneChange"].get<bool>();
-            survive.push_back(s);
-        }
-        builder.ReadFields();
-    }, nullptr, nullptr, &scene);
+    GameObject& holder = world.Instantiate(
+        "<scene>",
+        [&](GameObject& h) {
+            for (const auto& d : doc["objects"]) {
+                std::string name = builder.NameOf(d, file + ": objects");
+                if (name.empty()) continue;
+                GameObject& root = world.CreateObject(name, &h.transform());
+                builder.Fill(root, d, name, true);
+                roots.push_back(&root);
+                bool s = d.contains("surviveSceneChange") && d["surviveSceneChange"].is_boolean() &&
+                         d["surviveSceneChange"].get<bool>();
+                survive.push_back(s);
+            }
+            builder.ReadFields();
+        },
+        nullptr, nullptr, &scene);
     for (std::size_t i = 0; i < roots.size(); ++i) {
         roots[i]->transform().SetParent(nullptr, true);
         if (survive[i]) world.DontDestroyOnLoad(*roots[i]);
@@ -200,10 +209,13 @@ GameObject* SceneDocument::BuildPrefab(World& world, const ComponentRegistry& re
     TreeBuilder builder(world, registry, file, problems);
     std::string name = builder.NameOf(doc["root"], file + ": root");
     if (name.empty()) return nullptr;
-    return &world.Instantiate(name, [&](GameObject& root) {
-        builder.Fill(root, doc["root"], name, false);
-        builder.ReadFields();
-    }, parent, container);
+    return &world.Instantiate(
+        name,
+        [&](GameObject& root) {
+            builder.Fill(root, doc["root"], name, false);
+            builder.ReadFields();
+        },
+        parent, container);
 }
 
 }  // namespace engine

@@ -1,11 +1,11 @@
 #include "engine/assets/SceneLoader.h"
 
 #include "engine/assets/AssetStore.h"
+#include "engine/assets/SceneDocument.h"
+#include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Installer.h"
-#include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
-#include "engine/assets/SceneDocument.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 

@@ -16,7 +16,10 @@ public:
     static constexpr int kSampleRate = 44100;
 
     AudioClip(std::string name, std::vector<float> samples, int sampleRate = kSampleRate)
-        : _name(std::move(name)), _samples(std::move(samples)), _sampleRate(sampleRate), _count(static_cast<int>(_samples.size())),
+        : _name(std::move(name)),
+          _samples(std::move(samples)),
+          _sampleRate(sampleRate),
+          _count(static_cast<int>(_samples.size())),
           _ready(true) {}
     // A clip of `count` samples made by `make` when they are first needed: nothing is synthesised
     // for a clip that is never heard (headless runs hear nothing).

@@ -46,9 +46,12 @@ struct Envelope {
     // Gain at time t of a note of length `len` (release happens inside the note's end).
     double At(double t, double len) const {
         double g;
-        if (t < attack) g = attack > 0 ? t / attack : 1.0;
-        else if (t < attack + decay) g = 1.0 - (1.0 - sustain) * (t - attack) / decay;
-        else g = sustain;
+        if (t < attack)
+            g = attack > 0 ? t / attack : 1.0;
+        else if (t < attack + decay)
+            g = 1.0 - (1.0 - sustain) * (t - attack) / decay;
+        else
+            g = sustain;
         const double untilEnd = len - t;
         if (release > 0 && untilEnd < release) g *= std::max(untilEnd, 0.0) / release;
         return g;
@@ -90,10 +93,14 @@ Wave ReadWave(const json& layer, const std::string& path) {
 double Oscillator(Wave w, double phase, unsigned& noise) {
     const double f = phase - std::floor(phase);
     switch (w) {
-        case Wave::Sine: return std::sin(kTau * f);
-        case Wave::Square: return f < 0.5 ? 1.0 : -1.0;
-        case Wave::Triangle: return 4.0 * std::abs(f - 0.5) - 1.0;
-        case Wave::Saw: return 2.0 * f - 1.0;
+        case Wave::Sine:
+            return std::sin(kTau * f);
+        case Wave::Square:
+            return f < 0.5 ? 1.0 : -1.0;
+        case Wave::Triangle:
+            return 4.0 * std::abs(f - 0.5) - 1.0;
+        case Wave::Saw:
+            return 2.0 * f - 1.0;
         case Wave::Noise:
             noise = noise * 1664525u + 1013904223u;  // deterministic: same recipe, same clip
             return static_cast<double>(noise >> 8) / static_cast<double>(1u << 23) - 1.0;
@@ -132,8 +139,9 @@ AudioRecipe AudioRecipe::Parse(const json& recipe) {
     for (std::size_t li = 0; li < layers->size(); ++li) {
         const json& layer = (*layers)[li];
         const std::string path = "$.layers[" + std::to_string(li) + "]";
-        CheckKeys(layer, path, {"wave", "frequency", "frequencyEnd", "gain", "start", "length", "envelope", "lowpass", "notes",
-                                "vibratoRate", "vibratoDepth"});
+        CheckKeys(layer, path,
+                  {"wave", "frequency", "frequencyEnd", "gain", "start", "length", "envelope", "lowpass", "notes", "vibratoRate",
+                   "vibratoDepth"});
         Layer l;
         l.wave = ReadWave(layer, path);
         l.env = ReadEnvelope(layer, path);
@@ -147,7 +155,8 @@ AudioRecipe AudioRecipe::Parse(const json& recipe) {
                 const std::string np = path + ".notes[" + std::to_string(ni) + "]";
                 CheckKeys((*n)[ni], np, {"at", "length", "frequency", "frequencyEnd", "gain"});
                 const double f = Number((*n)[ni], "frequency", np, 0, 1, 20000, true);
-                l.notes.push_back({Number((*n)[ni], "at", np, 0, 0, duration, true), Number((*n)[ni], "length", np, 0, 0.001, 120, true), f,
+                l.notes.push_back({Number((*n)[ni], "at", np, 0, 0, duration, true),
+                                   Number((*n)[ni], "length", np, 0, 0.001, 120, true), f,
                                    Number((*n)[ni], "frequencyEnd", np, f, 1, 20000), Number((*n)[ni], "gain", np, 1, 0, 4)});
             }
         } else {

@@ -33,12 +33,24 @@ void AudioSource::SetClip(const AudioClip* c) {
         _voice.position = 0;
     });
 }
-void AudioSource::SetVolume(float v) { Edit(_system, _registered, [&] { _voice.volume = std::clamp(v, 0.0f, 1.0f); }); }
-void AudioSource::SetPitch(float p) { Edit(_system, _registered, [&] { _voice.pitch = std::clamp(p, 0.0f, 3.0f); }); }
-void AudioSource::SetLoop(bool l) { Edit(_system, _registered, [&] { _voice.loop = l; }); }
-void AudioSource::SetSpatialBlend(float b) { Edit(_system, _registered, [&] { _voice.spatialBlend = std::clamp(b, 0.0f, 1.0f); }); }
-void AudioSource::SetMute(bool m) { Edit(_system, _registered, [&] { _voice.mute = m; }); }
-void AudioSource::SetOutputAudioMixerGroup(AudioMixerGroup* g) { Edit(_system, _registered, [&] { _voice.group = g; }); }
+void AudioSource::SetVolume(float v) {
+    Edit(_system, _registered, [&] { _voice.volume = std::clamp(v, 0.0f, 1.0f); });
+}
+void AudioSource::SetPitch(float p) {
+    Edit(_system, _registered, [&] { _voice.pitch = std::clamp(p, 0.0f, 3.0f); });
+}
+void AudioSource::SetLoop(bool l) {
+    Edit(_system, _registered, [&] { _voice.loop = l; });
+}
+void AudioSource::SetSpatialBlend(float b) {
+    Edit(_system, _registered, [&] { _voice.spatialBlend = std::clamp(b, 0.0f, 1.0f); });
+}
+void AudioSource::SetMute(bool m) {
+    Edit(_system, _registered, [&] { _voice.mute = m; });
+}
+void AudioSource::SetOutputAudioMixerGroup(AudioMixerGroup* g) {
+    Edit(_system, _registered, [&] { _voice.group = g; });
+}
 
 void AudioSource::Play() {
     if (!_voice.clip) return;
@@ -60,8 +72,12 @@ void AudioSource::Stop() {
     });
 }
 
-void AudioSource::Pause() { Edit(_system, _registered, [&] { _voice.paused = true; }); }
-void AudioSource::UnPause() { Edit(_system, _registered, [&] { _voice.paused = false; }); }
+void AudioSource::Pause() {
+    Edit(_system, _registered, [&] { _voice.paused = true; });
+}
+void AudioSource::UnPause() {
+    Edit(_system, _registered, [&] { _voice.paused = false; });
+}
 
 bool AudioSource::IsPlaying() const {
     if (_system && _registered) {

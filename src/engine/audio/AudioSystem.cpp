@@ -1,7 +1,7 @@
 #include "engine/audio/AudioSystem.h"
 
-#include "engine/scene/GameObject.h"
 #include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 
 #include <algorithm>
@@ -38,8 +38,10 @@ int AudioSystem::LoadClips(const std::filesystem::path& dir) {
             AudioRecipe recipe = AudioRecipe::FromFile(f);
             const std::string name = f.stem().string();
             // A clip already in use is replaced now, in place; the others wait for their first use.
-            if (_clips.count(name)) Install(name, std::move(recipe));
-            else _recipes.insert_or_assign(name, std::move(recipe));
+            if (_clips.count(name))
+                Install(name, std::move(recipe));
+            else
+                _recipes.insert_or_assign(name, std::move(recipe));
             ++loaded;
         } catch (const std::exception& e) {
             Log::Error("[Audio] Sound recipe skipped: {}", e.what());
@@ -139,7 +141,8 @@ const AudioClip& AudioSystem::Install(const std::string& name, AudioRecipe recip
         std::vector<float> samples;
         if (cacheDir.empty()) return recipe->Synthesise();
         const std::filesystem::path file = cacheDir / fmt::format("{:016x}.clip", recipe->Hash());
-        if (ReadCached(file, recipe->Hash(), samples) && static_cast<int>(samples.size()) == recipe->SampleCount()) return samples;
+        if (ReadCached(file, recipe->Hash(), samples) && static_cast<int>(samples.size()) == recipe->SampleCount())
+            return samples;
         samples = recipe->Synthesise();
         WriteCached(file, recipe->Hash(), samples);
         return samples;
@@ -148,8 +151,10 @@ const AudioClip& AudioSystem::Install(const std::string& name, AudioRecipe recip
     std::lock_guard lock(_mutex);
     auto& slot = _clips[name];
     // Replacing in place keeps the pointers of sources using it valid.
-    if (slot) *slot = std::move(clip);
-    else slot = std::make_unique<AudioClip>(std::move(clip));
+    if (slot)
+        *slot = std::move(clip);
+    else
+        slot = std::make_unique<AudioClip>(std::move(clip));
     return *slot;
 }
 
@@ -189,7 +194,8 @@ void AudioSystem::Spatialise(AudioVoice& v, const Vec3& position, float minDista
     const float d = glm::length(to);
     // Inverse-distance roll-off from the minimum distance, faded out to silence at the maximum.
     float g = d <= minDistance ? 1.0f : minDistance / d;
-    if (maxDistance > minDistance && d > minDistance) g *= std::clamp((maxDistance - d) / (maxDistance - minDistance), 0.0f, 1.0f);
+    if (maxDistance > minDistance && d > minDistance)
+        g *= std::clamp((maxDistance - d) / (maxDistance - minDistance), 0.0f, 1.0f);
     v.gain3d = g;
     v.pan = d > 1e-4f ? std::clamp(glm::dot(to / d, right), -1.0f, 1.0f) : 0.0f;
 }

@@ -10,24 +10,31 @@
 namespace engine {
 
 enum class ProfileGroup : std::uint8_t {
-    Physics = 0,    // physics step and its trigger and collision events
-    GameLogic = 1,  // components' hooks, routines, tweens, loop hooks of the update phases
-    Visibility = 2, // the render scene's culling pass and its callbacks
-    Audio = 3,      // the mixer's step
-    UI = 4,         // canvas layout and pointer handling
-    Other = 5,      // effects, deferred destruction, scene changes, the rest
+    Physics = 0,     // physics step and its trigger and collision events
+    GameLogic = 1,   // components' hooks, routines, tweens, loop hooks of the update phases
+    Visibility = 2,  // the render scene's culling pass and its callbacks
+    Audio = 3,       // the mixer's step
+    UI = 4,          // canvas layout and pointer handling
+    Other = 5,       // effects, deferred destruction, scene changes, the rest
     Count = 6
 };
 
 constexpr std::string_view ToString(ProfileGroup g) {
     switch (g) {
-        case ProfileGroup::Physics: return "physics";
-        case ProfileGroup::GameLogic: return "game logic";
-        case ProfileGroup::Visibility: return "visibility";
-        case ProfileGroup::Audio: return "audio";
-        case ProfileGroup::UI: return "ui";
-        case ProfileGroup::Other: return "other";
-        default: return "?";
+        case ProfileGroup::Physics:
+            return "physics";
+        case ProfileGroup::GameLogic:
+            return "game logic";
+        case ProfileGroup::Visibility:
+            return "visibility";
+        case ProfileGroup::Audio:
+            return "audio";
+        case ProfileGroup::UI:
+            return "ui";
+        case ProfileGroup::Other:
+            return "other";
+        default:
+            return "?";
     }
 }
 

@@ -42,7 +42,8 @@ void Log::Init(const std::filesystem::path& logDir, bool verbose) {
         char stamp[32];
         std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tm);
         try {
-            auto file = std::make_shared<spdlog::sinks::basic_file_sink_mt>((logDir / (std::string("junkhauler-") + stamp + ".log")).string());
+            auto file = std::make_shared<spdlog::sinks::basic_file_sink_mt>(
+                (logDir / (std::string("junkhauler-") + stamp + ".log")).string());
             file->set_pattern("%Y-%m-%d %H:%M:%S.%e %l %v");
             sinks.push_back(file);
         } catch (const std::exception& e) {

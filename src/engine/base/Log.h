@@ -22,13 +22,21 @@ public:
     static void Error(std::string_view message);
 
     template <typename... Args>
-    static void Debug(fmt::format_string<Args...> f, Args&&... args) { Debug(std::string_view(fmt::format(f, std::forward<Args>(args)...))); }
+    static void Debug(fmt::format_string<Args...> f, Args&&... args) {
+        Debug(std::string_view(fmt::format(f, std::forward<Args>(args)...)));
+    }
     template <typename... Args>
-    static void Info(fmt::format_string<Args...> f, Args&&... args) { Info(std::string_view(fmt::format(f, std::forward<Args>(args)...))); }
+    static void Info(fmt::format_string<Args...> f, Args&&... args) {
+        Info(std::string_view(fmt::format(f, std::forward<Args>(args)...)));
+    }
     template <typename... Args>
-    static void Warning(fmt::format_string<Args...> f, Args&&... args) { Warning(std::string_view(fmt::format(f, std::forward<Args>(args)...))); }
+    static void Warning(fmt::format_string<Args...> f, Args&&... args) {
+        Warning(std::string_view(fmt::format(f, std::forward<Args>(args)...)));
+    }
     template <typename... Args>
-    static void Error(fmt::format_string<Args...> f, Args&&... args) { Error(std::string_view(fmt::format(f, std::forward<Args>(args)...))); }
+    static void Error(fmt::format_string<Args...> f, Args&&... args) {
+        Error(std::string_view(fmt::format(f, std::forward<Args>(args)...)));
+    }
 
     // Counts of messages so far; tests use them to see that an error was reported.
     static int ErrorCount();

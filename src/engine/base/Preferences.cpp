@@ -24,14 +24,19 @@ void Preferences::Load() {
         auto doc = nlohmann::json::parse(text.str());
         if (!doc.is_object()) throw std::runtime_error("top level is not an object");
         for (auto& [key, v] : doc.items()) {
-            if (v.is_number_integer()) _values[key] = v.get<std::int64_t>();
-            else if (v.is_number()) _values[key] = v.get<double>();
-            else if (v.is_string()) _values[key] = v.get<std::string>();
-            else throw std::runtime_error("value of \"" + key + "\" is not a number or text");
+            if (v.is_number_integer())
+                _values[key] = v.get<std::int64_t>();
+            else if (v.is_number())
+                _values[key] = v.get<double>();
+            else if (v.is_string())
+                _values[key] = v.get<std::string>();
+            else
+                throw std::runtime_error("value of \"" + key + "\" is not a number or text");
         }
     } catch (const std::exception& e) {
         _values.clear();
-        auto stamp = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+        auto stamp =
+            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
         auto aside = _file;
         aside += ".corrupt-" + std::to_string(stamp);
         std::filesystem::rename(_file, aside, ec);
@@ -61,8 +66,10 @@ void Preferences::Save() const {
         }
     }
     std::filesystem::rename(tmp, _file, ec);
-    if (ec) Log::Error("[Preferences] cannot replace {}: {}", _file.string(), ec.message());
-    else _dirty = false;
+    if (ec)
+        Log::Error("[Preferences] cannot replace {}: {}", _file.string(), ec.message());
+    else
+        _dirty = false;
 }
 
 void Preferences::SaveIfDirty() {

@@ -32,8 +32,8 @@ void BoxCollider::AppendTriangles(std::vector<Vec3>& vertices, std::vector<int>&
     vertices.insert(vertices.end(), c, c + 8);
     // Outward-facing with +Y up (counter-clockwise seen from outside in a right-handed frame; Recast
     // only needs consistent up-facing tops).
-    static const int tris[36] = {0, 1, 5, 0, 5, 4,  2, 6, 7, 2, 7, 3,  0, 4, 6, 0, 6, 2,
-                                 1, 3, 7, 1, 7, 5,  0, 2, 3, 0, 3, 1,  4, 5, 7, 4, 7, 6};
+    static const int tris[36] = {0, 1, 5, 0, 5, 4, 2, 6, 7, 2, 7, 3, 0, 4, 6, 0, 6, 2,
+                                 1, 3, 7, 1, 7, 5, 0, 2, 3, 0, 3, 1, 4, 5, 7, 4, 7, 6};
     for (int i : tris) indices.push_back(base + i);
 }
 

@@ -28,7 +28,8 @@ void CapsuleCollider::AppendTriangles(std::vector<Vec3>& vertices, std::vector<i
     Vec3 c = transform().TransformPoint(Center());
     int base = int(vertices.size());
     for (int i = 0; i < 8; ++i) vertices.push_back(c + Vec3((i & 1) ? r : -r, (i & 2) ? hh : -hh, (i & 4) ? r : -r));
-    static const int tris[36] = {0, 1, 5, 0, 5, 4, 2, 6, 7, 2, 7, 3, 0, 4, 6, 0, 6, 2, 1, 3, 7, 1, 7, 5, 0, 2, 3, 0, 3, 1, 4, 5, 7, 4, 7, 6};
+    static const int tris[36] = {0, 1, 5, 0, 5, 4, 2, 6, 7, 2, 7, 3, 0, 4, 6, 0, 6, 2,
+                                 1, 3, 7, 1, 7, 5, 0, 2, 3, 0, 3, 1, 4, 5, 7, 4, 7, 6};
     for (int i : tris) indices.push_back(base + i);
 }
 

@@ -1,8 +1,8 @@
 #include "engine/physics/CharacterBody.h"
 
 #include "engine/physics/CapsuleCollider.h"
-#include "engine/scene/GameObject.h"
 #include "engine/physics/PhysicsInternal.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -35,7 +35,8 @@ struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
         return true;
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
-        btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        btVector3 n =
+            normalInWorldSpace ? r.m_hitNormalLocal : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         if (n.dot(dir) > -1e-4f) return btScalar(1);
         return ClosestConvexResultCallback::addSingleResult(r, normalInWorldSpace);
     }
@@ -53,8 +54,8 @@ struct PenetrationCallback : btCollisionWorld::ContactResultCallback {
             if (&t->gameObject() == self->object) return false;
         return true;
     }
-    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int, const btCollisionObjectWrapper*, int,
-                             int) override {
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int, const btCollisionObjectWrapper*,
+                             int, int) override {
         float d = cp.getDistance();
         if (d >= 0) return 0;
         Vec3 n = FromBt(cp.m_normalWorldOnB);  // from body1 towards body0
@@ -129,9 +130,7 @@ CollisionFlags CharacterBody::DoMove(const Vec3& horizontal, float vertical, flo
     const float cosSlope = std::cos(_slopeLimit * kDeg2Rad);
     const Vec3 start = t.Position() + centerOffset;
     Vec3 p = start;
-    auto place = [&](const Vec3& c) {
-        self.co->setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(c)));
-    };
+    auto place = [&](const Vec3& c) { self.co->setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(c))); };
     auto sweep = [&](const Vec3& from, const Vec3& to) {
         SweepHit h;
         if (SqrMagnitude(to - from) < 1e-12f) return h;

@@ -1,8 +1,8 @@
 #include "engine/physics/Collider.h"
 
-#include "engine/scene/GameObject.h"
 #include "engine/physics/PhysicsInternal.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 
 #include <glm/gtc/matrix_transform.hpp>

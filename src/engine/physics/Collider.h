@@ -1,7 +1,7 @@
 #pragma once
 // Collider: a physics shape on a scene object; registers with the world's physics while enabled.
-#include "engine/scene/Component.h"
 #include "engine/base/Math.h"
+#include "engine/scene/Component.h"
 
 #include <vector>
 

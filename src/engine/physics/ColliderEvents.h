@@ -13,7 +13,7 @@ class Rigidbody;
 
 struct ContactPoint {
     Vec3 point;
-    Vec3 normal;  // points from the other collider towards the receiver
+    Vec3 normal;           // points from the other collider towards the receiver
     float separation = 0;  // negative when penetrating
 };
 

@@ -15,11 +15,14 @@ struct MeshHolder {
     std::unique_ptr<btTriangleMesh> mesh;
 };
 struct OwnedMeshShape : MeshHolder, btBvhTriangleMeshShape {
-    explicit OwnedMeshShape(std::unique_ptr<btTriangleMesh> m) : MeshHolder{std::move(m)}, btBvhTriangleMeshShape(mesh.get(), true) {}
+    explicit OwnedMeshShape(std::unique_ptr<btTriangleMesh> m)
+        : MeshHolder{std::move(m)}, btBvhTriangleMeshShape(mesh.get(), true) {}
 };
 }  // namespace
 
-MeshCollider::MeshCollider(std::vector<Vec3> vertices, std::vector<int> indices) { SetMesh(std::move(vertices), std::move(indices)); }
+MeshCollider::MeshCollider(std::vector<Vec3> vertices, std::vector<int> indices) {
+    SetMesh(std::move(vertices), std::move(indices));
+}
 MeshCollider::~MeshCollider() = default;
 
 void MeshCollider::SetMesh(std::vector<Vec3> vertices, std::vector<int> indices) {

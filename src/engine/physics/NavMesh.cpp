@@ -1,17 +1,17 @@
 #include "engine/physics/NavMesh.h"
 
+#include "engine/base/Log.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CharacterBody.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/DebugLines.h"
-#include "engine/scene/GameObject.h"
-#include "engine/base/Log.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/NavMeshAgent.h"
 #include "engine/physics/NavMeshInternal.h"
 #include "engine/physics/NavMeshObstacle.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/physics/CharacterBody.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 
 #include <DetourNavMeshBuilder.h>

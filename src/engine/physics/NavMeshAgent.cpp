@@ -1,9 +1,9 @@
 #include "engine/physics/NavMeshAgent.h"
 
-#include "engine/scene/GameObject.h"
 #include "engine/base/Log.h"
 #include "engine/physics/NavMeshInternal.h"
 #include "engine/physics/NavMeshObstacle.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 
 #include <DetourCommon.h>
@@ -75,7 +75,8 @@ void NavMesh::UpdateCrowd(float dt) {
                 a->_index = I.crowd->addAgent(nearest, &p);
             }
             if (a->_index < 0) {
-                if (!a->_warnedOffMesh) Log::Warning("[NavMesh] Agent {} is not close enough to the navigation mesh", a->gameObject().Name());
+                if (!a->_warnedOffMesh)
+                    Log::Warning("[NavMesh] Agent {} is not close enough to the navigation mesh", a->gameObject().Name());
                 a->_warnedOffMesh = true;
                 continue;
             }
@@ -253,7 +254,8 @@ std::vector<Vec3> NavMeshAgent::PathCorners() const {
     std::vector<Vec3> out{transform().Position()};
     if (!_nav || _index < 0) return out;
     const dtCrowdAgent* ag = _nav->GetImpl().crowd->getAgent(_index);
-    for (int i = 0; i < ag->ncorners; ++i) out.push_back({ag->cornerVerts[3 * i], ag->cornerVerts[3 * i + 1], ag->cornerVerts[3 * i + 2]});
+    for (int i = 0; i < ag->ncorners; ++i)
+        out.push_back({ag->cornerVerts[3 * i], ag->cornerVerts[3 * i + 1], ag->cornerVerts[3 * i + 2]});
     return out;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // NavMeshAgent: moves its object over the navigation mesh towards a destination, steering around
 // other agents and obstacles (one Detour crowd agent).
-#include "engine/scene/Component.h"
 #include "engine/base/Math.h"
+#include "engine/scene/Component.h"
 
 #include <vector>
 

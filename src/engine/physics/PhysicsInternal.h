@@ -28,15 +28,15 @@ inline Quat FromBt(const btQuaternion& q) { return Quat(q.w(), q.x(), q.y(), q.z
 // One Bullet object: a collider's shape, optionally driven by a Rigidbody or a CharacterBody.
 struct PhysicsBody {
     std::uint32_t id = 0;
-    Collider* collider = nullptr;       // null for a rigid body without a collider
-    Rigidbody* rigidbody = nullptr;     // the enabled Rigidbody driving it
+    Collider* collider = nullptr;    // null for a rigid body without a collider
+    Rigidbody* rigidbody = nullptr;  // the enabled Rigidbody driving it
     CharacterBody* character = nullptr;
     GameObject* object = nullptr;
-    GameObject* bodyRoot = nullptr;     // nearest ancestor-or-self with a body; its parts never interact
+    GameObject* bodyRoot = nullptr;  // nearest ancestor-or-self with a body; its parts never interact
     BodyKind kind = BodyKind::Static;
-    bool movedOnce = false;             // a static collider whose transform moved becomes kinematic
-    bool settled = false;               // stepped once: later moves are motion, not placement
-    bool fresh = true;                  // (re)built since the last step: its pairs still need a first look
+    bool movedOnce = false;  // a static collider whose transform moved becomes kinematic
+    bool settled = false;    // stepped once: later moves are motion, not placement
+    bool fresh = true;       // (re)built since the last step: its pairs still need a first look
     int layer = 0;
     bool trigger = false;
     std::unique_ptr<btCollisionShape> shape;

@@ -9,7 +9,8 @@
 namespace engine {
 
 namespace {
-const char* const kBuiltIn[] = {"Default", "Ground", "Environment", "Truck", "CollectingObject", "Trash", "Bot", "Trigger", "Ignore Raycast"};
+const char* const kBuiltIn[] = {"Default", "Ground", "Environment", "Truck",         "CollectingObject",
+                                "Trash",   "Bot",    "Trigger",     "Ignore Raycast"};
 }
 
 PhysicsLayers::PhysicsLayers() {
@@ -52,7 +53,8 @@ PhysicsLayers PhysicsLayers::Parse(std::string_view text, const std::string& ori
         } catch (...) {
         }
         if (index < 0 || index >= kCount) fail("layers/" + it.key(), "layer index must be 0..31");
-        if (!it.value().is_string() || it.value().get<std::string>().empty()) fail("layers/" + it.key(), "name must be a non-empty string");
+        if (!it.value().is_string() || it.value().get<std::string>().empty())
+            fail("layers/" + it.key(), "name must be a non-empty string");
         std::string name = it.value().get<std::string>();
         if (out.NameToLayer(name) >= 0) fail("layers/" + it.key(), "duplicate name \"" + name + "\"");
         out._names[index] = name;

@@ -1,11 +1,11 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include "engine/base/Log.h"
 #include "engine/physics/CharacterBody.h"
 #include "engine/physics/Collider.h"
-#include "engine/scene/GameObject.h"
-#include "engine/base/Log.h"
 #include "engine/physics/PhysicsInternal.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 
 #include <algorithm>
@@ -47,7 +47,8 @@ bool PhysicsWorld::Impl::ShouldPair(const PhysicsBody& a, const PhysicsBody& b, 
     if (a.bodyRoot && a.bodyRoot == b.bodyRoot) return false;
     // A character's solid contacts with anything but dynamic bodies come from its own sweeps: such a
     // pair would only compute manifolds nobody reads.
-    if (!a.trigger && !b.trigger && ((a.character && b.kind != BodyKind::Dynamic) || (b.character && a.kind != BodyKind::Dynamic)))
+    if (!a.trigger && !b.trigger &&
+        ((a.character && b.kind != BodyKind::Dynamic) || (b.character && a.kind != BodyKind::Dynamic)))
         return false;
     return layers.Collides(a.layer, b.layer);
 }
@@ -72,7 +73,8 @@ PhysicsWorld::Impl::~Impl() {
         if (b->inWorld) world.removeCollisionObject(b->co.get());
 }
 
-void DrawCircle(DebugLines& out, const Vec3& center, const Vec3& a, const Vec3& b, float radius, const Color& color, int segments) {
+void DrawCircle(DebugLines& out, const Vec3& center, const Vec3& a, const Vec3& b, float radius, const Color& color,
+                int segments) {
     Vec3 prev = center + a * radius;
     for (int i = 1; i <= segments; ++i) {
         float t = 2 * kPi * float(i) / float(segments);
@@ -211,7 +213,8 @@ void PhysicsWorld::Unregister(Collider& c) {
                 if (!_world.IsAlive(&obj) || !Attached(obj, comp) || !comp->IsActiveAndEnabled()) continue;
                 if (!I.live.count(&other)) return;
                 if (owed[i].trigger) {
-                    if (auto* l = dynamic_cast<ITriggerListener*>(comp)) World::Guard("OnTriggerExit", [&] { l->OnTriggerExit(other); });
+                    if (auto* l = dynamic_cast<ITriggerListener*>(comp))
+                        World::Guard("OnTriggerExit", [&] { l->OnTriggerExit(other); });
                 } else if (auto* l = dynamic_cast<ICollisionListener*>(comp)) {
                     Collision col;
                     col.collider = &other;
@@ -279,10 +282,14 @@ void PhysicsWorld::Rebuild(PhysicsBody& b) {
     b.trigger = b.collider && b.collider->IsTrigger();
     b.scale = t.LossyScale();
     b.bodyRoot = FindBodyRoot(*b.object);
-    if (b.character) b.kind = BodyKind::Character;
-    else if (b.rigidbody && !b.rigidbody->IsKinematic()) b.kind = BodyKind::Dynamic;
-    else if (b.rigidbody || b.movedOnce) b.kind = BodyKind::Kinematic;
-    else b.kind = BodyKind::Static;
+    if (b.character)
+        b.kind = BodyKind::Character;
+    else if (b.rigidbody && !b.rigidbody->IsKinematic())
+        b.kind = BodyKind::Dynamic;
+    else if (b.rigidbody || b.movedOnce)
+        b.kind = BodyKind::Kinematic;
+    else
+        b.kind = BodyKind::Static;
 
     btTransform pose;
     Vec3 center = b.collider ? b.collider->Center() : Vec3(0);
@@ -325,12 +332,16 @@ void PhysicsWorld::Rebuild(PhysicsBody& b) {
     // Activation decides which pairs reach the narrow phase: pairs of two inactive bodies are skipped
     // and keep their manifolds. Static and kinematic bodies are active for the step after they were
     // built and while they move (see Step), characters always.
-    if (b.kind == BodyKind::Character) b.co->forceActivationState(DISABLE_DEACTIVATION);
-    else if (b.kind != BodyKind::Dynamic) b.co->forceActivationState(ACTIVE_TAG);
+    if (b.kind == BodyKind::Character)
+        b.co->forceActivationState(DISABLE_DEACTIVATION);
+    else if (b.kind != BodyKind::Dynamic)
+        b.co->forceActivationState(ACTIVE_TAG);
     b.fresh = true;
     b.co->setUserPointer(&b);
-    if (b.rb) I.world.addRigidBody(b.rb, 1, -1);
-    else I.world.addCollisionObject(b.co.get(), 1, -1);
+    if (b.rb)
+        I.world.addRigidBody(b.rb, 1, -1);
+    else
+        I.world.addCollisionObject(b.co.get(), 1, -1);
     b.inWorld = true;
     b.syncedVersion = t.Version();
 }
@@ -439,7 +450,8 @@ void PhysicsWorld::Step(float dt) {
         if (!a || !b || !a->collider || !b->collider) continue;
         bool trigger = a->trigger || b->trigger;
         // A character's solid contacts come from its sweeps (steadier than resting manifolds).
-        if (!trigger && ((a->character && b->kind != BodyKind::Dynamic) || (b->character && a->kind != BodyKind::Dynamic))) continue;
+        if (!trigger && ((a->character && b->kind != BodyKind::Dynamic) || (b->character && a->kind != BodyKind::Dynamic)))
+            continue;
         float minDist = 1e9f;
         for (int i = 0; i < n; ++i) minDist = std::min(minDist, man->getContactPoint(i).getDistance());
         if (minDist > (trigger ? 0.0f : kContactSlop)) continue;
@@ -518,12 +530,16 @@ void PhysicsWorld::DeliverEvents() {
                 if (!I.live.count(&other) || !I.live.count(&receiver)) return;
                 if (e.trigger) {
                     if (auto* l = dynamic_cast<ITriggerListener*>(comp)) {
-                        if (e.enter) World::Guard("OnTriggerEnter", [&] { l->OnTriggerEnter(other); });
-                        else World::Guard("OnTriggerExit", [&] { l->OnTriggerExit(other); });
+                        if (e.enter)
+                            World::Guard("OnTriggerEnter", [&] { l->OnTriggerEnter(other); });
+                        else
+                            World::Guard("OnTriggerExit", [&] { l->OnTriggerExit(other); });
                     }
                 } else if (auto* l = dynamic_cast<ICollisionListener*>(comp)) {
-                    if (e.enter) World::Guard("OnCollisionEnter", [&] { l->OnCollisionEnter(col); });
-                    else World::Guard("OnCollisionExit", [&] { l->OnCollisionExit(col); });
+                    if (e.enter)
+                        World::Guard("OnCollisionEnter", [&] { l->OnCollisionEnter(col); });
+                    else
+                        World::Guard("OnCollisionExit", [&] { l->OnCollisionExit(col); });
                 }
             }
         };
@@ -551,8 +567,8 @@ struct OverlapCallback : btCollisionWorld::ContactResultCallback {
         auto* co = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         return co != self && QueryAccepts(BodyOf(co), mask, triggers);
     }
-    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int, const btCollisionObjectWrapper* w1, int,
-                             int) override {
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
+                             const btCollisionObjectWrapper* w1, int, int) override {
         if (cp.getDistance() > 0) return 0;
         const btCollisionObject* other = w0->getCollisionObject() == self ? w1->getCollisionObject() : w0->getCollisionObject();
         PhysicsBody* b = BodyOf(other);
@@ -605,8 +621,8 @@ int PhysicsWorld::OverlapBox(const Vec3& center, const Vec3& halfExtents, const 
     return RunOverlap(*_impl, shape, pose, results, layerMask, triggers);
 }
 
-std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vec3& origin, const Vec3& direction, float maxDistance, std::uint32_t layerMask,
-                                                 QueryTriggers triggers) {
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vec3& origin, const Vec3& direction, float maxDistance,
+                                                 std::uint32_t layerMask, QueryTriggers triggers) {
     std::vector<RaycastHit> out;
     Vec3 dir = Normalized(direction);
     if (dir == Vec3(0) || maxDistance <= 0) return out;
@@ -623,7 +639,8 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vec3& origin, const Vec3&
     // A concave mesh can report several hits; keep each collider's nearest.
     std::vector<RaycastHit> unique;
     for (auto& h : out)
-        if (std::none_of(unique.begin(), unique.end(), [&](const RaycastHit& u) { return u.collider == h.collider; })) unique.push_back(h);
+        if (std::none_of(unique.begin(), unique.end(), [&](const RaycastHit& u) { return u.collider == h.collider; }))
+            unique.push_back(h);
     return unique;
 }
 
@@ -638,11 +655,11 @@ bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, float maxD
 void PhysicsWorld::DrawDebug(DebugLines& out) const {
     for (auto& b : _impl->bodies) {
         if (!b->collider) continue;
-        Color c = b->trigger                            ? Color(0.2f, 0.9f, 0.3f)
-                  : b->kind == BodyKind::Character     ? Color(1.0f, 0.9f, 0.1f)
-                  : b->kind == BodyKind::Dynamic       ? Color(1.0f, 0.5f, 0.1f)
-                  : b->kind == BodyKind::Kinematic     ? Color(0.3f, 0.6f, 1.0f)
-                                                       : Color(0.7f, 0.7f, 0.7f);
+        Color c = b->trigger                       ? Color(0.2f, 0.9f, 0.3f)
+                  : b->kind == BodyKind::Character ? Color(1.0f, 0.9f, 0.1f)
+                  : b->kind == BodyKind::Dynamic   ? Color(1.0f, 0.5f, 0.1f)
+                  : b->kind == BodyKind::Kinematic ? Color(0.3f, 0.6f, 1.0f)
+                                                   : Color(0.7f, 0.7f, 0.7f);
         b->collider->DrawWireframe(out, c);
     }
 }

@@ -109,17 +109,27 @@ void Rigidbody::AddForce(const Vec3& force, ForceMode mode) {
     if (!live) {
         // Kept for when the body exists and is dynamic; a kinematic body ignores forces.
         if (_isKinematic) return;
-        if (mode == ForceMode::Impulse) _pendingImpulse += force;
-        else if (mode == ForceMode::VelocityChange) _pendingVelocity += force;
+        if (mode == ForceMode::Impulse)
+            _pendingImpulse += force;
+        else if (mode == ForceMode::VelocityChange)
+            _pendingVelocity += force;
         return;
     }
     btRigidBody& rb = *_body->rb;
     rb.activate(true);
     switch (mode) {
-        case ForceMode::Force: rb.applyCentralForce(ToBt(force)); break;
-        case ForceMode::Acceleration: rb.applyCentralForce(ToBt(force * _mass)); break;
-        case ForceMode::Impulse: rb.applyCentralImpulse(ToBt(force)); break;
-        case ForceMode::VelocityChange: rb.setLinearVelocity(rb.getLinearVelocity() + ToBt(force)); break;
+        case ForceMode::Force:
+            rb.applyCentralForce(ToBt(force));
+            break;
+        case ForceMode::Acceleration:
+            rb.applyCentralForce(ToBt(force * _mass));
+            break;
+        case ForceMode::Impulse:
+            rb.applyCentralImpulse(ToBt(force));
+            break;
+        case ForceMode::VelocityChange:
+            rb.setLinearVelocity(rb.getLinearVelocity() + ToBt(force));
+            break;
     }
 }
 
@@ -129,9 +139,13 @@ void Rigidbody::AddTorque(const Vec3& torque, ForceMode mode) {
     rb.activate(true);
     switch (mode) {
         case ForceMode::Force:
-        case ForceMode::Acceleration: rb.applyTorque(ToBt(torque)); break;
+        case ForceMode::Acceleration:
+            rb.applyTorque(ToBt(torque));
+            break;
         case ForceMode::Impulse:
-        case ForceMode::VelocityChange: rb.applyTorqueImpulse(ToBt(torque)); break;
+        case ForceMode::VelocityChange:
+            rb.applyTorqueImpulse(ToBt(torque));
+            break;
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Rigidbody: makes the collider on its object a simulated body (mass, velocity, forces, kinematic switch).
-#include "engine/scene/Component.h"
 #include "engine/base/Math.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 

@@ -10,12 +10,13 @@
 
 namespace engine {
 
-SphereBoxContact ClosestSphereBox(const btVector3& sphereCenter, btScalar radius, const btTransform& box, const btVector3& coreHalfExtents,
-                                  btScalar margin) {
+SphereBoxContact ClosestSphereBox(const btVector3& sphereCenter, btScalar radius, const btTransform& box,
+                                  const btVector3& coreHalfExtents, btScalar margin) {
     const btVector3 h(std::max(coreHalfExtents.x(), btScalar(0)), std::max(coreHalfExtents.y(), btScalar(0)),
                       std::max(coreHalfExtents.z(), btScalar(0)));
     const btVector3 local = box.invXform(sphereCenter);
-    btVector3 closest(std::clamp(local.x(), -h.x(), h.x()), std::clamp(local.y(), -h.y(), h.y()), std::clamp(local.z(), -h.z(), h.z()));
+    btVector3 closest(std::clamp(local.x(), -h.x(), h.x()), std::clamp(local.y(), -h.y(), h.y()),
+                      std::clamp(local.z(), -h.z(), h.z()));
     btVector3 localNormal;
     btScalar toCore;  // signed distance from the sphere's centre to the core box
     const btVector3 d = local - closest;
@@ -57,13 +58,16 @@ void SphereBoxCollision::processCollision(const btCollisionObjectWrapper* body0,
 
     const auto* sphere = static_cast<const btSphereShape*>(sphereWrap->getCollisionShape());
     const auto* box = static_cast<const btBoxShape*>(boxWrap->getCollisionShape());
-    const SphereBoxContact c = ClosestSphereBox(sphereWrap->getWorldTransform().getOrigin(), sphere->getRadius(),
-                                                boxWrap->getWorldTransform(), box->getHalfExtentsWithoutMargin(), box->getMargin());
+    const SphereBoxContact c =
+        ClosestSphereBox(sphereWrap->getWorldTransform().getOrigin(), sphere->getRadius(), boxWrap->getWorldTransform(),
+                         box->getHalfExtentsWithoutMargin(), box->getMargin());
     // Reported as the convex solver does: normal on body 1 pointing at body 0, point on body 1's surface.
     // The result drops points beyond the manifold's breaking distance.
     if (c.distance < _manifold->getContactBreakingThreshold() + result->m_closestPointDistanceThreshold) {
-        if (sphereFirst) result->addContactPoint(c.normal, c.pointOnBox, c.distance);
-        else result->addContactPoint(-c.normal, c.pointOnSphere, c.distance);
+        if (sphereFirst)
+            result->addContactPoint(c.normal, c.pointOnBox, c.distance);
+        else
+            result->addContactPoint(-c.normal, c.pointOnSphere, c.distance);
     }
     result->refreshContactPoints();
 }

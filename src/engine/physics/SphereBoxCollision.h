@@ -17,8 +17,8 @@ struct SphereBoxContact {
     btVector3 pointOnSphere;  // on the sphere surface, world space
     btScalar distance;
 };
-SphereBoxContact ClosestSphereBox(const btVector3& sphereCenter, btScalar radius, const btTransform& box, const btVector3& coreHalfExtents,
-                                  btScalar margin);
+SphereBoxContact ClosestSphereBox(const btVector3& sphereCenter, btScalar radius, const btTransform& box,
+                                  const btVector3& coreHalfExtents, btScalar margin);
 
 class SphereBoxCollision final : public btActivatingCollisionAlgorithm {
 public:
@@ -27,8 +27,8 @@ public:
         : btActivatingCollisionAlgorithm(ci, body0, body1) {}
     ~SphereBoxCollision() override;
 
-    void processCollision(const btCollisionObjectWrapper* body0, const btCollisionObjectWrapper* body1, const btDispatcherInfo& info,
-                          btManifoldResult* result) override;
+    void processCollision(const btCollisionObjectWrapper* body0, const btCollisionObjectWrapper* body1,
+                          const btDispatcherInfo& info, btManifoldResult* result) override;
     btScalar calculateTimeOfImpact(btCollisionObject*, btCollisionObject*, const btDispatcherInfo&, btManifoldResult*) override {
         return btScalar(1);
     }
@@ -37,7 +37,8 @@ public:
     }
 
     struct CreateFunc : btCollisionAlgorithmCreateFunc {
-        btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& ci, const btCollisionObjectWrapper* body0,
+        btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& ci,
+                                                       const btCollisionObjectWrapper* body0,
                                                        const btCollisionObjectWrapper* body1) override {
             void* mem = ci.m_dispatcher1->allocateCollisionAlgorithm(sizeof(SphereBoxCollision));
             return new (mem) SphereBoxCollision(ci, body0, body1);

@@ -1,7 +1,7 @@
 #include "engine/render/Camera.h"
 
-#include "engine/scene/GameObject.h"
 #include "engine/render/RenderScene.h"
+#include "engine/scene/GameObject.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 

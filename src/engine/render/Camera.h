@@ -1,9 +1,9 @@
 #pragma once
 // Camera: a perspective view from its object's transform (+Z forward); the render scene draws the
 // main camera's view and culls against every enabled camera.
-#include "engine/scene/Component.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/IUiProjector.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 

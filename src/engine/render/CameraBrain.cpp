@@ -1,9 +1,9 @@
 #include "engine/render/CameraBrain.h"
 
 #include "engine/render/Camera.h"
-#include "engine/scene/GameObject.h"
 #include "engine/render/RenderScene.h"
 #include "engine/render/VirtualCamera.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 

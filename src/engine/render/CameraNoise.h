@@ -1,8 +1,8 @@
 #pragma once
 // CameraNoise: procedural shake added to its virtual camera; the gains scale a calm base profile
 // (amplitude gain 0 = still, frequency gain 1 = base speed).
-#include "engine/scene/Component.h"
 #include "engine/base/Math.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 #pragma once
 // MeshRenderer: draws a mesh with a material at its object's transform and reports whether any
 // camera sees it (OnBecameVisible / OnBecameInvisible on the object's components).
-#include "engine/scene/Component.h"
 #include "engine/render/Material.h"
 #include "engine/render/Primitives.h"
+#include "engine/scene/Component.h"
 
 #include <memory>
 
@@ -16,8 +16,7 @@ public:
     MeshRenderer() = default;
     // The mesh and the shared material are not owned and must outlive the renderer
     // (primitives live for the process; the render scene keeps named meshes and materials).
-    explicit MeshRenderer(const Mesh* mesh, Material* sharedMaterial = nullptr)
-        : _mesh(mesh), _sharedMaterial(sharedMaterial) {}
+    explicit MeshRenderer(const Mesh* mesh, Material* sharedMaterial = nullptr) : _mesh(mesh), _sharedMaterial(sharedMaterial) {}
     explicit MeshRenderer(PrimitiveType primitive, Material* sharedMaterial = nullptr)
         : _mesh(&primitives::Unit(primitive)), _sharedMaterial(sharedMaterial) {}
     ~MeshRenderer() override;

@@ -1,8 +1,8 @@
 #include "engine/render/Model.h"
 
-#include "engine/scene/GameObject.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderScene.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 
 #include <stdexcept>
@@ -31,7 +31,8 @@ void Model::BuildInto(GameObject& root) const {
                 created.SetName(key);
                 return &created;
             }
-        throw std::invalid_argument("Model \"" + name + "\" part \"" + partName + "\": unknown material \"" + materialName + "\"");
+        throw std::invalid_argument("Model \"" + name + "\" part \"" + partName + "\": unknown material \"" + materialName +
+                                    "\"");
     };
     std::vector<GameObject*> built;
     built.reserve(parts.size());
@@ -51,7 +52,8 @@ void Model::BuildInto(GameObject& root) const {
 }
 
 GameObject& Model::Instantiate(World& world, Transform* parent) const {
-    return world.Instantiate(name.empty() ? "Model" : name, [this](GameObject& root) { BuildInto(root); }, parent);
+    return world.Instantiate(
+        name.empty() ? "Model" : name, [this](GameObject& root) { BuildInto(root); }, parent);
 }
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #include "engine/render/ParticleSystem.h"
 
-#include "engine/scene/GameObject.h"
 #include "engine/render/RenderScene.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 
 #include <algorithm>

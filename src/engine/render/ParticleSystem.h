@@ -1,9 +1,9 @@
 #pragma once
 // ParticleSystem: camera-facing billboard particles from bursts and a continuous rate, with
 // sub-emitters; simulated on the CPU every frame (headless too), drawn by the backend.
-#include "engine/scene/Component.h"
-#include "engine/render/Material.h"
 #include "engine/base/Random.h"
+#include "engine/render/Material.h"
+#include "engine/scene/Component.h"
 
 #include <vector>
 

@@ -197,9 +197,9 @@ Mesh Plane(const Vec2& size, int subdivisions) {
 
 const Mesh& Unit(PrimitiveType type) {
     static const std::array<std::unique_ptr<const Mesh>, 7> meshes{
-        std::make_unique<const Mesh>(Box()),      std::make_unique<const Mesh>(RoundedBox()),
-        std::make_unique<const Mesh>(Sphere()),   std::make_unique<const Mesh>(Cylinder()),
-        std::make_unique<const Mesh>(Capsule()),  std::make_unique<const Mesh>(Cone()),
+        std::make_unique<const Mesh>(Box()),     std::make_unique<const Mesh>(RoundedBox()),
+        std::make_unique<const Mesh>(Sphere()),  std::make_unique<const Mesh>(Cylinder()),
+        std::make_unique<const Mesh>(Capsule()), std::make_unique<const Mesh>(Cone()),
         std::make_unique<const Mesh>(Plane()),
     };
     auto i = static_cast<std::size_t>(type);

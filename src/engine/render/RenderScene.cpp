@@ -2,11 +2,11 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/CameraBrain.h"
-#include "engine/scene/GameObject.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/render/VirtualCamera.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 
 #include <algorithm>
@@ -135,8 +135,7 @@ void RenderScene::Register(TrailRenderer& t) {
 }
 void RenderScene::Unregister(TrailRenderer& t) { Erase(_trails, &t); }
 void RenderScene::Register(VirtualCamera& v) {
-    if (std::find(_virtualCameras.begin(), _virtualCameras.end(), &v) == _virtualCameras.end())
-        _virtualCameras.push_back(&v);
+    if (std::find(_virtualCameras.begin(), _virtualCameras.end(), &v) == _virtualCameras.end()) _virtualCameras.push_back(&v);
 }
 void RenderScene::Unregister(VirtualCamera& v) {
     Erase(_virtualCameras, &v);
@@ -160,8 +159,7 @@ void RenderScene::UpdateCameraRig() {
     float dt = _world->GetTime().deltaTime;
     for (VirtualCamera* v : std::vector<VirtualCamera*>(_virtualCameras))
         World::Guard("VirtualCamera", [&] { v->UpdateState(dt); });
-    for (CameraBrain* b : std::vector<CameraBrain*>(_brains))
-        World::Guard("CameraBrain", [&] { b->UpdateRig(dt); });
+    for (CameraBrain* b : std::vector<CameraBrain*>(_brains)) World::Guard("CameraBrain", [&] { b->UpdateRig(dt); });
 }
 
 void RenderScene::UpdateEffects() {
@@ -222,8 +220,10 @@ void RenderScene::Deliver(GameObject* target, bool visible) {
         if (!_world->IsAlive(target)) return;  // a handler destroyed the object
         if (c->IsDestroyed()) continue;
         World::Guard(visible ? "OnBecameVisible" : "OnBecameInvisible", [&] {
-            if (visible) c->OnBecameVisible();
-            else c->OnBecameInvisible();
+            if (visible)
+                c->OnBecameVisible();
+            else
+                c->OnBecameInvisible();
         });
     }
 }

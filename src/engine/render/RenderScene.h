@@ -1,13 +1,13 @@
 #pragma once
 // RenderScene: a world's renderers, cameras, effects and lighting; runs the visibility pass and
 // advances particles, trails and the camera rig, the same with or without a window.
-#include "engine/render/Lighting.h"
+#include "engine/base/Event.h"
 #include "engine/render/Frustum.h"
+#include "engine/render/Lighting.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/ScreenEffects.h"
 #include "engine/render/Texture.h"
-#include "engine/base/Event.h"
 
 #include <map>
 #include <memory>

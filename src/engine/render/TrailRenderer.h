@@ -1,7 +1,7 @@
 #pragma once
 // TrailRenderer: a ribbon left behind by a moving object (tyre tracks), points fading over `time`.
-#include "engine/scene/Component.h"
 #include "engine/render/Material.h"
+#include "engine/scene/Component.h"
 
 #include <deque>
 

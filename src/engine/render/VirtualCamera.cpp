@@ -1,8 +1,8 @@
 #include "engine/render/VirtualCamera.h"
 
 #include "engine/render/CameraNoise.h"
-#include "engine/scene/GameObject.h"
 #include "engine/render/RenderScene.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 
 namespace engine {

@@ -31,7 +31,7 @@ public:
     }
     // A service created on first resolve (or at Start when eager) by `create`, owned by the container.
     template <typename T, typename Impl = T, typename F>
-        requires std::is_invocable_v<F, Container&>
+    requires std::is_invocable_v<F, Container&>
     void BindSingle(F create, bool eager = false) {
         auto& b = NewBinding(typeid(T));
         b.eager = eager;

@@ -120,7 +120,7 @@ private:
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
     bool _destroyed = false;
-    std::size_t _slot = 0;  // place in the world's object list (the order of scene searches)
+    std::size_t _slot = 0;         // place in the world's object list (the order of scene searches)
     int _visibilityListeners = 0;  // components with ReceivesVisibility
     std::uint64_t _serial;
     Transform _transform;

@@ -1,7 +1,7 @@
 #include "engine/scene/SceneManager.h"
 
-#include "engine/scene/GameObject.h"
 #include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 
 #include <stdexcept>

@@ -31,7 +31,9 @@ public:
         return *_states.back();
     }
     template <typename T>
-    void SwitchState() { SwitchState(std::type_index(typeid(T))); }
+    void SwitchState() {
+        SwitchState(std::type_index(typeid(T)));
+    }
 
     void SwitchState(std::type_index type) override {
         TState* next = Find(type);
@@ -49,9 +51,13 @@ public:
     }
     TState* Current() const { return _current; }
     template <typename T>
-    bool IsIn() const { return _current && typeid(*_current) == typeid(T); }
+    bool IsIn() const {
+        return _current && typeid(*_current) == typeid(T);
+    }
     template <typename T>
-    T* Get() const { return dynamic_cast<T*>(Find(typeid(T))); }
+    T* Get() const {
+        return dynamic_cast<T*>(Find(typeid(T)));
+    }
     const std::vector<std::unique_ptr<TState>>& States() const { return _states; }
 
     // Raised with the new state's type after it is entered.

@@ -31,7 +31,8 @@ void Transform::SetLocalScale(const Vec3& s) {
 
 const Mat4& Transform::LocalToWorldMatrix() const {
     if (_dirty) {
-        Mat4 local = glm::translate(Mat4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) * glm::scale(Mat4(1.0f), _localScale);
+        Mat4 local =
+            glm::translate(Mat4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) * glm::scale(Mat4(1.0f), _localScale);
         _world = _parent ? _parent->LocalToWorldMatrix() * local : local;
         _dirty = false;
     }
@@ -43,15 +44,19 @@ Mat4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMat
 Vec3 Transform::Position() const { return Vec3(LocalToWorldMatrix()[3]); }
 
 void Transform::SetPosition(const Vec3& p) {
-    if (_parent) SetLocalPosition(_parent->InverseTransformPoint(p));
-    else SetLocalPosition(p);
+    if (_parent)
+        SetLocalPosition(_parent->InverseTransformPoint(p));
+    else
+        SetLocalPosition(p);
 }
 
 Quat Transform::Rotation() const { return _parent ? glm::normalize(_parent->Rotation() * _localRotation) : _localRotation; }
 
 void Transform::SetRotation(const Quat& q) {
-    if (_parent) SetLocalRotation(glm::inverse(_parent->Rotation()) * q);
-    else SetLocalRotation(q);
+    if (_parent)
+        SetLocalRotation(glm::inverse(_parent->Rotation()) * q);
+    else
+        SetLocalRotation(q);
 }
 
 void Transform::SetPositionAndRotation(const Vec3& p, const Quat& q) {
@@ -65,19 +70,25 @@ Vec3 Transform::TransformPoint(const Vec3& local) const { return Vec3(LocalToWor
 Vec3 Transform::InverseTransformPoint(const Vec3& world) const { return Vec3(WorldToLocalMatrix() * Vec4(world, 1.0f)); }
 
 void Transform::Translate(const Vec3& d, Space space) {
-    if (space == Space::World) SetPosition(Position() + d);
-    else SetPosition(Position() + TransformDirection(d));
+    if (space == Space::World)
+        SetPosition(Position() + d);
+    else
+        SetPosition(Position() + TransformDirection(d));
 }
 
 void Transform::Rotate(const Vec3& axis, float degrees, Space space) {
-    if (space == Space::Self) SetLocalRotation(_localRotation * AngleAxis(degrees, axis));
-    else SetRotation(AngleAxis(degrees, axis) * Rotation());
+    if (space == Space::Self)
+        SetLocalRotation(_localRotation * AngleAxis(degrees, axis));
+    else
+        SetRotation(AngleAxis(degrees, axis) * Rotation());
 }
 
 void Transform::Rotate(const Vec3& euler, Space space) {
     Quat q = QuatFromEuler(euler);
-    if (space == Space::Self) SetLocalRotation(_localRotation * q);
-    else SetRotation(q * Rotation());
+    if (space == Space::Self)
+        SetLocalRotation(_localRotation * q);
+    else
+        SetRotation(q * Rotation());
 }
 
 void Transform::LookAt(const Vec3& worldPoint, const Vec3& up) {

@@ -1,10 +1,10 @@
 #include "engine/scene/World.h"
 
+#include "engine/base/Log.h"
+#include "engine/base/RecoverableError.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Container.h"
 #include "engine/scene/GameObject.h"
-#include "engine/base/Log.h"
-#include "engine/base/RecoverableError.h"
 #include "engine/scene/SceneManager.h"
 
 #include <algorithm>
@@ -172,7 +172,8 @@ std::vector<Component*> World::OfType(std::type_index query, bool (*isA)(const C
             if (live(c)) out.push_back(c);
     // The object order, and an object's first component of the type only.
     if (q.matched.size() > 1 || !std::is_sorted(out.begin(), out.end(), before)) std::sort(out.begin(), out.end(), before);
-    out.erase(std::unique(out.begin(), out.end(), [](const Component* a, const Component* b) { return a->_gameObject == b->_gameObject; }),
+    out.erase(std::unique(out.begin(), out.end(),
+                          [](const Component* a, const Component* b) { return a->_gameObject == b->_gameObject; }),
               out.end());
     return out;
 }
@@ -195,8 +196,10 @@ void World::ComponentDisabled(Component& c) {
 
 void World::Destroy(GameObject& object, float delaySeconds) {
     if (object._destroyed) return;
-    if (delaySeconds > 0) _delayedDestroy.push_back({&object, delaySeconds});
-    else _pendingDestroy.push_back(&object);
+    if (delaySeconds > 0)
+        _delayedDestroy.push_back({&object, delaySeconds});
+    else
+        _pendingDestroy.push_back(&object);
 }
 
 void World::DontDestroyOnLoad(GameObject& object) {
@@ -314,16 +317,21 @@ EventToken World::AddHook(LoopPhase phase, std::function<void()> hook, ProfileGr
 ProfileGroup World::DefaultGroup(LoopPhase phase) {
     switch (phase) {
         case LoopPhase::FixedPhysics:
-        case LoopPhase::FixedEvents: return ProfileGroup::Physics;
+        case LoopPhase::FixedEvents:
+            return ProfileGroup::Physics;
         case LoopPhase::FixedLate:
         case LoopPhase::Update:
         case LoopPhase::Tweens:
-        case LoopPhase::Late: return ProfileGroup::GameLogic;
-        case LoopPhase::UI: return ProfileGroup::UI;
+        case LoopPhase::Late:
+            return ProfileGroup::GameLogic;
+        case LoopPhase::UI:
+            return ProfileGroup::UI;
         // Besides the render scene's pass (which times its own parts) the mixer's step is the
         // one hook of this phase.
-        case LoopPhase::Render: return ProfileGroup::Audio;
-        default: return ProfileGroup::Other;
+        case LoopPhase::Render:
+            return ProfileGroup::Audio;
+        default:
+            return ProfileGroup::Other;
     }
 }
 

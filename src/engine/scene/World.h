@@ -1,9 +1,9 @@
 #pragma once
 // World: the runtime that owns every scene object and runs the frame loop.
-#include "engine/time/Clock.h"
 #include "engine/base/Event.h"
 #include "engine/base/FrameProfiler.h"
 #include "engine/base/Random.h"
+#include "engine/time/Clock.h"
 #include "engine/time/RoutineScheduler.h"
 #include "engine/time/Time.h"
 
@@ -31,7 +31,7 @@ enum class LoopPhase {
     FixedLate,     // after fixed hooks and fixed-step routines (delayed callbacks)
     Update,        // after components' Update
     Tweens,
-    Late,          // after components' LateUpdate (camera rig)
+    Late,  // after components' LateUpdate (camera rig)
     UI,
     Render,
     EndOfFrame,
@@ -142,7 +142,9 @@ public:
 
     // Engine systems (physics, renderer, UI, audio) register themselves here by type.
     template <typename T>
-    void SetSystem(T* system) { _systems[std::type_index(typeid(T))] = system; }
+    void SetSystem(T* system) {
+        _systems[std::type_index(typeid(T))] = system;
+    }
     template <typename T>
     T* GetSystem() const {
         auto it = _systems.find(std::type_index(typeid(T)));

@@ -29,9 +29,7 @@ public:
 // The machine's wall clock.
 class SystemClock final : public IClock {
 public:
-    DateTime UtcNow() const override {
-        return std::chrono::time_point_cast<Milliseconds>(std::chrono::system_clock::now());
-    }
+    DateTime UtcNow() const override { return std::chrono::time_point_cast<Milliseconds>(std::chrono::system_clock::now()); }
 };
 
 // A clock moved by hand (tests) or by the headless loop (simulated time).

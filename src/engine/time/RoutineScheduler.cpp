@@ -6,7 +6,10 @@
 
 namespace engine {
 
-RoutineScheduler::~RoutineScheduler() { StopAll(); Sweep(); }
+RoutineScheduler::~RoutineScheduler() {
+    StopAll();
+    Sweep();
+}
 
 RoutineHandle RoutineScheduler::Start(Routine routine, Component* owner) {
     if (!routine.Valid()) return {};

@@ -45,19 +45,26 @@ float Flash(float t, float param, int shape) {
     float f = x - static_cast<float>(leg);
     if (t >= 1) f = 1;
     switch (shape) {
-        case 1: f = f * f; break;
-        case 2: f = 1 - (1 - f) * (1 - f); break;
-        case 3: f = f < 0.5f ? 2 * f * f : 1 - 2 * (1 - f) * (1 - f); break;
-        default: break;
+        case 1:
+            f = f * f;
+            break;
+        case 2:
+            f = 1 - (1 - f) * (1 - f);
+            break;
+        case 3:
+            f = f < 0.5f ? 2 * f * f : 1 - 2 * (1 - f) * (1 - f);
+            break;
+        default:
+            break;
     }
     return leg % 2 == 0 ? f : 1 - f;
 }
 
 constexpr std::array<std::string_view, static_cast<int>(Ease::Count)> kNames = {
-    "Linear",    "InQuad",    "OutQuad",     "InOutQuad",  "InCubic",    "OutCubic",     "InOutCubic", "InSine",
-    "OutSine",   "InOutSine", "InExpo",      "OutExpo",    "InOutExpo",  "InCirc",       "OutCirc",    "InOutCirc",
-    "InBack",    "OutBack",   "InOutBack",   "InBounce",   "OutBounce",  "InOutBounce",  "InElastic",  "OutElastic",
-    "InOutElastic", "Flash",  "InFlash",     "OutFlash",   "InOutFlash"};
+    "Linear",       "InQuad",    "OutQuad",   "InOutQuad", "InCubic",   "OutCubic",    "InOutCubic", "InSine",
+    "OutSine",      "InOutSine", "InExpo",    "OutExpo",   "InOutExpo", "InCirc",      "OutCirc",    "InOutCirc",
+    "InBack",       "OutBack",   "InOutBack", "InBounce",  "OutBounce", "InOutBounce", "InElastic",  "OutElastic",
+    "InOutElastic", "Flash",     "InFlash",   "OutFlash",  "InOutFlash"};
 
 }  // namespace
 
@@ -68,11 +75,16 @@ float EvaluateEase(Ease ease, float t, float param1, float param2) {
         if (t >= 1) return 1;
     }
     switch (ease) {
-        case Ease::Linear: return t;
-        case Ease::InQuad: return t * t;
-        case Ease::OutQuad: return t * (2 - t);
-        case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
-        case Ease::InCubic: return t * t * t;
+        case Ease::Linear:
+            return t;
+        case Ease::InQuad:
+            return t * t;
+        case Ease::OutQuad:
+            return t * (2 - t);
+        case Ease::InOutQuad:
+            return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
+        case Ease::InCubic:
+            return t * t * t;
         case Ease::OutCubic: {
             float u = 1 - t;
             return 1 - u * u * u;
@@ -82,15 +94,22 @@ float EvaluateEase(Ease ease, float t, float param1, float param2) {
             float u = 1 - t;
             return 1 - 4 * u * u * u;
         }
-        case Ease::InSine: return 1 - std::cos(t * kPiF / 2);
-        case Ease::OutSine: return std::sin(t * kPiF / 2);
-        case Ease::InOutSine: return 0.5f * (1 - std::cos(kPiF * t));
-        case Ease::InExpo: return std::pow(2.0f, 10.0f * (t - 1));
-        case Ease::OutExpo: return 1 - std::pow(2.0f, -10.0f * t);
+        case Ease::InSine:
+            return 1 - std::cos(t * kPiF / 2);
+        case Ease::OutSine:
+            return std::sin(t * kPiF / 2);
+        case Ease::InOutSine:
+            return 0.5f * (1 - std::cos(kPiF * t));
+        case Ease::InExpo:
+            return std::pow(2.0f, 10.0f * (t - 1));
+        case Ease::OutExpo:
+            return 1 - std::pow(2.0f, -10.0f * t);
         case Ease::InOutExpo:
             return t < 0.5f ? 0.5f * std::pow(2.0f, 20.0f * t - 10) : 1 - 0.5f * std::pow(2.0f, -20.0f * t + 10);
-        case Ease::InCirc: return 1 - std::sqrt(1 - t * t);
-        case Ease::OutCirc: return std::sqrt((2 - t) * t);
+        case Ease::InCirc:
+            return 1 - std::sqrt(1 - t * t);
+        case Ease::OutCirc:
+            return std::sqrt((2 - t) * t);
         case Ease::InOutCirc:
             return t < 0.5f ? 0.5f * (1 - std::sqrt(1 - 4 * t * t)) : 0.5f * (std::sqrt(1 - (2 * t - 2) * (2 * t - 2)) + 1);
         case Ease::InBack: {
@@ -109,20 +128,30 @@ float EvaluateEase(Ease ease, float t, float param1, float param2) {
             u -= 2;
             return 0.5f * (u * u * ((s + 1) * u + s) + 2);
         }
-        case Ease::InBounce: return 1 - OutBounce(1 - t);
-        case Ease::OutBounce: return OutBounce(t);
-        case Ease::InOutBounce: return t < 0.5f ? 0.5f * (1 - OutBounce(1 - 2 * t)) : 0.5f * OutBounce(2 * t - 1) + 0.5f;
-        case Ease::InElastic: return 1 - OutElastic(1 - t, param1, param2 > 0 ? param2 : 0.3f);
-        case Ease::OutElastic: return OutElastic(t, param1, param2 > 0 ? param2 : 0.3f);
+        case Ease::InBounce:
+            return 1 - OutBounce(1 - t);
+        case Ease::OutBounce:
+            return OutBounce(t);
+        case Ease::InOutBounce:
+            return t < 0.5f ? 0.5f * (1 - OutBounce(1 - 2 * t)) : 0.5f * OutBounce(2 * t - 1) + 0.5f;
+        case Ease::InElastic:
+            return 1 - OutElastic(1 - t, param1, param2 > 0 ? param2 : 0.3f);
+        case Ease::OutElastic:
+            return OutElastic(t, param1, param2 > 0 ? param2 : 0.3f);
         case Ease::InOutElastic: {
             float p = param2 > 0 ? param2 : 0.45f;
             return t < 0.5f ? 0.5f * (1 - OutElastic(1 - 2 * t, param1, p)) : 0.5f * OutElastic(2 * t - 1, param1, p) + 0.5f;
         }
-        case Ease::Flash: return Flash(t, param1, 0);
-        case Ease::InFlash: return Flash(t, param1, 1);
-        case Ease::OutFlash: return Flash(t, param1, 2);
-        case Ease::InOutFlash: return Flash(t, param1, 3);
-        case Ease::Count: break;
+        case Ease::Flash:
+            return Flash(t, param1, 0);
+        case Ease::InFlash:
+            return Flash(t, param1, 1);
+        case Ease::OutFlash:
+            return Flash(t, param1, 2);
+        case Ease::InOutFlash:
+            return Flash(t, param1, 3);
+        case Ease::Count:
+            break;
     }
     return t;
 }

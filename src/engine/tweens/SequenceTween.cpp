@@ -1,7 +1,7 @@
 #include "engine/tweens/SequenceTween.h"
 
-#include "engine/tweens/TweenManager.h"
 #include "engine/scene/World.h"
+#include "engine/tweens/TweenManager.h"
 
 #include <algorithm>
 
@@ -14,8 +14,7 @@ void SequenceTween::Place(double start, TweenBase* tween, TweenId id, std::funct
     item.tween = tween;
     item.id = id;
     item.callback = std::move(callback);
-    auto at = std::upper_bound(_items.begin(), _items.end(), start,
-                               [](double s, const Item& i) { return s < i.start; });
+    auto at = std::upper_bound(_items.begin(), _items.end(), start, [](double s, const Item& i) { return s < i.start; });
     _items.insert(at, std::move(item));
     ExtendTo(start + (tween ? tween->FullDuration() : 0.0));
 }

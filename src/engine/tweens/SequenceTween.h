@@ -12,8 +12,8 @@ class SequenceTween final : public TweenBase {
 public:
     struct Item {
         double start = 0;
-        TweenBase* tween = nullptr;        // nested tween (owned by the manager), or
-        std::function<void()> callback;    // a callback at `start`
+        TweenBase* tween = nullptr;      // nested tween (owned by the manager), or
+        std::function<void()> callback;  // a callback at `start`
         TweenId id;
         bool done = false;  // tween reached its end / callback fired, in the current loop
     };

@@ -50,8 +50,8 @@ TweenHandle ScaleAxis(Transform& t, int axis, float end, float duration) {
 
 TweenHandle DOMove(Transform& t, const Vec3& end, float duration, bool snapping) {
     Transform* p = &t;
-    return Manager(t).To([p] { return p->Position(); }, [p, snapping](const Vec3& v) { p->SetPosition(Snap(v, snapping)); },
-                         end, duration, p, Owner(t));
+    return Manager(t).To([p] { return p->Position(); }, [p, snapping](const Vec3& v) { p->SetPosition(Snap(v, snapping)); }, end,
+                         duration, p, Owner(t));
 }
 TweenHandle DOMoveX(Transform& t, float end, float duration, bool snapping) { return WorldAxis(t, 0, end, duration, snapping); }
 TweenHandle DOMoveY(Transform& t, float end, float duration, bool snapping) { return WorldAxis(t, 1, end, duration, snapping); }
@@ -60,39 +60,43 @@ TweenHandle DOMoveZ(Transform& t, float end, float duration, bool snapping) { re
 TweenHandle DOLocalMove(Transform& t, const Vec3& end, float duration, bool snapping) {
     Transform* p = &t;
     return Manager(t).To([p] { return p->LocalPosition(); },
-                         [p, snapping](const Vec3& v) { p->SetLocalPosition(Snap(v, snapping)); }, end, duration, p,
-                         Owner(t));
+                         [p, snapping](const Vec3& v) { p->SetLocalPosition(Snap(v, snapping)); }, end, duration, p, Owner(t));
 }
-TweenHandle DOLocalMoveX(Transform& t, float end, float duration, bool snapping) { return LocalAxis(t, 0, end, duration, snapping); }
-TweenHandle DOLocalMoveY(Transform& t, float end, float duration, bool snapping) { return LocalAxis(t, 1, end, duration, snapping); }
-TweenHandle DOLocalMoveZ(Transform& t, float end, float duration, bool snapping) { return LocalAxis(t, 2, end, duration, snapping); }
+TweenHandle DOLocalMoveX(Transform& t, float end, float duration, bool snapping) {
+    return LocalAxis(t, 0, end, duration, snapping);
+}
+TweenHandle DOLocalMoveY(Transform& t, float end, float duration, bool snapping) {
+    return LocalAxis(t, 1, end, duration, snapping);
+}
+TweenHandle DOLocalMoveZ(Transform& t, float end, float duration, bool snapping) {
+    return LocalAxis(t, 2, end, duration, snapping);
+}
 
 TweenHandle DORotate(Transform& t, const Vec3& endEuler, float duration, RotateMode mode) {
     Transform* p = &t;
     if (mode == RotateMode::FastBeyond360)
-        return Manager(t).To([p] { return p->EulerAngles(); }, [p](const Vec3& e) { p->SetEulerAngles(e); }, endEuler,
-                             duration, p, Owner(t));
+        return Manager(t).To([p] { return p->EulerAngles(); }, [p](const Vec3& e) { p->SetEulerAngles(e); }, endEuler, duration,
+                             p, Owner(t));
     return DORotateQuaternion(t, QuatFromEuler(endEuler), duration);
 }
 
 TweenHandle DOLocalRotate(Transform& t, const Vec3& endEuler, float duration, RotateMode mode) {
     Transform* p = &t;
     if (mode == RotateMode::FastBeyond360)
-        return Manager(t).To([p] { return p->LocalEulerAngles(); }, [p](const Vec3& e) { p->SetLocalEulerAngles(e); },
-                             endEuler, duration, p, Owner(t));
+        return Manager(t).To([p] { return p->LocalEulerAngles(); }, [p](const Vec3& e) { p->SetLocalEulerAngles(e); }, endEuler,
+                             duration, p, Owner(t));
     return DOLocalRotateQuaternion(t, QuatFromEuler(endEuler), duration);
 }
 
 TweenHandle DORotateQuaternion(Transform& t, const Quat& end, float duration) {
     Transform* p = &t;
-    return Manager(t).To([p] { return p->Rotation(); }, [p](const Quat& q) { p->SetRotation(q); }, end, duration, p,
-                         Owner(t));
+    return Manager(t).To([p] { return p->Rotation(); }, [p](const Quat& q) { p->SetRotation(q); }, end, duration, p, Owner(t));
 }
 
 TweenHandle DOLocalRotateQuaternion(Transform& t, const Quat& end, float duration) {
     Transform* p = &t;
-    return Manager(t).To([p] { return p->LocalRotation(); }, [p](const Quat& q) { p->SetLocalRotation(q); }, end,
-                         duration, p, Owner(t));
+    return Manager(t).To([p] { return p->LocalRotation(); }, [p](const Quat& q) { p->SetLocalRotation(q); }, end, duration, p,
+                         Owner(t));
 }
 
 TweenHandle DOScale(Transform& t, float end, float duration) { return DOScale(t, Vec3(end, end, end), duration); }
@@ -107,26 +111,30 @@ TweenHandle DOScaleZ(Transform& t, float end, float duration) { return ScaleAxis
 
 TweenHandle DOJump(Transform& t, const Vec3& end, float jumpPower, int numJumps, float duration, bool snapping) {
     Transform* p = &t;
-    return JumpTo(Manager(t), [p] { return p->Position(); }, [p](const Vec3& v) { p->SetPosition(v); }, end, jumpPower,
-                  numJumps, duration, snapping, p, Owner(t));
+    return JumpTo(
+        Manager(t), [p] { return p->Position(); }, [p](const Vec3& v) { p->SetPosition(v); }, end, jumpPower, numJumps, duration,
+        snapping, p, Owner(t));
 }
 
 TweenHandle DOLocalJump(Transform& t, const Vec3& end, float jumpPower, int numJumps, float duration, bool snapping) {
     Transform* p = &t;
-    return JumpTo(Manager(t), [p] { return p->LocalPosition(); }, [p](const Vec3& v) { p->SetLocalPosition(v); }, end,
-                  jumpPower, numJumps, duration, snapping, p, Owner(t));
+    return JumpTo(
+        Manager(t), [p] { return p->LocalPosition(); }, [p](const Vec3& v) { p->SetLocalPosition(v); }, end, jumpPower, numJumps,
+        duration, snapping, p, Owner(t));
 }
 
 TweenHandle DOPath(Transform& t, std::vector<Vec3> waypoints, float duration, PathType type) {
     Transform* p = &t;
-    return PathThrough(Manager(t), [p] { return p->Position(); }, [p](const Vec3& v) { p->SetPosition(v); },
-                       std::move(waypoints), duration, type, p, Owner(t));
+    return PathThrough(
+        Manager(t), [p] { return p->Position(); }, [p](const Vec3& v) { p->SetPosition(v); }, std::move(waypoints), duration,
+        type, p, Owner(t));
 }
 
 TweenHandle DOLocalPath(Transform& t, std::vector<Vec3> waypoints, float duration, PathType type) {
     Transform* p = &t;
-    return PathThrough(Manager(t), [p] { return p->LocalPosition(); }, [p](const Vec3& v) { p->SetLocalPosition(v); },
-                       std::move(waypoints), duration, type, p, Owner(t));
+    return PathThrough(
+        Manager(t), [p] { return p->LocalPosition(); }, [p](const Vec3& v) { p->SetLocalPosition(v); }, std::move(waypoints),
+        duration, type, p, Owner(t));
 }
 
 TweenHandle DOShakePosition(Transform& t, float duration, float strength, int vibrato, float randomness, bool snapping,
@@ -134,31 +142,33 @@ TweenHandle DOShakePosition(Transform& t, float duration, float strength, int vi
     return DOShakePosition(t, duration, Vec3(strength, strength, strength), vibrato, randomness, snapping, fadeOut);
 }
 
-TweenHandle DOShakePosition(Transform& t, float duration, const Vec3& strength, int vibrato, float randomness,
-                            bool snapping, bool fadeOut) {
+TweenHandle DOShakePosition(Transform& t, float duration, const Vec3& strength, int vibrato, float randomness, bool snapping,
+                            bool fadeOut) {
     Transform* p = &t;
-    return ShakeAround(Manager(t), t.gameObject().GetWorld().Rng(), [p] { return p->LocalPosition(); },
-                       [p](const Vec3& v) { p->SetLocalPosition(v); }, duration, strength, vibrato, randomness, snapping,
-                       fadeOut, p, Owner(t));
+    return ShakeAround(
+        Manager(t), t.gameObject().GetWorld().Rng(), [p] { return p->LocalPosition(); },
+        [p](const Vec3& v) { p->SetLocalPosition(v); }, duration, strength, vibrato, randomness, snapping, fadeOut, p, Owner(t));
 }
 
 TweenHandle DOShakeScale(Transform& t, float duration, float strength, int vibrato, float randomness, bool fadeOut) {
     Transform* p = &t;
-    return ShakeAround(Manager(t), t.gameObject().GetWorld().Rng(), [p] { return p->LocalScale(); },
-                       [p](const Vec3& v) { p->SetLocalScale(v); }, duration, Vec3(strength, strength, strength),
-                       vibrato, randomness, false, fadeOut, p, Owner(t));
+    return ShakeAround(
+        Manager(t), t.gameObject().GetWorld().Rng(), [p] { return p->LocalScale(); }, [p](const Vec3& v) { p->SetLocalScale(v); },
+        duration, Vec3(strength, strength, strength), vibrato, randomness, false, fadeOut, p, Owner(t));
 }
 
 TweenHandle DOPunchScale(Transform& t, const Vec3& punch, float duration, int vibrato, float elasticity) {
     Transform* p = &t;
-    return PunchAround(Manager(t), [p] { return p->LocalScale(); }, [p](const Vec3& v) { p->SetLocalScale(v); }, punch,
-                       duration, vibrato, elasticity, p, Owner(t));
+    return PunchAround(
+        Manager(t), [p] { return p->LocalScale(); }, [p](const Vec3& v) { p->SetLocalScale(v); }, punch, duration, vibrato,
+        elasticity, p, Owner(t));
 }
 
 TweenHandle DOPunchPosition(Transform& t, const Vec3& punch, float duration, int vibrato, float elasticity) {
     Transform* p = &t;
-    return PunchAround(Manager(t), [p] { return p->LocalPosition(); }, [p](const Vec3& v) { p->SetLocalPosition(v); },
-                       punch, duration, vibrato, elasticity, p, Owner(t));
+    return PunchAround(
+        Manager(t), [p] { return p->LocalPosition(); }, [p](const Vec3& v) { p->SetLocalPosition(v); }, punch, duration, vibrato,
+        elasticity, p, Owner(t));
 }
 
 int DOKill(Transform& t, bool complete) { return Manager(t).Kill(&t, complete); }

@@ -39,22 +39,20 @@ TweenHandle DOScaleY(Transform& t, float end, float duration);
 TweenHandle DOScaleZ(Transform& t, float end, float duration);
 
 TweenHandle DOJump(Transform& t, const Vec3& end, float jumpPower, int numJumps, float duration, bool snapping = false);
-TweenHandle DOLocalJump(Transform& t, const Vec3& end, float jumpPower, int numJumps, float duration,
-                        bool snapping = false);
+TweenHandle DOLocalJump(Transform& t, const Vec3& end, float jumpPower, int numJumps, float duration, bool snapping = false);
 // World-space path from the current position through `waypoints`.
 TweenHandle DOPath(Transform& t, std::vector<Vec3> waypoints, float duration, PathType type = PathType::Linear);
 TweenHandle DOLocalPath(Transform& t, std::vector<Vec3> waypoints, float duration, PathType type = PathType::Linear);
 
 // Shakes the local position; randomness in degrees (0..180).
-TweenHandle DOShakePosition(Transform& t, float duration, float strength = 1.0f, int vibrato = 10,
-                            float randomness = 90.0f, bool snapping = false, bool fadeOut = true);
-TweenHandle DOShakePosition(Transform& t, float duration, const Vec3& strength, int vibrato = 10,
-                            float randomness = 90.0f, bool snapping = false, bool fadeOut = true);
-TweenHandle DOShakeScale(Transform& t, float duration, float strength = 1.0f, int vibrato = 10,
-                         float randomness = 90.0f, bool fadeOut = true);
+TweenHandle DOShakePosition(Transform& t, float duration, float strength = 1.0f, int vibrato = 10, float randomness = 90.0f,
+                            bool snapping = false, bool fadeOut = true);
+TweenHandle DOShakePosition(Transform& t, float duration, const Vec3& strength, int vibrato = 10, float randomness = 90.0f,
+                            bool snapping = false, bool fadeOut = true);
+TweenHandle DOShakeScale(Transform& t, float duration, float strength = 1.0f, int vibrato = 10, float randomness = 90.0f,
+                         bool fadeOut = true);
 TweenHandle DOPunchScale(Transform& t, const Vec3& punch, float duration, int vibrato = 10, float elasticity = 1.0f);
-TweenHandle DOPunchPosition(Transform& t, const Vec3& punch, float duration, int vibrato = 10,
-                            float elasticity = 1.0f);
+TweenHandle DOPunchPosition(Transform& t, const Vec3& punch, float duration, int vibrato = 10, float elasticity = 1.0f);
 
 // Stops the transform's tweens (with complete=true they jump to their end first); returns how many.
 int DOKill(Transform& t, bool complete = false);

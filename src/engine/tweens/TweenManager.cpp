@@ -1,8 +1,8 @@
 #include "engine/tweens/TweenManager.h"
 
 #include "engine/base/Log.h"
-#include "engine/tweens/SequenceTween.h"
 #include "engine/scene/World.h"
+#include "engine/tweens/SequenceTween.h"
 
 #include <algorithm>
 #include <exception>
@@ -67,8 +67,7 @@ void TweenManager::Call(const std::function<void()>& fn, const char* what) {
     }
 }
 
-TweenHandle TweenManager::Setup(std::unique_ptr<TweenBase> tween, float duration, const void* target,
-                                const GameObject* owner) {
+TweenHandle TweenManager::Setup(std::unique_ptr<TweenBase> tween, float duration, const void* target, const GameObject* owner) {
     tween->duration = duration < 0 ? 0 : duration;
     tween->target = target;
     tween->SetOwner(owner);

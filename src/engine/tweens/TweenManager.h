@@ -49,15 +49,14 @@ public:
     }
     // Tweens from `from` to `to` without reading anything (plain numbers, counters).
     template <typename T, typename S>
-    TweenHandle FromTo(S&& setter, const std::type_identity_t<T>& from, const std::type_identity_t<T>& to,
-                       float duration, const void* target = nullptr, const GameObject* owner = nullptr) {
-        auto t = std::make_unique<Tween<T>>(typename Tween<T>::Getter(), typename Tween<T>::Setter(std::forward<S>(setter)),
-                                            to, from);
+    TweenHandle FromTo(S&& setter, const std::type_identity_t<T>& from, const std::type_identity_t<T>& to, float duration,
+                       const void* target = nullptr, const GameObject* owner = nullptr) {
+        auto t =
+            std::make_unique<Tween<T>>(typename Tween<T>::Getter(), typename Tween<T>::Setter(std::forward<S>(setter)), to, from);
         return Setup(std::move(t), duration, target, owner);
     }
     // A callback after `seconds` (game time unless unscaled); a tween of nothing, killable by target.
-    TweenHandle DelayedCall(float seconds, std::function<void()> callback, const void* target = nullptr,
-                            bool unscaled = false);
+    TweenHandle DelayedCall(float seconds, std::function<void()> callback, const void* target = nullptr, bool unscaled = false);
     // An empty sequence to build (see Sequence.h).
     Sequence CreateSequence(const void* target = nullptr, const GameObject* owner = nullptr);
     // Takes any tween kind (jump, path, shake... are built this way).
@@ -106,8 +105,8 @@ private:
     EventToken _hook = 0;
     std::vector<Slot> _slots;
     std::vector<std::uint32_t> _free;
-    std::vector<std::uint32_t> _active;  // top-level slots in creation order
-    std::vector<std::uint32_t> _ended;  // scratch of Compact, kept to avoid allocating per frame
+    std::vector<std::uint32_t> _active;    // top-level slots in creation order
+    std::vector<std::uint32_t> _ended;     // scratch of Compact, kept to avoid allocating per frame
     const TweenBase* _stepping = nullptr;  // top-level tween inside its own step (re-entrant kills)
     bool _ticking = false;
     int _depth = 0;  // nesting of Tick/Kill calls: tweens are freed only once all have returned

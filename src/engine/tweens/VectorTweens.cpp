@@ -31,7 +31,10 @@ protected:
 class JumpMotion final : public VectorMotion {
 public:
     JumpMotion(Vec3Getter get, Vec3Setter set, const Vec3& end, float power, int jumps, bool snapping)
-        : VectorMotion(std::move(get), std::move(set)), _endParam(end), _power(power), _jumps(std::max(1, jumps)),
+        : VectorMotion(std::move(get), std::move(set)),
+          _endParam(end),
+          _power(power),
+          _jumps(std::max(1, jumps)),
           _snapping(snapping) {}
 
 protected:
@@ -109,10 +112,14 @@ private:
 
 class ShakeMotion final : public VectorMotion {
 public:
-    ShakeMotion(Random& rng, Vec3Getter get, Vec3Setter set, float duration, const Vec3& strength, int vibrato,
-                float randomness, bool snapping, bool fadeOut)
-        : VectorMotion(std::move(get), std::move(set)), _rng(&rng), _strength(strength), _randomness(randomness),
-          _snapping(snapping), _fadeOut(fadeOut) {
+    ShakeMotion(Random& rng, Vec3Getter get, Vec3Setter set, float duration, const Vec3& strength, int vibrato, float randomness,
+                bool snapping, bool fadeOut)
+        : VectorMotion(std::move(get), std::move(set)),
+          _rng(&rng),
+          _strength(strength),
+          _randomness(randomness),
+          _snapping(snapping),
+          _fadeOut(fadeOut) {
         _count = std::max(2, static_cast<int>(std::lround(std::max(1, vibrato) * duration)));
     }
 
@@ -151,7 +158,9 @@ private:
 class PunchMotion final : public VectorMotion {
 public:
     PunchMotion(Vec3Getter get, Vec3Setter set, const Vec3& punch, int vibrato, float elasticity)
-        : VectorMotion(std::move(get), std::move(set)), _punch(punch), _vibrato(std::max(1, vibrato)),
+        : VectorMotion(std::move(get), std::move(set)),
+          _punch(punch),
+          _vibrato(std::max(1, vibrato)),
           _elasticity(std::clamp(elasticity, 0.0f, 1.0f)) {}
 
 protected:
@@ -173,30 +182,28 @@ private:
 
 }  // namespace
 
-TweenHandle JumpTo(TweenManager& m, Vec3Getter get, Vec3Setter set, const Vec3& end, float power, int jumps,
-                   float duration, bool snapping, const void* target, const GameObject* owner) {
-    return m.Add(std::make_unique<JumpMotion>(std::move(get), std::move(set), end, power, jumps, snapping), duration,
-                 target, owner);
-}
-
-TweenHandle PathThrough(TweenManager& m, Vec3Getter get, Vec3Setter set, std::vector<Vec3> points, float duration,
-                        PathType type, const void* target, const GameObject* owner) {
-    return m.Add(std::make_unique<PathMotion>(std::move(get), std::move(set), std::move(points), type), duration, target,
+TweenHandle JumpTo(TweenManager& m, Vec3Getter get, Vec3Setter set, const Vec3& end, float power, int jumps, float duration,
+                   bool snapping, const void* target, const GameObject* owner) {
+    return m.Add(std::make_unique<JumpMotion>(std::move(get), std::move(set), end, power, jumps, snapping), duration, target,
                  owner);
 }
 
-TweenHandle ShakeAround(TweenManager& m, Random& rng, Vec3Getter get, Vec3Setter set, float duration,
-                        const Vec3& strength, int vibrato, float randomness, bool snapping, bool fadeOut,
+TweenHandle PathThrough(TweenManager& m, Vec3Getter get, Vec3Setter set, std::vector<Vec3> points, float duration, PathType type,
                         const void* target, const GameObject* owner) {
-    return m.Add(std::make_unique<ShakeMotion>(rng, std::move(get), std::move(set), duration, strength, vibrato,
-                                               randomness, snapping, fadeOut),
+    return m.Add(std::make_unique<PathMotion>(std::move(get), std::move(set), std::move(points), type), duration, target, owner);
+}
+
+TweenHandle ShakeAround(TweenManager& m, Random& rng, Vec3Getter get, Vec3Setter set, float duration, const Vec3& strength,
+                        int vibrato, float randomness, bool snapping, bool fadeOut, const void* target, const GameObject* owner) {
+    return m.Add(std::make_unique<ShakeMotion>(rng, std::move(get), std::move(set), duration, strength, vibrato, randomness,
+                                               snapping, fadeOut),
                  duration, target, owner);
 }
 
 TweenHandle PunchAround(TweenManager& m, Vec3Getter get, Vec3Setter set, const Vec3& punch, float duration, int vibrato,
                         float elasticity, const void* target, const GameObject* owner) {
-    return m.Add(std::make_unique<PunchMotion>(std::move(get), std::move(set), punch, vibrato, elasticity), duration,
-                 target, owner);
+    return m.Add(std::make_unique<PunchMotion>(std::move(get), std::move(set), punch, vibrato, elasticity), duration, target,
+                 owner);
 }
 
 }  // namespace engine

@@ -1,10 +1,10 @@
 #include "engine/ui/Canvas.h"
 
-#include "engine/scene/GameObject.h"
 #include "engine/render/IUiProjector.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
-#include "engine/scene/World.h"
 
 #include <glm/gtc/matrix_inverse.hpp>
 

@@ -1,8 +1,8 @@
 #pragma once
 // Graphic: a drawable UI component (image or text) with a colour, a state tint from its
 // selectable and whether pointer hits land on it.
-#include "engine/scene/Component.h"
 #include "engine/base/Math.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 #include "engine/ui/Image.h"
 
+#include "engine/scene/World.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/UiSystem.h"
-#include "engine/scene/World.h"
 
 namespace engine {
 

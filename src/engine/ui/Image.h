@@ -27,7 +27,10 @@ public:
     // Corner radius of a rounded rectangle, canvas units.
     float CornerRadius() const { return _cornerRadius; }
     void SetCornerRadius(float r) { _cornerRadius = r; }
-    void SetRoundedRectangle(float radius) { _shape = ImageShape::RoundedRectangle; _cornerRadius = radius; }
+    void SetRoundedRectangle(float radius) {
+        _shape = ImageShape::RoundedRectangle;
+        _cornerRadius = radius;
+    }
 
     ImageType Type() const { return _type; }
     void SetType(ImageType t) { _type = t; }

@@ -24,8 +24,8 @@ enum class InputEventKind : int {
 
 struct InputEvent {
     InputEventKind kind = InputEventKind::KeyDown;
-    int key = 0;     // KeyCode value for key events
-    int finger = 0;  // touch events
+    int key = 0;          // KeyCode value for key events
+    int finger = 0;       // touch events
     Vec2 position{0, 0};  // screen pixels (origin bottom-left); wheel steps for MouseWheel
     bool flag = false;    // Focus / Minimise
 

@@ -1,7 +1,7 @@
 #include "engine/ui/InputSystem.h"
 
-#include "engine/ui/UiSystem.h"
 #include "engine/scene/World.h"
+#include "engine/ui/UiSystem.h"
 
 #include <algorithm>
 
@@ -150,18 +150,42 @@ void InputSystem::SetMinimised(bool minimised) {
 
 void InputSystem::Apply(const InputEvent& e) {
     switch (e.kind) {
-        case InputEventKind::KeyDown: KeyDown(static_cast<KeyCode>(e.key)); break;
-        case InputEventKind::KeyUp: KeyUp(static_cast<KeyCode>(e.key)); break;
-        case InputEventKind::MouseDown: MouseDown(e.position); break;
-        case InputEventKind::MouseMove: MouseMove(e.position); break;
-        case InputEventKind::MouseUp: MouseUp(e.position); break;
-        case InputEventKind::MouseWheel: MouseWheel(e.position); break;
-        case InputEventKind::TouchDown: TouchDown(e.finger, e.position); break;
-        case InputEventKind::TouchMove: TouchMove(e.finger, e.position); break;
-        case InputEventKind::TouchUp: TouchUp(e.finger, e.position); break;
-        case InputEventKind::TouchCancel: TouchCancel(e.finger); break;
-        case InputEventKind::Focus: SetFocused(e.flag); break;
-        case InputEventKind::Minimise: SetMinimised(e.flag); break;
+        case InputEventKind::KeyDown:
+            KeyDown(static_cast<KeyCode>(e.key));
+            break;
+        case InputEventKind::KeyUp:
+            KeyUp(static_cast<KeyCode>(e.key));
+            break;
+        case InputEventKind::MouseDown:
+            MouseDown(e.position);
+            break;
+        case InputEventKind::MouseMove:
+            MouseMove(e.position);
+            break;
+        case InputEventKind::MouseUp:
+            MouseUp(e.position);
+            break;
+        case InputEventKind::MouseWheel:
+            MouseWheel(e.position);
+            break;
+        case InputEventKind::TouchDown:
+            TouchDown(e.finger, e.position);
+            break;
+        case InputEventKind::TouchMove:
+            TouchMove(e.finger, e.position);
+            break;
+        case InputEventKind::TouchUp:
+            TouchUp(e.finger, e.position);
+            break;
+        case InputEventKind::TouchCancel:
+            TouchCancel(e.finger);
+            break;
+        case InputEventKind::Focus:
+            SetFocused(e.flag);
+            break;
+        case InputEventKind::Minimise:
+            SetMinimised(e.flag);
+            break;
     }
 }
 

@@ -2,8 +2,8 @@
 // InputSystem: the per-world input state the window (or a test) feeds: keys, mouse, touches
 // (routed on to the UI as pointer events), the joystick slots and focus/minimise as pause.
 #include "engine/base/Event.h"
-#include "engine/ui/InputEvent.h"
 #include "engine/base/Math.h"
+#include "engine/ui/InputEvent.h"
 
 #include <map>
 #include <set>
@@ -15,10 +15,26 @@ namespace engine {
 class World;
 
 enum class KeyCode {
-    None = 0, W = 1, A = 2, S = 3, D = 4,
-    UpArrow = 5, DownArrow = 6, LeftArrow = 7, RightArrow = 8,
-    Space = 9, Escape = 10, Return = 11, Backspace = 12, Tab = 13,
-    F1 = 14, F2 = 15, F3 = 16, F12 = 17, LeftShift = 18, LeftControl = 19
+    None = 0,
+    W = 1,
+    A = 2,
+    S = 3,
+    D = 4,
+    UpArrow = 5,
+    DownArrow = 6,
+    LeftArrow = 7,
+    RightArrow = 8,
+    Space = 9,
+    Escape = 10,
+    Return = 11,
+    Backspace = 12,
+    Tab = 13,
+    F1 = 14,
+    F2 = 15,
+    F3 = 16,
+    F12 = 17,
+    LeftShift = 18,
+    LeftControl = 19
 };
 
 // Pointer id of the mouse; touches use their finger index (0, 1, ...).

@@ -1,11 +1,11 @@
 #include "engine/ui/Joystick.h"
 
-#include "engine/ui/Canvas.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputSystem.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/scene/World.h"
 
 namespace engine {
 

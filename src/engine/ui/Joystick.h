@@ -2,8 +2,8 @@
 // Joystick: the floating on-screen stick: pressing anywhere on its (screen-wide) area places
 // it, dragging sets a direction of length 0..1, releasing recentres it; WASD and the arrows
 // drive it while it is not held. Publishes to the world's InputSystem.
-#include "engine/ui/PointerEvents.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/PointerEvents.h"
 
 namespace engine {
 

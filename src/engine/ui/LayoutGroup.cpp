@@ -71,7 +71,7 @@ void LayoutGroup::UiLayout() {
         extra = 0;
     }
     const int a = static_cast<int>(_alignment);
-    const float alignMain = main == 0 ? (a % 3) * 0.5f : (a / 3) * 0.5f;   // 0 start, 0.5 middle, 1 end
+    const float alignMain = main == 0 ? (a % 3) * 0.5f : (a / 3) * 0.5f;  // 0 start, 0.5 middle, 1 end
     const float alignCross = main == 0 ? (a / 3) * 0.5f : (a % 3) * 0.5f;
     float cursor = std::max(extra, 0.0f) * alignMain;
     for (std::size_t i = 0; i < children.size(); ++i) {

@@ -8,18 +8,18 @@ namespace engine {
 class GameObject;
 
 struct PointerEventData {
-    int pointerId = 0;           // -1 mouse, 0.. touches
-    Vec2 position{0, 0};         // screen pixels, origin bottom-left
-    Vec2 delta{0, 0};            // movement since the previous event, pixels
+    int pointerId = 0;    // -1 mouse, 0.. touches
+    Vec2 position{0, 0};  // screen pixels, origin bottom-left
+    Vec2 delta{0, 0};     // movement since the previous event, pixels
     Vec2 pressPosition{0, 0};
-    Vec2 scrollDelta{0, 0};      // wheel steps (y > 0 = away from the user)
+    Vec2 scrollDelta{0, 0};  // wheel steps (y > 0 = away from the user)
     int clickCount = 0;
     bool dragging = false;
     bool eligibleForClick = false;
-    bool useDragThreshold = true;  // false: a drag begins with the first movement
-    GameObject* pointerEnter = nullptr;   // top object under the pointer
-    GameObject* pointerPress = nullptr;   // object that took the down event
-    GameObject* pointerDrag = nullptr;    // object that takes drag events
+    bool useDragThreshold = true;        // false: a drag begins with the first movement
+    GameObject* pointerEnter = nullptr;  // top object under the pointer
+    GameObject* pointerPress = nullptr;  // object that took the down event
+    GameObject* pointerDrag = nullptr;   // object that takes drag events
     GameObject* rawPointerPress = nullptr;
     bool used = false;
     void Use() { used = true; }

@@ -21,7 +21,10 @@ public:
     void SetAnchorMin(Vec2 v) { _anchorMin = v; }
     Vec2 AnchorMax() const { return _anchorMax; }
     void SetAnchorMax(Vec2 v) { _anchorMax = v; }
-    void SetAnchors(Vec2 mn, Vec2 mx) { _anchorMin = mn; _anchorMax = mx; }
+    void SetAnchors(Vec2 mn, Vec2 mx) {
+        _anchorMin = mn;
+        _anchorMax = mx;
+    }
     // Pivot in the own rect (0..1): origin of the anchored position, scale and rotation.
     Vec2 Pivot() const { return _pivot; }
     void SetPivot(Vec2 v) { _pivot = v; }

@@ -1,14 +1,12 @@
 #include "engine/ui/ScreenFollower.h"
 
-#include "engine/scene/GameObject.h"
 #include "engine/render/IUiProjector.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 
-Transform* ScreenFollower::Target() const {
-    return _target && GetWorld().IsAlive(_target) ? &_target->transform() : nullptr;
-}
+Transform* ScreenFollower::Target() const { return _target && GetWorld().IsAlive(_target) ? &_target->transform() : nullptr; }
 
 void ScreenFollower::SetTarget(Transform* t) { _target = t ? &t->gameObject() : nullptr; }
 

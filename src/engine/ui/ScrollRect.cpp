@@ -1,9 +1,9 @@
 #include "engine/ui/ScrollRect.h"
 
-#include "engine/ui/Canvas.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 
 #include <glm/gtc/matrix_inverse.hpp>
 
@@ -54,8 +54,10 @@ Vec2 ScrollRect::CalculateOffset(const Bounds& b, Vec2 delta) const {
         if (!axes[a]) continue;
         const float mn = b.contentMin[a] + delta[a], mx = b.contentMax[a] + delta[a];
         const float minOffset = b.viewMin[a] - mn, maxOffset = b.viewMax[a] - mx;
-        if (minOffset < -0.001f) offset[a] = minOffset;
-        else if (maxOffset > 0.001f) offset[a] = maxOffset;
+        if (minOffset < -0.001f)
+            offset[a] = minOffset;
+        else if (maxOffset > 0.001f)
+            offset[a] = maxOffset;
     }
     return offset;
 }

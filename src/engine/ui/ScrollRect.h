@@ -62,7 +62,10 @@ public:
     void OnEndDrag(PointerEventData& e) override;
     void OnScroll(PointerEventData& e) override;
     void UiLayout() override;
-    void OnDisable() override { _dragging = false; _velocity = {0, 0}; }
+    void OnDisable() override {
+        _dragging = false;
+        _velocity = {0, 0};
+    }
 
 private:
     struct Bounds {

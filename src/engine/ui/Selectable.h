@@ -1,8 +1,8 @@
 #pragma once
 // Selectable: the shared part of pressable widgets: interactable flag (combined with canvas
 // groups) and the colour tint of the target graphic for normal, pressed and disabled states.
-#include "engine/scene/Component.h"
 #include "engine/base/Math.h"
+#include "engine/scene/Component.h"
 #include "engine/ui/PointerEvents.h"
 
 namespace engine {
@@ -12,7 +12,10 @@ class Graphic;
 class Selectable : public Component, public IPointerDownHandler, public IPointerUpHandler {
 public:
     bool Interactable() const { return _interactable; }
-    void SetInteractable(bool v) { _interactable = v; RefreshTint(); }
+    void SetInteractable(bool v) {
+        _interactable = v;
+        RefreshTint();
+    }
     // Own flag and every canvas group above.
     bool IsInteractable() const;
     // The graphic tinted by state; defaults to the graphic on the same object.
@@ -29,7 +32,10 @@ public:
     void OnPointerDown(PointerEventData& e) override;
     void OnPointerUp(PointerEventData& e) override;
     void OnEnable() override { RefreshTint(); }
-    void OnDisable() override { _isPressed = false; RefreshTint(); }
+    void OnDisable() override {
+        _isPressed = false;
+        RefreshTint();
+    }
     void Update() override { RefreshTint(); }
 
 protected:

@@ -1,7 +1,7 @@
 #include "engine/ui/Slider.h"
 
-#include "engine/ui/Canvas.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 #include <glm/gtc/matrix_inverse.hpp>

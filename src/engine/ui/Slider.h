@@ -21,16 +21,28 @@ public:
     float MaxValue() const { return _max; }
     void SetMaxValue(float v);
     bool WholeNumbers() const { return _wholeNumbers; }
-    void SetWholeNumbers(bool w) { _wholeNumbers = w; SetValue(_value); }
+    void SetWholeNumbers(bool w) {
+        _wholeNumbers = w;
+        SetValue(_value);
+    }
     float NormalizedValue() const;
     void SetNormalizedValue(float t) { SetValue(_min + (_max - _min) * t); }
     SliderDirection Direction() const { return _direction; }
-    void SetDirection(SliderDirection d) { _direction = d; UpdateVisuals(); }
+    void SetDirection(SliderDirection d) {
+        _direction = d;
+        UpdateVisuals();
+    }
     // The fill stretches from the start to the value; the handle sits at the value.
     RectTransform* FillRect() const { return _fill; }
-    void SetFillRect(RectTransform* r) { _fill = r; UpdateVisuals(); }
+    void SetFillRect(RectTransform* r) {
+        _fill = r;
+        UpdateVisuals();
+    }
     RectTransform* HandleRect() const { return _handle; }
-    void SetHandleRect(RectTransform* r) { _handle = r; UpdateVisuals(); }
+    void SetHandleRect(RectTransform* r) {
+        _handle = r;
+        UpdateVisuals();
+    }
 
     Event<float> onValueChanged;
 

@@ -6,8 +6,8 @@
 namespace engine {
 
 const std::vector<std::string>& SpriteAtlas::IconNames() {
-    static const std::vector<std::string> names = {"coin", "gem",  "trash_bag", "truck", "lock",  "arrow",
-                                                   "star", "gear", "cross",     "check", "heart", "clock",
+    static const std::vector<std::string> names = {"coin", "gem", "trash_bag", "truck", "lock", "arrow", "star", "gear", "cross",
+                                                   "check", "heart", "clock",
                                                    // settings, shop and rate-us
                                                    "play", "key", "sound", "vibration", "globe", "mail", "video", "chat", "photo",
                                                    "news", "spinner", "truck_2", "truck_3", "shield"};

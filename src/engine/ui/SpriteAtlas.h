@@ -13,7 +13,7 @@ namespace engine {
 struct Sprite {
     std::string name;
     int x = 0, y = 0, width = 0, height = 0;  // pixels in the atlas (origin top-left)
-    Vec4 uv{0, 0, 1, 1};                       // u0, v0 (top-left), u1, v1 (bottom-right)
+    Vec4 uv{0, 0, 1, 1};                      // u0, v0 (top-left), u1, v1 (bottom-right)
 };
 
 class SpriteAtlas {

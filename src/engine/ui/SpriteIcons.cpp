@@ -34,7 +34,7 @@ float Polygon(Vec2 p, const std::vector<Vec2>& v) {
         const Vec2 e = v[j] - v[i], w = p - v[i];
         const Vec2 b = w - e * std::clamp(glm::dot(w, e) / glm::dot(e, e), 0.0f, 1.0f);
         d = std::min(d, glm::dot(b, b));
-        const bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = e.x * w.y > e.y * w.x;
+        const bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * w.y> e.y * w.x;
         if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
     }
     return s * std::sqrt(d);
@@ -51,36 +51,89 @@ std::vector<Layer> IconLayers(const std::string& name) {
     const Color gold = Color::Hex(0xF5C431), goldDark = Color::Hex(0xC98A12), white = Color::White();
     const Color outline = Color::Hex(0x3A2A1A);
     if (name == "coin")
-        return {{[](Vec2 p) { return Circle(p, {0, 0}, 0.92f); }, goldDark},
-                {[](Vec2 p) { return Circle(p, {0, 0}, 0.76f); }, gold},
-                {[](Vec2 p) { return Ring(p, {0, 0}, 0.58f, 0.05f); }, goldDark},
-                {[](Vec2 p) { return Box(p, {0, 0}, {0.1f, 0.34f}, 0.05f); }, goldDark}};
+        return {{[](Vec2 p) {
+                     return Circle(p, {0, 0}, 0.92f);
+                 },
+                 goldDark},
+                {[](Vec2 p) {
+                     return Circle(p, {0, 0}, 0.76f);
+                 },
+                 gold},
+                {[](Vec2 p) {
+                     return Ring(p, {0, 0}, 0.58f, 0.05f);
+                 },
+                 goldDark},
+                {[](Vec2 p) {
+                     return Box(p, {0, 0}, {0.1f, 0.34f}, 0.05f);
+                 },
+                 goldDark}};
     if (name == "gem") {
         const std::vector<Vec2> outer = {{-0.85f, 0.3f}, {-0.45f, 0.75f}, {0.45f, 0.75f}, {0.85f, 0.3f}, {0, -0.9f}};
         const std::vector<Vec2> facet = {{-0.45f, 0.3f}, {0.45f, 0.3f}, {0, -0.75f}};
         return {{[outer](Vec2 p) { return Polygon(p, outer); }, Color::Hex(0x1E9BD7)},
                 {[facet](Vec2 p) { return Polygon(p, facet); }, Color::Hex(0x6FD3FF)},
-                {[](Vec2 p) { return Box(p, {-0.2f, 0.55f}, {0.18f, 0.06f}); }, white.WithAlpha(0.7f)}};
+                {[](Vec2 p) {
+                     return Box(p, {-0.2f, 0.55f}, {0.18f, 0.06f});
+                 },
+                 white.WithAlpha(0.7f)}};
     }
     if (name == "trash_bag") {
         const std::vector<Vec2> knot = {{-0.3f, 0.85f}, {0.3f, 0.85f}, {0.08f, 0.45f}, {-0.08f, 0.45f}};
-        return {{[](Vec2 p) { return Circle(p, {0, -0.2f}, 0.72f); }, Color::Hex(0x2F3B3A)},
+        return {{[](Vec2 p) {
+                     return Circle(p, {0, -0.2f}, 0.72f);
+                 },
+                 Color::Hex(0x2F3B3A)},
                 {[knot](Vec2 p) { return Polygon(p, knot); }, Color::Hex(0x2F3B3A)},
-                {[](Vec2 p) { return Box(p, {0, 0.45f}, {0.22f, 0.07f}, 0.03f); }, Color::Hex(0xF2B33D)},
-                {[](Vec2 p) { return Circle(p, {-0.3f, 0.05f}, 0.12f); }, white.WithAlpha(0.25f)}};
+                {[](Vec2 p) {
+                     return Box(p, {0, 0.45f}, {0.22f, 0.07f}, 0.03f);
+                 },
+                 Color::Hex(0xF2B33D)},
+                {[](Vec2 p) {
+                     return Circle(p, {-0.3f, 0.05f}, 0.12f);
+                 },
+                 white.WithAlpha(0.25f)}};
     }
     if (name == "truck")
-        return {{[](Vec2 p) { return Box(p, {-0.22f, 0.08f}, {0.6f, 0.36f}, 0.06f); }, Color::Hex(0x3E9E4F)},
-                {[](Vec2 p) { return Box(p, {0.6f, -0.02f}, {0.26f, 0.26f}, 0.08f); }, Color::Hex(0xF2B33D)},
-                {[](Vec2 p) { return Box(p, {0.66f, 0.08f}, {0.12f, 0.1f}, 0.03f); }, Color::Hex(0xBFE6FF)},
-                {[](Vec2 p) { return Circle(p, {-0.5f, -0.4f}, 0.2f); }, outline},
-                {[](Vec2 p) { return Circle(p, {0.5f, -0.4f}, 0.2f); }, outline},
-                {[](Vec2 p) { return Circle(p, {-0.5f, -0.4f}, 0.08f); }, Color::Hex(0xBBBBBB)},
-                {[](Vec2 p) { return Circle(p, {0.5f, -0.4f}, 0.08f); }, Color::Hex(0xBBBBBB)}};
+        return {{[](Vec2 p) {
+                     return Box(p, {-0.22f, 0.08f}, {0.6f, 0.36f}, 0.06f);
+                 },
+                 Color::Hex(0x3E9E4F)},
+                {[](Vec2 p) {
+                     return Box(p, {0.6f, -0.02f}, {0.26f, 0.26f}, 0.08f);
+                 },
+                 Color::Hex(0xF2B33D)},
+                {[](Vec2 p) {
+                     return Box(p, {0.66f, 0.08f}, {0.12f, 0.1f}, 0.03f);
+                 },
+                 Color::Hex(0xBFE6FF)},
+                {[](Vec2 p) {
+                     return Circle(p, {-0.5f, -0.4f}, 0.2f);
+                 },
+                 outline},
+                {[](Vec2 p) {
+                     return Circle(p, {0.5f, -0.4f}, 0.2f);
+                 },
+                 outline},
+                {[](Vec2 p) {
+                     return Circle(p, {-0.5f, -0.4f}, 0.08f);
+                 },
+                 Color::Hex(0xBBBBBB)},
+                {[](Vec2 p) {
+                     return Circle(p, {0.5f, -0.4f}, 0.08f);
+                 },
+                 Color::Hex(0xBBBBBB)}};
     if (name == "lock")
-        return {{[](Vec2 p) { return p.y < 0.05f ? 1.0f : Ring(p, {0, 0.3f}, 0.38f, 0.1f); }, Color::Hex(0x9AA3AD)},
-                {[](Vec2 p) { return Box(p, {0, -0.3f}, {0.62f, 0.5f}, 0.12f); }, gold},
-                {[](Vec2 p) { return std::min(Circle(p, {0, -0.2f}, 0.13f), Box(p, {0, -0.42f}, {0.05f, 0.18f})); },
+        return {{[](Vec2 p) {
+                     return p.y < 0.05f ? 1.0f : Ring(p, {0, 0.3f}, 0.38f, 0.1f);
+                 },
+                 Color::Hex(0x9AA3AD)},
+                {[](Vec2 p) {
+                     return Box(p, {0, -0.3f}, {0.62f, 0.5f}, 0.12f);
+                 },
+                 gold},
+                {[](Vec2 p) {
+                     return std::min(Circle(p, {0, -0.2f}, 0.13f), Box(p, {0, -0.42f}, {0.05f, 0.18f}));
+                 },
                  outline}};
     if (name == "arrow") {
         const std::vector<Vec2> head = {{0.15f, 0.6f}, {0.9f, 0}, {0.15f, -0.6f}};
@@ -125,68 +178,197 @@ std::vector<Layer> IconLayers(const std::string& name) {
                  Color::Hex(0xE8384F)}};
     if (name == "shield") {
         const std::vector<Vec2> outer = {{-0.78f, 0.72f}, {0, 0.95f}, {0.78f, 0.72f}, {0.7f, -0.1f}, {0, -0.95f}, {-0.7f, -0.1f}};
-        const std::vector<Vec2> inner = {{-0.56f, 0.56f}, {0, 0.74f}, {0.56f, 0.56f}, {0.5f, -0.06f}, {0, -0.7f}, {-0.5f, -0.06f}};
+        const std::vector<Vec2> inner = {{-0.56f, 0.56f}, {0, 0.74f}, {0.56f, 0.56f},
+                                         {0.5f, -0.06f},  {0, -0.7f}, {-0.5f, -0.06f}};
         return {{[outer](Vec2 p) { return Polygon(p, outer); }, Color::Hex(0x24528F)},
                 {[inner](Vec2 p) { return Polygon(p, inner); }, Color::Hex(0x4F9BE8)},
-                {[](Vec2 p) { return Box(p, {-0.18f, 0.3f}, {0.12f, 0.22f}, 0.05f); }, white.WithAlpha(0.45f)}};
+                {[](Vec2 p) {
+                     return Box(p, {-0.18f, 0.3f}, {0.12f, 0.22f}, 0.05f);
+                 },
+                 white.WithAlpha(0.45f)}};
     }
     if (name == "clock")
-        return {{[](Vec2 p) { return Circle(p, {0, 0}, 0.9f); }, Color::Hex(0x3A6EA5)},
-                {[](Vec2 p) { return Circle(p, {0, 0}, 0.74f); }, white},
-                {[](Vec2 p) { return Segment(p, {0, 0}, {0, 0.55f}, 0.07f); }, outline},
-                {[](Vec2 p) { return Segment(p, {0, 0}, {0.4f, 0}, 0.07f); }, outline}};
+        return {{[](Vec2 p) {
+                     return Circle(p, {0, 0}, 0.9f);
+                 },
+                 Color::Hex(0x3A6EA5)},
+                {[](Vec2 p) {
+                     return Circle(p, {0, 0}, 0.74f);
+                 },
+                 white},
+                {[](Vec2 p) {
+                     return Segment(p, {0, 0}, {0, 0.55f}, 0.07f);
+                 },
+                 outline},
+                {[](Vec2 p) {
+                     return Segment(p, {0, 0}, {0.4f, 0}, 0.07f);
+                 },
+                 outline}};
     // Settings, shop and rate-us icons.
     if (name == "play")
-        return {{[](Vec2 p) { return Circle(p, {0, 0}, 0.9f); }, Color::Hex(0x7A3FD0)},
-                {[](Vec2 p) { return Polygon(p, {{-0.28f, 0.45f}, {0.5f, 0}, {-0.28f, -0.45f}}); }, white}};
+        return {{[](Vec2 p) {
+                     return Circle(p, {0, 0}, 0.9f);
+                 },
+                 Color::Hex(0x7A3FD0)},
+                {[](Vec2 p) {
+                     return Polygon(p, {{-0.28f, 0.45f}, {0.5f, 0}, {-0.28f, -0.45f}});
+                 },
+                 white}};
     if (name == "key")
-        return {{[](Vec2 p) { return Ring(p, {-0.42f, 0.1f}, 0.3f, 0.11f); }, gold},
-                {[](Vec2 p) { return Box(p, {0.25f, 0.1f}, {0.45f, 0.09f}); }, gold},
-                {[](Vec2 p) { return Box(p, {0.55f, -0.08f}, {0.07f, 0.14f}); }, gold},
-                {[](Vec2 p) { return Box(p, {0.35f, -0.05f}, {0.06f, 0.1f}); }, gold}};
+        return {{[](Vec2 p) {
+                     return Ring(p, {-0.42f, 0.1f}, 0.3f, 0.11f);
+                 },
+                 gold},
+                {[](Vec2 p) {
+                     return Box(p, {0.25f, 0.1f}, {0.45f, 0.09f});
+                 },
+                 gold},
+                {[](Vec2 p) {
+                     return Box(p, {0.55f, -0.08f}, {0.07f, 0.14f});
+                 },
+                 gold},
+                {[](Vec2 p) {
+                     return Box(p, {0.35f, -0.05f}, {0.06f, 0.1f});
+                 },
+                 gold}};
     if (name == "sound")
-        return {{[](Vec2 p) { return Polygon(p, {{-0.7f, 0.25f}, {-0.35f, 0.25f}, {0.05f, 0.6f}, {0.05f, -0.6f}, {-0.35f, -0.25f}, {-0.7f, -0.25f}}); }, white},
-                {[](Vec2 p) { return p.x < 0.2f ? 1.0f : Ring(p, {0.05f, 0}, 0.4f, 0.06f); }, white},
-                {[](Vec2 p) { return p.x < 0.3f ? 1.0f : Ring(p, {0.05f, 0}, 0.68f, 0.06f); }, white}};
+        return {{[](Vec2 p) {
+                     return Polygon(
+                         p, {{-0.7f, 0.25f}, {-0.35f, 0.25f}, {0.05f, 0.6f}, {0.05f, -0.6f}, {-0.35f, -0.25f}, {-0.7f, -0.25f}});
+                 },
+                 white},
+                {[](Vec2 p) {
+                     return p.x < 0.2f ? 1.0f : Ring(p, {0.05f, 0}, 0.4f, 0.06f);
+                 },
+                 white},
+                {[](Vec2 p) {
+                     return p.x < 0.3f ? 1.0f : Ring(p, {0.05f, 0}, 0.68f, 0.06f);
+                 },
+                 white}};
     if (name == "vibration")
-        return {{[](Vec2 p) { return Box(p, {0, 0}, {0.3f, 0.62f}, 0.1f); }, white},
-                {[](Vec2 p) { return Box(p, {0, 0.02f}, {0.2f, 0.45f}, 0.04f); }, Color::Hex(0x3A4452)},
-                {[](Vec2 p) { return std::min(Segment(p, {-0.55f, 0.3f}, {-0.55f, -0.3f}, 0.05f), Segment(p, {0.55f, 0.3f}, {0.55f, -0.3f}, 0.05f)); }, white},
-                {[](Vec2 p) { return std::min(Segment(p, {-0.75f, 0.18f}, {-0.75f, -0.18f}, 0.05f), Segment(p, {0.75f, 0.18f}, {0.75f, -0.18f}, 0.05f)); }, white}};
+        return {{[](Vec2 p) {
+                     return Box(p, {0, 0}, {0.3f, 0.62f}, 0.1f);
+                 },
+                 white},
+                {[](Vec2 p) {
+                     return Box(p, {0, 0.02f}, {0.2f, 0.45f}, 0.04f);
+                 },
+                 Color::Hex(0x3A4452)},
+                {[](Vec2 p) {
+                     return std::min(Segment(p, {-0.55f, 0.3f}, {-0.55f, -0.3f}, 0.05f),
+                                     Segment(p, {0.55f, 0.3f}, {0.55f, -0.3f}, 0.05f));
+                 },
+                 white},
+                {[](Vec2 p) {
+                     return std::min(Segment(p, {-0.75f, 0.18f}, {-0.75f, -0.18f}, 0.05f),
+                                     Segment(p, {0.75f, 0.18f}, {0.75f, -0.18f}, 0.05f));
+                 },
+                 white}};
     if (name == "globe")
-        return {{[](Vec2 p) { return Circle(p, {0, 0}, 0.88f); }, Color::Hex(0x2E86DE)},
-                {[](Vec2 p) { return Circle(p, {-0.25f, 0.25f}, 0.3f); }, Color::Hex(0x4CC36B)},
-                {[](Vec2 p) { return Circle(p, {0.35f, -0.3f}, 0.25f); }, Color::Hex(0x4CC36B)},
-                {[](Vec2 p) { return Ring(p, {0, 0}, 0.88f, 0.05f); }, white}};
+        return {{[](Vec2 p) {
+                     return Circle(p, {0, 0}, 0.88f);
+                 },
+                 Color::Hex(0x2E86DE)},
+                {[](Vec2 p) {
+                     return Circle(p, {-0.25f, 0.25f}, 0.3f);
+                 },
+                 Color::Hex(0x4CC36B)},
+                {[](Vec2 p) {
+                     return Circle(p, {0.35f, -0.3f}, 0.25f);
+                 },
+                 Color::Hex(0x4CC36B)},
+                {[](Vec2 p) {
+                     return Ring(p, {0, 0}, 0.88f, 0.05f);
+                 },
+                 white}};
     if (name == "mail")
-        return {{[](Vec2 p) { return Box(p, {0, 0}, {0.8f, 0.55f}, 0.08f); }, white},
-                {[](Vec2 p) { return std::min(Segment(p, {-0.72f, 0.45f}, {0, -0.1f}, 0.06f), Segment(p, {0.72f, 0.45f}, {0, -0.1f}, 0.06f)); }, Color::Hex(0xE0463A)}};
+        return {
+            {[](Vec2 p) {
+                 return Box(p, {0, 0}, {0.8f, 0.55f}, 0.08f);
+             },
+             white},
+            {[](Vec2 p) {
+                 return std::min(Segment(p, {-0.72f, 0.45f}, {0, -0.1f}, 0.06f), Segment(p, {0.72f, 0.45f}, {0, -0.1f}, 0.06f));
+             },
+             Color::Hex(0xE0463A)}};
     if (name == "video")
-        return {{[](Vec2 p) { return Box(p, {0, 0}, {0.85f, 0.6f}, 0.25f); }, Color::Hex(0xE0463A)},
-                {[](Vec2 p) { return Polygon(p, {{-0.2f, 0.3f}, {0.35f, 0}, {-0.2f, -0.3f}}); }, white}};
+        return {{[](Vec2 p) {
+                     return Box(p, {0, 0}, {0.85f, 0.6f}, 0.25f);
+                 },
+                 Color::Hex(0xE0463A)},
+                {[](Vec2 p) {
+                     return Polygon(p, {{-0.2f, 0.3f}, {0.35f, 0}, {-0.2f, -0.3f}});
+                 },
+                 white}};
     if (name == "chat")
-        return {{[](Vec2 p) { return std::min(Box(p, {0, 0.12f}, {0.8f, 0.55f}, 0.3f), Polygon(p, {{-0.45f, -0.3f}, {-0.05f, -0.3f}, {-0.55f, -0.8f}})); }, Color::Hex(0x5865F2)},
-                {[](Vec2 p) { return std::min(Circle(p, {-0.3f, 0.12f}, 0.11f), Circle(p, {0.3f, 0.12f}, 0.11f)); }, white}};
+        return {{[](Vec2 p) {
+                     return std::min(Box(p, {0, 0.12f}, {0.8f, 0.55f}, 0.3f),
+                                     Polygon(p, {{-0.45f, -0.3f}, {-0.05f, -0.3f}, {-0.55f, -0.8f}}));
+                 },
+                 Color::Hex(0x5865F2)},
+                {[](Vec2 p) {
+                     return std::min(Circle(p, {-0.3f, 0.12f}, 0.11f), Circle(p, {0.3f, 0.12f}, 0.11f));
+                 },
+                 white}};
     if (name == "photo")
-        return {{[](Vec2 p) { return Box(p, {0, 0}, {0.8f, 0.8f}, 0.25f); }, Color::Hex(0xD6336C)},
-                {[](Vec2 p) { return Ring(p, {0, 0}, 0.35f, 0.09f); }, white},
-                {[](Vec2 p) { return Circle(p, {0.5f, 0.5f}, 0.09f); }, white}};
+        return {{[](Vec2 p) {
+                     return Box(p, {0, 0}, {0.8f, 0.8f}, 0.25f);
+                 },
+                 Color::Hex(0xD6336C)},
+                {[](Vec2 p) {
+                     return Ring(p, {0, 0}, 0.35f, 0.09f);
+                 },
+                 white},
+                {[](Vec2 p) {
+                     return Circle(p, {0.5f, 0.5f}, 0.09f);
+                 },
+                 white}};
     if (name == "news")
-        return {{[](Vec2 p) { return Box(p, {0, 0}, {0.75f, 0.85f}, 0.1f); }, white},
-                {[](Vec2 p) { return Box(p, {0, 0.5f}, {0.55f, 0.14f}); }, Color::Hex(0x1DA1F2)},
-                {[](Vec2 p) { return std::min(std::min(Box(p, {0, 0.05f}, {0.55f, 0.05f}), Box(p, {0, -0.2f}, {0.55f, 0.05f})), Box(p, {-0.15f, -0.45f}, {0.4f, 0.05f})); }, Color::Hex(0x8C96A0)}};
-    if (name == "spinner")
-        return {{[](Vec2 p) { return p.x < 0 && p.y < 0 ? 1.0f : Ring(p, {0, 0}, 0.7f, 0.14f); }, white}};
+        return {{[](Vec2 p) {
+                     return Box(p, {0, 0}, {0.75f, 0.85f}, 0.1f);
+                 },
+                 white},
+                {[](Vec2 p) {
+                     return Box(p, {0, 0.5f}, {0.55f, 0.14f});
+                 },
+                 Color::Hex(0x1DA1F2)},
+                {[](Vec2 p) {
+                     return std::min(std::min(Box(p, {0, 0.05f}, {0.55f, 0.05f}), Box(p, {0, -0.2f}, {0.55f, 0.05f})),
+                                     Box(p, {-0.15f, -0.45f}, {0.4f, 0.05f}));
+                 },
+                 Color::Hex(0x8C96A0)}};
+    if (name == "spinner") return {{[](Vec2 p) { return p.x < 0 && p.y < 0 ? 1.0f : Ring(p, {0, 0}, 0.7f, 0.14f); }, white}};
     if (name == "truck_2" || name == "truck_3") {
         const bool big = name == "truck_3";
         const Color body = big ? Color::Hex(0xD9452B) : Color::Hex(0x2F7FD8);
-        return {{[big](Vec2 p) { return Box(p, {-0.2f, big ? 0.14f : 0.1f}, {0.66f, big ? 0.46f : 0.4f}, 0.06f); }, body},
-                {[big](Vec2 p) { return big ? Box(p, {-0.2f, 0.52f}, {0.5f, 0.08f}, 0.04f) : 1.0f; }, Color::Hex(0x9AA3AD)},
-                {[](Vec2 p) { return Box(p, {0.64f, -0.02f}, {0.26f, 0.28f}, 0.08f); }, Color::Hex(0xF2F2F2)},
-                {[](Vec2 p) { return Box(p, {0.7f, 0.1f}, {0.12f, 0.1f}, 0.03f); }, Color::Hex(0xBFE6FF)},
-                {[](Vec2 p) { return Circle(p, {-0.55f, -0.42f}, 0.2f); }, outline},
-                {[big](Vec2 p) { return big ? Circle(p, {-0.1f, -0.42f}, 0.2f) : 1.0f; }, outline},
-                {[](Vec2 p) { return Circle(p, {0.55f, -0.42f}, 0.2f); }, outline}};
+        return {{[big](Vec2 p) {
+                     return Box(p, {-0.2f, big ? 0.14f : 0.1f}, {0.66f, big ? 0.46f : 0.4f}, 0.06f);
+                 },
+                 body},
+                {[big](Vec2 p) {
+                     return big ? Box(p, {-0.2f, 0.52f}, {0.5f, 0.08f}, 0.04f) : 1.0f;
+                 },
+                 Color::Hex(0x9AA3AD)},
+                {[](Vec2 p) {
+                     return Box(p, {0.64f, -0.02f}, {0.26f, 0.28f}, 0.08f);
+                 },
+                 Color::Hex(0xF2F2F2)},
+                {[](Vec2 p) {
+                     return Box(p, {0.7f, 0.1f}, {0.12f, 0.1f}, 0.03f);
+                 },
+                 Color::Hex(0xBFE6FF)},
+                {[](Vec2 p) {
+                     return Circle(p, {-0.55f, -0.42f}, 0.2f);
+                 },
+                 outline},
+                {[big](Vec2 p) {
+                     return big ? Circle(p, {-0.1f, -0.42f}, 0.2f) : 1.0f;
+                 },
+                 outline},
+                {[](Vec2 p) {
+                     return Circle(p, {0.55f, -0.42f}, 0.2f);
+                 },
+                 outline}};
     }
     return {};
 }

@@ -1,9 +1,9 @@
 #include "engine/ui/Text.h"
 
+#include "engine/scene/World.h"
 #include "engine/ui/IFontMetrics.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
-#include "engine/scene/World.h"
 
 #include <algorithm>
 
@@ -13,12 +13,18 @@ float ApproximateFontMetrics::LineWidth(std::string_view text, float size, bool 
     float w = 0;
     for (unsigned char c : text) {
         if ((c & 0xC0) == 0x80) continue;
-        if (c == ' ') w += 0.32f;
-        else if (c == 'i' || c == 'l' || c == 'j' || c == '.' || c == ',' || c == '\'' || c == '!' || c == '|') w += 0.28f;
-        else if (c == 'm' || c == 'w' || c == 'M' || c == 'W') w += 0.9f;
-        else if (c >= 'A' && c <= 'Z') w += 0.7f;
-        else if (c >= '0' && c <= '9') w += 0.64f;
-        else w += 0.6f;
+        if (c == ' ')
+            w += 0.32f;
+        else if (c == 'i' || c == 'l' || c == 'j' || c == '.' || c == ',' || c == '\'' || c == '!' || c == '|')
+            w += 0.28f;
+        else if (c == 'm' || c == 'w' || c == 'M' || c == 'W')
+            w += 0.9f;
+        else if (c >= 'A' && c <= 'Z')
+            w += 0.7f;
+        else if (c >= '0' && c <= '9')
+            w += 0.64f;
+        else
+            w += 0.6f;
     }
     return w * size * (bold ? 1.08f : 1.0f);
 }
@@ -70,8 +76,9 @@ float Text::PreferredWidth() const {
     std::size_t start = 0;
     while (true) {
         const std::size_t nl = _text.find('\n', start);
-        w = std::max(w, m.LineWidth(std::string_view(_text).substr(start, nl == std::string::npos ? std::string::npos : nl - start),
-                                    _fontSize, _bold));
+        w = std::max(w,
+                     m.LineWidth(std::string_view(_text).substr(start, nl == std::string::npos ? std::string::npos : nl - start),
+                                 _fontSize, _bold));
         if (nl == std::string::npos) break;
         start = nl + 1;
     }

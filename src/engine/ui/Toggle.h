@@ -13,7 +13,10 @@ public:
     void SetIsOnWithoutNotify(bool on);
     // Enabled while on, disabled while off.
     Graphic* Checkmark() const { return _checkmark; }
-    void SetCheckmark(Graphic* g) { _checkmark = g; Refresh(); }
+    void SetCheckmark(Graphic* g) {
+        _checkmark = g;
+        Refresh();
+    }
 
     Event<bool> onValueChanged;
 

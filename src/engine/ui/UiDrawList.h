@@ -29,7 +29,7 @@ struct UiDrawCommand {
     float fontSize = 0;             // Text: pixels
     bool bold = false;
     bool clipped = false;
-    Vec4 clip{0, 0, 0, 0};          // min x, min y, max x, max y in pixels
+    Vec4 clip{0, 0, 0, 0};  // min x, min y, max x, max y in pixels
 };
 
 struct UiDrawList {

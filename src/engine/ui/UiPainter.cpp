@@ -1,7 +1,7 @@
 // UiSystem::Paint: turns the visible canvas trees into flat draw commands.
+#include "engine/base/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/base/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
@@ -95,8 +95,10 @@ void UiSystem::PaintCanvas(Canvas& canvasRef, UiDrawList& out) const {
                 if (sprite && img->PreserveAspect() && sprite->height > 0 && r.height > 0) {
                     const float aspect = static_cast<float>(sprite->width) / sprite->height;
                     Vec2 size = r.Size();
-                    if (size.x / size.y > aspect) size.x = size.y * aspect;
-                    else size.y = size.x / aspect;
+                    if (size.x / size.y > aspect)
+                        size.x = size.y * aspect;
+                    else
+                        size.y = size.x / aspect;
                     area = {r.Center().x - size.x / 2, r.Center().y - size.y / 2, size.x, size.y};
                 }
                 const Vec2 ll = map(area.Min()), ul = map({area.x, area.y + area.height}), ur = map(area.Max()),
@@ -107,7 +109,8 @@ void UiSystem::PaintCanvas(Canvas& canvasRef, UiDrawList& out) const {
                 const bool procedural = img->Shape() != ImageShape::Rectangle && !sprite;
                 if (procedural) {
                     cmd.kind = img->Shape() == ImageShape::Circle ? UiDrawKind::Ellipse : UiDrawKind::RoundedRect;
-                    const Vec2 mn = glm::min(glm::min(ll, ul), glm::min(ur, lr)), mx = glm::max(glm::max(ll, ul), glm::max(ur, lr));
+                    const Vec2 mn = glm::min(glm::min(ll, ul), glm::min(ur, lr)),
+                               mx = glm::max(glm::max(ll, ul), glm::max(ur, lr));
                     cmd.corners = {mn, {mx.x, mn.y}, mx, {mn.x, mx.y}};
                     const float pxPerUnit = glm::length(ur - ul) / std::max(area.width, 1e-3f);
                     cmd.radius = std::min(img->CornerRadius() * pxPerUnit, std::min(mx.x - mn.x, mx.y - mn.y) / 2);
@@ -116,14 +119,19 @@ void UiSystem::PaintCanvas(Canvas& canvasRef, UiDrawList& out) const {
                         const float f = img->FillAmount();
                         Vec4 part{mn.x, mn.y, mx.x, mx.y};
                         if (img->GetFillMethod() == FillMethod::Horizontal) {
-                            if (img->GetFillOrigin() == 0) part.z = mn.x + (mx.x - mn.x) * f;
-                            else part.x = mx.x - (mx.x - mn.x) * f;
+                            if (img->GetFillOrigin() == 0)
+                                part.z = mn.x + (mx.x - mn.x) * f;
+                            else
+                                part.x = mx.x - (mx.x - mn.x) * f;
                         } else {
-                            if (img->GetFillOrigin() == 0) part.y = mx.y - (mx.y - mn.y) * f;
-                            else part.w = mn.y + (mx.y - mn.y) * f;
+                            if (img->GetFillOrigin() == 0)
+                                part.y = mx.y - (mx.y - mn.y) * f;
+                            else
+                                part.w = mn.y + (mx.y - mn.y) * f;
                         }
-                        if (cmd.clipped) part = {std::max(part.x, cmd.clip.x), std::max(part.y, cmd.clip.y),
-                                                 std::min(part.z, cmd.clip.z), std::min(part.w, cmd.clip.w)};
+                        if (cmd.clipped)
+                            part = {std::max(part.x, cmd.clip.x), std::max(part.y, cmd.clip.y), std::min(part.z, cmd.clip.z),
+                                    std::min(part.w, cmd.clip.w)};
                         cmd.clipped = true;
                         cmd.clip = part;
                     } else if (filled) {
@@ -154,8 +162,10 @@ void UiSystem::PaintCanvas(Canvas& canvasRef, UiDrawList& out) const {
                 } else {
                     float x0 = 0, x1 = 1, y0 = 0, y1 = 1;
                     const bool fromStart = img->GetFillOrigin() == 0;
-                    if (img->GetFillMethod() == FillMethod::Horizontal) (fromStart ? x1 : x0) = fromStart ? f : 1 - f;
-                    else (fromStart ? y1 : y0) = fromStart ? f : 1 - f;
+                    if (img->GetFillMethod() == FillMethod::Horizontal)
+                        (fromStart ? x1 : x0) = fromStart ? f : 1 - f;
+                    else
+                        (fromStart ? y1 : y0) = fromStart ? f : 1 - f;
                     unit = {{x0, y0}, {x0, y1}, {x1, y1}, {x1, y0}};
                 }
                 cmd.kind = UiDrawKind::Polygon;

@@ -1,12 +1,12 @@
 #include "engine/ui/UiSystem.h"
 
+#include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteAtlas.h"
-#include "engine/scene/World.h"
 
 #include <glm/gtc/matrix_inverse.hpp>
 
@@ -152,12 +152,15 @@ void UiSystem::PointerDown(int pointerId, Vec2 px) {
     GameObject* hit = Raycast(px);
     e.pointerEnter = e.rawPointerPress = hit;
     GameObject* press = FindHandler<IPointerDownHandler>(hit);
-    if (press) Execute<IPointerDownHandler>(press, [&](IPointerDownHandler& h) { h.OnPointerDown(e); });
-    else press = FindHandler<IPointerClickHandler>(hit);
+    if (press)
+        Execute<IPointerDownHandler>(press, [&](IPointerDownHandler& h) { h.OnPointerDown(e); });
+    else
+        press = FindHandler<IPointerClickHandler>(hit);
     e.pointerPress = press;
     e.pointerDrag = FindHandler<IDragHandler>(hit);
     if (e.pointerDrag)
-        Execute<IInitializePotentialDragHandler>(e.pointerDrag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(e); });
+        Execute<IInitializePotentialDragHandler>(e.pointerDrag,
+                                                 [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(e); });
     if (!hit) PointerDownOutsideUi.Invoke(e);
 }
 

@@ -8,9 +8,9 @@
 #include "engine/ui/UiRect.h"
 
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
-#include <memory>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -131,7 +131,7 @@ private:
     std::unordered_map<int, PointerState> _pointers;
     float _dragThreshold = 10.0f;
     EventToken _hook = 0;
-    mutable std::set<std::string> _missingSprites;  // warned once each
+    mutable std::set<std::string> _missingSprites;      // warned once each
     std::unordered_set<const GameObject*> _layoutPath;  // the layout controllers' objects and their ancestors
 };
 

@@ -1,13 +1,13 @@
 #include "engine/ui/UiTweens.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/scene/GameObject.h"
+#include "engine/tweens/TweenManager.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
-#include "engine/tweens/TweenManager.h"
 
 namespace engine {
 
@@ -55,22 +55,26 @@ TweenHandle DOSizeDelta(RectTransform& r, const Vec2& end, float duration) {
 
 TweenHandle DOAnchorPos(RectTransform& r, const Vec2& end, float duration) {
     RectTransform* p = &r;
-    return Manager(r).To([p] { return p->AnchoredPosition(); }, [p](const Vec2& v) { p->SetAnchoredPosition(v); }, end,
-                         duration, p, &r.gameObject());
+    return Manager(r).To([p] { return p->AnchoredPosition(); }, [p](const Vec2& v) { p->SetAnchoredPosition(v); }, end, duration,
+                         p, &r.gameObject());
 }
 
 TweenHandle DOAnchorPosX(RectTransform& r, float end, float duration) {
     RectTransform* p = &r;
     return Manager(r).To([p] { return p->AnchoredPosition().x; },
-                         [p](float x) { p->SetAnchoredPosition({x, p->AnchoredPosition().y}); }, end, duration, p,
-                         &r.gameObject());
+                         [p](float x) {
+                             p->SetAnchoredPosition({x, p->AnchoredPosition().y});
+                         },
+                         end, duration, p, &r.gameObject());
 }
 
 TweenHandle DOAnchorPosY(RectTransform& r, float end, float duration) {
     RectTransform* p = &r;
     return Manager(r).To([p] { return p->AnchoredPosition().y; },
-                         [p](float y) { p->SetAnchoredPosition({p->AnchoredPosition().x, y}); }, end, duration, p,
-                         &r.gameObject());
+                         [p](float y) {
+                             p->SetAnchoredPosition({p->AnchoredPosition().x, y});
+                         },
+                         end, duration, p, &r.gameObject());
 }
 
 }  // namespace engine

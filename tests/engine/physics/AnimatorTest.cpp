@@ -73,7 +73,7 @@ TEST(AnimatorTest, MovesThroughStatesFiresHooksAndEventsOncePerPass) {
     EXPECT_TRUE(anim.IsInState("Dead"));
     EXPECT_FALSE(anim.GetBool("IsDie"));  // consumed
     w.RunFrames(60 * 4);
-    EXPECT_EQ(booms, 1);  // a non-looping clip passes its event once
+    EXPECT_EQ(booms, 1);                  // a non-looping clip passes its event once
     EXPECT_TRUE(anim.IsInState("Dead"));  // Any never re-enters the current state
 
     anim.SetTrigger("IsDie");

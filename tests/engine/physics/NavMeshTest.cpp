@@ -116,7 +116,7 @@ TEST(NavMeshTest, AgentsSteerAroundAnObstacleBodyAndWarp) {
     EXPECT_FALSE(a.HasPath());
     w.RunFrames(2);
     EXPECT_LT(Distance(a.transform().Position(), {-5, 0, 5}), 0.3f);  // on the mesh surface
-    EXPECT_FALSE(a.Warp({500, 0, 500}));  // off the mesh: refused, stays put
+    EXPECT_FALSE(a.Warp({500, 0, 500}));                              // off the mesh: refused, stays put
     // A teleport by the transform keeps the goal and carries on from there.
     a.SetDestination({5, 0, -5});
     w.RunFrames(2);

@@ -3,8 +3,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterBody.h"
 #include "engine/physics/ColliderEvents.h"
-#include "engine/scene/GameObject.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 
 #include <string>

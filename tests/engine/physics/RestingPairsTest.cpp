@@ -53,7 +53,8 @@ TEST(SphereBoxCollision, MatchesTheConvexSolverOutsideOnEdgesCornersAndInside) {
         gjk.getClosestPoints(in, reference, nullptr);
         ASSERT_TRUE(reference.m_hasResult);
 
-        const SphereBoxContact got = ClosestSphereBox(centre, c.radius, boxPose, box.getHalfExtentsWithoutMargin(), box.getMargin());
+        const SphereBoxContact got =
+            ClosestSphereBox(centre, c.radius, boxPose, box.getHalfExtentsWithoutMargin(), box.getMargin());
         EXPECT_NEAR(got.distance, reference.m_distance, 2e-3f);
         EXPECT_GT(got.normal.dot(reference.m_normalOnBInWorld), 0.999f);
         EXPECT_LT((got.pointOnBox - reference.m_pointInWorld).length(), 5e-3f);
