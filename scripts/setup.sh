@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs the missing Debian packages of scripts/packages.txt, then configures and builds.
 # Usage: scripts/setup.sh <build-dir> <build-type> [extra cmake args...]
+#        scripts/setup.sh --packages-only
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build_dir="$1"; build_type="$2"; shift 2
+packages_only=0
+if [[ "${1:-}" == "--packages-only" ]]; then packages_only=1; else build_dir="$1"; build_type="$2"; shift 2; fi
 
 mapfile -t wanted < <(grep -v '^\s*#' "$root/scripts/packages.txt" | sed '/^\s*$/d')
 missing=()
@@ -23,6 +25,7 @@ if ((${#missing[@]})); then
   fi
 fi
 
+((packages_only)) && exit 0
 jobs="$(nproc)"
 generator=()
 command -v ninja >/dev/null && generator=(-G Ninja)

@@ -8,13 +8,15 @@
 
 namespace game {
 
-#define JH_TASK_TYPES(X)                                                                                                     \
-    X(NONE, 0)                                                                                                               \
-    X(TASK_TUTOR_TRASH_SELLING, 1) X(TASK_TUTOR_TRASH_COLLECTING, 2) X(TASK_TUTOR_OPEN_UPGRADES, 5) X(TASK_UPGRADE_TRUCK, 6) \
-        X(TASK_GET_MONEY, 7) X(TASK_GET_LEVEL, 8) X(TASK_SELL_TRASH, 10) X(TASK_COLLECT_GOLD_TRASH, 11)                      \
-            X(TASK_COLLECT_CANYON_TRASH, 12) X(TASK_GET_GOLD, 13) X(TASK_REACH_LEVEL, 14) X(TASK_UPGRADE_STORAGE, 15)        \
-                X(TASK_VISIT_CANYON, 16) X(TASK_VISIT_BEACH, 17) X(TASK_OPEN_POLYGON_SPAWNERS, 18)                           \
-                    X(TASK_OPEN_CANYON_SPAWNERS, 19) X(TASK_TUTOR_COMPLETE_QUEST_1, 40) X(TASK_TUTOR_COMPLETE_QUEST_2, 41)
+// clang-format off
+#define JH_TASK_TYPES(X)                                                                               \
+    X(NONE, 0) X(TASK_TUTOR_TRASH_SELLING, 1) X(TASK_TUTOR_TRASH_COLLECTING, 2)                        \
+    X(TASK_TUTOR_OPEN_UPGRADES, 5) X(TASK_UPGRADE_TRUCK, 6) X(TASK_GET_MONEY, 7) X(TASK_GET_LEVEL, 8)  \
+    X(TASK_SELL_TRASH, 10) X(TASK_COLLECT_GOLD_TRASH, 11) X(TASK_COLLECT_CANYON_TRASH, 12)              \
+    X(TASK_GET_GOLD, 13) X(TASK_REACH_LEVEL, 14) X(TASK_UPGRADE_STORAGE, 15) X(TASK_VISIT_CANYON, 16)  \
+    X(TASK_VISIT_BEACH, 17) X(TASK_OPEN_POLYGON_SPAWNERS, 18) X(TASK_OPEN_CANYON_SPAWNERS, 19)         \
+    X(TASK_TUTOR_COMPLETE_QUEST_1, 40) X(TASK_TUTOR_COMPLETE_QUEST_2, 41)
+// clang-format on
 
 enum class GameTaskType : int {
 #define JH_TASK_ENUM(name, value) name = value,
