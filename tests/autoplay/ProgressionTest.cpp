@@ -115,8 +115,8 @@ TEST(ProgressionTest, DISABLED_AnHourOfPlayOpensThreeLocations) {
 
 namespace {
 
-// The game as the application boots it, with the world's installer listed before the player's in
-// the game scene (the home-area test layout off): autoplay finds everything it needs.
+// The game as the application boots it (the authored game scene lists the world's installer before
+// the player's): autoplay finds everything it needs.
 TEST(ProgressionTest, BootedGameSceneWithTheWorldInstallerPlaysAndUpgrades) {
     namespace fs = std::filesystem;
     engine::Log::SetQuiet(true);
@@ -124,19 +124,6 @@ TEST(ProgressionTest, BootedGameSceneWithTheWorldInstallerPlaysAndUpgrades) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     fs::copy(Assets(), dir / "assets", fs::copy_options::recursive);
-    {
-        std::ifstream in(dir / "assets/scenes/game.json");
-        nlohmann::json scene = nlohmann::json::parse(in);
-        auto& objects = scene["objects"];
-        for (auto it = objects.begin(); it != objects.end(); ++it)
-            if ((*it)["name"] == "Player") {
-                for (auto& c : (*it)["components"])
-                    if (c["type"] == "PlayerInstaller") c["fields"]["homeArea"] = "";
-                objects.insert(it, nlohmann::json{{"name", "World"}, {"components", {{{"type", "LocationInstaller"}}}}});
-                break;
-            }
-        std::ofstream(dir / "assets/scenes/game.json") << scene.dump();
-    }
     engine::Preferences prefs(dir / "prefs.json");
     engine::ManualClock clock{engine::DateTime(std::chrono::milliseconds(1'700'000'000'000))};
     auto boot = std::make_unique<GameBootstrap>();

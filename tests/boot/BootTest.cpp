@@ -14,6 +14,7 @@
 #include "engine/scene/Container.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
+#include "support/ExpectedErrors.h"
 #include "ui/ResetProgressDialog.h"
 #include "uikit/DialogController.h"
 
@@ -154,6 +155,7 @@ TEST_F(BootFixture, CompensationHoldsTheSceneUntilTheResetDialogClosesAndGrantsM
 }
 
 TEST(RemoteAssetPreloaderTest, ProgressNeverDecreasesAndAFailedGroupIsSkipped) {
+    jh::test::ExpectLoggedErrors();
     engine::Log::SetQuiet(true);
     engine::World world;
     engine::AssetStore store(Assets());

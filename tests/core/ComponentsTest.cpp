@@ -21,6 +21,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
+#include "support/ExpectedErrors.h"
 
 #include <gtest/gtest.h>
 
@@ -176,6 +177,7 @@ TEST_F(ComponentsFixture, SwitchToggleShowsItsValueAtOnceThenSlides) {
 }
 
 TEST_F(ComponentsFixture, AtlasImageSetterKeepsTheSpriteAndReportsAFailedLoad) {
+    jh::test::ExpectLoggedErrors();
     engine::AssetStore store(fs::path(JH_SOURCE_DIR) / "assets");
     ASSERT_TRUE(store.LoadCatalog());
     store.Attach(_world);

@@ -2,6 +2,7 @@
 // folder, a full disk.
 #include "TestSave.h"
 #include "engine/base/Log.h"
+#include "support/ExpectedErrors.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +62,7 @@ TEST(SaveFailure, VersionWipeKeepsACopyOfTheSaveBesideIt) {
 }
 
 TEST(SaveFailure, EmptySaveFileIsReportedAsDamagedAndKeptAside) {
+    jh::test::ExpectLoggedErrors();
     SaveDir save;
     std::ofstream(save.Db()).close();
     int errors = engine::Log::ErrorCount();
@@ -94,6 +96,7 @@ TEST(SaveFailure, ReadOnlySaveIsPlayedFromAndLeftIntact) {
 }
 
 TEST(SaveFailure, FullDiskKeepsChangesRetriesAndCountsWhatIsLost) {
+    jh::test::ExpectLoggedErrors();
     SaveDir save;
     auto store = save.Open();
     store->SetLong("seed", 1);

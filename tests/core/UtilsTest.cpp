@@ -12,6 +12,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Container.h"
 #include "engine/scene/World.h"
+#include "support/ExpectedErrors.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -126,6 +127,7 @@ TEST(PoolTest, FreeListIsFirstInFirstOutAndDropsPastMax) {
 }
 
 TEST(SceneObjectsPoolTest, ReuseOrderAndErrors) {
+    jh::test::ExpectLoggedErrors();
     namespace fs = std::filesystem;
     engine::Log::SetQuiet(true);
     fs::path dir = fs::temp_directory_path() / ("jh_pool_test_" + std::to_string(::getpid()));

@@ -2,6 +2,7 @@
 
 #include "core/save/SqliteDataContainer.h"
 #include "engine/base/Log.h"
+#include "support/ExpectedErrors.h"
 
 #include <gtest/gtest.h>
 
@@ -74,6 +75,7 @@ TEST(Writer, ClearRacingWithPendingWritesLeavesTablesEmpty) {
 }
 
 TEST(Writer, FailedWritesAreReportedOnceAndRetried) {
+    jh::test::ExpectLoggedErrors();
     SaveDir save;
     auto store = save.Open();
     engine::Log::SetQuiet(true);
@@ -95,6 +97,7 @@ TEST(Writer, FailedWritesAreReportedOnceAndRetried) {
 }
 
 TEST(Writer, AStatementAtFaultIsLoggedAndTheRestIsWritten) {
+    jh::test::ExpectLoggedErrors();
     SaveDir save;
     auto store = save.Open();
     // Another program swapped the text table for one that refuses every row.
@@ -114,6 +117,7 @@ TEST(Writer, AStatementAtFaultIsLoggedAndTheRestIsWritten) {
 }
 
 TEST(Writer, DamagedSaveIsMovedAsideAndAFreshOneStarted) {
+    jh::test::ExpectLoggedErrors();
     struct Case {
         const char* name;
         std::function<void(const SaveDir&)> damage;

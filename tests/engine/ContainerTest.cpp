@@ -1,6 +1,7 @@
 #include "engine/base/Preferences.h"
 #include "engine/scene/Container.h"
 #include "engine/scene/StateMachine.h"
+#include "support/ExpectedErrors.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +65,7 @@ TEST(StateMachine, ExitCallbackEntersNextState) {
 }
 
 TEST(Preferences, RoundTripAndCorruptFileKeptAside) {
+    jh::test::ExpectLoggedErrors();
     auto dir = std::filesystem::temp_directory_path() / ("jh_prefs_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);

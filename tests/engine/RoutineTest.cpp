@@ -2,6 +2,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "support/ExpectedErrors.h"
 
 #include <gtest/gtest.h>
 
@@ -82,6 +83,7 @@ TEST(Routine, NestedRoutinesAndStopOnDisable) {
 }
 
 TEST(Routine, FailingRoutineIsLoggedAndStopped) {
+    jh::test::ExpectLoggedErrors();
     World world;
     Log::SetQuiet(true);
     auto& o = world.CreateObject("o").AddComponent<Owner>();

@@ -2,6 +2,7 @@
 #include "engine/scene/World.h"
 #include "engine/tweens/Sequence.h"
 #include "engine/tweens/TweenManager.h"
+#include "support/ExpectedErrors.h"
 #include "support/TweenFixture.h"
 
 #include <gtest/gtest.h>
@@ -139,6 +140,7 @@ TEST_F(SequenceTest, KillByAdoptedTargetCompletesEverythingInOrder) {
 }
 
 TEST_F(SequenceTest, RefusesStartedTweensAndStartedSequences) {
+    jh::test::ExpectLoggedErrors();
     float v = 0, w = 0;
     TweenHandle running = Float(v, 1, 1);
     world.RunFrames(1, kFrame);

@@ -4,6 +4,7 @@
 #include "engine/tweens/Ease.h"
 #include "engine/tweens/TransformTweens.h"
 #include "engine/tweens/TweenManager.h"
+#include "support/ExpectedErrors.h"
 #include "support/TweenFixture.h"
 
 #include <gtest/gtest.h>
@@ -210,6 +211,7 @@ TEST_F(TweenTest, ChainedThroughCompletionsCarryLeftoverTime) {
 }
 
 TEST_F(TweenTest, ThrowingCallbackIsLoggedAndTheFrameGoesOn) {
+    jh::test::ExpectLoggedErrors();
     float a = 0, b = 0;
     int late = 0;
     world.AddHook(LoopPhase::Late, [&] { ++late; });

@@ -6,6 +6,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "support/ExpectedErrors.h"
 
 using namespace engine;
 using uitest::UiFixture;
@@ -40,6 +41,7 @@ TEST_F(UiFixture, HitTestingFromTheTopThroughCanvasGroups) {
 }
 
 TEST_F(UiFixture, ButtonClicksOnlyWhenReleasedOverItAndInteractable) {
+    jh::test::ExpectLoggedErrors();
     GameObject& o = Box("button", {300, 300}, {200, 100});
     auto& button = o.AddComponent<Button>();
     int clicks = 0;

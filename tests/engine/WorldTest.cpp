@@ -5,6 +5,7 @@
 #include "engine/scene/Container.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "support/ExpectedErrors.h"
 
 #include <gtest/gtest.h>
 
@@ -257,6 +258,7 @@ TEST_F(WorldTest, InstantiateAwakesInjectsThenEnables) {
 }
 
 TEST_F(WorldTest, ExceptionInHookIsLoggedAndFrameGoesOn) {
+    jh::test::ExpectLoggedErrors();
     auto& t = world.CreateObject("t").AddComponent<Thrower>();
     world.CreateObject("s").AddComponent<Spy>("s");
     int before = Log::ErrorCount();
@@ -280,6 +282,7 @@ struct HalfDone : Component {
 };
 
 TEST_F(WorldTest, RecoverableErrorsRerunTheCallbackUntilItCompletesAndNameTheObject) {
+    jh::test::ExpectLoggedErrors();
     for (int damaged : {1, 3}) {
         auto& setup = world.CreateObject("Truck").AddComponent<HalfDone>();
         setup.damaged = damaged;
@@ -308,6 +311,7 @@ TEST_F(WorldTest, RecoverableErrorsRerunTheCallbackUntilItCompletesAndNameTheObj
 }
 
 TEST(Container, ServiceMeetingRecoverableErrorsIsBuiltAgainUntilItIsBuilt) {
+    jh::test::ExpectLoggedErrors();
     Log::SetQuiet(true);
     Container c(nullptr, "test");
     int attempts = 0;

@@ -1,6 +1,7 @@
 #include "monetization/MonetizationTestSupport.h"
 
 #include "monetization/Purchase.h"
+#include "support/ExpectedErrors.h"
 
 #include <gtest/gtest.h>
 
@@ -128,6 +129,7 @@ TEST(Purchases, PerDayLimitAndCooldownAcrossUtcMidnight) {
 }
 
 TEST(Purchases, BuyingAppliesThePurchaseThatWasBought) {
+    jh::test::ExpectLoggedErrors();
     // Two purchases share a store id: each buy counts the one that was bought.
     PurchaseRig rig(Entry("GOLD_1", "same", "NONE", 0) + "," + Entry("GOLD_2", "same", "NONE", 0));
     std::vector<PurchaseId> applied;

@@ -5,6 +5,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "support/ExpectedErrors.h"
 #include "trash/Barrier.h"
 #include "trash/CompositeSpawner.h"
 #include "trash/GarbageParent.h"
@@ -243,6 +244,7 @@ TEST_F(SpawnerUnitTest, PopUpsShowTimersUpToTheFirstLockedUnit) {
 }
 
 TEST_F(SpawnerUnitTest, UnitCountMustMatchTheViews) {
+    jh::test::ExpectLoggedErrors();
     CompositeSpawnerData spawnerData{SpawnerType::BEACH_4, {Unit(beachPair, 1, 10), Unit(beachPair, 1, 10)}};
     Game game(data, clock, exp);
     auto& o = game.world.CreateObject("spawner");

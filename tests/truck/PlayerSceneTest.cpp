@@ -19,6 +19,7 @@
 #include "engine/ui/InputSystem.h"
 #include "engine/ui/Text.h"
 #include "hud/UIResourceCounterView.h"
+#include "support/ExpectedErrors.h"
 #include "trash/TrashCatalog.h"
 #include "trash/TrashSoundController.h"
 #include "truck/HealthAgent.h"
@@ -331,6 +332,7 @@ TEST(TrashSounds, HomeAreaTrashPlaysItsClipOnlyWhenCollectionCompletes) {
 }
 
 TEST(PlayerInstaller, PlayerOnlyModeAndMissingServicesAreSafe) {
+    jh::test::ExpectLoggedErrors();
     engine::World world;
     engine::AssetStore store(Assets());
     FakeDataProvider save;

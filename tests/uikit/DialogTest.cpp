@@ -6,6 +6,7 @@
 #include "engine/scene/Container.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
+#include "support/ExpectedErrors.h"
 #include "uikit/Dialog.h"
 #include "uikit/DialogController.h"
 
@@ -124,6 +125,7 @@ TEST_F(DialogFixture, CallersPreloadOnceAndAnUncalledDialogLoadsOnDemandAfterRel
 }
 
 TEST_F(DialogFixture, UnknownTypesFailAndAMissingAssetLeavesTheEntryNotReady) {
+    jh::test::ExpectLoggedErrors();
     EXPECT_FALSE(_controller->IsDialogOpened(DialogType::RATE_ME));
     EXPECT_THROW(_controller->OpenDialog(DialogType::RATE_ME), std::runtime_error);
     EXPECT_THROW(_controller->OpenDialog(DialogType::SETTINGS, nullptr), std::invalid_argument);

@@ -6,6 +6,7 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "support/ExpectedErrors.h"
 #include "window/VirtualDisplay.h"
 #include "window/WindowBackend.h"
 
@@ -84,6 +85,7 @@ protected:
 }  // namespace
 
 TEST_F(RenderWindowTest, LitBoxInTheMiddleOverTheBackground) {
+    jh::test::ExpectLoggedErrors();
     Camera& cam = MakeCamera({0, 0, -10}, {0, 0, 0});
     cam.SetBackground(Color(0.2f, 0.4f, 0.9f));
     RenderScene::Of(world).GetLighting().fog = false;
@@ -168,6 +170,7 @@ TEST_F(RenderWindowTest, EffectsAndDebugLinesDraw) {
 }
 
 TEST(RenderWindowFallback, NoDisplayFailsCleanly) {
+    jh::test::ExpectLoggedErrors();
     Log::SetQuiet(true);
     const char* old = std::getenv("DISPLAY");
     std::string saved = old ? old : "";

@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/time/Clock.h"
+#include "support/ExpectedErrors.h"
 #include "world/Container.h"
 #include "world/ContainerPosition.h"
 #include "world/Crane.h"
@@ -36,6 +37,8 @@ protected:
         RegisterBootComponents(registry);
         RegisterWorldComponents(registry);
         world.SetClock(clock);
+        // The bare world has no trash services: its disposable spawners report that they are unset.
+        jh::test::ExpectLoggedErrors();
         auto& o = world.CreateObject("WorldRoot");
         installer = &o.AddComponent<LocationInstaller>();
         installer->BuildWorld(world, registry, Assets());

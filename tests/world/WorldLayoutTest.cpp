@@ -11,6 +11,7 @@
 #include "engine/scene/Container.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "support/ExpectedErrors.h"
 #include "trash/Barrier.h"
 #include "trash/CompositeSpawner.h"
 #include "trash/Trash.h"
@@ -80,6 +81,8 @@ protected:
     void TearDown() override { engine::Log::SetQuiet(false); }
 
     LocationInstaller& Build() {
+        // The bare world has no trash services: its disposable spawners report that they are unset.
+        jh::test::ExpectLoggedErrors();
         auto& o = world.CreateObject("WorldRoot");
         auto& installer = o.AddComponent<LocationInstaller>();
         installer.BuildWorld(world, registry, Assets());
@@ -152,6 +155,7 @@ TEST_F(WorldLayoutTest, InjectedLocationsFollowThePlayerLevel) {
 }
 
 TEST_F(WorldLayoutTest, DataCheckNamesBrokenLayouts) {
+    jh::test::ExpectLoggedErrors();
     struct Case {
         const char* what;
         std::function<void(nlohmann::json&)> spoil;
