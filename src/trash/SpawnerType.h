@@ -1,6 +1,6 @@
 #pragma once
 // SpawnerType: identifies a spawner; member names are part of save keys, so names and values
-// are fixed. Members for the volcano, glacier, city and jungle come after the original ones.
+// are fixed. Members for the volcano, glacier, city and jungle come after the first five places' ones.
 #include <optional>
 #include <string_view>
 

@@ -46,7 +46,7 @@ std::int64_t SpawnerUnitTimer::RestoreCount() {
     const engine::DateTime next = NextSpawnTime();
     const engine::DateTime last = next == engine::DateTimeMin() ? next : next - engine::SecondsToDuration(static_cast<double>(d));
     const float elapsed = static_cast<float>(engine::DurationToSeconds(Now() - last));
-    // Single precision like the original production formula; a clock set back lowers the
+    // Single precision, so saved counts come out as they always have; a clock set back lowers the
     // count, never below zero.
     float count = std::floor(elapsed / d + static_cast<float>(SavedObjectsAmount()));
     count = std::clamp(count, 0.0f, static_cast<float>(MaxObjectAmount()));
