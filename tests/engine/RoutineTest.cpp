@@ -10,7 +10,7 @@
 using namespace engine;
 
 namespace {
-struct Owner : Component {
+struct RoutineOwner : Component {
     std::vector<double> stamps;
     int ticks = 0;
     Routine Repeat(double interval, int count) {
@@ -41,7 +41,7 @@ struct Owner : Component {
 
 TEST(Routine, RepeatingWaitsCarryOvershootAndNeverDrift) {
     World world;
-    auto& o = world.CreateObject("o").AddComponent<Owner>();
+    auto& o = world.CreateObject("o").AddComponent<RoutineOwner>();
     o.StartRoutine(o.Repeat(0.1, 30));
     world.RunFrames(181, 1.0 / 60);  // frames of 1/60 do not divide 0.1 evenly in float
     ASSERT_EQ(o.stamps.size(), 30u);
@@ -51,7 +51,7 @@ TEST(Routine, RepeatingWaitsCarryOvershootAndNeverDrift) {
 
 TEST(Routine, TimeScaleFreezesGameWaitsButNotRealWaits) {
     World world;
-    auto& o = world.CreateObject("o").AddComponent<Owner>();
+    auto& o = world.CreateObject("o").AddComponent<RoutineOwner>();
     o.StartRoutine(o.Repeat(0.5, 1));
     o.StartRoutine(o.RealWait());
     world.SetTimeScale(0);
@@ -65,7 +65,7 @@ TEST(Routine, TimeScaleFreezesGameWaitsButNotRealWaits) {
 
 TEST(Routine, NestedRoutinesAndStopOnDisable) {
     World world;
-    auto& o = world.CreateObject("o").AddComponent<Owner>();
+    auto& o = world.CreateObject("o").AddComponent<RoutineOwner>();
     o.StartRoutine(o.Outer());
     world.RunFrames(3);
     EXPECT_EQ(o.ticks, 12);
@@ -84,7 +84,7 @@ TEST(Routine, NestedRoutinesAndStopOnDisable) {
 TEST(Routine, FailingRoutineIsLoggedAndStopped) {
     World world;
     Log::SetQuiet(true);
-    auto& o = world.CreateObject("o").AddComponent<Owner>();
+    auto& o = world.CreateObject("o").AddComponent<RoutineOwner>();
     int errors = Log::ErrorCount();
     RoutineHandle h = o.StartRoutine(o.Fails());
     world.RunFrames(3);
