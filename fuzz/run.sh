@@ -1,18 +1,16 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang (build/fuzz) and runs each for a fixed number of inputs
-# from a seed corpus of the real files: the authored content, the scene and prefab documents,
-# and the saved records, preferences and command lines in fuzz/seeds. A crash, a hang (an input
-# taking over 10 s), a sanitizer report or an uncaught exception fails the run.
+# Runs each libFuzzer target for a fixed number of inputs from a seed corpus of the real files: the
+# authored content, the scene and prefab documents, and the saved records, preferences and command
+# lines in fuzz/seeds. The targets live in the checked build (build/check, see
+# scripts/check-config.sh; test.sh builds them), so this builds only what is missing. A crash, a hang
+# (an input taking over 10 s), a sanitizer report or an uncaught exception fails the run.
 # Usage: fuzz/run.sh [runs per target, default 4000]
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 runs="${1:-4000}"
-build="$root/build/fuzz"
-if [[ ! -f "$build/CMakeCache.txt" ]]; then
-  CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-    "-DCMAKE_CXX_FLAGS_DEBUG=-g1 -O1" "-DCMAKE_C_FLAGS_DEBUG=-g1 -O1" -DJH_SANITIZE=address,undefined \
-    -DJH_BUILD_FUZZ=ON -DJH_WERROR=OFF -DJH_BUILD_TESTS=OFF -DJH_BUILD_BENCH=OFF -DJH_BUILD_WINDOW=OFF >/dev/null
-fi
+source "$root/scripts/check-config.sh"
+jh_check_configure
+build="$jh_check_dir"
 targets=(fuzz_save_records fuzz_content fuzz_documents fuzz_preferences fuzz_command_line)
 cmake --build "$build" -j "$(nproc)" --target "${targets[@]}"
 source "$root/scripts/sanitizer-env.sh"
@@ -51,9 +49,9 @@ for t in "${targets[@]}"; do
   if ! (cd "$work" && "$build/fuzz/$t" -runs="$runs" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
         -print_final_stats=1 "$work/new-$t" "${corpus[$t]}" >"$work/$t.log" 2>&1); then
     tail -60 "$work/$t.log"
-    mkdir -p "$root/build/fuzz/findings"
-    cp "$work"/crash-* "$work"/timeout-* "$work"/oom-* "$work"/leak-* "$root/build/fuzz/findings/" 2>/dev/null || true
-    echo "fuzz: $t FAILED (inputs kept in build/fuzz/findings)"
+    mkdir -p "$build/fuzz/findings"
+    cp "$work"/crash-* "$work"/timeout-* "$work"/oom-* "$work"/leak-* "$build/fuzz/findings/" 2>/dev/null || true
+    echo "fuzz: $t FAILED (inputs kept in build/check/fuzz/findings)"
     exit 1
   fi
   execs="$(sed -n 's/^stat::number_of_executed_units: *//p' "$work/$t.log")"

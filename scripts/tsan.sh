@@ -12,7 +12,8 @@ if [[ ! -f "$build/CMakeCache.txt" ]]; then
   generator=()
   command -v ninja >/dev/null && generator=(-G Ninja)
   cmake -S "$root" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g1 -O1" \
-    "-DCMAKE_C_FLAGS_DEBUG=-g1 -O1" -DJH_SANITIZE=thread -DJH_BUILD_TESTS=ON -DJH_BUILD_BENCH=OFF -DJH_BUILD_WINDOW=OFF >/dev/null
+    "-DCMAKE_C_FLAGS_DEBUG=-g1 -O1" -DJH_SANITIZE=thread -DJH_BUILD_TESTS=ON -DJH_BUILD_BENCH=OFF -DJH_BUILD_WINDOW=OFF \
+    -DJH_PCH=ON -DJH_UNITY=ON >/dev/null
 fi
 cmake --build "$build" -j "$(nproc)" --target "${suites[@]}"
 source "$root/scripts/sanitizer-env.sh"

@@ -87,13 +87,16 @@ PY
   JH_ASSETS="$dir/assets" timeout 60 "$exe" --headless --seconds 5 --data-dir "$dir/warm" >/dev/null 2>"$dir/err" \
     || fail "a start with clean content: $(tail -3 "$dir/err")"
   [[ -s "$dir/warm/cache/content-check" ]] || fail "a clean start recorded no content check"
-  for c in "${cases[@]}"; do
-    IFS='|' read -r file change want <<<"$c"
-    rm -rf "$dir/assets" "$dir/c"
+  # The cases run side by side, each in a folder of its own (as many at once as there are cores).
+  warm="$dir/warm"
+  run_case() (
+    dir="$dir/case$1"
+    mkdir -p "$dir"
+    IFS='|' read -r file change want <<<"$2"
     cp -a "$assets" "$dir/assets"
     if [[ "$change" == truncate ]]; then truncate_half "$file"; else edit "$file" "$change"; fi
     touch -r "$assets/$file" "$dir/assets/$file"
-    mkdir -p "$dir/c/cache" && cp "$dir/warm/cache/content-check" "$dir/c/cache/"
+    mkdir -p "$dir/c/cache" && cp "$warm/cache/content-check" "$dir/c/cache/"
     JH_ASSETS="$dir/assets" "$exe" --check-data >/dev/null 2>"$dir/check"; rc=$?
     [[ $rc -eq 1 ]] && grep -q "$want" "$dir/check" || fail "--check-data on $file ($change): rc=$rc $(head -3 "$dir/check")"
     JH_ASSETS="$dir/assets" timeout 60 "$exe" --headless --seconds 5 --data-dir "$dir/c" >/dev/null 2>"$dir/err"; rc=$?
@@ -101,6 +104,15 @@ PY
     line="$(grep -m1 "$want" "$dir/check")"
     grep -qF "junkhauler: $line" "$dir/err" || fail "a start with a broken $file does not say: $line"
     [[ ! -e "$dir/c/save.db" ]] || fail "a start with a broken $file opened the save"
+  )
+  pids=()
+  failed=0
+  for i in "${!cases[@]}"; do
+    if ((${#pids[@]} >= $(nproc))); then wait "${pids[0]}" || failed=1; pids=("${pids[@]:1}"); fi
+    run_case "$i" "${cases[$i]}" &
+    pids+=($!)
   done
+  for p in "${pids[@]}"; do wait "$p" || failed=1; done
+  ((failed == 0)) || exit 1
 fi
 echo "hardening ok"

@@ -9,12 +9,19 @@ dir="$(mktemp -d)"
 trap 'rm -rf "$dir"' EXIT
 records() { "$inspector" "$1"; }
 
+# The balance report's run is independent of the rest: it plays beside it (checked at the end).
+"$exe" --headless --autoplay --seconds 150 --seed 2 --data-dir "$dir/report" --report "$dir/report.json" >/dev/null 2>&1 &
+report=$!
+
 # Progress first, so the recording starts from a save that holds something.
 "$exe" --headless --autoplay --seconds 90 --seed 4 --data-dir "$dir/play" >/dev/null 2>&1
 "$exe" --headless --autoplay --seconds 90 --seed 4 --data-dir "$dir/play" --record "$dir/run.jhrec" >"$dir/rec.out" 2>/dev/null
+replays=()
 for i in 1 2; do
-  "$exe" --headless --replay "$dir/run.jhrec" --data-dir "$dir/replay$i" >"$dir/rep$i.out" 2>/dev/null
+  "$exe" --headless --replay "$dir/run.jhrec" --data-dir "$dir/replay$i" >"$dir/rep$i.out" 2>/dev/null &
+  replays+=($!)
 done
+for p in "${replays[@]}"; do wait "$p"; done
 records "$dir/play/save.db" >"$dir/play.txt"
 records "$dir/replay1/save.db" >"$dir/replay1.txt"
 records "$dir/replay2/save.db" >"$dir/replay2.txt"
@@ -46,7 +53,7 @@ done
 "$exe" --headless --replay "$dir/cut.jhrec" --data-dir "$dir/cut" >/dev/null 2>&1 || { echo "a cut-off recording did not replay"; exit 1; }
 
 # The balance report: a timeline per game minute, and its page when gnuplot is there.
-"$exe" --headless --autoplay --seconds 150 --seed 2 --data-dir "$dir/report" --report "$dir/report.json" >/dev/null 2>&1
+wait "$report"
 python3 - "$dir/report.json" <<'PY'
 import json, sys
 r = json.load(open(sys.argv[1]))

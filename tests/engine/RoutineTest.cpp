@@ -11,7 +11,7 @@
 using namespace engine;
 
 namespace {
-struct Owner : Component {
+struct RoutineOwner : Component {
     std::vector<double> stamps;
     int ticks = 0;
     Routine Repeat(double interval, int count) {
@@ -42,7 +42,7 @@ struct Owner : Component {
 
 TEST(Routine, RepeatingWaitsCarryOvershootAndNeverDrift) {
     World world;
-    auto& o = world.CreateObject("o").AddComponent<Owner>();
+    auto& o = world.CreateObject("o").AddComponent<RoutineOwner>();
     o.StartRoutine(o.Repeat(0.1, 30));
     world.RunFrames(181, 1.0 / 60);  // frames of 1/60 do not divide 0.1 evenly in float
     ASSERT_EQ(o.stamps.size(), 30u);
@@ -52,7 +52,7 @@ TEST(Routine, RepeatingWaitsCarryOvershootAndNeverDrift) {
 
 TEST(Routine, TimeScaleFreezesGameWaitsButNotRealWaits) {
     World world;
-    auto& o = world.CreateObject("o").AddComponent<Owner>();
+    auto& o = world.CreateObject("o").AddComponent<RoutineOwner>();
     o.StartRoutine(o.Repeat(0.5, 1));
     o.StartRoutine(o.RealWait());
     world.SetTimeScale(0);
@@ -66,7 +66,7 @@ TEST(Routine, TimeScaleFreezesGameWaitsButNotRealWaits) {
 
 TEST(Routine, NestedRoutinesAndStopOnDisable) {
     World world;
-    auto& o = world.CreateObject("o").AddComponent<Owner>();
+    auto& o = world.CreateObject("o").AddComponent<RoutineOwner>();
     o.StartRoutine(o.Outer());
     world.RunFrames(3);
     EXPECT_EQ(o.ticks, 12);
@@ -86,7 +86,7 @@ TEST(Routine, FailingRoutineIsLoggedAndStopped) {
     jh::test::ExpectLoggedErrors();
     World world;
     Log::SetQuiet(true);
-    auto& o = world.CreateObject("o").AddComponent<Owner>();
+    auto& o = world.CreateObject("o").AddComponent<RoutineOwner>();
     int errors = Log::ErrorCount();
     RoutineHandle h = o.StartRoutine(o.Fails());
     world.RunFrames(3);

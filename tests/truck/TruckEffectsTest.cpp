@@ -44,7 +44,7 @@ struct FakeCore final : IMovementCore {
     void ForceMove(const engine::Vec3&, const engine::Quat&) override {}
 };
 
-struct StickInput final : IPlayerInputService {
+struct EffectsStickInput final : IPlayerInputService {
     engine::Vec2 dir{0, 0};
     float Vertical() const override { return dir.y; }
     float Horizontal() const override { return dir.x; }
@@ -204,7 +204,7 @@ TEST(SciFiCollectorScannerController, OneBeamPerPieceStretchedToItAndEndingWhenC
 TEST(SciFiMovementCore, FacesTheTrashBeingCollectedWhenTheStickIsReleased) {
     CollectRig rig;
     SciFiMovementCoreConfig config = SciFiMovementCoreConfig::Default();
-    StickInput input;
+    EffectsStickInput input;
     SciFiMovementCore core(config, input, nullptr, rig.collector);
     auto& agent = rig.world.CreateObject("hover").AddComponent<MovementCoreAgent>();
     core.SetAgent(agent);

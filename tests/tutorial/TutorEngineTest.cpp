@@ -17,7 +17,7 @@ using game::TutorStepId;
 using Steps = std::vector<std::unique_ptr<TutorStep>>;
 
 // A step completed by hand through `complete` (the "condition" of a test).
-struct Rig {
+struct EngineRig {
     test_support::FakeDataProvider store;
     std::vector<std::string> log;
 
@@ -45,7 +45,7 @@ struct Rig {
 };
 
 TEST(TutorEngineTest, StepsRunInOrderAndTheSequenceIsStoredWhenTheLastCompletes) {
-    Rig rig;
+    EngineRig rig;
     TutorStep::Callback c1, c2;
     Steps steps;
     steps.push_back(rig.Step(TutorStepId::TutorSellStep1, &c1));
@@ -76,7 +76,7 @@ TEST(TutorEngineTest, StepsRunInOrderAndTheSequenceIsStoredWhenTheLastCompletes)
 }
 
 TEST(TutorEngineTest, StoredSequencesNeverRunAgain) {
-    Rig rig;
+    EngineRig rig;
     rig.store.SetLong("Tutor.IS_SEQUENCE_COMPLETED_TutorControls", 1);
     rig.store.SetLong("Tutor.IS_SEQUENCE_COMPLETED_TutorSell", 1);
     std::vector<std::unique_ptr<TutorSequence>> seqs;
@@ -91,7 +91,7 @@ TEST(TutorEngineTest, StoredSequencesNeverRunAgain) {
 }
 
 TEST(TutorEngineTest, AFinalStepInTheMiddleStoresTheSequenceButThisRunGoesOn) {
-    Rig rig;
+    EngineRig rig;
     TutorStep::Callback c1, c2;
     Steps steps;
     steps.push_back(rig.Step(TutorStepId::TutorUpgradesStep1, &c1));
@@ -109,7 +109,7 @@ TEST(TutorEngineTest, AFinalStepInTheMiddleStoresTheSequenceButThisRunGoesOn) {
 }
 
 TEST(TutorEngineTest, AHandlerThatCompletesItsOwnStepMovesOnBeforeItReturns) {
-    Rig rig;
+    EngineRig rig;
     Steps steps;
     auto first = std::make_unique<TutorStep>(TutorStepId::TutorTasksRewardStep1);
     bool returned = false;
@@ -128,7 +128,7 @@ TEST(TutorEngineTest, AHandlerThatCompletesItsOwnStepMovesOnBeforeItReturns) {
 }
 
 TEST(TutorEngineTest, DebugOperationsChangeTheStoreNotTheRunningTutorial) {
-    Rig rig;
+    EngineRig rig;
     TutorStep::Callback c1;
     Steps steps;
     steps.push_back(rig.Step(TutorStepId::TutorControlsStep1, &c1));

@@ -39,7 +39,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path Assets() {
+fs::path GameAssets() {
     const char* env = std::getenv("JH_ASSETS");
     return env ? env : "assets";
 }
@@ -63,7 +63,7 @@ struct Game {
         world->SetClock(clock);
         BootOptions options;
         options.dataDir = dir;
-        options.assetsDir = Assets();
+        options.assetsDir = GameAssets();
         options.preferences = &prefs;
         options.consentMode = "decline";
         EXPECT_TRUE(boot->Start(*world, options));
@@ -154,7 +154,7 @@ TEST(TutorGame, AFreshSaveIsLedThroughControlsSellingAndUpgradesInOrderAndAResta
 
 TEST(TutorGame, AGoldenPieceIsNoSaleOnlyTheExchangerCompletesTheSellStep) {
     TempDir dir;
-    ContentReader reader(Assets() / TrashCatalog::FileName);
+    ContentReader reader(GameAssets() / TrashCatalog::FileName);
     const TrashCatalog catalog = TrashCatalog::Read(reader);
     const TrashConfig* plain = catalog.FindConfigByType(TrashType::Polygon_S1_1);
     const TrashConfig* golden = catalog.FindConfigByType(TrashType::Polygon_S1_Gold);

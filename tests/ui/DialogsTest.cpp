@@ -66,7 +66,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path Assets() { return fs::path(JH_SOURCE_DIR) / "assets"; }
+fs::path DialogAssets() { return fs::path(JH_SOURCE_DIR) / "assets"; }
 
 class Dialogs : public ::testing::Test {
 protected:
@@ -76,12 +76,12 @@ protected:
         store.LoadCatalog();
         store.Attach(world);
         std::vector<std::string> problems;
-        localization.Load(Assets(), problems);
+        localization.Load(DialogAssets(), problems);
         localization.Initialize(&prefs, "en_US");
-        links = ExternalLinks::Load(Assets(), problems);
+        links = ExternalLinks::Load(DialogAssets(), problems);
         ASSERT_TRUE(problems.empty()) << problems.front();
         world.SetSystem<engine::QualitySettings>(&quality);
-        config = DialogConfig::Load(Assets() / DialogConfig::FileName);
+        config = DialogConfig::Load(DialogAssets() / DialogConfig::FileName);
 
         world.Scenes().CreateScene("game");
         auto& canvas = world.CreateObject("DialogCanvas");
@@ -138,7 +138,7 @@ protected:
 
     engine::World world;
     engine::ComponentRegistry registry;
-    engine::AssetStore store{Assets()};
+    engine::AssetStore store{DialogAssets()};
     engine::PrefabLibrary prefabs{world, registry};
     engine::Container app;
     engine::Preferences prefs;
@@ -149,7 +149,7 @@ protected:
     FakeDialogPurchases purchases;
     test_support::FakeDataProvider save;
     PlayerResourceService resources{save};
-    ExperienceData expData = ExperienceData::Load(Assets() / ExperienceData::FileName);
+    ExperienceData expData = ExperienceData::Load(DialogAssets() / ExperienceData::FileName);
     ExperienceService experience{save, expData};
     platform::LocalHaptics haptics;
     VibrationsUtility vibration{prefs, haptics};
@@ -433,7 +433,7 @@ protected:
     double Money() { return resources.GetResourceAmount(GameResourcesType::MONEY); }
 
     money_test::FakeAds ads;
-    PurchaseDataContainer catalogue = PurchaseDataContainer::Load(Assets() / PurchaseDataContainer::FileName);
+    PurchaseDataContainer catalogue = PurchaseDataContainer::Load(DialogAssets() / PurchaseDataContainer::FileName);
     engine::ManualClock clock{money_test::Noon()};
     PremPurchaseController controller{save, catalogue, ads, resources, clock};
     PurchaseHandler handler{controller, world, {&resources, &experience}};

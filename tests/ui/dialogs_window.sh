@@ -7,10 +7,14 @@ command -v xvfb-run >/dev/null || { echo "xvfb-run missing: skipped"; exit 0; }
 dir="$(mktemp -d)"
 trap 'rm -rf "$dir"' EXIT
 # Consent declined: no boost is offered at the start, so the dialog asked for is the one on screen.
+# The two runs are independent and play side by side, each on a server of its own.
+runs=()
 for dialog in PREM_SHOP SETTINGS; do
   xvfb-run -a -s '-screen 0 720x1280x24' "$exe" --window 540x960 --frames 300 --consent decline --open-dialog "$dialog" \
-    --screenshot "$dir/$dialog.png" --data-dir "$dir/data-$dialog" >/dev/null 2>&1
+    --screenshot "$dir/$dialog.png" --data-dir "$dir/data-$dialog" >/dev/null 2>&1 &
+  runs+=($!)
 done
+for p in "${runs[@]}"; do wait "$p"; done
 python3 - "$dir" <<'PY'
 import struct, sys, zlib
 def read_png(path):

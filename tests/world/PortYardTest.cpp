@@ -24,7 +24,7 @@ using namespace game;
 
 namespace {
 
-std::filesystem::path Assets() {
+std::filesystem::path YardAssets() {
     const char* env = std::getenv("JH_ASSETS");
     return env ? env : "assets";
 }
@@ -41,7 +41,7 @@ protected:
         jh::test::ExpectLoggedErrors();
         auto& o = world.CreateObject("WorldRoot");
         installer = &o.AddComponent<LocationInstaller>();
-        installer->BuildWorld(world, registry, Assets());
+        installer->BuildWorld(world, registry, YardAssets());
         world.RunFrames(2);
         auto yards = o.GetComponentsInChildren<CranesController>(true);
         for (auto& p : installer->Problems()) ADD_FAILURE() << p;

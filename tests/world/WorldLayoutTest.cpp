@@ -39,7 +39,7 @@ using spawners_test::FakeExperience;
 
 namespace {
 
-std::filesystem::path Assets() {
+std::filesystem::path LayoutAssets() {
     const char* env = std::getenv("JH_ASSETS");
     return env ? env : "assets";
 }
@@ -55,7 +55,7 @@ struct AssetsCopy {
     std::filesystem::path dir = std::filesystem::temp_directory_path() / ("jh_world_" + std::to_string(::getpid()));
     AssetsCopy() {
         std::filesystem::remove_all(dir);
-        std::filesystem::copy(Assets(), dir, std::filesystem::copy_options::recursive);
+        std::filesystem::copy(LayoutAssets(), dir, std::filesystem::copy_options::recursive);
     }
     ~AssetsCopy() { std::filesystem::remove_all(dir); }
     nlohmann::json Layout() const {
@@ -85,7 +85,7 @@ protected:
         jh::test::ExpectLoggedErrors();
         auto& o = world.CreateObject("WorldRoot");
         auto& installer = o.AddComponent<LocationInstaller>();
-        installer.BuildWorld(world, registry, Assets());
+        installer.BuildWorld(world, registry, LayoutAssets());
         return installer;
     }
 
@@ -98,7 +98,7 @@ protected:
 
 TEST_F(WorldLayoutTest, AuthoredWorldPassesTheDataCheck) {
     std::vector<std::string> problems;
-    EXPECT_TRUE(CheckWorldData(Assets(), problems)) << Joined(problems);
+    EXPECT_TRUE(CheckWorldData(LayoutAssets(), problems)) << Joined(problems);
 }
 
 TEST_F(WorldLayoutTest, BuildsNineLocationsWithGatesSpawnersAndPlans) {
@@ -229,7 +229,7 @@ TEST_F(WorldLayoutTest, TheRealTruckCountsAsThePlayersInLocations) {
 }
 
 TEST_F(WorldLayoutTest, NavigationMeshJoinsTheLocationsOnceTheGatesOpen) {
-    engine::PhysicsWorld::Of(world).SetLayers(engine::PhysicsLayers::LoadFile(Assets() / "physics/layers.json"));
+    engine::PhysicsWorld::Of(world).SetLayers(engine::PhysicsLayers::LoadFile(LayoutAssets() / "physics/layers.json"));
     LocationInstaller& installer = Build();
     world.RunFrames(1);
     auto& nav = engine::NavMesh::Of(world);

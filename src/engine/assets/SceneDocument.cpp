@@ -16,7 +16,7 @@ namespace {
 
 // Transforms stay within this many metres (or degrees, or times) of zero on every axis: the world
 // is a few hundred metres across, so anything beyond is a typo.
-constexpr double MaxCoordinate = 10000.0;
+constexpr double MaxDocumentCoordinate = 10000.0;
 
 class TreeBuilder {
 public:
@@ -117,7 +117,7 @@ private:
         }
         for (int i = 0; i < 3; ++i) {
             const double c = v[i].get<double>();
-            if (!std::isfinite(c) || std::abs(c) > MaxCoordinate) {
+            if (!std::isfinite(c) || std::abs(c) > MaxDocumentCoordinate) {
                 Problem(where + "." + key + ": " + v.dump() + " is outside -10000..10000 on some axis");
                 return false;
             }

@@ -35,8 +35,9 @@ constexpr std::string_view RawEnumName() {
     } else {
         constexpr std::size_t end = f.find_first_of(";]", key + 4);
         constexpr std::string_view text = f.substr(key + 4, end - (key + 4));
-        if constexpr (text.empty() || text.front() == '(' || text.front() == '-' ||
-                      (text.front() >= '0' && text.front() <= '9')) {
+        // Clang spells an enumeration in an unnamed namespace "(anonymous namespace)::E::NAME".
+        if constexpr (text.empty() || (text.front() == '(' && !text.starts_with("(anonymous namespace)")) ||
+                      text.front() == '-' || (text.front() >= '0' && text.front() <= '9')) {
             return {};
         } else {
             constexpr std::size_t colons = text.rfind("::");

@@ -15,7 +15,7 @@ namespace engine {
 
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
+constexpr float kPainterPi = std::numbers::pi_v<float>;
 
 Color Multiply(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
@@ -44,7 +44,7 @@ std::vector<Vec2> RadialFill(float amount, int origin, bool clockwise, bool onCi
     std::sort(angles.begin(), angles.end(), [&](float a, float b) { return clockwise ? a > b : a < b; });
     std::vector<Vec2> pts{{0.5f, 0.5f}};
     for (float a : angles) {
-        const Vec2 d{std::cos(a * kPi / 180.0f), std::sin(a * kPi / 180.0f)};
+        const Vec2 d{std::cos(a * kPainterPi / 180.0f), std::sin(a * kPainterPi / 180.0f)};
         const float k = onCircle ? 0.5f : 0.5f / std::max(std::abs(d.x), std::abs(d.y));
         pts.push_back(Vec2(0.5f) + d * k);
     }
