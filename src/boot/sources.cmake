@@ -9,6 +9,7 @@ list(APPEND JH_GAME_SOURCES
   boot/LoadingCurtain.cpp
   boot/RemoteAssetPreloader.cpp
   boot/ServicesInitiator.cpp
+  boot/SavedValueRanges.cpp
   boot/ServicesInstaller.cpp
   boot/AudioInstaller.cpp
   boot/CommonComponents.cpp

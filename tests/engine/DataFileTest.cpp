@@ -47,7 +47,8 @@ struct Place {
 const Place Places[] = {
     {"a link to a file", FileKind::Link, [](const fs::path& f, const fs::path& v) { fs::create_symlink(v, f); }},
     {"a link to /dev/zero", FileKind::Link, [](const fs::path& f, const fs::path&) { fs::create_symlink("/dev/zero", f); }},
-    {"a dangling link", FileKind::Link, [](const fs::path& f, const fs::path& v) { fs::create_symlink(v.string() + "-none", f); }},
+    {"a dangling link", FileKind::Link,
+     [](const fs::path& f, const fs::path& v) { fs::create_symlink(v.string() + "-none", f); }},
     {"a FIFO", FileKind::Fifo, [](const fs::path& f, const fs::path&) { ASSERT_EQ(mkfifo(f.c_str(), 0644), 0); }},
     {"a folder", FileKind::Directory, [](const fs::path& f, const fs::path&) { fs::create_directory(f); }},
     {"a socket", FileKind::Socket,

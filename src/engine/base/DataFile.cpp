@@ -108,7 +108,8 @@ bool ClearDataFilePlace(const std::filesystem::path& path, std::string* error) {
 bool EnsureDataFolder(const std::filesystem::path& dir, std::string* error) {
     // Up the path while it is missing or no folder; a link above is the player's choice (the data
     // directory itself may be one) and is left alone.
-    if (const FileKind parent = dir.has_parent_path() && dir.parent_path() != dir ? KindOf(dir.parent_path()) : FileKind::Directory;
+    if (const FileKind parent =
+            dir.has_parent_path() && dir.parent_path() != dir ? KindOf(dir.parent_path()) : FileKind::Directory;
         parent != FileKind::Directory && parent != FileKind::Link && parent != FileKind::Unknown &&
         !EnsureDataFolder(dir.parent_path(), error))
         return false;
