@@ -16,7 +16,9 @@ void AddSavedValueRanges(ValueRanges& ranges, std::int64_t maxExperience) {
     constexpr long double Totals = 1e15L;
     constexpr long double Counts = 1e12L;
     auto family = [&](const char* prefix, long double max) { ranges.Add({prefix, true, 0, max, {}}); };
-    auto flag = [&](const char* key, bool prefix, std::optional<std::int64_t> damaged) { ranges.Add({key, prefix, 0, 1, damaged}); };
+    auto flag = [&](const char* key, bool prefix, std::optional<std::int64_t> damaged) {
+        ranges.Add({key, prefix, 0, 1, damaged});
+    };
 
     family(PlayerResourceService::ReceivedKeyPrefix, Totals);
     family(PlayerResourceService::SpentKeyPrefix, Totals);

@@ -2,6 +2,7 @@
 # Moved here from core/.
 list(APPEND JH_GAME_SOURCES
   boot/BootComponents.cpp
+  boot/ContentRules.cpp
   boot/Bootloader.cpp
   boot/DialogInstaller.cpp
   boot/DownloadProgressView.cpp

@@ -97,8 +97,10 @@ TEST(SavedValueRanges, ADamagedResetFlagReadsAsDone) {
     };
     const Case cases[] = {
         {"compensation flag with a broken hash", "UPDATE HashedLong SET Hash = 'x' WHERE PrefName = '" + compensation + "';"},
-        {"compensation flag 0 under a foreign hash", "UPDATE HashedLong SET Value = 0, Hash = 'x' WHERE PrefName = '" + compensation + "';"},
-        {"compensation flag 0 without a hash", "UPDATE HashedLong SET Value = 0, Hash = '' WHERE PrefName = '" + compensation + "';"},
+        {"compensation flag 0 under a foreign hash",
+         "UPDATE HashedLong SET Value = 0, Hash = 'x' WHERE PrefName = '" + compensation + "';"},
+        {"compensation flag 0 without a hash",
+         "UPDATE HashedLong SET Value = 0, Hash = '' WHERE PrefName = '" + compensation + "';"},
         {"compensation flag NULL", "UPDATE HashedLong SET Value = NULL WHERE PrefName = '" + compensation + "';"},
         {"compensation flag as text", "UPDATE HashedLong SET Value = 'abc' WHERE PrefName = '" + compensation + "';"},
         {"compensation flag of 2", "UPDATE HashedLong SET Value = 2 WHERE PrefName = '" + compensation + "';"},

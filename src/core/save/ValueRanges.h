@@ -13,9 +13,9 @@
 namespace game {
 
 struct ValueRange {
-    std::string Key;       // the key, or the start of every key of the family when Prefix
+    std::string Key;  // the key, or the start of every key of the family when Prefix
     bool Prefix = false;
-    long double Min = 0;   // inclusive bounds; long double holds every 64-bit whole number exactly
+    long double Min = 0;  // inclusive bounds; long double holds every 64-bit whole number exactly
     long double Max = 0;
     std::optional<std::int64_t> Damaged;  // what a damaged value reads as (else the kind's default)
 };
