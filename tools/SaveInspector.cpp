@@ -14,8 +14,8 @@
 
 #include <cctype>
 #include <cstdio>
-#include <filesystem>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 namespace {

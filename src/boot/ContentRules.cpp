@@ -46,7 +46,8 @@ void Walk(const nlohmann::json& node, const std::string& key, const std::string&
         // reader takes it apart: anything beside is a typo or a field put in the wrong place.
         if (node.contains("ref") && node["ref"].is_string())
             for (auto it = node.begin(); it != node.end(); ++it)
-                if (it.key() != "ref") problems.push_back(fmt::format("{}: {}: unknown key \"{}\" beside \"ref\"", file, path, it.key()));
+                if (it.key() != "ref")
+                    problems.push_back(fmt::format("{}: {}: unknown key \"{}\" beside \"ref\"", file, path, it.key()));
         for (auto it = node.begin(); it != node.end(); ++it)
             if (it.key() != "_doc") Walk(it.value(), it.key(), path + "." + it.key(), file, problems);
     } else if (node.is_array()) {
@@ -55,8 +56,8 @@ void Walk(const nlohmann::json& node, const std::string& key, const std::string&
         const double v = node.get<double>();
         const Range r = RangeOf(key);
         if (!(v >= r.min && v <= r.max) || (r.openMin && v == r.min))
-            problems.push_back(
-                fmt::format("{}: {}: {} is outside {}..{}{}", file, path, node.dump(), r.min, r.max, r.openMin ? " (and not 0)" : ""));
+            problems.push_back(fmt::format("{}: {}: {} is outside {}..{}{}", file, path, node.dump(), r.min, r.max,
+                                           r.openMin ? " (and not 0)" : ""));
     }
 }
 
@@ -103,8 +104,8 @@ void CheckContentReferences(const std::filesystem::path& assetsDir, std::vector<
             if (!b.is_object() || !b.value("OneTime", false) || !b.contains("SaveId") || !b["SaveId"].is_string()) continue;
             const std::string id = b["SaveId"].get<std::string>();
             if (auto [it, added] = owners.emplace(id, i); !added)
-                problems.push_back(fmt::format("bonuses/bonuses.json: $.Bonuses[{}].SaveId: \"{}\" is also the SaveId of $.Bonuses[{}]",
-                                               i, id, it->second));
+                problems.push_back(fmt::format(
+                    "bonuses/bonuses.json: $.Bonuses[{}].SaveId: \"{}\" is also the SaveId of $.Bonuses[{}]", i, id, it->second));
         }
     }
 }
