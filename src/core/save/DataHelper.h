@@ -61,6 +61,7 @@ public:
     // The sane ranges of stored numbers, set by the composition root before the values are read.
     ValueRanges& Ranges() { return _ranges; }
     SqlManager& Sql() { return *_sqlManager; }
+    const SqlManager& Sql() const { return *_sqlManager; }
 
     // IDataProvider
     std::string GetString(const std::string& key) override;
