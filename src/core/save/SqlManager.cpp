@@ -230,9 +230,9 @@ std::filesystem::path SqlManager::KeepCopy(std::string_view label) {
         p += "." + std::string(label) + "-" + stamp + (n ? "-" + std::to_string(n) : "");
         return p;
     };
-    std::error_code ec;
     int n = 0;
-    while (std::filesystem::exists(named(n), ec)) ++n;
+    // Not exists(): a dangling link under the name would have the copy written where it points.
+    while (engine::KindOf(named(n)) != engine::FileKind::Missing) ++n;
     BackupTo(named(n));
     return named(n);
 }
@@ -276,7 +276,7 @@ void SqlManager::MoveAside() {
     std::filesystem::path aside = _file;
     aside += ".corrupt-" + stamp;
     std::error_code ec;
-    for (int n = 1; std::filesystem::exists(aside, ec); ++n) {
+    for (int n = 1; engine::KindOf(aside) != engine::FileKind::Missing; ++n) {
         aside = _file;
         aside += std::string(".corrupt-") + stamp + "-" + std::to_string(n);
     }
@@ -289,7 +289,7 @@ void SqlManager::MoveAside() {
     for (const char* suffix : {"-wal", "-shm"}) {
         std::filesystem::path side = _file;
         side += suffix;
-        if (std::filesystem::exists(side, ec)) {
+        if (engine::KindOf(side) != engine::FileKind::Missing) {
             std::filesystem::path sideAside = aside;
             sideAside += suffix;
             std::filesystem::rename(side, sideAside, ec);
