@@ -57,13 +57,14 @@ void StartQuitWatchdog() {
 std::string DataDirPathProblem(const std::filesystem::path& dataDir) {
     std::error_code ec;
     const std::filesystem::path full = std::filesystem::absolute(dataDir, ec);
+    if (ec) return "cannot resolve the data directory " + dataDir.string() + ": " + ec.message();
     for (const auto& part : full)
         if (part.native().size() > NAME_MAX)
             return "a part of the data directory path is longer than " + std::to_string(NAME_MAX) +
                    " bytes: " + part.native().substr(0, 40) + "...";
     const std::size_t longest = (full / "save.db-journal").native().size();
     const std::size_t limit = std::min<std::size_t>(PATH_MAX - 1, game::SqlManager::MaxPathLength());
-    if (ec || longest > limit)
+    if (longest > limit)
         return "the data directory path is too long for the save (" + std::to_string(longest) +
                " bytes with the file name; at most " + std::to_string(limit) + "): use a shorter --data-dir";
     return {};
