@@ -92,7 +92,7 @@ run_one() {
 # A run of the game on a copy of the base directory; sets rc, leaves out/err in the directory.
 play() {
   local dir="$1"; shift
-  timeout 60 "$exe" --headless --autoplay --seconds 20 --seed 2 --data-dir "$dir" "$@" >"$dir/out" 2>"$dir/err"
+  timeout -k 5 60 "$exe" --headless --autoplay --seconds 20 --seed 2 --data-dir "$dir" "$@" >"$dir/out" 2>"$dir/err"
   rc=$?
 }
 money_of() { sed -n 's/^autoplay: money=\(-\{0,1\}[0-9]*\).*/\1/p' "$1"; }
@@ -131,7 +131,8 @@ json.dump(d, open(path, "w"))
 PY
 }
 
-# One case of a class: "case|CLASS|NAME".
+# One case of a class: "case|CLASS|NAME". Every run is bounded (a FIFO or a spinning routine
+# must fail the case, not hang the campaign): timeouts end with SIGKILL after SIGTERM.
 run_case() {
   local class="$1" name="$2" label="$1 $2"
   local dir
@@ -238,7 +239,7 @@ run_case() {
       local pid start
       "$exe" --headless --autoplay --frames 100000000 --data-dir "$dir" >"$dir/out" 2>"$dir/err" &
       pid=$!
-      for _ in $(seq 100); do grep -q 'Autoplay is driving' "$dir/err" && break; sleep 0.1; done
+      for _ in $(seq 100); do grep -qs 'Autoplay is driving' "$dir/err" && break; sleep 0.1; done
       sleep 0.5
       start=$SECONDS
       kill -TERM "$pid"
@@ -252,7 +253,7 @@ run_case() {
     content)
       JH_ASSETS="$dir/assets" "$exe" --check-data >/dev/null 2>"$dir/check"; rc=$?
       [[ $rc -eq 1 ]] && grep -q "$want_line" "$dir/check" || fail "--check-data: rc=$rc $(head -2 "$dir/check")"
-      JH_ASSETS="$dir/assets" timeout 60 "$exe" --headless --seconds 5 --data-dir "$dir" >/dev/null 2>"$dir/err"; rc=$?
+      JH_ASSETS="$dir/assets" timeout -k 5 60 "$exe" --headless --seconds 5 --data-dir "$dir" >/dev/null 2>"$dir/err"; rc=$?
       [[ $rc -eq 1 ]] && grep -q "^junkhauler: .*$want_line" "$dir/err" || fail "the start: rc=$rc $(head -2 "$dir/err")"
       ;;
     save)
@@ -260,12 +261,15 @@ run_case() {
         # A write refused while playing (not a full disk) is kept, counted and reported at the end.
         "$exe" --headless --autoplay --frames 100000000 --data-dir "$dir" >"$dir/out" 2>"$dir/err" &
         local pid=$!
-        for _ in $(seq 100); do grep -q 'Autoplay is driving' "$dir/err" && break; sleep 0.1; done
+        for _ in $(seq 100); do grep -qs 'Autoplay is driving' "$dir/err" && break; sleep 0.1; done
         sqlite3 -cmd ".timeout 5000" "$dir/save.db" \
           "CREATE TRIGGER no BEFORE INSERT ON HashedDouble BEGIN SELECT RAISE(ABORT, 'no'); END;
            CREATE TRIGGER no2 BEFORE INSERT ON HashedLong BEGIN SELECT RAISE(ABORT, 'no'); END;"
         sleep 1.5
-        kill -TERM "$pid"; wait "$pid"; rc=$?
+        kill -TERM "$pid"
+        for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+        kill -0 "$pid" 2>/dev/null && { fail "still running 10 s after SIGTERM"; kill -9 "$pid"; }
+        wait "$pid"; rc=$?
         [[ $rc -eq 1 ]] || fail "exit code $rc"
         grep -q "^junkhauler: [0-9]* changes could not be written to the save" "$dir/err" || fail "no count of lost changes: $(tail -2 "$dir/err")"
         grep -q 'SQL ERROR' "$dir/err" && fail "raw SQL errors: $(grep -m1 'SQL ERROR' "$dir/err")"
