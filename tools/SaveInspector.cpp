@@ -8,14 +8,33 @@
 #include "core/save/RecordSchema.h"
 #include "core/save/RecordVerdict.h"
 #include "core/save/ValueText.h"
+#include "engine/base/DataFile.h"
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 namespace {
+
+// A path as a file: URI (percent-encoding all but unreserved characters and slashes).
+std::string FileUri(const std::filesystem::path& file) {
+    std::string out = "file:";
+    std::error_code ec;
+    for (unsigned char ch : std::filesystem::absolute(file, ec).string()) {
+        if (std::isalnum(ch) || ch == '/' || ch == '-' || ch == '_' || ch == '.' || ch == '~') {
+            out += static_cast<char>(ch);
+        } else {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", ch);
+            out += hex;
+        }
+    }
+    return out;
+}
 
 int Usage() {
     std::fprintf(stderr,
@@ -54,10 +73,36 @@ int main(int argc, char** argv) {
     if (argc < 2 || argc > 3) return Usage();
     bool onlyTampered = argc == 3 && std::strcmp(argv[2], "--tampered") == 0;
     if (argc == 3 && !onlyTampered) return Usage();
+    const std::filesystem::path file = argv[1];
+    if (engine::FileKind kind = engine::KindOf(file); kind != engine::FileKind::Regular) {
+        std::fprintf(stderr, "junkhauler-save: %s is %s, not a save file\n", argv[1],
+                     kind == engine::FileKind::Missing ? "missing" : std::string(engine::DescribeKind(kind)).c_str());
+        return 1;
+    }
+    // Reading leaves nothing beside the save: without a journal the file is the whole save and is
+    // opened as unchanging (no journal or index is made); with one (a game running, or one that
+    // ended without merging it) the journal is read, and an index made for that is removed after.
+    auto side = [&](const char* suffix) {
+        std::filesystem::path p = file;
+        p += suffix;
+        return p;
+    };
+    const bool journal = engine::KindOf(side("-wal")) == engine::FileKind::Regular;
+    const bool index = engine::KindOf(side("-shm")) != engine::FileKind::Missing;
+    const std::string uri = FileUri(file) + (journal ? "?mode=ro" : "?mode=ro&immutable=1");
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(argv[1], &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    struct Cleanup {
+        sqlite3*& db;
+        std::filesystem::path made;
+        ~Cleanup() {
+            sqlite3_close(db);
+            db = nullptr;
+            std::error_code ec;
+            if (!made.empty()) std::filesystem::remove(made, ec);
+        }
+    } cleanup{db, journal && !index ? side("-shm") : std::filesystem::path()};
+    if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW, nullptr) != SQLITE_OK) {
         std::fprintf(stderr, "junkhauler-save: cannot open %s: %s\n", argv[1], db ? sqlite3_errmsg(db) : "out of memory");
-        sqlite3_close(db);
         return 1;
     }
     game::Md5 md5;
@@ -77,7 +122,6 @@ int main(int argc, char** argv) {
     failed |= Table<game::HashedString>(db, "HashedString", onlyTampered, md5, tampered);
     failed |= Table<game::HashedDouble>(db, "HashedDouble", onlyTampered, md5, tampered);
     failed |= Table<game::HashedFloat>(db, "HashedFloat", onlyTampered, md5, tampered);
-    sqlite3_close(db);
     std::printf("%d tampered record(s)\n", tampered);
     return failed ? 1 : (tampered ? 3 : 0);
 }

@@ -27,6 +27,7 @@
 #include "bots/BotsAutoplay.h"
 #include "bots/BotsDataCheck.h"
 #include "economy/EconomyDataCheck.h"
+#include "engine/base/DataFile.h"
 #include "engine/base/Log.h"
 #include "engine/base/Preferences.h"
 #include "engine/scene/SceneManager.h"
@@ -150,26 +151,11 @@ std::string ContentCheckRecord(std::uint64_t key) { return fmt::format("content 
 std::vector<std::string> StartContentProblems(const std::filesystem::path& assets, const std::filesystem::path& cacheDir) {
     const std::uint64_t key = cacheDir.empty() ? 0 : ContentCheckKey(assets);
     const std::filesystem::path record = cacheDir / "content-check";
-    if (key) {
-        std::ifstream in(record, std::ios::binary);
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (text == ContentCheckRecord(key)) return {};
-    }
+    if (key && engine::ReadDataFile(record, 256).bytes == ContentCheckRecord(key)) return {};
     std::vector<std::string> problems = ContentProblems(assets);
-    if (problems.empty() && key) {
-        // Written aside and renamed, so a torn write leaves no record that matches.
-        std::error_code ec;
-        std::filesystem::create_directories(cacheDir, ec);
-        std::filesystem::path tmp = record;
-        tmp += ".tmp";
-        {
-            std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-            out << ContentCheckRecord(key);
-            out.close();
-            if (out) std::filesystem::rename(tmp, record, ec);
-        }
-        std::filesystem::remove(tmp, ec);
-    }
+    // Written aside and renamed, so a torn write leaves no record that matches.
+    if (problems.empty() && key && engine::EnsureDataFolder(cacheDir))
+        engine::WriteDataFileAtomically(record, ContentCheckRecord(key));
     return problems;
 }
 

@@ -206,7 +206,8 @@ std::string HeadlessConflict(const Options& o) {
 std::filesystem::path DefaultDataDir() {
     if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::filesystem::path(x) / "junkhauler";
     if (const char* h = std::getenv("HOME"); h && *h) return std::filesystem::path(h) / ".local" / "share" / "junkhauler";
-    return std::filesystem::current_path() / ".junkhauler";
+    std::error_code ec;  // a working folder that was deleted has no path
+    return std::filesystem::current_path(ec) / ".junkhauler";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {

@@ -1,12 +1,13 @@
 #include "app/DataDirLock.h"
 
+#include "engine/base/DataFile.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 
 namespace app {
 
@@ -23,23 +24,26 @@ DataDirLock::~DataDirLock() {
 }
 
 bool DataDirLock::Acquire() {
-    _fd = open(_file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // Never through a link: truncating one would empty whatever file it points to.
+    std::string why;
+    _fd = engine::OpenDataFile(_file, O_RDWR | O_CREAT, &why);
     if (_fd < 0 && (errno == EROFS || errno == EACCES || errno == EPERM)) {
         // A read-only directory: lock the file when it exists, so a writer elsewhere still shows.
-        _fd = open(_file.c_str(), O_RDONLY | O_CLOEXEC);
+        _fd = engine::OpenDataFile(_file, O_RDONLY, &why);
         if (_fd < 0) {
             _unlockable = true;
             return true;
         }
     }
     if (_fd < 0) {
-        _error = "cannot create the lock file " + _file.string() + ": " + std::strerror(errno);
+        _error = "cannot create the lock file " + _file.string() + ": " + why;
         return false;
     }
     if (flock(_fd, LOCK_EX | LOCK_NB) != 0) {
         int err = errno;
         std::string pid;
-        std::ifstream(_file) >> pid;
+        if (char text[32] = {}; pread(_fd, text, sizeof text - 1, 0) > 0)
+            for (const char* c = text; *c >= '0' && *c <= '9'; ++c) pid += *c;
         close(_fd);
         _fd = -1;
         if (err == EWOULDBLOCK) {

@@ -1,5 +1,8 @@
 #include "boot/GameBootstrap.h"
 
+#include "boot/Bootloader.h"
+#include "boot/ContentRules.h"
+
 #include "engine/physics/NavMesh.h"
 
 #include "audio/SoundPlayer.h"
@@ -34,6 +37,9 @@
 #include "platform/LocalSocialService.h"
 #include "uikit/DialogConfig.h"
 
+#include <fmt/format.h>
+
+#include <optional>
 #include <set>
 #include <stdexcept>
 
@@ -203,6 +209,15 @@ bool GameBootstrap::CheckData(const std::filesystem::path& assetsDir, std::vecto
         for (const auto& f : std::filesystem::directory_iterator(assetsDir / "audio", ec))
             if (f.path().extension() == ".json") clips.insert(f.path().stem().string());
     }
+    // The chain the start walks: the first scene, its Bootloader, the scene that one loads. Each
+    // link missing would leave the start waiting on the loading screen for good.
+    const std::string firstScene = BootOptions{}.firstScene;
+    std::optional<std::string> nextScene;
+    auto sceneFile = [&](const std::string& address) -> const engine::CatalogEntry* {
+        for (const auto& e : store.Entries())
+            if (e->kind == engine::AssetKind::Scene && e->address == address) return e.get();
+        return nullptr;
+    };
     for (const auto& e : store.Entries()) {
         nlohmann::json doc;
         std::string error;
@@ -219,6 +234,12 @@ bool GameBootstrap::CheckData(const std::filesystem::path& assetsDir, std::vecto
             if (e->kind == engine::AssetKind::Scene) {
                 engine::Scene& scene = scratch.Scenes().CreateScene("check");
                 engine::SceneDocument::BuildScene(scratch, registry, doc, e->file.string(), scene, problems);
+                if (e->address == firstScene) {
+                    if (auto* boot = scratch.FindObjectOfType<Bootloader>())
+                        nextScene = boot->LoadingSceneName();
+                    else
+                        problems.push_back(e->file.string() + ": no Bootloader: the start would never leave the loading screen");
+                }
             } else {
                 engine::SceneDocument::BuildPrefab(scratch, registry, doc, e->file.string(), nullptr, nullptr, problems);
             }
@@ -228,6 +249,13 @@ bool GameBootstrap::CheckData(const std::filesystem::path& assetsDir, std::vecto
         engine::Log::SetQuiet(false);
         CheckSoundNames(scratch, e->file.string(), clips, problems);
     }
+    if (!sceneFile(firstScene))
+        problems.push_back(fmt::format("catalog.json: no scene \"{}\", the first scene of the start", firstScene));
+    else if (nextScene && !sceneFile(*nextScene))
+        problems.push_back(
+            fmt::format("catalog.json: no scene \"{}\", which the Bootloader of \"{}\" loads", *nextScene, firstScene));
+    CheckContentRanges(assetsDir, problems);
+    CheckContentReferences(assetsDir, problems);
     return problems.size() == before;
 }
 

@@ -1,6 +1,7 @@
 #include "boot/ServicesInstaller.h"
 
 #include "audio/VibrationsUtility.h"
+#include "boot/SavedValueRanges.h"
 #include "core/save/DataHelper.h"
 #include "core/utils/DelayedCallback.h"
 #include "economy/DataBaseResetter.h"
@@ -30,6 +31,9 @@ void ServicesInstaller::InstallBindings(engine::Container& container) {
 }
 
 void ServicesInstaller::InstallIDataProvider(engine::Container& container) {
+    // Every stored number is read through its range, from the first read on.
+    const ExperienceService levels(_dataHelper, _expData);
+    AddSavedValueRanges(_dataHelper.Ranges(), levels.GetTotalExperienceForLevel(levels.MaxLevel()));
     _dataHelper.Initialize();
     container.BindInstance<IDataProvider>(_dataHelper);
     container.BindInstance<DataHelper>(_dataHelper);

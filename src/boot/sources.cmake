@@ -2,6 +2,7 @@
 # Moved here from core/.
 list(APPEND JH_GAME_SOURCES
   boot/BootComponents.cpp
+  boot/ContentRules.cpp
   boot/Bootloader.cpp
   boot/DialogInstaller.cpp
   boot/DownloadProgressView.cpp
@@ -9,6 +10,7 @@ list(APPEND JH_GAME_SOURCES
   boot/LoadingCurtain.cpp
   boot/RemoteAssetPreloader.cpp
   boot/ServicesInitiator.cpp
+  boot/SavedValueRanges.cpp
   boot/ServicesInstaller.cpp
   boot/AudioInstaller.cpp
   boot/CommonComponents.cpp

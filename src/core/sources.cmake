@@ -6,6 +6,7 @@ list(APPEND JH_GAME_SOURCES
   core/save/SaveStateBanner.cpp
   core/save/SqlManager.cpp
   core/save/SqliteDataContainer.cpp
+  core/save/ValueRanges.cpp
   core/save/ValueText.cpp
 )
 # Delayed callbacks, database reset, authored-content reader (economy helper).

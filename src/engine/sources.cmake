@@ -2,6 +2,7 @@ set(JH_ENGINE_SOURCES
   engine/scene/Component.cpp
   engine/scene/Container.cpp
   engine/scene/GameObject.cpp
+  engine/base/DataFile.cpp
   engine/base/Log.cpp
   engine/base/Math.cpp
   engine/base/Preferences.cpp

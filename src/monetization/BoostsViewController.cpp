@@ -11,6 +11,7 @@
 #include "monetization/PremPurchaseController.h"
 #include "truck/PlayerInstanceController.h"
 
+#include <algorithm>
 #include <set>
 
 namespace game {
@@ -49,7 +50,8 @@ void BoostsViewController::OnDestroy() { *_alive = false; }
 
 engine::Routine BoostsViewController::ShowingRoutine() {
     while (true) {
-        co_await engine::WaitForSeconds(_showBoostFrequency);
+        // A second at least: a frequency of none (or less) must not show a boost every frame.
+        co_await engine::WaitForSeconds(std::max(_showBoostFrequency, 1.0f));
         engine::World::Guard("BoostsViewController.ShowBoost", [this] { ShowBoost(GetAvailableBoostsViews()); });
     }
 }

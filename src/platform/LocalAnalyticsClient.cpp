@@ -1,8 +1,15 @@
 #include "platform/LocalAnalyticsClient.h"
 
+#include "engine/base/DataFile.h"
 #include "engine/base/Log.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 #include <chrono>
+#include <cstring>
 #include <random>
 
 namespace platform {
@@ -155,24 +162,36 @@ void LocalAnalyticsClient::WriterLoop() {
         _written.notify_all();
         if (stopping && _pending.empty()) break;
     }
-    if (_out.is_open()) _out.close();
+    if (_out >= 0) close(_out);
+    _out = -1;
 }
 
 bool LocalAnalyticsClient::WriteBatch(std::vector<std::string>& batch) {
     if (_writeFailed) return false;
-    if (!_out.is_open()) {
+    std::string error;
+    if (_out < 0) {
         std::error_code ec;
         if (_file.has_parent_path()) std::filesystem::create_directories(_file.parent_path(), ec);
-        _out.open(_file, std::ios::app | std::ios::binary);
+        // Never appended through a link: the events would land in whatever file it names.
+        _out = engine::OpenDataFile(_file, O_WRONLY | O_APPEND | O_CREAT, &error);
     }
-    if (_out) {
-        for (const auto& l : batch) _out << l;
-        _out.flush();
+    std::string text;
+    for (const auto& l : batch) text += l;
+    for (std::size_t done = 0; _out >= 0 && done < text.size();) {
+        const ssize_t n = write(_out, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            error = std::strerror(errno);
+            close(_out);
+            _out = -1;
+            break;
+        }
+        done += static_cast<std::size_t>(n);
     }
-    if (!_out) {
+    if (_out < 0) {
         // Analytics never stops the game: report once, then drop.
         _writeFailed = true;
-        engine::Log::Warning("[Analytics] Cannot write {}; further events are dropped", _file.string());
+        engine::Log::Warning("[Analytics] Cannot write {} ({}); further events are dropped", _file.string(), error);
         return false;
     }
     return true;

@@ -8,7 +8,6 @@
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -69,7 +68,7 @@ private:
     std::uint64_t _done = 0;            // lines the writer has dealt with (written or dropped)
     bool _stop = false;
     bool _writeFailed = false;  // reported once, then lines are dropped quietly
-    std::ofstream _out;         // writer thread only
+    int _out = -1;              // the file, appended to; writer thread only
     std::thread _writer;
 };
 

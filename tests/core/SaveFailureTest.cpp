@@ -1,7 +1,9 @@
 // The save on a machine that misbehaves: a version wipe, an empty file, a read-only file or
 // folder, a full disk.
 #include "TestSave.h"
+#include "core/save/SaveStateBanner.h"
 #include "engine/base/Log.h"
+#include "engine/scene/World.h"
 #include "support/ExpectedErrors.h"
 
 #include <gtest/gtest.h>
@@ -136,6 +138,22 @@ TEST(SaveFailure, JournalStaysSmallOverALongSession) {
     std::filesystem::path wal = save.Db();
     wal += "-wal";
     EXPECT_LE(std::filesystem::file_size(wal), 128u * 1024u);
+}
+
+// A fresh game in place of a damaged save is said on screen, for a while, naming the kept copy.
+TEST(SaveFailure, AMovedAsideSaveIsShownOnScreenForAWhile) {
+    SaveDir save;
+    std::ofstream(save.Db()) << "S";  // cut to one byte
+    engine::Log::SetQuiet(true);
+    auto store = save.Open();
+    engine::World world;
+    SaveStateBanner& banner = SaveStateBanner::Create(world, *store);
+    engine::Log::SetQuiet(false);
+    EXPECT_NE(banner.Shown().find("kept aside as save.db.corrupt-"), std::string::npos) << banner.Shown();
+    world.RunFrames(60, 1.0 / 60);
+    EXPECT_FALSE(banner.Shown().empty());
+    world.RunFrames(static_cast<int>(SaveStateBanner::NoticeSeconds * 60), 1.0 / 60);
+    EXPECT_EQ(banner.Shown(), "");
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -38,6 +40,11 @@ inline Rows Query(const std::filesystem::path& db, const std::string& sql) {
     sqlite3_close(handle);
     if (rc != SQLITE_OK) throw std::runtime_error("SQL failed: " + message);
     return rows;
+}
+
+inline std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 class SaveDir {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <atomic>
 #include <fstream>
 #include <future>
@@ -96,7 +98,7 @@ TEST(Writer, FailedWritesAreReportedOnceAndRetried) {
     EXPECT_EQ(save.Query("SELECT PrefName, Value FROM HashedLong ORDER BY PrefName"), (test::Rows{{"a", "1"}, {"b", "2"}}));
 }
 
-TEST(Writer, AStatementAtFaultIsLoggedAndTheRestIsWritten) {
+TEST(Writer, AStatementAtFaultHoldsTheBatchAndIsCountedAtClose) {
     jh::test::ExpectLoggedErrors();
     SaveDir save;
     auto store = save.Open();
@@ -110,10 +112,19 @@ TEST(Writer, AStatementAtFaultIsLoggedAndTheRestIsWritten) {
     store->SetString("t", "x");
     store->SetLong("after", 2);
     store->Flush();
-    engine::Log::SetQuiet(false);
-    EXPECT_EQ(engine::Log::LastError().rfind("SQL ERROR ------------- INSERT OR REPLACE INTO \"HashedString\"", 0), 0u)
+    EXPECT_EQ(store->State(), game::SaveState::WriteFailing);
+    EXPECT_NE(engine::Log::LastError().find("could not write 3 changes to the save"), std::string::npos)
         << engine::Log::LastError();
-    EXPECT_EQ(Count(save), "2");
+    // Nothing is dropped quietly: the changes are kept, and counted as unwritten at the end.
+    EXPECT_EQ(store->Close(), 3u);
+    engine::Log::SetQuiet(false);
+    EXPECT_EQ(Count(save), "0");
+}
+
+// A save written by the game, then changed by another program.
+void Damage(const SaveDir& s, const std::string& sql) {
+    s.Open()->SetLong("k", 1);
+    test::Query(s.Db(), sql);
 }
 
 TEST(Writer, DamagedSaveIsMovedAsideAndAFreshOneStarted) {
@@ -144,6 +155,35 @@ TEST(Writer, DamagedSaveIsMovedAsideAndAFreshOneStarted) {
              f.write(junk.data(), static_cast<std::streamsize>(junk.size()));
          }},
         {"foreign tables", [](const SaveDir& s) { test::Query(s.Db(), "CREATE TABLE HashedLong (Id INTEGER, Other TEXT);"); }},
+        {"the long table dropped", [](const SaveDir& s) { Damage(s, "DROP TABLE HashedLong;"); }},
+        {"the double table renamed", [](const SaveDir& s) { Damage(s, "ALTER TABLE HashedDouble RENAME TO Money;"); }},
+        {"every table dropped",
+         [](const SaveDir& s) {
+             Damage(s,
+                    "DROP TABLE PrefLong; DROP TABLE HashedLong; DROP TABLE HashedString; DROP TABLE HashedDouble; "
+                    "DROP TABLE HashedFloat;");
+         }},
+        {"cut to one byte", [](const SaveDir& s) { std::ofstream(s.Db()) << "S"; }},
+        {"another program's database", [](const SaveDir& s) { test::Query(s.Db(), "CREATE TABLE notes (a, b);"); }},
+        {"a trigger refusing writes",
+         [](const SaveDir& s) {
+             Damage(s, "CREATE TRIGGER no BEFORE INSERT ON HashedLong BEGIN SELECT RAISE(ABORT, 'no'); END;");
+         }},
+        {"a view in place of a table",
+         [](const SaveDir& s) { Damage(s, "ALTER TABLE HashedFloat RENAME TO F; CREATE VIEW HashedFloat AS SELECT * FROM F;"); }},
+        {"a column of another type",
+         [](const SaveDir& s) {
+             Damage(
+                 s,
+                 "DROP TABLE HashedLong; CREATE TABLE HashedLong (PrefName TEXT PRIMARY KEY NOT NULL, Value TEXT, Hash TEXT);");
+         }},
+        {"a flipped format byte",
+         [](const SaveDir& s) {
+             Damage(s, "PRAGMA wal_checkpoint(TRUNCATE);");
+             std::fstream f(s.Db(), std::ios::in | std::ios::out | std::ios::binary);
+             f.seekp(18);
+             f.put('\xfd');
+         }},
     };
     engine::Log::SetQuiet(true);
     for (const auto& c : cases) {
@@ -161,6 +201,49 @@ TEST(Writer, DamagedSaveIsMovedAsideAndAFreshOneStarted) {
         store->SetLong("k", 4);
         store.reset();
         EXPECT_EQ(save.Open()->GetLong("k"), 4);
+    }
+    engine::Log::SetQuiet(false);
+}
+
+// Whatever is not a regular file in the save's place is moved aside as it is, never opened: a
+// FIFO would block, a link would be written through.
+TEST(Writer, ASaveThatIsNoRegularFileIsMovedAside) {
+    struct Case {
+        const char* name;
+        std::function<void(const SaveDir&)> make;
+    };
+    const Case cases[] = {
+        {"a FIFO", [](const SaveDir& s) { ASSERT_EQ(mkfifo(s.Db().c_str(), 0644), 0); }},
+        {"a folder", [](const SaveDir& s) { std::filesystem::create_directory(s.Db()); }},
+        {"a link to another file",
+         [](const SaveDir& s) {
+             std::ofstream(s.Dir() / "other") << "not to be touched";
+             std::filesystem::create_symlink(s.Dir() / "other", s.Db());
+         }},
+        {"a link to a save",
+         [](const SaveDir& s) {
+             Damage(s, "PRAGMA wal_checkpoint(TRUNCATE);");
+             std::filesystem::rename(s.Db(), s.Dir() / "other");
+             std::filesystem::create_symlink(s.Dir() / "other", s.Db());
+         }},
+    };
+    engine::Log::SetQuiet(true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SaveDir save;
+        c.make(save);
+        std::string other;
+        if (std::filesystem::exists(save.Dir() / "other")) other = test::ReadFile(save.Dir() / "other");
+        auto store = save.Open();
+        ASSERT_FALSE(store->Sql().MovedAsideFile().empty());
+        EXPECT_EQ(store->State(), SaveState::Kept);
+        store->SetLong("k", 4);
+        store.reset();
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(save.Db())));
+        EXPECT_EQ(save.Open()->GetLong("k"), 4);
+        if (!other.empty()) {
+            EXPECT_EQ(test::ReadFile(save.Dir() / "other"), other);
+        }
     }
     engine::Log::SetQuiet(false);
 }

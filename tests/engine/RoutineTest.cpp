@@ -50,6 +50,21 @@ TEST(Routine, RepeatingWaitsCarryOvershootAndNeverDrift) {
     EXPECT_NEAR(o.stamps.back(), 3.0, 1.0 / 60 + 1e-6);
 }
 
+// A loop of waits of no length (or less, from a bad number in content) after one that overshot
+// must still come round once a frame, never spin within one.
+TEST(Routine, WaitsOfNoLengthYieldEveryFrame) {
+    for (double interval : {0.0, -1.0, -1e308}) {
+        SCOPED_TRACE(interval);
+        World world;
+        auto& o = world.CreateObject("o").AddComponent<Owner>();
+        o.StartRoutine(o.Repeat(0.05, 1));
+        o.StartRoutine(o.Repeat(interval, 1000000));
+        world.RunFrames(10, 1.0 / 60);
+        EXPECT_LE(o.stamps.size(), 11u);
+        EXPECT_GE(o.stamps.size(), 9u);
+    }
+}
+
 TEST(Routine, TimeScaleFreezesGameWaitsButNotRealWaits) {
     World world;
     auto& o = world.CreateObject("o").AddComponent<RoutineOwner>();

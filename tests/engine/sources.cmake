@@ -34,3 +34,4 @@ jh_test_suite(jh_tests_physics LIBS jh_engine PkgConfig::BULLET SOURCES
   engine/physics/TestSceneTest.cpp
 )
 target_sources(jh_tests_engine PRIVATE engine/FrameProfilerTest.cpp engine/SceneIndexTest.cpp)
+target_sources(jh_tests_engine PRIVATE engine/DataFileTest.cpp)

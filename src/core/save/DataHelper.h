@@ -7,8 +7,10 @@
 #include "core/save/Md5.h"
 #include "core/save/RecordVerdict.h"
 #include "core/save/SqlManager.h"
+#include "core/save/ValueRanges.h"
 #include "engine/base/Math.h"
 
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -56,7 +58,10 @@ public:
     SaveState State() const;
 
     IDataContainer& Data() { return Container(); }
+    // The sane ranges of stored numbers, set by the composition root before the values are read.
+    ValueRanges& Ranges() { return _ranges; }
     SqlManager& Sql() { return *_sqlManager; }
+    const SqlManager& Sql() const { return *_sqlManager; }
 
     // IDataProvider
     std::string GetString(const std::string& key) override;
@@ -165,6 +170,7 @@ private:
     void CreateAndLoad();
 
     std::unique_ptr<SqlManager> _sqlManager;
+    ValueRanges _ranges;
     Md5 _md5;
     std::string _hashText;  // reused buffer for the string for hash
     std::tuple<Slot<PrefLong>, Slot<HashedLong>, Slot<HashedString>, Slot<HashedDouble>, Slot<HashedFloat>> _data;
@@ -238,11 +244,33 @@ bool DataHelper::HashMatches(const R& record) {
 
 template <typename R>
 void DataHelper::Check(R& record) {
-    if (RecordHolds(record, _md5, _hashText)) return;
+    std::string range;
+    const ValueRange* rule = nullptr;
+    if constexpr (!std::is_same_v<R, HashedString>) rule = _ranges.Find(record.PrefName);
+    // A value with a rule for its damage is checked even when default: a flag stored as 0 under
+    // a hash that is not that of 0 was not written by the game.
+    const bool strict = rule && rule->Damaged && record.IsDefault() && record.Unreadable.empty() && !HashMatches(record);
+    if (!strict && RecordHolds(record, _md5, _hashText)) {
+        // A hash that holds says only that key and value belong together, not that the value is sane.
+        if constexpr (!std::is_same_v<R, HashedString>) {
+            const long double v = static_cast<long double>(record.Value);
+            range = _ranges.Violation(record.PrefName, v, !std::is_floating_point_v<typename R::ValueType> || std::isfinite(v));
+        }
+        if (range.empty()) return;
+    }
     std::string value = record.Unreadable.empty() ? ValueText::Of(record.Value) : record.Unreadable;
     std::string message =
         "Value for '" + record.PrefName + "' corrupted: v=" + value + "; h=" + record.Hash + "; hs=" + record.GetStringForHash();
+    if (!range.empty()) message += "; " + range;
     record.Reset();
+    if constexpr (!std::is_same_v<R, HashedString>) {
+        if (rule && rule->Damaged) {
+            // Read as the rule says, and kept so: the next start reads the same.
+            record.Value = static_cast<typename R::ValueType>(*rule->Damaged);
+            Rehash(record);
+            throw CorruptedValueError(message);
+        }
+    }
     // Longs and texts replace their database row at once; floating values only in memory,
     // until the key is written again.
     if constexpr (std::is_same_v<R, HashedLong> || std::is_same_v<R, HashedString>) Set(record);

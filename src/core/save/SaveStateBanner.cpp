@@ -33,6 +33,11 @@ SaveStateBanner& SaveStateBanner::Create(engine::World& world, const DataHelper&
     banner._panel = &panel;
     banner._text = &text;
     panel.SetActive(false);
+    if (const auto& aside = data.Sql().MovedAsideFile(); !aside.empty()) {
+        banner._notice = "The save was damaged and is kept aside as " + aside.filename().string() + "; a new game was started.";
+        banner._noticeUntil = world.GetTime().unscaledTime + NoticeSeconds;
+        engine::Log::Warning("[Save] {}", banner._notice);
+    }
     banner.Show(data.State());
     return banner;
 }
@@ -52,6 +57,10 @@ std::string SaveStateBanner::Message(SaveState state) {
 }
 
 void SaveStateBanner::Update() {
+    if (!_notice.empty() && GetTime().unscaledTime >= _noticeUntil) {
+        _notice.clear();
+        Paint();
+    }
     if (SaveState now = _data->State(); now != _state) Show(now);
 }
 
@@ -63,6 +72,12 @@ void SaveStateBanner::Show(SaveState state) {
         engine::Log::Warning("[Save] {}", message);
     else if (before != SaveState::Kept)
         engine::Log::Info("[Save] Progress is saved again");
+    Paint();
+}
+
+void SaveStateBanner::Paint() {
+    std::string message = Message(_state);
+    if (message.empty()) message = _notice;
     _text->SetText(message);
     _panel->SetActive(!message.empty());
 }

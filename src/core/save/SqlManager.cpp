@@ -1,6 +1,11 @@
 #include "core/save/SqlManager.h"
 
+#include "engine/base/DataFile.h"
 #include "engine/base/Log.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <sqlite3.h>
 
@@ -9,6 +14,7 @@
 #include <cctype>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <system_error>
 #include <vector>
@@ -51,6 +57,11 @@ std::string SqlRow::Text(int column) const {
     return text ? std::string(text, static_cast<std::size_t>(size)) : std::string();
 }
 
+std::size_t SqlManager::MaxPathLength() {
+    const sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+    return vfs ? static_cast<std::size_t>(vfs->mxPathname) : 512;
+}
+
 SqlManager::SqlManager(std::filesystem::path file) : _file(std::move(file)) { Open(); }
 
 SqlManager::~SqlManager() { Close(); }
@@ -63,6 +74,17 @@ void SqlManager::Open() {
     }
     std::error_code ec;
     if (_file.has_parent_path()) std::filesystem::create_directories(_file.parent_path(), ec);
+    // Never opened through a link, nor a FIFO or device that would block or read without end:
+    // anything but a regular file in the save's place is damage.
+    if (engine::FileKind kind = engine::KindOf(_file); kind != engine::FileKind::Missing && kind != engine::FileKind::Regular) {
+        engine::Log::Error("[SqlManager] {} is {}, not a save file", _file.string(), engine::DescribeKind(kind));
+        MoveAside();
+    }
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+        std::filesystem::path side = _file;
+        side += suffix;
+        engine::ClearDataFilePlace(side);
+    }
     // An empty file is what a save cut off as it was first written looks like: damaged, not new.
     std::filesystem::path wal = _file;
     wal += "-wal";
@@ -70,11 +92,21 @@ void SqlManager::Open() {
         !(std::filesystem::exists(wal, ec) && std::filesystem::file_size(wal, ec) > 0)) {
         engine::Log::Error("[SqlManager] {} is empty (0 bytes): the save is damaged", _file.string());
         MoveAside();
+    } else if (std::string why = HeaderDamage(); !why.empty()) {
+        engine::Log::Error("[SqlManager] {} {}: the save is damaged", _file.string(), why);
+        MoveAside();
     }
     for (int attempt = 0;; ++attempt) {
         try {
             OpenConnection(_file.string());
-            if (sqlite3_db_readonly(_db, "main") == 1) throw SqlError(SQLITE_READONLY, "the save is read-only");
+            if (sqlite3_db_readonly(_db, "main") == 1) {
+                // Read-only although file and folder may be written: the file itself says so (a
+                // damaged header), and it would stay that way for good.
+                const std::filesystem::path folder = _file.has_parent_path() ? _file.parent_path() : ".";
+                if (access(_file.c_str(), W_OK) == 0 && access(folder.c_str(), W_OK) == 0)
+                    throw SqlError(SQLITE_CORRUPT, "it opens read-only although it can be written");
+                throw SqlError(SQLITE_READONLY, "the save is read-only");
+            }
             return;
         } catch (const SqlError& e) {
             Close();
@@ -99,8 +131,29 @@ void SqlManager::Open() {
     }
 }
 
+std::string SqlManager::HeaderDamage() const {
+    // The 100-byte header of a database file: its name, the page size, the format numbers.
+    if (engine::KindOf(_file) != engine::FileKind::Regular) return {};
+    std::array<unsigned char, 100> h{};
+    const int fd = engine::OpenDataFile(_file, O_RDONLY);
+    if (fd < 0) return {};  // unreadable: the open says why
+    struct stat st {};
+    const ssize_t n = fstat(fd, &st) == 0 && st.st_size > 0 ? pread(fd, h.data(), h.size(), 0) : 0;
+    close(fd);
+    if (st.st_size == 0) return {};
+    if (n < static_cast<ssize_t>(h.size())) return "is cut short (" + std::to_string(st.st_size) + " bytes)";
+    if (std::memcmp(h.data(), "SQLite format 3", 16) != 0) return "is not a database file";
+    const unsigned page = h[16] << 8 | h[17];
+    if (!(page == 1 || (page >= 512 && page <= 32768 && (page & (page - 1)) == 0))) return "has a damaged header (page size)";
+    if (h[18] < 1 || h[18] > 2 || h[19] < 1 || h[19] > 2) return "has a damaged header (format numbers)";
+    return {};
+}
+
 void SqlManager::OpenConnection(const std::string& target) {
-    int rc = sqlite3_open_v2(target.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
+    // A link in the save's place was moved aside before; one made since is refused here.
+    const int nofollow = target.rfind(':', 0) == 0 ? 0 : SQLITE_OPEN_NOFOLLOW;
+    int rc = sqlite3_open_v2(target.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX | nofollow,
+                             nullptr);
     if (rc != SQLITE_OK) {
         std::string message = _db ? sqlite3_errmsg(_db) : sqlite3_errstr(rc);
         throw SqlError(rc, message);
@@ -177,9 +230,9 @@ std::filesystem::path SqlManager::KeepCopy(std::string_view label) {
         p += "." + std::string(label) + "-" + stamp + (n ? "-" + std::to_string(n) : "");
         return p;
     };
-    std::error_code ec;
     int n = 0;
-    while (std::filesystem::exists(named(n), ec)) ++n;
+    // Not exists(): a dangling link under the name would have the copy written where it points.
+    while (engine::KindOf(named(n)) != engine::FileKind::Missing) ++n;
     BackupTo(named(n));
     return named(n);
 }
@@ -223,7 +276,7 @@ void SqlManager::MoveAside() {
     std::filesystem::path aside = _file;
     aside += ".corrupt-" + stamp;
     std::error_code ec;
-    for (int n = 1; std::filesystem::exists(aside, ec); ++n) {
+    for (int n = 1; engine::KindOf(aside) != engine::FileKind::Missing; ++n) {
         aside = _file;
         aside += std::string(".corrupt-") + stamp + "-" + std::to_string(n);
     }
@@ -236,7 +289,7 @@ void SqlManager::MoveAside() {
     for (const char* suffix : {"-wal", "-shm"}) {
         std::filesystem::path side = _file;
         side += suffix;
-        if (std::filesystem::exists(side, ec)) {
+        if (engine::KindOf(side) != engine::FileKind::Missing) {
             std::filesystem::path sideAside = aside;
             sideAside += suffix;
             std::filesystem::rename(side, sideAside, ec);
@@ -273,16 +326,48 @@ void SqlManager::CreateTable(std::string_view table, std::span<const SqlColumn> 
     Execute(sql);
 }
 
-void SqlManager::CheckTable(std::string_view table, std::span<const SqlColumn> columns) {
+void SqlManager::CheckSchema(std::span<const SqlTable> tables) {
+    auto damaged = [](const std::string& why) { throw SqlError(SQLITE_CORRUPT, "not a save of this game: " + why); };
+    auto ours = [&](std::string_view name) {
+        return std::any_of(tables.begin(), tables.end(), [&](const SqlTable& t) { return t.Name == name; });
+    };
     std::vector<std::string> present;
-    Query(
-        "SELECT name FROM pragma_table_info(?);", [&](const SqlRow& row) { present.push_back(row.Text(0)); },
-        std::array<SqlValue, 1>{std::string(table)});
-    if (present.empty()) return;  // missing: created later
-    for (const auto& column : columns) {
-        if (std::find(present.begin(), present.end(), column.Name) == present.end()) {
-            throw SqlError(SQLITE_CORRUPT, "table " + std::string(table) + " has no column " + std::string(column.Name));
-        }
+    Query("SELECT type, name FROM sqlite_schema WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\';", [&](const SqlRow& row) {
+        const std::string type = row.Text(0), name = row.Text(1);
+        if (type != "table" || !ours(name)) damaged("it holds the " + type + " " + name);
+        present.push_back(name);
+    });
+    if (present.empty()) {
+        std::int64_t version = 0;
+        Query("PRAGMA schema_version;", [&](const SqlRow& row) { version = row.Int64(0); });
+        if (version != 0) damaged("its tables were removed");
+        return;  // a fresh file
+    }
+    auto lower = [](std::string_view s) {
+        std::string out(s);
+        for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return out;
+    };
+    for (const SqlTable& table : tables) {
+        if (std::find(present.begin(), present.end(), table.Name) == present.end())
+            damaged("table " + std::string(table.Name) + " is missing");
+        std::size_t index = 0;
+        Query(
+            "SELECT name, type, pk FROM pragma_table_info(?);",
+            [&](const SqlRow& row) {
+                const std::string where = "table " + std::string(table.Name) + ", column " + row.Text(0);
+                if (index >= table.Columns.size()) damaged(where + " is not one of the save's");
+                const SqlColumn& want = table.Columns[index++];
+                const std::string_view type = want.Declaration.substr(0, want.Declaration.find(' '));
+                const bool key = want.Declaration.find("PRIMARY KEY") != std::string_view::npos;
+                if (row.Text(0) != want.Name) damaged(where + " is where " + std::string(want.Name) + " belongs");
+                if (lower(row.Text(1)) != lower(type))
+                    damaged(where + " is of type " + row.Text(1) + ", not " + std::string(type));
+                if ((row.Int64(2) != 0) != key) damaged(where + (key ? " is not the key" : " is a key"));
+            },
+            std::array<SqlValue, 1>{std::string(table.Name)});
+        if (index != table.Columns.size())
+            damaged("table " + std::string(table.Name) + " has no column " + std::string(table.Columns[index].Name));
     }
 }
 

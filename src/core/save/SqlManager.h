@@ -92,6 +92,11 @@ struct SqlColumn {
     std::string_view Declaration;  // type and constraints, e.g. "TEXT PRIMARY KEY NOT NULL"
 };
 
+struct SqlTable {
+    std::string_view Name;
+    std::span<const SqlColumn> Columns;
+};
+
 class SqlManager final {
 public:
     // Opens (creating when missing) the database file in WAL mode with synchronous=NORMAL.
@@ -104,6 +109,8 @@ public:
     SqlManager& operator=(const SqlManager&) = delete;
 
     const std::filesystem::path& File() const { return _file; }
+    // The longest path SQLite opens (its journal's name included); a save beyond it cannot be kept.
+    static std::size_t MaxPathLength();
     // Where the last damaged save was moved to (empty when none this run).
     const std::filesystem::path& MovedAsideFile() const { return _movedAside; }
     bool IsInMemory() const { return _inMemory; }
@@ -121,9 +128,11 @@ public:
     // Moves the current file aside and starts a fresh database (damage found after opening).
     void MoveAsideAndReopen(std::string_view reason);
 
-    // Throws SqlError (a damage code) when a table of that name exists without these columns,
-    // which would make every write to it fail.
-    void CheckTable(std::string_view table, std::span<const SqlColumn> columns);
+    // Throws SqlError (a damage code) unless the file is a save of exactly these tables: nothing
+    // else in its schema (no other table, view, trigger or index), each table with exactly these
+    // columns, types and key, and either all of them or none (none only in a file that never
+    // held a table: a database whose tables were dropped is not a fresh one).
+    void CheckSchema(std::span<const SqlTable> tables);
     void CreateTable(std::string_view table, std::span<const SqlColumn> columns);
     // Runs one statement to completion with bound values; throws SqlError.
     void Execute(std::string_view sql, std::span<const SqlValue> params = {});
@@ -142,6 +151,8 @@ private:
     };
 
     void Open();
+    // Why the file's header is not a database's (cut, foreign, damaged), or empty.
+    std::string HeaderDamage() const;
     void OpenConnection(const std::string& target);
     void Close() noexcept;
     sqlite3_stmt* Prepared(std::string_view sql);

@@ -67,11 +67,13 @@ SqliteDataContainer::SqliteDataContainer(SqlManager& sqlManager, std::vector<Rec
             s.Clear = "DELETE FROM '" + table + "';";
         });
     }
-    // Check every table before creating any, so a foreign file is moved aside untouched.
+    // Check the whole file before creating any table, so a foreign or partial save is moved
+    // aside untouched instead of being filled up as a fresh one.
+    std::vector<SqlTable> tables;
     for (RecordType type : _dataTypes) {
-        WithType(type,
-                 [&](auto sample) { _sqlManager.CheckTable(RecordTypeName(type), RecordSchema<decltype(sample)>::Columns); });
+        WithType(type, [&](auto sample) { tables.push_back({RecordTypeName(type), RecordSchema<decltype(sample)>::Columns}); });
     }
+    _sqlManager.CheckSchema(tables);
     for (RecordType type : _dataTypes) {
         WithType(type,
                  [&](auto sample) { _sqlManager.CreateTable(RecordTypeName(type), RecordSchema<decltype(sample)>::Columns); });
@@ -166,14 +168,9 @@ void SqliteDataContainer::ExecuteBatch() {
         _sqlManager.Rollback();  // no-op unless an earlier pass left a transaction open
         _sqlManager.Begin();
         if (_batchObserver) _batchObserver(_batch.Size());
-        _batch.ForEach([&](const Command& command) {
-            try {
-                _sqlManager.Execute(command.Sql, command.Params.View());
-            } catch (const SqlError& e) {
-                if (e.IsTransient()) throw;
-                engine::Log::Error("SQL ERROR ------------- {}\n{}", command.Sql, e.what());
-            }
-        });
+        // Any failure holds the whole batch, not only a full disk: a row refused by a constraint
+        // or a trigger is progress too, and dropping it would lose it without a word.
+        _batch.ForEach([&](const Command& command) { _sqlManager.Execute(command.Sql, command.Params.View()); });
         _sqlManager.Commit();
         if (_writeFailing.load()) {
             _writeFailing.store(false);

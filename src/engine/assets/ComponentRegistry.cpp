@@ -133,7 +133,8 @@ Color FieldReader::ColorValue(const std::string& name, Color fallback) {
 GameObject* FieldReader::Object(const std::string& name) {
     const auto* v = Get(name);
     if (!v || v->is_null()) return nullptr;
-    if (!v->is_object() || !v->contains("ref") || !(*v)["ref"].is_string()) {
+    // Exactly one key: anything beside "ref" is a typo or a field put in the wrong place.
+    if (!v->is_object() || v->size() != 1 || !v->contains("ref") || !(*v)["ref"].is_string()) {
         Problem(name, Found("expected {\"ref\": \"<object path>\"}", *v));
         return nullptr;
     }
@@ -155,7 +156,7 @@ std::vector<GameObject*> FieldReader::Objects(const std::string& name, ObjectLoo
     for (std::size_t i = 0; i < v->size(); ++i) {
         const auto& item = (*v)[i];
         const std::string where = name + "[" + std::to_string(i) + "]";
-        if (!item.is_object() || !item.contains("ref") || !item["ref"].is_string()) {
+        if (!item.is_object() || item.size() != 1 || !item.contains("ref") || !item["ref"].is_string()) {
             Problem(where, Found("expected {\"ref\": \"<object path>\"}", item));
             continue;
         }

@@ -1,5 +1,6 @@
 #include "engine/audio/AudioSystem.h"
 
+#include "engine/base/DataFile.h"
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -7,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <fstream>
+#include <sstream>
 
 namespace engine {
 
@@ -91,8 +92,10 @@ std::uint64_t Checksum(const std::vector<float>& samples) {
 }
 
 bool ReadCached(const std::filesystem::path& file, std::uint64_t hash, std::vector<float>& out) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
+    // Bounded by the longest clip, never through a link or from a FIFO.
+    const DataFileRead read = ReadDataFile(file, sizeof(CacheHeader) + (120u * AudioClip::kSampleRate + 1) * sizeof(float));
+    if (!read.Ok()) return false;
+    std::istringstream in(read.bytes);
     CacheHeader h{};
     if (!in.read(reinterpret_cast<char*>(&h), sizeof h)) return false;
     if (std::memcmp(h.magic, kCacheMagic, sizeof kCacheMagic) != 0 || h.hash != hash || h.rate != AudioClip::kSampleRate ||
@@ -106,32 +109,19 @@ bool ReadCached(const std::filesystem::path& file, std::uint64_t hash, std::vect
 }
 
 void WriteCached(const std::filesystem::path& file, std::uint64_t hash, const std::vector<float>& samples) {
-    std::error_code ec;
-    std::filesystem::create_directories(file.parent_path(), ec);
     // Written aside and renamed, so a reader never sees half a file.
-    std::filesystem::path tmp = file;
-    tmp += ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        CacheHeader h{};
-        std::memcpy(h.magic, kCacheMagic, sizeof kCacheMagic);
-        h.hash = hash;
-        h.rate = AudioClip::kSampleRate;
-        h.count = static_cast<std::uint32_t>(samples.size());
-        h.checksum = Checksum(samples);
-        out.write(reinterpret_cast<const char*>(&h), sizeof h);
-        out.write(reinterpret_cast<const char*>(samples.data()), static_cast<std::streamsize>(samples.size() * sizeof(float)));
-        if (!out) {
-            Log::Warning("[Audio] Clip cache not written: {}", tmp.string());
-            std::filesystem::remove(tmp, ec);
-            return;
-        }
-    }
-    std::filesystem::rename(tmp, file, ec);
-    if (ec) {
-        Log::Warning("[Audio] Clip cache not written: {} ({})", file.string(), ec.message());
-        std::filesystem::remove(tmp, ec);
-    }
+    std::ostringstream out;
+    CacheHeader h{};
+    std::memcpy(h.magic, kCacheMagic, sizeof kCacheMagic);
+    h.hash = hash;
+    h.rate = AudioClip::kSampleRate;
+    h.count = static_cast<std::uint32_t>(samples.size());
+    h.checksum = Checksum(samples);
+    out.write(reinterpret_cast<const char*>(&h), sizeof h);
+    out.write(reinterpret_cast<const char*>(samples.data()), static_cast<std::streamsize>(samples.size() * sizeof(float)));
+    std::string error;
+    if (!EnsureDataFolder(file.parent_path(), &error) || !WriteDataFileAtomically(file, out.str(), &error))
+        Log::Warning("[Audio] Clip cache not written: {} ({})", file.string(), error);
 }
 }  // namespace
 

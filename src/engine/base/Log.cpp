@@ -1,8 +1,12 @@
 #include "engine/base/Log.h"
 
-#include <spdlog/sinks/basic_file_sink.h>
+#include "engine/base/DataFile.h"
+
+#include <fcntl.h>
+#include <spdlog/sinks/base_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <ctime>
@@ -17,6 +21,28 @@ std::atomic<bool> g_quiet{false};
 std::mutex g_lastMutex;
 std::string g_lastError;
 std::string g_lastWarning;
+
+// The log file, opened by the data-file rules (never through a link) and appended to.
+class DataFileSink final : public spdlog::sinks::base_sink<std::mutex> {
+public:
+    explicit DataFileSink(int fd) : _fd(fd) {}
+    ~DataFileSink() override { close(_fd); }
+
+protected:
+    void sink_it_(const spdlog::details::log_msg& msg) override {
+        spdlog::memory_buf_t line;
+        formatter_->format(msg, line);
+        for (std::size_t done = 0; done < line.size();) {
+            const ssize_t n = write(_fd, line.data() + done, line.size() - done);
+            if (n <= 0) return;  // a log that cannot be written does not stop the game
+            done += static_cast<std::size_t>(n);
+        }
+    }
+    void flush_() override {}
+
+private:
+    int _fd;
+};
 
 spdlog::logger& Logger() {
     if (!g_logger) {
@@ -34,20 +60,21 @@ void Log::Init(const std::filesystem::path& logDir, bool verbose) {
     console->set_pattern("%H:%M:%S.%e %^%l%$ %v");
     std::vector<spdlog::sink_ptr> sinks{console};
     if (!logDir.empty()) {
-        std::error_code ec;
-        std::filesystem::create_directories(logDir, ec);
+        std::string error;
         std::time_t now = std::time(nullptr);
         std::tm tm{};
         localtime_r(&now, &tm);
         char stamp[32];
         std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tm);
-        try {
-            auto file = std::make_shared<spdlog::sinks::basic_file_sink_mt>(
-                (logDir / (std::string("junkhauler-") + stamp + ".log")).string());
+        const int fd = EnsureDataFolder(logDir, &error) ? OpenDataFile(logDir / (std::string("junkhauler-") + stamp + ".log"),
+                                                                       O_WRONLY | O_APPEND | O_CREAT, &error)
+                                                        : -1;
+        if (fd >= 0) {
+            auto file = std::make_shared<DataFileSink>(fd);
             file->set_pattern("%Y-%m-%d %H:%M:%S.%e %l %v");
             sinks.push_back(file);
-        } catch (const std::exception& e) {
-            fmt::print(stderr, "Cannot open log file in {}: {}\n", logDir.string(), e.what());
+        } else {
+            fmt::print(stderr, "Cannot open log file in {}: {}\n", logDir.string(), error);
         }
     }
     g_logger = std::make_shared<spdlog::logger>("junkhauler", sinks.begin(), sinks.end());

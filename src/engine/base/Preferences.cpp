@@ -1,12 +1,11 @@
 #include "engine/base/Preferences.h"
 
+#include "engine/base/DataFile.h"
 #include "engine/base/Log.h"
 
 #include <nlohmann/json.hpp>
 
 #include <chrono>
-#include <fstream>
-#include <sstream>
 
 namespace engine {
 
@@ -16,12 +15,12 @@ void Preferences::Load() {
     _values.clear();
     if (_file.empty()) return;
     std::error_code ec;
-    if (!std::filesystem::exists(_file, ec)) return;
-    std::ifstream in(_file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
+    // A handful of settings: anything near a megabyte is not ours.
+    const DataFileRead read = ReadDataFile(_file, 1 << 20);
+    if (read.status == DataFileRead::Status::Missing) return;
     try {
-        auto doc = nlohmann::json::parse(text.str());
+        if (!read.Ok()) throw std::runtime_error(read.error);
+        auto doc = nlohmann::json::parse(read.bytes);
         if (!doc.is_object()) throw std::runtime_error("top level is not an object");
         for (auto& [key, v] : doc.items()) {
             if (v.is_number_integer())
@@ -55,19 +54,9 @@ void Preferences::Save() const {
     for (auto& entry : _values) std::visit([&](auto& x) { doc[entry.first] = x; }, entry.second);
     std::error_code ec;
     std::filesystem::create_directories(_file.parent_path(), ec);
-    auto tmp = _file;
-    tmp += ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        out << doc.dump(2) << '\n';
-        if (!out) {
-            Log::Error("[Preferences] cannot write {}", tmp.string());
-            return;
-        }
-    }
-    std::filesystem::rename(tmp, _file, ec);
-    if (ec)
-        Log::Error("[Preferences] cannot replace {}: {}", _file.string(), ec.message());
+    std::string error;
+    if (!WriteDataFileAtomically(_file, doc.dump(2) + "\n", &error))
+        Log::Error("[Preferences] cannot write {}: {}", _file.string(), error);
     else
         _dirty = false;
 }

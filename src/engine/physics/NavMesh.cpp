@@ -1,5 +1,6 @@
 #include "engine/physics/NavMesh.h"
 
+#include "engine/base/DataFile.h"
 #include "engine/base/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterBody.h"
@@ -216,22 +217,26 @@ NavBakeResult NavMesh::Bake() {
         }
     if (!data && !dir.empty()) {
         file = dir / fmt::format("navmesh-{:016x}.bin", h);
-        std::ifstream in(file, std::ios::binary);
-        if (in) {
+        // Bounded: no bake comes near 256 MiB, and a file linked to an endless stream must not fill memory.
+        const DataFileRead read = ReadDataFile(file, (std::size_t(1) << 28) + 28);
+        if (read.status != DataFileRead::Status::Missing) {
             std::uint32_t magic = 0, version = 0;
             std::uint64_t hash = 0, sum = 0;
             std::int32_t n = 0;
-            in.read(reinterpret_cast<char*>(&magic), 4).read(reinterpret_cast<char*>(&version), 4);
-            in.read(reinterpret_cast<char*>(&hash), 8).read(reinterpret_cast<char*>(&n), 4);
-            in.read(reinterpret_cast<char*>(&sum), 8);
-            if (in && magic == kCacheMagic && version == kCacheVersion && hash == h && n > 0 && n < (1 << 28)) {
-                std::vector<unsigned char> bytes(std::size_t(n) + 1);
-                in.read(reinterpret_cast<char*>(bytes.data()), n + 1);
-                // Exactly n bytes, and the ones written: a cut or damaged file is baked again.
-                if (in.gcount() == n && Fnv(1469598103934665603ull, bytes.data(), std::size_t(n)) == sum) {
-                    take(bytes.data(), std::size_t(n));
-                    result = NavBakeResult::LoadedFromCache;
-                }
+            const std::string& b = read.bytes;
+            if (b.size() >= 28) {
+                std::memcpy(&magic, b.data(), 4);
+                std::memcpy(&version, b.data() + 4, 4);
+                std::memcpy(&hash, b.data() + 8, 8);
+                std::memcpy(&n, b.data() + 16, 4);
+                std::memcpy(&sum, b.data() + 20, 8);
+            }
+            const auto* bytes = reinterpret_cast<const unsigned char*>(b.data()) + 28;
+            // Exactly n bytes, and the ones written: a cut or damaged file is baked again.
+            if (read.Ok() && magic == kCacheMagic && version == kCacheVersion && hash == h && n > 0 &&
+                b.size() == std::size_t(n) + 28 && Fnv(1469598103934665603ull, bytes, std::size_t(n)) == sum) {
+                take(bytes, std::size_t(n));
+                result = NavBakeResult::LoadedFromCache;
             }
             if (!data) Log::Warning("[NavMesh] Cached mesh {} is unreadable; baking again", file.string());
         }
@@ -243,21 +248,14 @@ NavBakeResult NavMesh::Bake() {
             return NavBakeResult::Empty;
         }
         if (!file.empty()) {
-            std::error_code ec;
-            std::filesystem::create_directories(dir, ec);
-            std::filesystem::path tmp = file;
-            tmp += ".tmp";
-            std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
             std::int32_t n = size;
             const std::uint64_t sum = Fnv(1469598103934665603ull, data, std::size_t(size));
-            out.write(reinterpret_cast<const char*>(&kCacheMagic), 4).write(reinterpret_cast<const char*>(&kCacheVersion), 4);
-            out.write(reinterpret_cast<const char*>(&h), 8).write(reinterpret_cast<const char*>(&n), 4);
-            out.write(reinterpret_cast<const char*>(&sum), 8);
-            out.write(reinterpret_cast<const char*>(data), size);
-            out.close();
-            if (out) std::filesystem::rename(tmp, file, ec);
-            if (!out || ec) {
-                std::filesystem::remove(tmp, ec);
+            std::string bytes;
+            bytes.append(reinterpret_cast<const char*>(&kCacheMagic), 4).append(reinterpret_cast<const char*>(&kCacheVersion), 4);
+            bytes.append(reinterpret_cast<const char*>(&h), 8).append(reinterpret_cast<const char*>(&n), 4);
+            bytes.append(reinterpret_cast<const char*>(&sum), 8);
+            bytes.append(reinterpret_cast<const char*>(data), std::size_t(size));
+            if (!EnsureDataFolder(dir) || !WriteDataFileAtomically(file, bytes)) {
                 Log::Warning("[NavMesh] Could not write the cache file {}", file.string());
             }
         }

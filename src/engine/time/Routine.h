@@ -139,7 +139,9 @@ struct WaitForSeconds {
         double rem = seconds - t->carry;
         bool hadCarry = t->carry > 0;
         t->carry = 0;
-        if (rem <= 0 && hadCarry) {  // the previous wait already overshot past this one
+        // The previous wait already overshot past this one. Only a wait of some length is passed
+        // over: one of none (or less) waits a frame, so a loop of them still yields every frame.
+        if (rem <= 0 && hadCarry && seconds > 0) {
             t->carry = -rem;
             return false;
         }
