@@ -2,7 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
 
 namespace app {
@@ -137,9 +140,7 @@ std::string Base64Decode(const std::string& text) {
     return out;
 }
 
-RunRecordingWriter::RunRecordingWriter(const std::filesystem::path& path, const RecordingHeader& h) : _path(path) {
-    _out.open(path, std::ios::binary | std::ios::trunc);
-    if (!_out) throw std::runtime_error("cannot create the recording " + path.string());
+std::string HeaderLine(const RecordingHeader& h) {
     json j = {{"format", kFormatName},
               {"formatVersion", h.formatVersion},
               {"version", h.gameVersion},
@@ -150,12 +151,12 @@ RunRecordingWriter::RunRecordingWriter(const std::filesystem::path& path, const 
               {"screen", {h.screen.x, h.screen.y}},
               {"startUtcMs", h.startUtcMs},
               {"preferences", h.preferences}};
+    if (!h.provokedFault.empty()) j["provoke"] = h.provokedFault;
     j["save"] = h.save ? json(Base64Encode(*h.save)) : json(nullptr);
-    _out << j.dump() << '\n';
-    _out.flush();
+    return j.dump();
 }
 
-void RunRecordingWriter::Append(const RecordedFrame& f) {
+std::string FrameLine(const RecordedFrame& f) {
     json j = {{"dt", f.delta}, {"utc", f.utcOffsetMs}};
     if (f.screen) j["screen"] = {f.screen->x, f.screen->y};
     if (!f.inputs.empty()) {
@@ -163,28 +164,74 @@ void RunRecordingWriter::Append(const RecordedFrame& f) {
         for (auto& e : f.inputs) in.push_back(ToJson(e));
         j["in"] = std::move(in);
     }
-    _out << j.dump() << '\n';
+    return j.dump();
+}
+
+namespace {
+constexpr std::array<const char*, 5> kEndNames{"complete", "report", "error", "fault", "limit"};
+}  // namespace
+
+std::string EndLine(const RecordingEnd& e) {
+    json j = {{"end", kEndNames[static_cast<std::size_t>(e.kind)]}};
+    if (!e.what.empty()) j["what"] = e.what;
+    return j.dump();
+}
+
+RunRecordingWriter::RunRecordingWriter(const std::filesystem::path& path) : _path(path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec))
+        throw std::runtime_error("cannot create the recording " + path.string() + ": it is a directory");
+    errno = 0;
+    _out.open(path, std::ios::binary | std::ios::trunc);
+    if (!_out)
+        throw std::runtime_error("cannot create the recording " + path.string() + ": " +
+                                 (errno ? std::strerror(errno) : "cannot open the file"));
+}
+
+RunRecordingWriter::RunRecordingWriter(const std::filesystem::path& path, const RecordingHeader& h) : RunRecordingWriter(path) {
+    WriteHeader(h);
+}
+
+void RunRecordingWriter::WriteHeader(const RecordingHeader& h) {
+    _out << HeaderLine(h) << '\n';
+    _out.flush();
+}
+
+void RunRecordingWriter::Append(const RecordedFrame& f) {
+    _out << FrameLine(f) << '\n';
     if (++_frames % 600 == 0) Flush();
 }
 
 void RunRecordingWriter::Flush() { _out.flush(); }
 
+bool RunRecordingWriter::Finish(const RecordingEnd& end) {
+    _out << EndLine(end) << '\n';
+    _out.flush();
+    return static_cast<bool>(_out);
+}
+
 RunRecording ReadRunRecording(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw std::runtime_error(path.string() + ": cannot open the recording");
+    return ParseRunRecording(in, path.string());
+}
+
+RunRecording ParseRunRecording(std::istream& in, const std::string& name) {
     RunRecording rec;
     std::string line;
     std::size_t number = 0;
-    auto fail = [&](const std::string& what) {
-        throw std::runtime_error(path.string() + ":" + std::to_string(number) + ": " + what);
-    };
+    auto fail = [&](const std::string& what) { throw std::runtime_error(name + ":" + std::to_string(number) + ": " + what); };
     while (std::getline(in, line)) {
         ++number;
         if (line.empty()) continue;
+        if (rec.end) fail("a line after the end of the recording");
         json j = json::parse(line, nullptr, false);
         if (j.is_discarded() || !j.is_object()) {
             // A run cut off mid-write leaves a partial last line: replay what came before it.
-            if (number > 1 && in.peek() == std::char_traits<char>::eof()) break;
+            if (number > 1 && in.peek() == std::char_traits<char>::eof()) {
+                rec.partialLastLine = true;
+                break;
+            }
             fail("not a JSON object");
         }
         try {
@@ -202,7 +249,18 @@ RunRecording ReadRunRecording(const std::filesystem::path& path) {
                 h.screen = {j.at("screen").at(0).get<float>(), j.at("screen").at(1).get<float>()};
                 h.startUtcMs = j.at("startUtcMs").get<long long>();
                 h.preferences = j.at("preferences").get<std::string>();
+                if (j.contains("provoke")) h.provokedFault = j["provoke"].get<std::string>();
                 if (!j.at("save").is_null()) h.save = Base64Decode(j.at("save").get<std::string>());
+                continue;
+            }
+            if (j.contains("end")) {
+                RecordingEnd e;
+                const std::string kind = j["end"].get<std::string>();
+                auto it = std::find(kEndNames.begin(), kEndNames.end(), kind);
+                if (it == kEndNames.end()) fail("unknown end '" + kind + "'");
+                e.kind = static_cast<RecordingEnd::Kind>(it - kEndNames.begin());
+                e.what = j.value("what", "");
+                rec.end = std::move(e);
                 continue;
             }
             RecordedFrame f;

@@ -76,5 +76,12 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, OnSignal);
 
     app::Application application(o);
-    return application.Run();
+    // Whatever escapes the run is reported with the run (see CrashReporter), not left to abort.
+    try {
+        return application.Run();
+    } catch (const std::exception& e) {
+        return application.OnEscapedException(e.what());
+    } catch (...) {
+        return application.OnEscapedException("an exception of unknown type");
+    }
 }

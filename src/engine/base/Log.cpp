@@ -17,6 +17,8 @@ std::atomic<bool> g_quiet{false};
 std::mutex g_lastMutex;
 std::string g_lastError;
 std::string g_lastWarning;
+std::filesystem::path g_filePath;
+std::atomic<void (*)(std::string_view)> g_errorListener{nullptr};
 
 spdlog::logger& Logger() {
     if (!g_logger) {
@@ -30,6 +32,7 @@ spdlog::logger& Logger() {
 }  // namespace
 
 void Log::Init(const std::filesystem::path& logDir, bool verbose) {
+    g_filePath.clear();
     auto console = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
     console->set_pattern("%H:%M:%S.%e %^%l%$ %v");
     std::vector<spdlog::sink_ptr> sinks{console};
@@ -42,8 +45,9 @@ void Log::Init(const std::filesystem::path& logDir, bool verbose) {
         char stamp[32];
         std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tm);
         try {
-            auto file = std::make_shared<spdlog::sinks::basic_file_sink_mt>(
-                (logDir / (std::string("junkhauler-") + stamp + ".log")).string());
+            const auto path = logDir / (std::string("junkhauler-") + stamp + ".log");
+            auto file = std::make_shared<spdlog::sinks::basic_file_sink_mt>(path.string());
+            g_filePath = path;
             file->set_pattern("%Y-%m-%d %H:%M:%S.%e %l %v");
             sinks.push_back(file);
         } catch (const std::exception& e) {
@@ -59,6 +63,11 @@ void Log::Init(const std::filesystem::path& logDir, bool verbose) {
 void Log::Shutdown() {
     if (g_logger) g_logger->flush();
 }
+void Log::Flush() {
+    if (g_logger) g_logger->flush();
+}
+std::filesystem::path Log::FilePath() { return g_filePath; }
+void Log::SetErrorListener(void (*listener)(std::string_view)) { g_errorListener = listener; }
 
 void Log::Debug(std::string_view message) {
     if (!g_quiet) Logger().debug(message);
@@ -81,6 +90,7 @@ void Log::Error(std::string_view message) {
         g_lastError = message;
     }
     if (!g_quiet) Logger().error(message);
+    if (auto* listener = g_errorListener.load()) listener(message);
 }
 int Log::ErrorCount() { return g_errors; }
 int Log::WarningCount() { return g_warnings; }
