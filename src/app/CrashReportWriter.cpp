@@ -33,7 +33,8 @@ fs::path NewFolder(const fs::path& reportsDir) {
     for (int n = 1; n < 100; ++n) {
         fs::path dir = reportsDir / (n == 1 ? std::string(stamp) : std::string(stamp) + "-" + std::to_string(n));
         if (::mkdir(dir.c_str(), 0755) == 0) return dir;
-        if (errno != EEXIST) throw std::runtime_error("cannot create the report folder " + dir.string() + ": " + std::strerror(errno));
+        if (errno != EEXIST)
+            throw std::runtime_error("cannot create the report folder " + dir.string() + ": " + std::strerror(errno));
     }
     throw std::runtime_error("cannot create a report folder in " + reportsDir.string());
 }
@@ -67,7 +68,8 @@ std::vector<std::string> Addr2Line(const std::string& module, const std::vector<
         lines.push_back(s);
     }
     if (::pclose(p) != 0) return {};
-    for (std::size_t i = 0; i + 1 < lines.size(); i += 2) names.push_back(lines[i] + (lines[i + 1].rfind("??", 0) == 0 ? "" : " at " + lines[i + 1]));
+    for (std::size_t i = 0; i + 1 < lines.size(); i += 2)
+        names.push_back(lines[i] + (lines[i + 1].rfind("??", 0) == 0 ? "" : " at " + lines[i + 1]));
     if (names.size() != offsets.size()) return {};
     return names;
 }
@@ -84,8 +86,9 @@ std::vector<std::string> SymbolizeBacktrace(const std::vector<void*>& addresses)
     std::map<std::string, std::vector<std::size_t>> byModule;
     for (void* a : addresses) {
         Frame f;
-        // A return address points past its call: look up the call itself.
-        const auto pc = reinterpret_cast<std::uintptr_t>(a) - 1;
+        // A return address points past its call: look up the call itself. The first address is
+        // where the thread stopped, the instruction itself.
+        const auto pc = reinterpret_cast<std::uintptr_t>(a) - (frames.empty() ? 0 : 1);
         Dl_info info{};
         if (::dladdr(reinterpret_cast<void*>(pc), &info) && info.dli_fname) {
             f.module = info.dli_fname;
@@ -109,7 +112,8 @@ std::vector<std::string> SymbolizeBacktrace(const std::vector<void*>& addresses)
     for (std::size_t i = 0; i < frames.size(); ++i) {
         std::snprintf(off, sizeof off, "0x%zx", static_cast<std::size_t>(frames[i].offset));
         std::string where = frames[i].module.empty() ? off : frames[i].module + "+" + off;
-        lines.push_back("#" + std::to_string(i) + " " + (frames[i].symbol.empty() ? "??" : frames[i].symbol) + " (" + where + ")");
+        lines.push_back("#" + std::to_string(i) + " " + (frames[i].symbol.empty() ? "??" : frames[i].symbol) + " (" + where +
+                        ")");
     }
     return lines;
 }

@@ -196,8 +196,8 @@ void Handler(int sig, siginfo_t* info, void* context) { OnFatalSignal(sig, info,
 CrashReporter::CrashReporter(Mode mode, Setup setup) : _mode(mode), _setup(std::move(setup)) {}
 
 bool CrashReporter::Start() {
-    void* region = ::mmap(nullptr, kHeadBytes + kRegionBytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS | MAP_NORESERVE,
-                          -1, 0);
+    void* region =
+        ::mmap(nullptr, kHeadBytes + kRegionBytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     if (region == MAP_FAILED) {
         engine::Log::Warning("[Reports] No memory for the run's recording: {}; no crash reports this run", std::strerror(errno));
         return false;
@@ -230,7 +230,8 @@ bool CrashReporter::Start() {
             }
         }
         if (_writerPid < 0)
-            engine::Log::Warning("[Reports] Cannot start the report writer: {}; a crash will leave no report", std::strerror(errno));
+            engine::Log::Warning("[Reports] Cannot start the report writer: {}; a crash will leave no report",
+                                 std::strerror(errno));
     }
     // backtrace() loads its unwinder on first use: done now, not inside a crash.
     void* warm[2];
@@ -248,7 +249,7 @@ bool CrashReporter::Start() {
     g_reporter = this;
     g_entered = 0;
     for (int sig : kFatalSignals) {
-        struct sigaction a{};
+        struct sigaction a {};
         a.sa_sigaction = Handler;
         a.sa_flags = SA_SIGINFO | SA_ONSTACK;
         sigemptyset(&a.sa_mask);
@@ -452,8 +453,12 @@ void CrashReporter::WriterMain() {
             in.screen = w > 0 && h > 0 ? std::to_string(static_cast<int>(w)) + "x" + std::to_string(static_cast<int>(h))
                                        : std::string("none (headless)");
             // From the frame the signal stopped: past the handler and the kernel's return into it.
-            if (fault == Fault::Signal && _shared->depth > 2) in.backtrace.assign(_shared->trace + 2, _shared->trace + _shared->depth);
-            answer = WriteCrashReport(in).string();
+            if (fault == Fault::Signal && _shared->depth > 2)
+                in.backtrace.assign(_shared->trace + 2, _shared->trace + _shared->depth);
+            std::error_code ec;
+            const std::filesystem::path dir = WriteCrashReport(in);
+            const std::filesystem::path absolute = std::filesystem::absolute(dir, ec);
+            answer = (ec ? dir : absolute).string();
         } catch (const std::exception& e) {
             answer = std::string("!") + e.what();
         }

@@ -42,9 +42,7 @@ namespace {
     std::abort();
 }
 
-[[noreturn]] void Ill() {
-    __builtin_trap();
-}
+[[noreturn]] void Ill() { __builtin_trap(); }
 
 }  // namespace
 
@@ -76,8 +74,7 @@ void ProvokedFault::BeforeFrame(long long frame) const {
 }
 
 void ProvokedFault::InLoop(long long frame) const {
-    if (_kind == "error" && frame >= _frame)
-        throw std::runtime_error("provoked error, first in frame " + std::to_string(_frame));
+    if (_kind == "error" && frame >= _frame) throw std::runtime_error("provoked error, first in frame " + std::to_string(_frame));
 }
 
 }  // namespace app

@@ -8,9 +8,9 @@ namespace app {
 namespace {
 
 // Flags of a frame's first byte.
-constexpr std::uint8_t kNewDelta = 1;   // 8 bytes of delta follow (else: the previous frame's)
-constexpr std::uint8_t kScreen = 2;     // 2 floats of screen size follow
-constexpr std::uint8_t kInputs = 4;     // a count and the inputs follow
+constexpr std::uint8_t kNewDelta = 1;  // 8 bytes of delta follow (else: the previous frame's)
+constexpr std::uint8_t kScreen = 2;    // 2 floats of screen size follow
+constexpr std::uint8_t kInputs = 4;    // a count and the inputs follow
 
 void PutVarint(std::vector<std::uint8_t>& out, std::uint64_t v) {
     while (v >= 0x80) {
