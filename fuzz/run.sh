@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang (build/fuzz) and runs each for a fixed number of inputs
 # from a seed corpus of the real files: the authored content, the scene and prefab documents,
-# and the saved records, preferences and command lines in fuzz/seeds. A crash, a hang (an input
+# and the saved records, preferences, command lines and recordings in fuzz/seeds. A crash, a hang (an input
 # taking over 10 s), a sanitizer report or an uncaught exception fails the run.
 # Usage: fuzz/run.sh [runs per target, default 4000]
 set -euo pipefail
@@ -13,7 +13,7 @@ if [[ ! -f "$build/CMakeCache.txt" ]]; then
     "-DCMAKE_CXX_FLAGS_DEBUG=-g1 -O1" "-DCMAKE_C_FLAGS_DEBUG=-g1 -O1" -DJH_SANITIZE=address,undefined \
     -DJH_BUILD_FUZZ=ON -DJH_WERROR=OFF -DJH_BUILD_TESTS=OFF -DJH_BUILD_BENCH=OFF -DJH_BUILD_WINDOW=OFF >/dev/null
 fi
-targets=(fuzz_save_records fuzz_content fuzz_documents fuzz_preferences fuzz_command_line)
+targets=(fuzz_save_records fuzz_content fuzz_documents fuzz_preferences fuzz_command_line fuzz_recording)
 cmake --build "$build" -j "$(nproc)" --target "${targets[@]}"
 source "$root/scripts/sanitizer-env.sh"
 
@@ -43,6 +43,7 @@ declare -A corpus=(
   [fuzz_documents]="$work/documents"
   [fuzz_preferences]="$seeds/preferences"
   [fuzz_command_line]="$seeds/command_line"
+  [fuzz_recording]="$seeds/recording"
 )
 for t in "${targets[@]}"; do
   mkdir -p "$work/new-$t"

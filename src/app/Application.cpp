@@ -42,6 +42,7 @@
 #include "tasks/GameTasksContainer.h"
 #include "tasks/TasksAutoplay.h"
 #include "truck/PlayerInstanceController.h"
+#include "ui/DebugPanel.h"
 #include "ui/ResetProgressDialog.h"
 #include "uikit/DialogType.h"
 #include "uikit/IDialogController.h"
@@ -397,6 +398,7 @@ void Application::StartRecording(engine::Vec2 screen, const engine::IClock& cloc
     }
     if (_reporter) {
         _reporter->BeginRecording(h);
+        _reportHook.Write = [this] { _reportAsked = true; };
         // F9 in a window: a report of the run so far.
         engine::InputSystem::Of(*_world).Fed.Subscribe([this](const engine::InputEvent& e) {
             if (e.kind == engine::InputEventKind::KeyDown && e.key == static_cast<int>(engine::KeyCode::F9)) _reportAsked = true;
@@ -592,6 +594,7 @@ bool Application::StartGame(const engine::IClock& clock, bool interactive) {
         engine::Log::Error("[App] The game could not start; see the messages above");
         return false;
     }
+    if (_reporter && !_replayer) _boot->AppContainer().BindInstance<game::DebugPanel::ReportHook>(_reportHook);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "engine/base/Math.h"
 #include "engine/time/Clock.h"
+#include "ui/DebugPanel.h"
 
 #include <memory>
 #include <optional>
@@ -94,6 +95,7 @@ private:
     bool _reportAsked = false;  // F9 or the debug panel: a report before the next frame
     std::string _escaped;       // the exception that ended the run, if one did
     WindowRun* _window = nullptr;
+    game::DebugPanel::ReportHook _reportHook;  // the debug panel's report item
     std::unique_ptr<RunReplayer> _replayer;
     std::unique_ptr<BalanceReport> _report;
     std::unique_ptr<WorldBench> _bench;  // --bench-world

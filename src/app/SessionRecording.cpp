@@ -102,7 +102,7 @@ bool SessionRecording::Append(const RecordedFrame& f) {
     if (!f.inputs.empty()) flags |= kInputs;
     _scratch.push_back(flags);
     if (flags & kNewDelta) PutRaw(_scratch, f.delta);
-    PutSigned(_scratch, f.utcOffsetMs - _lastUtc);
+    PutSigned(_scratch, static_cast<long long>(static_cast<std::uint64_t>(f.utcOffsetMs) - static_cast<std::uint64_t>(_lastUtc)));
     if (flags & kScreen) {
         PutRaw(_scratch, f.screen->x);
         PutRaw(_scratch, f.screen->y);
@@ -148,7 +148,8 @@ std::vector<RecordedFrame> SessionRecording::Decode(const std::uint8_t* bytes, s
         if (flags & ~(kNewDelta | kScreen | kInputs)) throw std::runtime_error("a frame has unknown flags");
         if (flags & kNewDelta) delta = r.Raw<double>();
         f.delta = delta;
-        utc += r.Signed();
+        // Wrapping arithmetic: bytes that are not ours may hold any step.
+        utc = static_cast<long long>(static_cast<std::uint64_t>(utc) + static_cast<std::uint64_t>(r.Signed()));
         f.utcOffsetMs = utc;
         if (flags & kScreen) {
             const float x = r.Raw<float>();

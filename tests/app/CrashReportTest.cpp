@@ -20,7 +20,9 @@ std::vector<app::RecordedFrame> SampleFrames() {
     return {
         {1.0 / 60.0, 16, std::nullopt, {}},
         {1.0 / 60.0, 33, std::nullopt, {}},
-        {0.053533556, 87, engine::Vec2{720, 1280},
+        {0.053533556,
+         87,
+         engine::Vec2{720, 1280},
          {{K::KeyDown, static_cast<int>(engine::KeyCode::F9)},
           {K::MouseMove, 0, 0, {11.5f, -22.25f}},
           {K::TouchDown, 0, 3, {100, 200}},
@@ -73,7 +75,8 @@ TEST(RunRecordingTest, TheLastLineSaysHowTheRunEnded) {
     const std::string header =
         R"({"format":"junkhauler-recording","formatVersion":1,"version":"v","content":"c","seed":1,"timeScale":1,)"
         R"("autoplay":false,"screen":[0,0],"startUtcMs":0,"preferences":"","save":null,"provoke":"ill@2"})"
-        "\n" R"({"dt":0.1,"utc":0})"
+        "\n"
+        R"({"dt":0.1,"utc":0})"
         "\n";
     using E = app::RecordingEnd;
     const std::vector<E> ends = {{E::Kind::Complete, ""},
@@ -91,9 +94,13 @@ TEST(RunRecordingTest, TheLastLineSaysHowTheRunEnded) {
     }
     std::istringstream cut(header);
     EXPECT_FALSE(app::ParseRunRecording(cut, "r").end);  // no end line: cut off
-    std::istringstream after(header + R"({"end":"complete"})" "\n" R"({"dt":0.1,"utc":0})" "\n");
+    std::istringstream after(header + R"({"end":"complete"})"
+                                      "\n"
+                                      R"({"dt":0.1,"utc":0})"
+                                      "\n");
     EXPECT_THROW(app::ParseRunRecording(after, "r"), std::runtime_error);
-    std::istringstream unknown(header + R"({"end":"exploded"})" "\n");
+    std::istringstream unknown(header + R"({"end":"exploded"})"
+                                        "\n");
     EXPECT_THROW(app::ParseRunRecording(unknown, "r"), std::runtime_error);
 }
 
