@@ -7,6 +7,7 @@
 #include "app/RunRecorder.h"
 #include "app/SaveSnapshot.h"
 #include "app/WorldBench.h"
+#include "core/save/IDataProvider.h"
 #include "economy/GameResourcesType.h"
 #include "economy/IExperienceService.h"
 #include "economy/IPlayerResourceService.h"
@@ -452,8 +453,16 @@ std::string Application::StateLine() {
 
 std::string Application::FrameState() {
     // Read once the game scene is there: by then the game has read these values itself, so the
-    // reads between frames change nothing it would not.
-    return _gameSceneLoaded ? StateLine() : std::string();
+    // reads between frames change nothing it would not. Reading checks each value's hash, so the
+    // line is read again only when the store has changed since.
+    if (!_gameSceneLoaded) return {};
+    auto* store = _boot ? _boot->AppContainer().TryResolve<game::IDataProvider>() : nullptr;
+    const std::uint64_t revision = store ? store->Revision() : 0;
+    if (revision == 0 || revision != _stateRevision || _stateLine.empty()) {
+        _stateLine = StateLine();
+        _stateRevision = store ? store->Revision() : 0;
+    }
+    return _stateLine;
 }
 
 void Application::PrintStateSummary() {
@@ -671,7 +680,10 @@ int Application::RunHeadless() {
     while (!ShouldStop(frames, seconds)) {
         double dt = 1.0 / 60.0;
         if (!_replayer) _simulatedClock.AdvanceSeconds(dt);
+        const auto before = _bench ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point();
         if (!BeforeFrame(dt, _simulatedClock, false)) break;
+        // The recording between frames is timed apart: the bench's frame times leave it out.
+        if (_bench) _beforeFrameSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count();
         if (_bench) _bench->BeforeFrame();
         _world->Frame(dt);
         if (_bench) _bench->AfterFrame(dt * _world->GetTime().timeScale);
@@ -686,6 +698,11 @@ int Application::RunHeadless() {
     ReportReplayEnd();
     if (_bench) {
         std::fputs(_bench->Report().c_str(), stdout);
+        if (frames > 0)
+            std::printf(
+                "bench-world: between frames (recording for crash reports%s): %.2f us per frame; recording kept %.1f KB\n",
+                _reporter ? "" : ", off", _beforeFrameSeconds / static_cast<double>(frames) * 1e6,
+                _reporter ? static_cast<double>(_reporter->RecordingBytes()) / 1024 : 0.0);
         std::fflush(stdout);
     }
     if (!_options.report.empty()) {

@@ -92,6 +92,8 @@ private:
     std::unique_ptr<ProvokedFault> _provoked;         // --provoke-fault, or the replayed recording's
     long long _framesBegun = 0;
     bool _gameSceneLoaded = false;
+    std::string _stateLine;  // FrameState's line, read at store revision _stateRevision
+    std::uint64_t _stateRevision = 0;
     bool _reportAsked = false;  // F9 or the debug panel: a report before the next frame
     std::string _escaped;       // the exception that ended the run, if one did
     WindowRun* _window = nullptr;
@@ -100,6 +102,7 @@ private:
     std::unique_ptr<BalanceReport> _report;
     std::unique_ptr<WorldBench> _bench;  // --bench-world
     double _reportStart = 0;             // game time when the report began
+    double _beforeFrameSeconds = 0;      // --bench-world: time spent between frames (recording)
 
     std::unique_ptr<platform::LocalAnalyticsClient> _analytics;
     std::unique_ptr<game::AutoplayPolicy> _autoplay;

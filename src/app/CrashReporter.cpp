@@ -347,7 +347,7 @@ std::optional<std::filesystem::path> CrashReporter::Request(Fault fault, std::st
 
 std::vector<std::string> CrashReporter::TakeAnswers() {
     std::vector<std::string> out;
-    if (_answerFd < 0) return out;
+    if (_answerFd < 0 || (g_outstanding.load(std::memory_order_relaxed) <= 0 && _pendingAnswer.empty())) return out;
     std::string text = std::move(_pendingAnswer);
     _pendingAnswer.clear();
     char buf[1024];

@@ -18,6 +18,8 @@
 #include <epoxy/gl.h>
 #include <imgui.h>
 
+#include <algorithm>
+#include <cfloat>
 #include <chrono>
 #include <cstdio>
 #include <thread>
@@ -36,9 +38,11 @@ public:
         ImDrawList* list = ImGui::GetForegroundDrawList();
         const ImVec2 display = ImGui::GetIO().DisplaySize;
         const float width = display.x - 16;
-        const ImVec2 size = ImGui::CalcTextSize(_text.c_str(), nullptr, false, width - 16);
+        const float fontSize = std::max(16.0f, display.x / 30);
+        ImFont* font = ImGui::GetFont();
+        const ImVec2 size = font->CalcTextSizeA(fontSize, FLT_MAX, width - 16, _text.c_str());
         list->AddRectFilled({8, 8}, {8 + width, 24 + size.y}, IM_COL32(20, 20, 20, 210), 6);
-        list->AddText(nullptr, 0, {16, 16}, IM_COL32(255, 255, 255, 255), _text.c_str(), nullptr, width - 16);
+        list->AddText(font, fontSize, {16, 16}, IM_COL32(255, 255, 255, 255), _text.c_str(), nullptr, width - 16);
     }
 
 private:

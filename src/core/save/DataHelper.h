@@ -70,6 +70,7 @@ public:
     engine::DateTime GetDateTime(const std::string& prefName) override;
     void SetDateTime(const std::string& prefName, engine::DateTime value) override;
     void AllClear() override;
+    std::uint64_t Revision() const override { return _revision; }
 
     // Whole store
     void Clear();
@@ -173,6 +174,7 @@ private:
     // The long record last written and last read (nullptr when there was none in the store).
     HashedLong* _hashedLongSet = nullptr;
     HashedLong* _hashedLongGet = nullptr;
+    std::uint64_t _revision = 1;
 };
 
 // ---- templates ----
@@ -197,6 +199,7 @@ void DataHelper::Set(const T& item) {
     auto& map = MapOf<T>();
     auto [it, added] = map.try_emplace(item.PrefName, item);
     if (!added && &it->second != &item) it->second = item;
+    ++_revision;
     Container().Save(it->second);
 }
 
@@ -211,6 +214,7 @@ void DataHelper::Delete(const T& item) {
     }
     T copy = item;  // the item may be the stored record itself
     map.erase(copy.PrefName);
+    ++_revision;
     Container().Delete(copy);
 }
 
@@ -243,6 +247,7 @@ void DataHelper::Check(R& record) {
     std::string message =
         "Value for '" + record.PrefName + "' corrupted: v=" + value + "; h=" + record.Hash + "; hs=" + record.GetStringForHash();
     record.Reset();
+    ++_revision;
     // Longs and texts replace their database row at once; floating values only in memory,
     // until the key is written again.
     if constexpr (std::is_same_v<R, HashedLong> || std::is_same_v<R, HashedString>) Set(record);
@@ -266,6 +271,7 @@ void DataHelper::Rehash(R& record) {
         Md5::Hex hex = _md5.ComputeHex(s);
         record.Hash.assign(hex.data(), hex.size());
     }
+    ++_revision;
     Container().Save(record);
 }
 
