@@ -243,6 +243,15 @@ bool Application::ShouldStop(long long frames, double seconds) const {
 
 int Application::Run() {
     if (_options.checkData) return CheckData(AssetsDir());
+    // Every run keeps its recording for a report. The writer is forked first of all: before any
+    // thread starts, and while the process is small (what it holds then stays the writer's).
+    if (const char* off = std::getenv("JH_CRASH_REPORTS"); !(off && std::string(off) == "off")) {
+        engine::Log::SetErrorListener(OnErrorLogged);
+        _reporter =
+            std::make_unique<CrashReporter>(_options.replay.empty() ? CrashReporter::Mode::Record : CrashReporter::Mode::Replay,
+                                            CrashReporter::Setup{_dataDir, engine::Log::FilePath(), AssetsDir(), JH_VERSION});
+        if (!_reporter->Start()) _reporter.reset();
+    }
     // Broken content would start a game that never reaches its scene, or plays on a stand-in
     // table: refuse it at once, with the lines --check-data prints.
     if (const std::vector<std::string> problems = StartContentProblems(AssetsDir(), _dataDir / "cache"); !problems.empty()) {
@@ -280,14 +289,6 @@ int Application::Run() {
         std::ostringstream text;
         text << prefs.rdbuf();
         _recordedPrefs = text.str();
-    }
-    // Every run keeps its recording for a report; the writer is forked before any thread starts.
-    if (const char* off = std::getenv("JH_CRASH_REPORTS"); !(off && std::string(off) == "off")) {
-        engine::Log::SetErrorListener(OnErrorLogged);
-        _reporter =
-            std::make_unique<CrashReporter>(replay ? CrashReporter::Mode::Replay : CrashReporter::Mode::Record,
-                                            CrashReporter::Setup{_dataDir, engine::Log::FilePath(), AssetsDir(), JH_VERSION});
-        if (!_reporter->Start()) _reporter.reset();
     }
     _prefs = std::make_unique<engine::Preferences>(_dataDir / "prefs.json");
     _prefs->Load();

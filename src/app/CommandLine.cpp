@@ -166,8 +166,7 @@ std::unique_ptr<CLI::App> Define(Options& o) {
             if (!ProvokedFault::Parse(v, error)) throw Refused(error);
             o.provokeFault = v;
         },
-        std::string("developer aid: fail at frame FRAME in one way (") + ProvokedFault::Kinds() +
-            "), to see the crash report it leaves");
+        std::string("fail at frame FRAME in one way (") + ProvokedFault::Kinds() + "), to see the crash report it leaves");
     for (const char* aid : {"--start-at", "--provoke-fault"}) cli->get_option(aid)->group("Developer aids");
     d.Flag("--truck-visibility", &Options::truckVisibility,
            "in a window: sample frames and report how often the truck was visible");

@@ -13,7 +13,6 @@
 #include <ctime>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <stdexcept>
 
 namespace app {
@@ -188,12 +187,24 @@ fs::path WriteCrashReport(const CrashReportInput& in) {
     return dir;
 }
 
+namespace {
+// YYYYMMDD-HHMMSS, or that and -N.
+bool ReportName(const std::string& n) {
+    auto digits = [&](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i)
+            if (n[i] < '0' || n[i] > '9') return false;
+        return to > from;
+    };
+    if (n.size() < 15 || n[8] != '-' || !digits(0, 8) || !digits(9, 15)) return false;
+    return n.size() == 15 || (n[15] == '-' && n.size() <= 20 && digits(16, n.size()));
+}
+}  // namespace
+
 void PruneReports(const fs::path& reportsDir, std::size_t keep) {
-    static const std::regex name("[0-9]{8}-[0-9]{6}(-[0-9]+)?");
     std::vector<fs::path> folders;
     std::error_code ec;
     for (fs::directory_iterator it(reportsDir, ec), end; !ec && it != end; it.increment(ec))
-        if (it->is_directory(ec) && !it->is_symlink(ec) && std::regex_match(it->path().filename().string(), name))
+        if (it->is_directory(ec) && !it->is_symlink(ec) && ReportName(it->path().filename().string()))
             folders.push_back(it->path());
     if (folders.size() <= keep) return;
     // Oldest first: the stamp, then the number of a second report in the same second.

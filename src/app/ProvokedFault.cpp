@@ -6,7 +6,6 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <regex>
 #include <stdexcept>
 
 namespace app {
@@ -49,15 +48,21 @@ namespace {
 const char* ProvokedFault::Kinds() { return "segv, bus, fpe, ill, abort, exception or error"; }
 
 std::optional<ProvokedFault> ProvokedFault::Parse(const std::string& text, std::string& error) {
-    static const std::regex form("(segv|bus|fpe|ill|abort|exception|error)@([1-9][0-9]{0,11})");
-    std::smatch m;
-    if (!std::regex_match(text, m, form)) {
+    static const char* const kinds[] = {"segv", "bus", "fpe", "ill", "abort", "exception", "error"};
+    const auto at = text.find('@');
+    const std::string kind = text.substr(0, at);
+    const std::string frame = at == std::string::npos ? std::string() : text.substr(at + 1);
+    bool known = false;
+    for (const char* k : kinds) known = known || kind == k;
+    bool digits = !frame.empty() && frame.size() <= 12 && frame[0] != '0';
+    for (char c : frame) digits = digits && c >= '0' && c <= '9';
+    if (!known || !digits) {
         error = std::string("--provoke-fault needs KIND@FRAME with KIND ") + Kinds() + " and FRAME from 1, got '" + text + "'";
         return std::nullopt;
     }
     ProvokedFault f;
-    f._kind = m[1];
-    f._frame = std::stoll(m[2]);
+    f._kind = kind;
+    f._frame = std::stoll(frame);
     return f;
 }
 
