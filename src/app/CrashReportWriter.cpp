@@ -1,5 +1,7 @@
 #include "app/CrashReportWriter.h"
 
+#include <fmt/format.h>
+
 #include <cxxabi.h>
 #include <dlfcn.h>
 #include <sys/stat.h>
@@ -110,9 +112,10 @@ std::vector<std::string> SymbolizeBacktrace(const std::vector<void*>& addresses)
     char off[32];
     for (std::size_t i = 0; i < frames.size(); ++i) {
         std::snprintf(off, sizeof off, "0x%zx", static_cast<std::size_t>(frames[i].offset));
-        std::string where = frames[i].module.empty() ? off : frames[i].module + "+" + off;
-        lines.push_back("#" + std::to_string(i) + " " + (frames[i].symbol.empty() ? "??" : frames[i].symbol) + " (" + where +
-                        ")");
+        std::string line = fmt::format("#{} {} (", i, frames[i].symbol.empty() ? "??" : frames[i].symbol);
+        if (!frames[i].module.empty()) line.append(frames[i].module).append("+");
+        line.append(off).append(")");
+        lines.push_back(std::move(line));
     }
     return lines;
 }

@@ -13,6 +13,7 @@
 #include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
+#include <ucontext.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -88,6 +89,7 @@ struct CrashReporterShared {
     char glRenderer[256] = {};
     int depth = 0;
     void* trace[kTraceDepth] = {};
+    std::uintptr_t stoppedAt = 0;  // the instruction the signal stopped (0 where unknown)
 };
 
 namespace {
@@ -115,12 +117,18 @@ const char* FatalSignalName(int signal) {
 // The handler of every fatal signal. It takes nothing that may be half-changed by the fault (no
 // allocation, no locks, no stdio): it fills a request on its stack, hands it to the writer and
 // waits for the answer. A second fault while it runs ends the process at once.
-void OnFatalSignal(int sig, void* rawInfo, void*) {
+void OnFatalSignal(int sig, void* rawInfo, void* rawContext) {
     auto* info = static_cast<siginfo_t*>(rawInfo);
     CrashReporter* r = g_reporter;
     if (g_entered.exchange(1) == 0 && r && r->_shared) {
         CrashReporterShared& s = *r->_shared;
         s.depth = ::backtrace(s.trace, kTraceDepth);
+#if defined(__x86_64__)
+        if (rawContext)
+            s.stoppedAt = static_cast<std::uintptr_t>(static_cast<ucontext_t*>(rawContext)->uc_mcontext.gregs[REG_RIP]);
+#else
+        (void)rawContext;
+#endif
         const int slot = s.stateSlot.load(std::memory_order_acquire);
         char n[24];
         if (r->_mode == CrashReporter::Mode::Replay) {
@@ -452,9 +460,13 @@ void CrashReporter::WriterMain() {
                 if (f.screen) w = f.screen->x, h = f.screen->y;
             in.screen = w > 0 && h > 0 ? std::to_string(static_cast<int>(w)) + "x" + std::to_string(static_cast<int>(h))
                                        : std::string("none (headless)");
-            // From the frame the signal stopped: past the handler and the kernel's return into it.
-            if (fault == Fault::Signal && _shared->depth > 2)
-                in.backtrace.assign(_shared->trace + 2, _shared->trace + _shared->depth);
+            // From the frame the signal stopped, past the handler and the kernel's return into it.
+            if (fault == Fault::Signal && _shared->depth > 0) {
+                int from = std::min(2, _shared->depth - 1);
+                for (int i = 0; i < _shared->depth; ++i)
+                    if (reinterpret_cast<std::uintptr_t>(_shared->trace[i]) == _shared->stoppedAt) from = i;
+                in.backtrace.assign(_shared->trace + from, _shared->trace + _shared->depth);
+            }
             std::error_code ec;
             const std::filesystem::path dir = WriteCrashReport(in);
             const std::filesystem::path absolute = std::filesystem::absolute(dir, ec);
