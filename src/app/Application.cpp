@@ -505,6 +505,8 @@ void Application::Announce(const std::string& answer) {
 #ifdef JH_HAS_WINDOW
     if (_window) _window->Notify(text);
 #endif
+    if (_world)
+        for (auto* panel : _world->FindObjectsOfType<game::DebugPanel>()) panel->AddConsoleString(text);
 }
 
 int Application::OnEscapedException(const char* what) {
