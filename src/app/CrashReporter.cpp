@@ -458,8 +458,10 @@ void CrashReporter::WriterMain() {
             }
             for (const auto& f : in.frames)
                 if (f.screen) w = f.screen->x, h = f.screen->y;
-            in.screen = w > 0 && h > 0 ? std::to_string(static_cast<int>(w)) + "x" + std::to_string(static_cast<int>(h))
-                                       : std::string("none (headless)");
+            // Headless, the screen is the UI's reference size, no screen of the machine's.
+            in.screen = w > 0 && h > 0 && !in.glRenderer.empty()
+                            ? std::to_string(static_cast<int>(w)) + "x" + std::to_string(static_cast<int>(h))
+                            : std::string("none (headless)");
             // From the frame the signal stopped, past the handler and the kernel's return into it.
             if (fault == Fault::Signal && _shared->depth > 0) {
                 int from = std::min(2, _shared->depth - 1);
