@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Crash reports end to end. Each kind of fault, provoked headless at a chosen frame, leaves one
 # report whose recording replays to the state line the game had at the fault and meets the same
-# fault again; the report folder keeps its newest ten; F9 in a window (under Xvfb) writes a report
-# that replays. Then the recording's own faults: a cut-off recording says where it was cut, and
+# fault again; a signal sent from outside replays to its frame; the report folder keeps its newest
+# ten; F9 in a window (under Xvfb) writes a report that replays. Then the recording's own faults: a cut-off recording says where it was cut, and
 # --record to a place it cannot write is one line and exit 1.
 # Usage: crash_reports.sh GAME [sanitized]  (sanitized: ASan ends a SEGV, BUS or FPE with its own report)
 set -euo pipefail
@@ -70,6 +70,26 @@ done
 [[ $(grep -c 'provoked error' "$dir/error.err") -gt 50 ]] || fail "the provoked error did not repeat"
 [[ $(ls "$dir/error/reports" | wc -l) -eq 10 ]] || fail "$(ls "$dir/error/reports" | wc -l) reports kept, not 10"
 [[ ! -d $dir/error/reports/20200110-120000 ]] || fail "the oldest report was kept"
+
+# A signal from outside, at whatever frame: the replay ends at that frame, in the same state, and
+# says the fault did not come again.
+cp -r "$dir/base" "$dir/sent"
+"$exe" --headless --autoplay --seconds 100000 --seed 3 --data-dir "$dir/sent" >/dev/null 2>"$dir/sent.err" &
+pid=$!
+for i in $(seq 300); do grep -q "Scene game loaded" "$dir/sent.err" && break; sleep 0.1; done
+sleep 0.5
+kill -ABRT "$pid"
+set +e
+wait "$pid"
+rc=$?
+"$exe" --headless --replay "$dir"/sent/reports/*/run.jhrec --data-dir "$dir/replay-sent" >"$dir/sent.rout" 2>"$dir/sent.rerr"
+replay_rc=$?
+set -e
+[[ $rc -eq 134 && $replay_rc -eq 0 ]] || fail "a sent SIGABRT: exit $rc, its replay $replay_rc"
+state=$(grep '^state:' "$dir"/sent/reports/*/report.txt)
+[[ $(grep '^state:' "$dir/sent.rout" | tail -1) == "$state" ]] || fail "a sent SIGABRT: the replay does not end in '$state'"
+grep -q "did not meet it again" "$dir/sent.rerr" || fail "a sent SIGABRT: the replay does not say the fault did not recur"
+echo "sent SIGABRT: $(grep '^frame:' "$dir"/sent/reports/*/report.txt), replay at '$state'"
 
 # F9 in a window: a report of the run so far, said on screen, that replays.
 if command -v xvfb-run >/dev/null && command -v xdotool >/dev/null; then
