@@ -16,11 +16,14 @@ fail() { echo "FAIL: $*"; exit 1; }
 "$exe" --headless --autoplay --frames 1500 --seed 3 --data-dir "$dir/base" >/dev/null 2>&1
 rm -rf "$dir/base/reports" "$dir/base/logs"
 
+# AddressSanitizer ends with its exitcode option (1 unless set; scripts/sanitizer-env.sh sets 66).
+asan_exit=$(sed -n 's/.*exitcode=\([0-9]*\).*/\1/p' <<<"${ASAN_OPTIONS:-}")
+asan_exit=${asan_exit:-1}
 expected_status() {
   case "$1" in
-    segv) [[ -n $sanitized ]] && echo 66 || echo 139 ;;
-    bus) [[ -n $sanitized ]] && echo 66 || echo 135 ;;
-    fpe) [[ -n $sanitized ]] && echo 66 || echo 136 ;;
+    segv) [[ -n $sanitized ]] && echo "$asan_exit" || echo 139 ;;
+    bus) [[ -n $sanitized ]] && echo "$asan_exit" || echo 135 ;;
+    fpe) [[ -n $sanitized ]] && echo "$asan_exit" || echo 136 ;;
     ill) echo 132 ;;
     abort) echo 134 ;;
     exception) echo 1 ;;
