@@ -12,6 +12,7 @@
 #include <poll.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
+#include <sys/types.h>
 #include <sys/wait.h>
 #include <ucontext.h>
 #include <unistd.h>
@@ -213,7 +214,10 @@ bool CrashReporter::Start() {
     _shared = new (region) CrashReporterShared();
     _recording = std::make_unique<SessionRecording>(RegionBytes(_shared), kRegionBytes, _shared->committed);
     if (_mode == Mode::Record) {
-        int request[2], answer[2];
+        int request[2] = {-1, -1}, answer[2] = {-1, -1};
+        // A writer that is gone must not end the game when it is written to: the write fails.
+        struct sigaction pipeAction {};
+        if (::sigaction(SIGPIPE, nullptr, &pipeAction) == 0 && pipeAction.sa_handler == SIG_DFL) std::signal(SIGPIPE, SIG_IGN);
         if (::pipe2(request, O_CLOEXEC) == 0 && ::pipe2(answer, O_CLOEXEC) == 0) {
             std::fflush(nullptr);  // nothing buffered is written twice
             const pid_t pid = ::fork();
@@ -236,6 +240,9 @@ bool CrashReporter::Start() {
                 ::close(request[1]);
                 ::close(answer[0]);
             }
+        } else {
+            for (int fd : {request[0], request[1]})
+                if (fd >= 0) ::close(fd);
         }
         if (_writerPid < 0)
             engine::Log::Warning("[Reports] Cannot start the report writer: {}; a crash will leave no report",
@@ -273,8 +280,17 @@ CrashReporter::~CrashReporter() {
     }
     if (_requestFd >= 0) ::close(_requestFd);
     if (_writerPid > 0) {
+        // The writer ends once its work is done; one that hangs does not keep the game.
         int status = 0;
-        while (::waitpid(_writerPid, &status, 0) < 0 && errno == EINTR) {
+        pid_t done = 0;
+        for (int waited = 0; waited < kWriterWaitMs && done == 0; waited += 2) {
+            done = ::waitpid(_writerPid, &status, WNOHANG);
+            if (done == 0) ::usleep(2000);
+            if (done < 0 && errno == EINTR) done = 0;
+        }
+        if (done == 0) {
+            ::kill(_writerPid, SIGKILL);
+            ::waitpid(_writerPid, &status, 0);
         }
     }
     if (_answerFd >= 0) ::close(_answerFd);
