@@ -78,7 +78,6 @@ CrashReporter* g_reporter = nullptr;
 std::atomic<int> g_entered{0};
 std::atomic<int> g_outstanding{0};  // requests the writer has not answered yet
 struct sigaction g_previous[NSIG];
-char g_answer[4096];  // the signal handler's read buffer
 
 }  // namespace
 
@@ -91,6 +90,8 @@ struct CrashReporterShared {
     int depth = 0;
     void* trace[kTraceDepth] = {};
     std::uintptr_t stoppedAt = 0;  // the instruction the signal stopped (0 where unknown)
+    std::atomic<int> crashAnswered{0};
+    char crashAnswer[1024] = {};  // the crash report's folder, or "!" and why not
 };
 
 namespace {
@@ -152,41 +153,32 @@ void OnFatalSignal(int sig, void* rawInfo, void* rawContext) {
             CopyText(q.state, sizeof q.state, s.state[slot], std::strlen(s.state[slot]));
             const char* name = FatalSignalName(sig);
             CopyText(q.what, sizeof q.what, name, std::strlen(name));
-            const int expected = g_outstanding.fetch_add(1) + 1;
+            s.crashAnswered.store(0);
             WriteAll(r->_requestFd, reinterpret_cast<const char*>(&q), sizeof q);
-            // Every answer still due comes in order; the last is this report's folder.
-            std::size_t used = 0;
-            int lines = 0;
-            while (lines < expected && used < sizeof g_answer - 1) {
-                pollfd p{r->_answerFd, POLLIN, 0};
-                int ready = ::poll(&p, 1, kWriterWaitMs);
-                if (ready < 0 && errno == EINTR) continue;
-                if (ready <= 0) break;
-                ssize_t got = ::read(r->_answerFd, g_answer + used, sizeof g_answer - 1 - used);
-                if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;
-                if (got <= 0) break;
-                for (ssize_t i = 0; i < got; ++i)
-                    if (g_answer[used + static_cast<std::size_t>(i)] == '\n') ++lines;
-                used += static_cast<std::size_t>(got);
+            // The answer comes in the shared block, not the pipe, which the game's thread may be
+            // reading. Waiting ends when it is there, when the writer is gone, or after a while.
+            bool answered = false;
+            for (int waited = 0; waited < kWriterWaitMs; waited += 5) {
+                if (s.crashAnswered.load(std::memory_order_acquire)) {
+                    answered = true;
+                    break;
+                }
+                int status = 0;
+                if (::waitpid(r->_writerPid, &status, WNOHANG) != 0) break;
+                timespec pause{0, 5'000'000};
+                ::nanosleep(&pause, nullptr);
             }
-            g_answer[used] = '\0';
-            // The last whole line.
-            char* end = used > 0 && g_answer[used - 1] == '\n' ? g_answer + used - 1 : nullptr;
+            s.crashAnswer[sizeof s.crashAnswer - 1] = '\0';
             WriteText(STDERR_FILENO, "junkhauler: the game crashed (");
             WriteText(STDERR_FILENO, name);
-            if (lines >= expected && end) {
-                *end = '\0';
-                char* start = std::strrchr(g_answer, '\n');
-                start = start ? start + 1 : g_answer;
-                if (*start == '!') {
-                    WriteText(STDERR_FILENO, "); no report could be written: ");
-                    WriteText(STDERR_FILENO, start + 1);
-                } else {
-                    WriteText(STDERR_FILENO, "); a report with a replay of this run is in ");
-                    WriteText(STDERR_FILENO, start);
-                }
-            } else {
+            if (!answered) {
                 WriteText(STDERR_FILENO, "); the report could not be finished");
+            } else if (s.crashAnswer[0] == '!') {
+                WriteText(STDERR_FILENO, "); no report could be written: ");
+                WriteText(STDERR_FILENO, s.crashAnswer + 1);
+            } else {
+                WriteText(STDERR_FILENO, "); a report with a replay of this run is in ");
+                WriteText(STDERR_FILENO, s.crashAnswer);
             }
             WriteText(STDERR_FILENO, "\n");
         }
@@ -494,6 +486,11 @@ void CrashReporter::WriterMain() {
         }
         for (char& c : answer)
             if (c == '\n') c = ' ';
+        if (static_cast<Fault>(q.fault) == Fault::Signal) {
+            CopyText(_shared->crashAnswer, sizeof _shared->crashAnswer, answer.data(), answer.size());
+            _shared->crashAnswered.store(1, std::memory_order_release);
+            continue;
+        }
         answer += '\n';
         WriteAll(_answerFd, answer.data(), answer.size());
     }
