@@ -74,6 +74,16 @@ done
 [[ $(ls "$dir/error/reports" | wc -l) -eq 10 ]] || fail "$(ls "$dir/error/reports" | wc -l) reports kept, not 10"
 [[ ! -d $dir/error/reports/20200110-120000 ]] || fail "the oldest report was kept"
 
+# A report that cannot be written (a file where the folder goes): the crash says so and still ends
+# as a crash.
+mkdir -p "$dir/blocked" && touch "$dir/blocked/reports"
+set +e
+"$exe" --headless --frames 100 --data-dir "$dir/blocked" --provoke-fault segv@50 >/dev/null 2>"$dir/blocked.err"
+rc=$?
+set -e
+[[ $rc -eq $(expected_status segv) ]] && grep -q "the game crashed (SIGSEGV); no report could be written" "$dir/blocked.err" ||
+  { tail -3 "$dir/blocked.err"; fail "an unwritable report: exit $rc"; }
+
 # A signal from outside, at whatever frame: the replay ends at that frame, in the same state, and
 # says the fault did not come again.
 cp -r "$dir/base" "$dir/sent"
