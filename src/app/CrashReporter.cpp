@@ -239,6 +239,9 @@ bool CrashReporter::Start() {
         if (_writerPid < 0)
             engine::Log::Warning("[Reports] Cannot start the report writer: {}; a crash will leave no report",
                                  std::strerror(errno));
+        else
+            engine::Log::Debug("[Reports] A crash, an error or F9 writes a report of this run in {}",
+                               (_setup.dataDir / "reports").string());
     }
     // backtrace() loads its unwinder on first use: done now, not inside a crash.
     void* warm[2];
