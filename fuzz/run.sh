@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs each libFuzzer target for a fixed number of inputs from a seed corpus of the real files: the
-# authored content, the scene and prefab documents, and the saved records, preferences and command
-# lines in fuzz/seeds. The targets live in the checked build (build/check, see
+# authored content, the scene and prefab documents, and the saved records, preferences, command
+# lines and recordings in fuzz/seeds. The targets live in the checked build (build/check, see
 # scripts/check-config.sh; test.sh builds them), so this builds only what is missing. A crash, a hang
 # (an input taking over 10 s), a sanitizer report or an uncaught exception fails the run.
 # Usage: fuzz/run.sh [runs per target, default 4000]
@@ -11,7 +11,7 @@ runs="${1:-4000}"
 source "$root/scripts/check-config.sh"
 jh_check_configure
 build="$jh_check_dir"
-targets=(fuzz_save_records fuzz_content fuzz_documents fuzz_preferences fuzz_command_line)
+targets=(fuzz_save_records fuzz_content fuzz_documents fuzz_preferences fuzz_command_line fuzz_recording)
 cmake --build "$build" -j "$(nproc)" --target "${targets[@]}"
 source "$root/scripts/sanitizer-env.sh"
 
@@ -41,6 +41,7 @@ declare -A corpus=(
   [fuzz_documents]="$work/documents"
   [fuzz_preferences]="$seeds/preferences"
   [fuzz_command_line]="$seeds/command_line"
+  [fuzz_recording]="$seeds/recording"
 )
 for t in "${targets[@]}"; do
   mkdir -p "$work/new-$t"

@@ -2,13 +2,17 @@
 
 #include "app/BalanceReport.h"
 #include "app/ContentDigest.h"
+#include "app/CrashReporter.h"
+#include "app/ProvokedFault.h"
 #include "app/RunRecorder.h"
 #include "app/SaveSnapshot.h"
 #include "app/WorldBench.h"
+#include "core/save/IDataProvider.h"
 #include "economy/GameResourcesType.h"
 #include "economy/IExperienceService.h"
 #include "economy/IPlayerResourceService.h"
 #include "engine/scene/Container.h"
+#include "engine/ui/InputSystem.h"
 #include "engine/ui/UiSystem.h"
 
 #include "analytics/MetricsHub.h"
@@ -30,6 +34,7 @@
 #include "engine/base/DataFile.h"
 #include "engine/base/Log.h"
 #include "engine/base/Preferences.h"
+#include "engine/base/RecoverableError.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "monetization/MonetizationAutoplay.h"
@@ -39,6 +44,7 @@
 #include "tasks/GameTasksContainer.h"
 #include "tasks/TasksAutoplay.h"
 #include "truck/PlayerInstanceController.h"
+#include "ui/DebugPanel.h"
 #include "ui/ResetProgressDialog.h"
 #include "uikit/DialogType.h"
 #include "uikit/IDialogController.h"
@@ -59,6 +65,8 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <mutex>
+#include <set>
 #include <sstream>
 
 #ifndef JH_VERSION
@@ -69,7 +77,40 @@ namespace app {
 
 namespace {
 std::atomic<bool> g_quit{false};
+
+// The errors the loop caught, one of each kind, heard from the log on any thread and taken between
+// frames. A kind is the message with its numbers left out, so an error that repeats with another
+// count or position in it is still one kind; a session reports a few kinds at most.
+std::mutex g_errorsMutex;
+std::set<std::string> g_errorKinds;
+std::vector<std::string> g_newErrors;
+constexpr std::size_t kMaxErrorReports = 8;
+
+std::string ErrorKind(std::string_view message) {
+    if (message.rfind("Exception in ", 0) != 0 && message.rfind("Unknown exception in ", 0) != 0) return {};
+    std::string kind;
+    for (char c : message)
+        if (!(c >= '0' && c <= '9'))
+            kind += c;
+        else if (kind.empty() || kind.back() != '#')
+            kind += '#';
+    return kind;
 }
+void OnErrorLogged(std::string_view message) {
+    std::string kind = ErrorKind(message);
+    if (kind.empty()) return;
+    std::lock_guard lock(g_errorsMutex);
+    if (g_errorKinds.size() < kMaxErrorReports && g_errorKinds.insert(kind).second) g_newErrors.emplace_back(message);
+}
+std::vector<std::string> TakeNewErrors() {
+    std::lock_guard lock(g_errorsMutex);
+    return std::exchange(g_newErrors, {});
+}
+bool ErrorKindSeen(std::string_view message) {
+    std::lock_guard lock(g_errorsMutex);
+    return g_errorKinds.count(ErrorKind(message)) > 0;
+}
+}  // namespace
 void RequestQuit() { g_quit = true; }
 bool QuitRequested() { return g_quit; }
 
@@ -188,6 +229,15 @@ bool Application::ShouldStop(long long frames, double seconds) const {
 
 int Application::Run() {
     if (_options.checkData) return CheckData(AssetsDir());
+    // Every run keeps its recording for a report. The writer is forked first of all: before any
+    // thread starts, and while the process is small (what it holds then stays the writer's).
+    if (const char* off = std::getenv("JH_CRASH_REPORTS"); !(off && std::string(off) == "off")) {
+        engine::Log::SetErrorListener(OnErrorLogged);
+        _reporter =
+            std::make_unique<CrashReporter>(_options.replay.empty() ? CrashReporter::Mode::Record : CrashReporter::Mode::Replay,
+                                            CrashReporter::Setup{_dataDir, engine::Log::FilePath(), AssetsDir(), JH_VERSION});
+        if (!_reporter->Start()) _reporter.reset();
+    }
     // Broken content would start a game that never reaches its scene, or plays on a stand-in
     // table: refuse it at once, with the lines --check-data prints.
     if (const std::vector<std::string> problems = StartContentProblems(AssetsDir(), _dataDir / "cache"); !problems.empty()) {
@@ -206,7 +256,19 @@ int Application::Run() {
     if (!_options.replay.empty()) {
         replay = std::make_unique<RunRecording>();
         if (int code = PrepareReplay(*replay)) return code;
-    } else if (!_options.record.empty()) {
+    } else {
+        if (!_options.record.empty()) {
+            try {
+                _recordFile = std::make_unique<RunRecordingWriter>(_options.record);
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "junkhauler: %s\n", e.what());
+                return 1;
+            }
+        }
+        if (!_options.provokeFault.empty()) {
+            std::string error;
+            if (auto f = ProvokedFault::Parse(_options.provokeFault, error)) _provoked = std::make_unique<ProvokedFault>(*f);
+        }
         // The save and settings as they are before the game touches them: a replay starts here.
         _recordedSave = CaptureSave(_dataDir / "save.db");
         std::ifstream prefs(_dataDir / "prefs.json", std::ios::binary);
@@ -273,6 +335,15 @@ int Application::PrepareReplay(RunRecording& rec) {
         return 1;
     }
     // The run exactly as it was recorded, from the save and settings it started with.
+    if (!h.provokedFault.empty()) {
+        std::string error;
+        auto f = ProvokedFault::Parse(h.provokedFault, error);
+        if (!f) {
+            std::fprintf(stderr, "junkhauler: %s: %s\n", _options.replay.c_str(), error.c_str());
+            return 1;
+        }
+        _provoked = std::make_unique<ProvokedFault>(*f);
+    }
     _options.seed = h.seed;
     _options.timeScale = h.timeScale;
     _options.autoplay = h.autoplay;
@@ -291,10 +362,16 @@ int Application::PrepareReplay(RunRecording& rec) {
 }
 
 void Application::StartRecording(engine::Vec2 screen, const engine::IClock& clock) {
-    if (_options.record.empty()) return;
+    if (_provoked) {
+        _world->AddHook(engine::LoopPhase::Update, [this] { _provoked->InLoop(_framesBegun); });
+        engine::Log::Warning("[App] Developer aid: this run fails ({}) on purpose", _provoked->Text());
+    }
+    if (_replayer) return;
     RecordingHeader h;
     h.gameVersion = JH_VERSION;
-    h.contentDigest = ContentDigest(AssetsDir());
+    // The writer of crash reports reads the content itself, only when it writes one.
+    if (_recordFile) h.contentDigest = ContentDigest(AssetsDir());
+    h.provokedFault = _provoked ? _provoked->Text() : std::string();
     h.seed = _options.seed;
     h.timeScale = _options.timeScale;
     h.autoplay = _options.autoplay;
@@ -302,34 +379,174 @@ void Application::StartRecording(engine::Vec2 screen, const engine::IClock& cloc
     h.startUtcMs = ToUtcMs(clock.UtcNow());
     h.save = std::move(_recordedSave);
     h.preferences = std::move(_recordedPrefs);
-    _recorder = std::make_unique<RunRecorder>(*_world, _options.record, h);
-    engine::Log::Info("[App] Recording this run to {}", _options.record.string());
+    _recorder = std::make_unique<RunRecorder>(*_world, h);
+    if (_recordFile) {
+        _recordFile->WriteHeader(h);
+        engine::Log::Info("[App] Recording this run to {}", _options.record.string());
+    }
+    if (_reporter) {
+        _reporter->BeginRecording(h);
+        _reportHook.Write = [this] { _reportAsked = true; };
+        // F9 in a window: a report of the run so far.
+        engine::InputSystem::Of(*_world).Fed.Subscribe([this](const engine::InputEvent& e) {
+            if (e.kind == engine::InputEventKind::KeyDown && e.key == static_cast<int>(engine::KeyCode::F9)) _reportAsked = true;
+        });
+    }
 }
 
 bool Application::BeforeFrame(double& delta, engine::ManualClock& clock, bool sampleSystemClock) {
-    if (_replayer) return _replayer->BeforeFrame(delta, clock);
-    if (_recorder) {
-        if (sampleSystemClock) clock.Set(_systemClock.UtcNow());
-        _recorder->BeforeFrame(delta, clock);
+    if (_replayer) {
+        if (!_replayer->HasNext()) return false;
+        if (_reporter) _reporter->SetState(FrameState(), static_cast<std::uint64_t>(_framesBegun));
+        _replayer->BeforeFrame(delta, clock);
+    } else {
+        if (_reporter) {
+            // The state after the frames so far: what a fault in the coming frame reports.
+            _reporter->SetState(FrameState(), static_cast<std::uint64_t>(_framesBegun));
+            HandleReports();
+        }
+        if (_recorder) {
+            if (sampleSystemClock) clock.Set(_systemClock.UtcNow());
+            const RecordedFrame frame = _recorder->BeforeFrame(delta, clock);
+            if (_recordFile) _recordFile->Append(frame);
+            if (_reporter) _reporter->RecordFrame(frame);
+        }
     }
+    ++_framesBegun;
+    if (_provoked) _provoked->BeforeFrame(_framesBegun);
     return true;
 }
 
-void Application::PrintStateSummary() {
-    if (!_boot || (!_recorder && !_replayer)) return;
+std::string Application::StateLine() {
+    if (!_boot) return {};
     auto& c = _boot->AppContainer();
     auto* resources = c.TryResolve<game::IPlayerResourceService>();
     auto* experience = c.TryResolve<game::IExperienceService>();
-    if (!resources || !experience) return;
-    std::printf("state: money=%.0f gold=%.0f level=%d experience into the level=%lld\n",
-                resources->GetResourceAmount(game::GameResourcesType::MONEY),
-                resources->GetResourceAmount(game::GameResourcesType::GOLD), experience->CurrentLevel(),
-                static_cast<long long>(experience->GetReceivedExperienceForNextLevel()));
+    if (!resources || !experience) return {};
+    char line[256];
+    // A damaged value is reported and cleared where it is read, as any read of the game does.
+    try {
+        engine::RetryRecovering("App", [&] {
+            std::snprintf(line, sizeof line, "state: money=%.0f gold=%.0f level=%d experience into the level=%lld",
+                          resources->GetResourceAmount(game::GameResourcesType::MONEY),
+                          resources->GetResourceAmount(game::GameResourcesType::GOLD), experience->CurrentLevel(),
+                          static_cast<long long>(experience->GetReceivedExperienceForNextLevel()));
+        });
+    } catch (const std::exception& e) {
+        return std::string("state: unreadable (") + e.what() + ")";
+    }
+    return line;
+}
+
+std::string Application::FrameState() {
+    // Read once the game scene is there: by then the game has read these values itself, so the
+    // reads between frames change nothing it would not. Reading checks each value's hash, so the
+    // line is read again only when the store has changed since.
+    if (!_gameSceneLoaded) return {};
+    auto* store = _boot ? _boot->AppContainer().TryResolve<game::IDataProvider>() : nullptr;
+    const std::uint64_t revision = store ? store->Revision() : 0;
+    if (revision == 0 || revision != _stateRevision || _stateLine.empty()) {
+        _stateLine = StateLine();
+        _stateRevision = store ? store->Revision() : 0;
+    }
+    return _stateLine;
+}
+
+void Application::PrintStateSummary() {
+    if (!_recordFile && !_replayer) return;
+    // A replay of a run a fault stopped ends as that run did: before its last frame finished.
+    const bool stoppedInLast =
+        _replayer && _reporter && _replayer->Recording().end && _replayer->Recording().end->kind == RecordingEnd::Kind::Fault;
+    const std::string line = stoppedInLast ? _reporter->State() : StateLine();
+    if (line.empty()) return;
+    std::printf("%s\n", line.c_str());
     std::fflush(stdout);
+}
+
+void Application::HandleReports() {
+    for (const std::string& answer : _reporter->TakeAnswers()) Announce(answer);
+    for (const std::string& error : TakeNewErrors()) {
+        _reporter->Request(CrashReporter::Fault::Error, error, false);
+        engine::Log::Info("[Reports] Writing a report of this error");
+    }
+    if (_reportAsked) {
+        _reportAsked = false;
+        _reporter->Request(CrashReporter::Fault::OnDemand, "asked for", false);
+        engine::Log::Info("[Reports] Writing a report of this run");
+#ifdef JH_HAS_WINDOW
+        if (_window) _window->Notify("Writing a report...");
+#endif
+    }
+}
+
+void Application::Announce(const std::string& answer) {
+    std::string text;
+    if (!answer.empty() && answer[0] == '!') {
+        text = "No report could be written: " + answer.substr(1);
+        engine::Log::Warning("[Reports] {}", text);
+    } else {
+        text = "Report saved in " + answer;
+        engine::Log::Info("[Reports] A report of this run is in {}", answer);
+    }
+#ifdef JH_HAS_WINDOW
+    if (_window) _window->Notify(text);
+#endif
+    if (_world)
+        for (auto* panel : _world->FindObjectsOfType<game::DebugPanel>()) panel->AddConsoleString(text);
+}
+
+int Application::OnEscapedException(const char* what) {
+    const std::string fault = std::string("an exception escaped: ") + what;
+    _escaped = fault;
+    if (_replayer) {
+        if (_reporter) std::printf("%s\n", _reporter->State().c_str());
+        std::fflush(stdout);
+        std::fprintf(stderr, "junkhauler: the replay met the fault again: %s in frame %lld\n", fault.c_str(), _framesBegun);
+        return 1;
+    }
+    std::optional<std::filesystem::path> where;
+    if (_reporter) where = _reporter->Request(CrashReporter::Fault::Exception, fault, true);
+    std::fprintf(stderr, "junkhauler: unexpected error: %s%s%s\n", what,
+                 where ? "; a report with a replay of this run is in " : "", where ? where->c_str() : "");
+    return 1;
+}
+
+void Application::ReportReplayEnd() {
+    if (!_replayer) return;
+    const RunRecording& rec = _replayer->Recording();
+    const std::size_t n = rec.frames.size();
+    if (!rec.end) {
+        std::fprintf(stderr, "junkhauler: %s was cut off after frame %zu%s; the replay stops there\n", _options.replay.c_str(), n,
+                     rec.partialLastLine ? " (in the middle of the next line)" : "");
+        return;
+    }
+    switch (rec.end->kind) {
+        case RecordingEnd::Kind::Fault:
+            std::fprintf(stderr, "junkhauler: the recorded run met %s in frame %zu; this replay did not meet it again\n",
+                         rec.end->what.c_str(), n);
+            break;
+        case RecordingEnd::Kind::Error:
+            if (ErrorKindSeen(rec.end->what))
+                std::fprintf(stderr, "junkhauler: the replay met the recorded error again in frame %zu: %s\n", n,
+                             rec.end->what.c_str());
+            else
+                std::fprintf(stderr, "junkhauler: the recorded run met an error in frame %zu that this replay did not: %s\n", n,
+                             rec.end->what.c_str());
+            break;
+        case RecordingEnd::Kind::Limit:
+            std::fprintf(stderr, "junkhauler: %s ends where the memory kept no more of the run, before its fault\n",
+                         _options.replay.c_str());
+            break;
+        default:
+            break;
+    }
 }
 
 bool Application::StartGame(const engine::IClock& clock, bool interactive) {
     _world->SetClock(clock);
+    _world->Scenes().SceneLoaded.Subscribe([this](engine::Scene& scene) {
+        if (scene.Name() == "game") _gameSceneLoaded = true;
+    });
     _analytics = std::make_unique<platform::LocalAnalyticsClient>(_dataDir / "analytics.jsonl", clock);
     game::MetricsHub::Instance().SetClient(_analytics.get(), platform::AnalyticsSettings::FromPreferences(*_prefs));
     _world->ApplicationPause.Subscribe([](bool paused) {
@@ -375,6 +592,7 @@ bool Application::StartGame(const engine::IClock& clock, bool interactive) {
         engine::Log::Error("[App] The game could not start; see the messages above");
         return false;
     }
+    if (_reporter && !_replayer) _boot->AppContainer().BindInstance<game::DebugPanel::ReportHook>(_reportHook);
     return true;
 }
 
@@ -451,7 +669,10 @@ int Application::RunHeadless() {
     while (!ShouldStop(frames, seconds)) {
         double dt = 1.0 / 60.0;
         if (!_replayer) _simulatedClock.AdvanceSeconds(dt);
+        const auto before = _bench ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point();
         if (!BeforeFrame(dt, _simulatedClock, false)) break;
+        // The recording between frames is timed apart: the bench's frame times leave it out.
+        if (_bench) _beforeFrameSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count();
         if (_bench) _bench->BeforeFrame();
         _world->Frame(dt);
         if (_bench) _bench->AfterFrame(dt * _world->GetTime().timeScale);
@@ -463,8 +684,14 @@ int Application::RunHeadless() {
     engine::Log::Info("[App] Headless run: {} frames, {:.1f} game seconds in {:.2f} s", frames, seconds, real);
     PrintAutoplaySummary();
     PrintStateSummary();
+    ReportReplayEnd();
     if (_bench) {
         std::fputs(_bench->Report().c_str(), stdout);
+        if (frames > 0)
+            std::printf(
+                "bench-world: between frames (recording for crash reports%s): %.2f us per frame; recording kept %.1f KB\n",
+                _reporter ? "" : ", off", _beforeFrameSeconds / static_cast<double>(frames) * 1e6,
+                _reporter ? static_cast<double>(_reporter->RecordingBytes()) / 1024 : 0.0);
         std::fflush(stdout);
     }
     if (!_options.report.empty()) {
@@ -487,15 +714,19 @@ int Application::RunWindowed() {
 #ifdef JH_HAS_WINDOW
     WindowRun window(*_world, _options, /*liveInput=*/!_replayer);
     if (window.Open()) {
-        // Recording or replaying, the clock is read once a frame so a replay can give the same readings.
-        const bool sampled = _recorder || _replayer || !_options.record.empty();
-        if (sampled && !_replayer) _frameClock.Set(_systemClock.UtcNow());
+        // The clock is read once a frame, so a replay (of a recording or a report) gives the same readings.
+        if (!_replayer) _frameClock.Set(_systemClock.UtcNow());
+        if (_reporter) _reporter->SetGlRenderer(window.GlRenderer());
+        _window = &window;
         StartRecording({static_cast<float>(_options.windowWidth), static_cast<float>(_options.windowHeight)}, _frameClock);
-        if (!StartGame(sampled ? static_cast<const engine::IClock&>(_frameClock) : _systemClock, true)) return 1;
+        if (!StartGame(_frameClock, true)) return 1;
         int code = window.Loop([this](long long frames, double seconds) { return ShouldStop(frames, seconds); },
                                [this](double& dt) { return BeforeFrame(dt, _frameClock, true); });
         PrintAutoplaySummary();
         PrintStateSummary();
+        ReportReplayEnd();
+        if (_reporter && !_replayer) HandleReports();
+        _window = nullptr;
         return code;
     }
 #else
@@ -518,15 +749,24 @@ void Application::Shutdown() {
     _tasksAutoplay.reset();
     _moneyAutoplay.reset();
     _tutorialAutoplay.reset();
-    if (_recorder) {
-        std::size_t frames = _recorder->Finish();
-        engine::Log::Info("[App] Recorded {} frames to {}", frames, _options.record.string());
+    _window = nullptr;
+    if (_reporter && !_replayer && _escaped.empty()) {
+        // Errors of the last frame are reported with the state it left.
+        _reporter->SetState(FrameState(), static_cast<std::uint64_t>(_framesBegun));
+        HandleReports();
+    }
+    if (_recordFile) {
+        const RecordingEnd end = _escaped.empty() ? RecordingEnd{} : RecordingEnd{RecordingEnd::Kind::Fault, _escaped};
+        if (!_recordFile->Finish(end))
+            engine::Log::Error("[App] The recording {} could not be written whole", _options.record.string());
+        engine::Log::Info("[App] Recorded {} frames to {}", _recordFile->Frames(), _options.record.string());
     }
     if (_replayer) engine::Log::Info("[App] Replayed {} of {} frames", _replayer->FramesPlayed(), _replayer->FramesTotal());
     _bonusAutoplay.reset();
     _progression.reset();
     _autoplay.reset();
     _recorder.reset();
+    _recordFile.reset();
     _replayer.reset();
     _report.reset();
     _bench.reset();
@@ -539,6 +779,11 @@ void Application::Shutdown() {
         _analytics.reset();
     }
     if (_prefs) _prefs->SaveIfDirty();
+    if (_reporter) {
+        // The writer finishes the reports asked for, keeps the newest few and ends.
+        for (const std::string& answer : _reporter->Finish()) Announce(answer);
+        _reporter.reset();
+    }
     engine::Log::Shutdown();
 }
 

@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "engine/base/Math.h"
 #include "engine/time/Clock.h"
+#include "ui/DebugPanel.h"
 
 #include <memory>
 #include <optional>
@@ -33,6 +34,10 @@ class BalanceReport;
 class WorldBench;
 class RunRecorder;
 class RunReplayer;
+class RunRecordingWriter;
+class CrashReporter;
+class ProvokedFault;
+class WindowRun;
 struct RunRecording;
 
 class Application {
@@ -41,6 +46,9 @@ public:
     ~Application();
     // Runs until the frame/second limit, the window closes or a quit signal; returns the exit code.
     int Run();
+    // An exception escaped Run: a report of the run (a replay says it met the fault again), one
+    // line on the terminal; returns the exit code.
+    int OnEscapedException(const char* what);
 
 private:
     bool ShouldStop(long long frames, double seconds) const;
@@ -65,15 +73,36 @@ private:
     int PrepareReplay(RunRecording& recording);
     void StartRecording(engine::Vec2 screen, const engine::IClock& clock);
     void PrintStateSummary();
+    // "state: money=... level=..." of the game as it is now; empty before the game has started.
+    std::string StateLine();
+    // StateLine between frames, once the game scene is there (else empty).
+    std::string FrameState();
+    // Crash reports: the errors the loop caught and reports asked for, between frames.
+    void HandleReports();
+    void Announce(const std::string& answer);
+    // A replay says how its recording ended and whether the fault came again.
+    void ReportReplayEnd();
 
     engine::ManualClock _frameClock;  // the window's clock while recording or replaying: one reading a frame
     std::optional<std::string> _recordedSave;
     std::string _recordedPrefs;
-    std::unique_ptr<RunRecorder> _recorder;
+    std::unique_ptr<RunRecorder> _recorder;           // every run but a replay: the frames as they go
+    std::unique_ptr<RunRecordingWriter> _recordFile;  // --record
+    std::unique_ptr<CrashReporter> _reporter;         // the run in memory, for a report on a fault
+    std::unique_ptr<ProvokedFault> _provoked;         // --provoke-fault, or the replayed recording's
+    long long _framesBegun = 0;
+    bool _gameSceneLoaded = false;
+    std::string _stateLine;  // FrameState's line, read at store revision _stateRevision
+    std::uint64_t _stateRevision = 0;
+    bool _reportAsked = false;  // F9 or the debug panel: a report before the next frame
+    std::string _escaped;       // the exception that ended the run, if one did
+    WindowRun* _window = nullptr;
+    game::DebugPanel::ReportHook _reportHook;  // the debug panel's report item
     std::unique_ptr<RunReplayer> _replayer;
     std::unique_ptr<BalanceReport> _report;
     std::unique_ptr<WorldBench> _bench;  // --bench-world
     double _reportStart = 0;             // game time when the report began
+    double _beforeFrameSeconds = 0;      // --bench-world: time spent between frames (recording)
 
     std::unique_ptr<platform::LocalAnalyticsClient> _analytics;
     std::unique_ptr<game::AutoplayPolicy> _autoplay;

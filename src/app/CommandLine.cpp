@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "app/ProvokedFault.h"
+
 // GCC 12 at -O1 with the sanitizers flags std::regex and std::function internals as maybe
 // uninitialised (a known false positive in the standard library); the file uses both.
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
@@ -157,6 +159,15 @@ std::unique_ptr<CLI::App> Define(Options& o) {
             o.startAt = v;
         },
         "developer aid: start the truck in PLACE, opened for the run");
+    d.Text(
+        "--provoke-fault", "KIND@FRAME",
+        [](Options& o, const std::string& v) {
+            std::string error;
+            if (!ProvokedFault::Parse(v, error)) throw Refused(error);
+            o.provokeFault = v;
+        },
+        std::string("fail at frame FRAME in one way (") + ProvokedFault::Kinds() + "), to see the crash report it leaves");
+    for (const char* aid : {"--start-at", "--provoke-fault"}) cli->get_option(aid)->group("Developer aids");
     d.Flag("--truck-visibility", &Options::truckVisibility,
            "in a window: sample frames and report how often the truck was visible");
     d.Flag("--bench-world", &Options::benchWorld,
@@ -260,6 +271,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     else if (!o.replay.empty() && (o.frames || o.seconds || o.autoplay || o.seedGiven))
         r.error =
             "--replay plays the whole recording with its own seed and autoplay; drop --frames, --seconds, --seed and --autoplay";
+    else if (!o.replay.empty() && !o.provokeFault.empty())
+        r.error = "--replay meets the recording's own provoked fault; drop --provoke-fault";
     else if (!o.report.empty() && !(o.headless && o.autoplay))
         r.error = "--report needs --headless --autoplay";
     else if (o.truckVisibility && o.headless)

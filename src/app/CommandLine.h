@@ -36,6 +36,7 @@ struct Options {
     std::string startAt;           // --start-at: a location the truck starts in (opened for the run)
     bool truckVisibility = false;  // --truck-visibility: sample frames, report how often the truck showed
     bool benchWorld = false;       // --bench-world: headless autoplay in the whole world, timed
+    std::string provokeFault;      // --provoke-fault KIND@FRAME: fail at that frame (crash report tests)
 };
 
 struct ParseResult {

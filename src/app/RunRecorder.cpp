@@ -9,8 +9,8 @@ namespace app {
 long long ToUtcMs(engine::DateTime t) { return t.time_since_epoch().count(); }
 engine::DateTime FromUtcMs(long long ms) { return engine::DateTime(engine::Milliseconds(ms)); }
 
-RunRecorder::RunRecorder(engine::World& world, const std::filesystem::path& file, const RecordingHeader& header)
-    : _world(world), _writer(file, header), _startUtcMs(header.startUtcMs), _screen(header.screen) {
+RunRecorder::RunRecorder(engine::World& world, const RecordingHeader& header)
+    : _world(world), _startUtcMs(header.startUtcMs), _screen(header.screen) {
     _token = engine::InputSystem::Of(_world).Fed.Subscribe([this](const engine::InputEvent& e) { _pending.push_back(e); });
 }
 
@@ -18,19 +18,14 @@ RunRecorder::~RunRecorder() {
     if (auto* input = _world.GetSystem<engine::InputSystem>()) input->Fed.Unsubscribe(_token);
 }
 
-void RunRecorder::BeforeFrame(double delta, const engine::IClock& clock) {
+RecordedFrame RunRecorder::BeforeFrame(double delta, const engine::IClock& clock) {
     RecordedFrame f;
     f.delta = delta;
     f.utcOffsetMs = ToUtcMs(clock.UtcNow()) - _startUtcMs;
     const engine::Vec2 screen = engine::UiSystem::Of(_world).ScreenSize();
     if (screen != _screen) f.screen = _screen = screen;
     f.inputs.swap(_pending);
-    _writer.Append(f);
-}
-
-std::size_t RunRecorder::Finish() {
-    _writer.Flush();
-    return _writer.Frames();
+    return f;
 }
 
 RunReplayer::RunReplayer(engine::World& world, RunRecording recording)

@@ -15,20 +15,18 @@ namespace app {
 
 class RunRecorder {
 public:
-    // Starts listening to the world's input; the header is written at once.
-    RunRecorder(engine::World& world, const std::filesystem::path& file, const RecordingHeader& header);
+    // Starts listening to the world's input, for a recording that began with this header.
+    RunRecorder(engine::World& world, const RecordingHeader& header);
     ~RunRecorder();
     RunRecorder(const RunRecorder&) = delete;
     RunRecorder& operator=(const RunRecorder&) = delete;
 
-    // Called right before each frame, with the frame's delta and the clock it will read.
-    void BeforeFrame(double delta, const engine::IClock& clock);
-    // Everything reaches the disk; returns the number of frames recorded.
-    std::size_t Finish();
+    // Called right before each frame, with the frame's delta and the clock it will read: the
+    // frame as it is to be recorded.
+    RecordedFrame BeforeFrame(double delta, const engine::IClock& clock);
 
 private:
     engine::World& _world;
-    RunRecordingWriter _writer;
     long long _startUtcMs;
     engine::Vec2 _screen;
     std::vector<engine::InputEvent> _pending;
@@ -41,8 +39,10 @@ public:
     RunReplayer(engine::World& world, RunRecording recording);
     // Feeds the next frame's input, sets its delta and clock; false when the recording has ended.
     bool BeforeFrame(double& delta, engine::ManualClock& clock);
+    bool HasNext() const { return _next < _recording.frames.size(); }
     std::size_t FramesPlayed() const { return _next; }
     std::size_t FramesTotal() const { return _recording.frames.size(); }
+    const RunRecording& Recording() const { return _recording; }
 
 private:
     engine::World& _world;

@@ -2,7 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <limits>
 #include <stdexcept>
 
 namespace app {
@@ -12,7 +17,32 @@ using nlohmann::json;
 namespace {
 
 constexpr const char* kFormatName = "junkhauler-recording";
+// Clock readings beyond the year 10000 are no clock the game runs on.
+constexpr long long kMaxUtcMs = 253402300800000LL;
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+// Numbers read strictly: a whole number where one is meant, in the range of its field, and a
+// decimal that fits its type (the library's own conversions would cut or overflow silently).
+long long WholeOf(const json& v, long long min, long long max) {
+    if (!v.is_number_integer()) throw std::invalid_argument("a whole number was expected");
+    if (v.is_number_unsigned() ? v.get<std::uint64_t>() > static_cast<std::uint64_t>(max) : v.get<long long>() > max)
+        throw std::invalid_argument("a number is too large");
+    const long long n = v.is_number_unsigned() ? static_cast<long long>(v.get<std::uint64_t>()) : v.get<long long>();
+    if (n < min) throw std::invalid_argument("a number is too small");
+    return n;
+}
+int IntOf(const json& v) {
+    return static_cast<int>(WholeOf(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+double RealOf(const json& v) {
+    if (!v.is_number()) throw std::invalid_argument("a number was expected");
+    return v.get<double>();
+}
+float FloatOf(const json& v) {
+    const double d = RealOf(v);
+    if (!(std::fabs(d) <= std::numeric_limits<float>::max())) throw std::invalid_argument("a number is out of range");
+    return static_cast<float>(d);
+}
 
 json ToJson(const engine::InputEvent& e) {
     using K = engine::InputEventKind;
@@ -48,7 +78,7 @@ json ToJson(const engine::InputEvent& e) {
 engine::InputEvent InputFromJson(const json& a) {
     using K = engine::InputEventKind;
     if (!a.is_array() || a.empty() || !a[0].is_number_integer()) throw std::invalid_argument("an input is not [kind, ...]");
-    int kind = a[0].get<int>();
+    int kind = IntOf(a[0]);
     if (kind < 0 || kind > static_cast<int>(K::Minimise))
         throw std::invalid_argument("unknown input kind " + std::to_string(kind));
     engine::InputEvent e;
@@ -57,18 +87,18 @@ engine::InputEvent InputFromJson(const json& a) {
         if (a.size() != n)
             throw std::invalid_argument("input kind " + std::to_string(kind) + " needs " + std::to_string(n - 1) + " values");
     };
-    auto num = [&](std::size_t i) { return a.at(i).get<float>(); };
+    auto num = [&](std::size_t i) { return FloatOf(a.at(i)); };
     switch (e.kind) {
         case K::KeyDown:
         case K::KeyUp:
             need(2);
-            e.key = a[1].get<int>();
+            e.key = IntOf(a[1]);
             break;
         case K::TouchDown:
         case K::TouchMove:
         case K::TouchUp:
             need(4);
-            e.finger = a[1].get<int>();
+            e.finger = IntOf(a[1]);
             e.position = {num(2), num(3)};
             break;
         case K::MouseDown:
@@ -80,12 +110,12 @@ engine::InputEvent InputFromJson(const json& a) {
             break;
         case K::TouchCancel:
             need(2);
-            e.finger = a[1].get<int>();
+            e.finger = IntOf(a[1]);
             break;
         case K::Focus:
         case K::Minimise:
             need(2);
-            e.flag = a[1].get<int>() != 0;
+            e.flag = IntOf(a[1]) != 0;
             break;
     }
     return e;
@@ -137,9 +167,7 @@ std::string Base64Decode(const std::string& text) {
     return out;
 }
 
-RunRecordingWriter::RunRecordingWriter(const std::filesystem::path& path, const RecordingHeader& h) : _path(path) {
-    _out.open(path, std::ios::binary | std::ios::trunc);
-    if (!_out) throw std::runtime_error("cannot create the recording " + path.string());
+std::string HeaderLine(const RecordingHeader& h) {
     json j = {{"format", kFormatName},
               {"formatVersion", h.formatVersion},
               {"version", h.gameVersion},
@@ -150,12 +178,12 @@ RunRecordingWriter::RunRecordingWriter(const std::filesystem::path& path, const 
               {"screen", {h.screen.x, h.screen.y}},
               {"startUtcMs", h.startUtcMs},
               {"preferences", h.preferences}};
+    if (!h.provokedFault.empty()) j["provoke"] = h.provokedFault;
     j["save"] = h.save ? json(Base64Encode(*h.save)) : json(nullptr);
-    _out << j.dump() << '\n';
-    _out.flush();
+    return j.dump();
 }
 
-void RunRecordingWriter::Append(const RecordedFrame& f) {
+std::string FrameLine(const RecordedFrame& f) {
     json j = {{"dt", f.delta}, {"utc", f.utcOffsetMs}};
     if (f.screen) j["screen"] = {f.screen->x, f.screen->y};
     if (!f.inputs.empty()) {
@@ -163,53 +191,110 @@ void RunRecordingWriter::Append(const RecordedFrame& f) {
         for (auto& e : f.inputs) in.push_back(ToJson(e));
         j["in"] = std::move(in);
     }
-    _out << j.dump() << '\n';
+    return j.dump();
+}
+
+namespace {
+constexpr std::array<const char*, 5> kEndNames{"complete", "report", "error", "fault", "limit"};
+}  // namespace
+
+std::string EndLine(const RecordingEnd& e) {
+    json j = {{"end", kEndNames[static_cast<std::size_t>(e.kind)]}};
+    if (!e.what.empty()) j["what"] = e.what;
+    return j.dump();
+}
+
+RunRecordingWriter::RunRecordingWriter(const std::filesystem::path& path) : _path(path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec))
+        throw std::runtime_error("cannot create the recording " + path.string() + ": it is a directory");
+    errno = 0;
+    _out.open(path, std::ios::binary | std::ios::trunc);
+    if (!_out)
+        throw std::runtime_error("cannot create the recording " + path.string() + ": " +
+                                 (errno ? std::strerror(errno) : "cannot open the file"));
+}
+
+RunRecordingWriter::RunRecordingWriter(const std::filesystem::path& path, const RecordingHeader& h) : RunRecordingWriter(path) {
+    WriteHeader(h);
+}
+
+void RunRecordingWriter::WriteHeader(const RecordingHeader& h) {
+    _out << HeaderLine(h) << '\n';
+    _out.flush();
+}
+
+void RunRecordingWriter::Append(const RecordedFrame& f) {
+    _out << FrameLine(f) << '\n';
     if (++_frames % 600 == 0) Flush();
 }
 
 void RunRecordingWriter::Flush() { _out.flush(); }
 
+bool RunRecordingWriter::Finish(const RecordingEnd& end) {
+    _out << EndLine(end) << '\n';
+    _out.flush();
+    return static_cast<bool>(_out);
+}
+
 RunRecording ReadRunRecording(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw std::runtime_error(path.string() + ": cannot open the recording");
+    return ParseRunRecording(in, path.string());
+}
+
+RunRecording ParseRunRecording(std::istream& in, const std::string& name) {
     RunRecording rec;
     std::string line;
     std::size_t number = 0;
-    auto fail = [&](const std::string& what) {
-        throw std::runtime_error(path.string() + ":" + std::to_string(number) + ": " + what);
-    };
+    auto fail = [&](const std::string& what) { throw std::runtime_error(name + ":" + std::to_string(number) + ": " + what); };
     while (std::getline(in, line)) {
         ++number;
         if (line.empty()) continue;
+        if (rec.end) fail("a line after the end of the recording");
         json j = json::parse(line, nullptr, false);
         if (j.is_discarded() || !j.is_object()) {
             // A run cut off mid-write leaves a partial last line: replay what came before it.
-            if (number > 1 && in.peek() == std::char_traits<char>::eof()) break;
+            if (number > 1 && in.peek() == std::char_traits<char>::eof()) {
+                rec.partialLastLine = true;
+                break;
+            }
             fail("not a JSON object");
         }
         try {
             if (number == 1) {
                 if (j.value("format", "") != kFormatName) fail("not a junkhauler recording");
                 auto& h = rec.header;
-                h.formatVersion = j.at("formatVersion").get<int>();
+                h.formatVersion = IntOf(j.at("formatVersion"));
                 if (h.formatVersion != RecordingHeader::kFormatVersion)
                     fail("recording format " + std::to_string(h.formatVersion) + " is not supported");
                 h.gameVersion = j.at("version").get<std::string>();
                 h.contentDigest = j.at("content").get<std::string>();
-                h.seed = j.at("seed").get<std::uint64_t>();
-                h.timeScale = j.at("timeScale").get<double>();
+                h.seed = static_cast<std::uint64_t>(WholeOf(j.at("seed"), 0, std::numeric_limits<long long>::max()));
+                h.timeScale = RealOf(j.at("timeScale"));
                 h.autoplay = j.at("autoplay").get<bool>();
-                h.screen = {j.at("screen").at(0).get<float>(), j.at("screen").at(1).get<float>()};
-                h.startUtcMs = j.at("startUtcMs").get<long long>();
+                h.screen = {FloatOf(j.at("screen").at(0)), FloatOf(j.at("screen").at(1))};
+                h.startUtcMs = WholeOf(j.at("startUtcMs"), 0, kMaxUtcMs);
                 h.preferences = j.at("preferences").get<std::string>();
+                if (j.contains("provoke")) h.provokedFault = j["provoke"].get<std::string>();
                 if (!j.at("save").is_null()) h.save = Base64Decode(j.at("save").get<std::string>());
                 continue;
             }
+            if (j.contains("end")) {
+                RecordingEnd e;
+                const std::string kind = j["end"].get<std::string>();
+                auto it = std::find(kEndNames.begin(), kEndNames.end(), kind);
+                if (it == kEndNames.end()) fail("unknown end '" + kind + "'");
+                e.kind = static_cast<RecordingEnd::Kind>(it - kEndNames.begin());
+                e.what = j.value("what", "");
+                rec.end = std::move(e);
+                continue;
+            }
             RecordedFrame f;
-            f.delta = j.at("dt").get<double>();
+            f.delta = RealOf(j.at("dt"));
             if (!(f.delta >= 0 && f.delta < 3600)) fail("frame delta out of range");
-            f.utcOffsetMs = j.at("utc").get<long long>();
-            if (j.contains("screen")) f.screen = engine::Vec2{j["screen"].at(0).get<float>(), j["screen"].at(1).get<float>()};
+            f.utcOffsetMs = WholeOf(j.at("utc"), -kMaxUtcMs, kMaxUtcMs);
+            if (j.contains("screen")) f.screen = engine::Vec2{FloatOf(j["screen"].at(0)), FloatOf(j["screen"].at(1))};
             if (j.contains("in"))
                 for (auto& e : j["in"]) f.inputs.push_back(InputFromJson(e));
             rec.frames.push_back(std::move(f));

@@ -9,16 +9,46 @@
 #include "engine/time/FrameRateSettings.h"
 #include "engine/ui/UiSystem.h"
 #include "window/GlRenderer.h"
+#include "window/IOverlayRenderer.h"
 #include "window/SdlAudio.h"
 #include "window/SdlInput.h"
 #include "window/UiRenderer.h"
 #include "window/WindowBackend.h"
 
+#include <epoxy/gl.h>
+#include <imgui.h>
+
+#include <algorithm>
+#include <cfloat>
 #include <chrono>
 #include <cstdio>
 #include <thread>
 
 namespace app {
+
+// One line of text over the picture, for a few seconds, with a dark band behind it.
+class WindowRun::NoticeOverlay final : public engine::window::IOverlayRenderer {
+public:
+    void Show(std::string text) {
+        _text = std::move(text);
+        _until = std::chrono::steady_clock::now() + std::chrono::seconds(8);
+    }
+    void DrawOverlay(engine::Vec2) override {
+        if (_text.empty() || std::chrono::steady_clock::now() > _until) return;
+        ImDrawList* list = ImGui::GetForegroundDrawList();
+        const ImVec2 display = ImGui::GetIO().DisplaySize;
+        const float width = display.x - 16;
+        const float fontSize = std::max(16.0f, display.x / 30);
+        ImFont* font = ImGui::GetFont();
+        const ImVec2 size = font->CalcTextSizeA(fontSize, FLT_MAX, width - 16, _text.c_str());
+        list->AddRectFilled({8, 8}, {8 + width, 24 + size.y}, IM_COL32(20, 20, 20, 210), 6);
+        list->AddText(font, fontSize, {16, 16}, IM_COL32(255, 255, 255, 255), _text.c_str(), nullptr, width - 16);
+    }
+
+private:
+    std::string _text;
+    std::chrono::steady_clock::time_point _until;
+};
 
 WindowRun::WindowRun(engine::World& world, const Options& options, bool liveInput)
     : _world(world), _options(options), _liveInput(liveInput) {}
@@ -27,10 +57,12 @@ WindowRun::~WindowRun() {
     // Audio stops before the mixer it reads; the overlay before the GL context.
     _audio.reset();
     if (_backend) {
+        if (_notice) _backend->RemoveOverlay(_notice.get());
         if (_ui) _backend->RemoveOverlay(_ui.get());
         if (_input) _backend->RemoveEventSink(_input.get());
     }
     _ui.reset();
+    _notice.reset();
     _input.reset();
     _backend.reset();
 }
@@ -50,6 +82,8 @@ bool WindowRun::Open() {
     _ui = std::make_unique<engine::window::UiRenderer>(_world);
     _ui->PrepareFonts();
     _backend->AddOverlay(_ui.get());
+    _notice = std::make_unique<NoticeOverlay>();
+    _backend->AddOverlay(_notice.get());
     if (_liveInput) {
         _input = std::make_unique<engine::window::SdlInput>(_world);
         _backend->AddEventSink(_input.get());
@@ -57,6 +91,15 @@ bool WindowRun::Open() {
     engine::UiSystem::Of(_world).SetFontMetrics(_ui.get());
     _audio = std::make_unique<engine::window::SdlAudio>(engine::AudioSystem::Of(_world));
     return true;
+}
+
+void WindowRun::Notify(std::string text) {
+    if (_notice) _notice->Show(std::move(text));
+}
+
+std::string WindowRun::GlRenderer() const {
+    const auto* name = _backend ? reinterpret_cast<const char*>(glGetString(GL_RENDERER)) : nullptr;
+    return name ? name : "";
 }
 
 int WindowRun::Loop(const std::function<bool(long long, double)>& stop, const std::function<bool(double&)>& beforeFrame) {

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace engine {
 class World;
@@ -27,8 +28,13 @@ public:
     // Runs frames until the window closes or `stop(frames, seconds)` says so; returns the exit code.
     // `beforeFrame(delta)` runs right before each frame and may change its delta; false ends the loop.
     int Loop(const std::function<bool(long long, double)>& stop, const std::function<bool(double&)>& beforeFrame = {});
+    // A line on top of the picture for a few seconds (where a report was saved).
+    void Notify(std::string text);
+    // The GL renderer's name, for reports.
+    std::string GlRenderer() const;
 
 private:
+    class NoticeOverlay;
     engine::World& _world;
     const Options& _options;
     bool _liveInput;
@@ -36,6 +42,7 @@ private:
     std::unique_ptr<engine::window::UiRenderer> _ui;
     std::unique_ptr<engine::window::SdlInput> _input;
     std::unique_ptr<engine::window::SdlAudio> _audio;
+    std::unique_ptr<NoticeOverlay> _notice;
 };
 
 }  // namespace app

@@ -154,6 +154,13 @@ int Run(int argc, char** argv) {
     StartQuitWatchdog();
 
     app::Application application(o);
-    return application.Run();
+    // Whatever escapes the run is reported with the run (see CrashReporter), not left to abort.
+    try {
+        return application.Run();
+    } catch (const std::exception& e) {
+        return application.OnEscapedException(e.what());
+    } catch (...) {
+        return application.OnEscapedException("an exception of unknown type");
+    }
 }
 }  // namespace

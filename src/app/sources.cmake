@@ -2,11 +2,15 @@ set(JH_APP_SOURCES
   app/Application.cpp
   app/BalanceReport.cpp
   app/CommandLine.cpp
+  app/CrashReporter.cpp
+  app/CrashReportWriter.cpp
   app/DataDirLock.cpp
   app/ContentDigest.cpp
   app/RunRecorder.cpp
+  app/ProvokedFault.cpp
   app/RunRecording.cpp
   app/SaveSnapshot.cpp
+  app/SessionRecording.cpp
   app/WorldBench.cpp
   app/main.cpp
 )

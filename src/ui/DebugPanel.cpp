@@ -91,6 +91,7 @@ void DebugPanel::Inject(engine::Container& container) {
                container.TryResolve<IDataProvider>(), world ? world->FindObjectOfType<CameraController>() : nullptr,
                container.TryResolve<LocationController>());
     if (auto* hooks = container.TryResolve<TutorHooks>()) SetTutorHooks(*hooks);
+    if (auto* report = container.TryResolve<ReportHook>()) SetReportHook(*report);
 }
 
 void DebugPanel::Awake() {
@@ -157,6 +158,14 @@ void DebugPanel::Wire() {
     Bind(_parts.closeBtn, [this] { ToggleBody(); });
     Bind(_parts.clearDbBtn, [this] {
         if (_data) _data->AllClear();
+    });
+    Bind(_parts.reportBtn, [this] {
+        if (!_report.Write) {
+            AddConsoleString("Reports are off in this run");
+            return;
+        }
+        _report.Write();
+        AddConsoleString("Writing a report...");
     });
     for (std::size_t i = 0; i < _parts.panels.size(); ++i) Bind(_parts.panels[i].Button, [this, i] { ShowPage(i); });
     Bind(_parts.resetBtn, [this] { HandleAddingResource(std::nullopt); });

@@ -46,6 +46,7 @@ public:
         engine::GameObject* switchPanel = nullptr;
         std::vector<DebugPanelPart> panels;
         engine::Button *openBtn = nullptr, *closeBtn = nullptr, *clearDbBtn = nullptr;
+        engine::Button* reportBtn = nullptr;  // a crash report of the run so far
         engine::GameObject* body = nullptr;
         engine::Text* console = nullptr;
         // Resources and upgrades.
@@ -84,6 +85,12 @@ public:
         std::function<void()> Reset;
     };
     void SetTutorHooks(TutorHooks hooks) { _tutor = std::move(hooks); }
+    // The program's crash reporter, when it keeps one: writes a report of the run so far and
+    // says on screen where it went.
+    struct ReportHook {
+        std::function<void()> Write;
+    };
+    void SetReportHook(ReportHook hook) { _report = std::move(hook); }
     void Inject(engine::Container& container) override;
     void Awake() override;
     void Start() override;
@@ -133,6 +140,7 @@ private:
     CameraController* _camera = nullptr;
     LocationController* _locations = nullptr;
     TutorHooks _tutor;
+    ReportHook _report;
     std::string _consoleText;
     std::vector<engine::ScopedConnection> _connections;
     bool _wired = false;

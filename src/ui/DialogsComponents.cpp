@@ -250,6 +250,7 @@ void RegisterDialogsComponents(engine::ComponentRegistry& r) {
         p.openBtn = f.ComponentRef<engine::Button>("openBtn");
         p.closeBtn = f.ComponentRef<engine::Button>("closeBtn");
         p.clearDbBtn = f.ComponentRef<engine::Button>("clearDbBtn");
+        p.reportBtn = f.ComponentRef<engine::Button>("reportBtn");
         p.body = f.Object("body");
         p.console = f.ComponentRef<engine::Text>("console");
         p.resourceType = f.ComponentRef<DebugOptionList>("resourceType");

@@ -44,6 +44,8 @@ KeyCode MapKey(SDL_Scancode s) {
             return KeyCode::F2;
         case SDL_SCANCODE_F3:
             return KeyCode::F3;
+        case SDL_SCANCODE_F9:
+            return KeyCode::F9;
         case SDL_SCANCODE_F12:
             return KeyCode::F12;
         case SDL_SCANCODE_LSHIFT:

@@ -63,6 +63,7 @@ void DataHelper::Load() {
         map.insert_or_assign(std::move(key), std::move(record));
     }
     SlotOf<T>() = std::move(map);
+    ++_revision;
 }
 
 void DataHelper::OnApplicationPause(bool paused) {
@@ -88,6 +89,7 @@ void DataHelper::AllClear() {
 void DataHelper::Clear() {
     _data = {};
     _hashedLongSet = _hashedLongGet = nullptr;
+    ++_revision;
     Container().Clear();
 }
 

@@ -75,6 +75,7 @@ public:
     engine::DateTime GetDateTime(const std::string& prefName) override;
     void SetDateTime(const std::string& prefName, engine::DateTime value) override;
     void AllClear() override;
+    std::uint64_t Revision() const override { return _revision; }
 
     // Whole store
     void Clear();
@@ -179,6 +180,7 @@ private:
     // The long record last written and last read (nullptr when there was none in the store).
     HashedLong* _hashedLongSet = nullptr;
     HashedLong* _hashedLongGet = nullptr;
+    std::uint64_t _revision = 1;
 };
 
 // ---- templates ----
@@ -203,6 +205,7 @@ void DataHelper::Set(const T& item) {
     auto& map = MapOf<T>();
     auto [it, added] = map.try_emplace(item.PrefName, item);
     if (!added && &it->second != &item) it->second = item;
+    ++_revision;
     Container().Save(it->second);
 }
 
@@ -217,6 +220,7 @@ void DataHelper::Delete(const T& item) {
     }
     T copy = item;  // the item may be the stored record itself
     map.erase(copy.PrefName);
+    ++_revision;
     Container().Delete(copy);
 }
 
@@ -263,6 +267,7 @@ void DataHelper::Check(R& record) {
         "Value for '" + record.PrefName + "' corrupted: v=" + value + "; h=" + record.Hash + "; hs=" + record.GetStringForHash();
     if (!range.empty()) message += "; " + range;
     record.Reset();
+    ++_revision;
     if constexpr (!std::is_same_v<R, HashedString>) {
         if (rule && rule->Damaged) {
             // Read as the rule says, and kept so: the next start reads the same.
@@ -294,6 +299,7 @@ void DataHelper::Rehash(R& record) {
         Md5::Hex hex = _md5.ComputeHex(s);
         record.Hash.assign(hex.data(), hex.size());
     }
+    ++_revision;
     Container().Save(record);
 }
 

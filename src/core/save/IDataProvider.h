@@ -24,6 +24,9 @@ public:
     virtual engine::DateTime GetDateTime(const std::string& prefName) = 0;
     virtual void SetDateTime(const std::string& prefName, engine::DateTime value) = 0;
     virtual void AllClear() = 0;
+    // A count that moves with every change of a value (written, reset as damaged, removed,
+    // loaded), so a reader can tell that nothing changed without reading; 0 when not counted.
+    virtual std::uint64_t Revision() const { return 0; }
 };
 
 }  // namespace game

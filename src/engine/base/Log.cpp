@@ -21,6 +21,8 @@ std::atomic<bool> g_quiet{false};
 std::mutex g_lastMutex;
 std::string g_lastError;
 std::string g_lastWarning;
+std::filesystem::path g_filePath;
+std::atomic<void (*)(std::string_view)> g_errorListener{nullptr};
 
 // The log file, opened by the data-file rules (never through a link) and appended to.
 class DataFileSink final : public spdlog::sinks::base_sink<std::mutex> {
@@ -56,6 +58,7 @@ spdlog::logger& Logger() {
 }  // namespace
 
 void Log::Init(const std::filesystem::path& logDir, bool verbose) {
+    g_filePath.clear();
     auto console = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
     console->set_pattern("%H:%M:%S.%e %^%l%$ %v");
     std::vector<spdlog::sink_ptr> sinks{console};
@@ -66,11 +69,11 @@ void Log::Init(const std::filesystem::path& logDir, bool verbose) {
         localtime_r(&now, &tm);
         char stamp[32];
         std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tm);
-        const int fd = EnsureDataFolder(logDir, &error) ? OpenDataFile(logDir / (std::string("junkhauler-") + stamp + ".log"),
-                                                                       O_WRONLY | O_APPEND | O_CREAT, &error)
-                                                        : -1;
+        const auto path = logDir / (std::string("junkhauler-") + stamp + ".log");
+        const int fd = EnsureDataFolder(logDir, &error) ? OpenDataFile(path, O_WRONLY | O_APPEND | O_CREAT, &error) : -1;
         if (fd >= 0) {
             auto file = std::make_shared<DataFileSink>(fd);
+            g_filePath = path;
             file->set_pattern("%Y-%m-%d %H:%M:%S.%e %l %v");
             sinks.push_back(file);
         } else {
@@ -86,6 +89,11 @@ void Log::Init(const std::filesystem::path& logDir, bool verbose) {
 void Log::Shutdown() {
     if (g_logger) g_logger->flush();
 }
+void Log::Flush() {
+    if (g_logger) g_logger->flush();
+}
+std::filesystem::path Log::FilePath() { return g_filePath; }
+void Log::SetErrorListener(void (*listener)(std::string_view)) { g_errorListener = listener; }
 
 void Log::Debug(std::string_view message) {
     if (!g_quiet) Logger().debug(message);
@@ -108,6 +116,7 @@ void Log::Error(std::string_view message) {
         g_lastError = message;
     }
     if (!g_quiet) Logger().error(message);
+    if (auto* listener = g_errorListener.load()) listener(message);
 }
 int Log::ErrorCount() { return g_errors; }
 int Log::WarningCount() { return g_warnings; }

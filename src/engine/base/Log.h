@@ -15,6 +15,13 @@ public:
     static void Init(const std::filesystem::path& logDir, bool verbose = false);
     // Flushes and drops the sinks (end of run).
     static void Shutdown();
+    // Writes what the sinks hold through to the file.
+    static void Flush();
+    // The session's log file; empty when the log goes to the terminal only.
+    static std::filesystem::path FilePath();
+    // Called after each error is logged, with its text, on the thread that logged it (a crash
+    // reporter listens); one listener, none to remove it.
+    static void SetErrorListener(void (*listener)(std::string_view message));
 
     static void Debug(std::string_view message);
     static void Info(std::string_view message);

@@ -34,7 +34,8 @@ enum class KeyCode {
     F3 = 16,
     F12 = 17,
     LeftShift = 18,
-    LeftControl = 19
+    LeftControl = 19,
+    F9 = 20  // a crash report of the run so far
 };
 
 // Pointer id of the mouse; touches use their finger index (0, 1, ...).
