@@ -51,6 +51,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto c = std::make_unique<T>(std::forward<A>(args)...);
         T& ref = *c;
+        static_cast<Component&>(ref)._hooks = Component::HooksOf<T>();
         Attach(std::move(c));
         return ref;
     }

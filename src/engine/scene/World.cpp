@@ -114,8 +114,6 @@ GameObject& World::Instantiate(const std::string& name, const ObjectBuilder& bui
 }
 
 void World::Register(Component& c) {
-    c._index = _components.size();
-    _components.push_back(&c);
     c._serial = _nextSerial++;
     // The object is built by now, so the dynamic type is the component's own.
     auto [it, added] = _bucketOf.try_emplace(std::type_index(typeid(c)), static_cast<std::uint32_t>(_buckets.size()));
@@ -127,10 +125,7 @@ void World::Register(Component& c) {
 }
 
 void World::Unregister(Component& c) {
-    if (c._index < _components.size() && _components[c._index] == &c) {
-        _components[c._index] = nullptr;
-        _compactComponents = true;
-    }
+    UnlistHooks(c);
     if (c._bucket < _buckets.size()) {
         TypeBucket& bucket = _buckets[c._bucket];
         if (c._bucketSlot < bucket.items.size() && bucket.items[c._bucketSlot] == &c) {
@@ -182,14 +177,64 @@ void World::QueueStart(Component& c) {
     if (!c._started) _pendingStart.push_back(&c);
 }
 
+namespace {
+constexpr std::uint8_t kHookBits[3] = {HookFixedUpdate, HookUpdate, HookLateUpdate};
+}
+
+void World::ListHooks(Component& c) {
+    if (c._listed || !c._started || !c._enabledCalled || c._destroyed) return;
+    c._listed = true;
+    for (std::size_t k = 0; k < _hookLists.size(); ++k) {
+        if (!(c._hooks & kHookBits[k])) continue;
+        HookList& list = _hookLists[k];
+        auto at = std::lower_bound(list.items.begin(), list.items.end(), c._serial,
+                                   [](const HookEntry& e, std::uint64_t serial) { return e.serial < serial; });
+        const auto index = static_cast<std::size_t>(at - list.items.begin());
+        list.items.insert(at, {c._serial, &c});
+        if (list.walking && index <= list.cursor) ++list.cursor;  // the walk stays on its component
+    }
+}
+
+void World::UnlistHooks(Component& c) {
+    if (!c._listed) return;
+    c._listed = false;
+    for (std::size_t k = 0; k < _hookLists.size(); ++k) {
+        if (!(c._hooks & kHookBits[k])) continue;
+        HookList& list = _hookLists[k];
+        auto at = std::lower_bound(list.items.begin(), list.items.end(), c._serial,
+                                   [](const HookEntry& e, std::uint64_t serial) { return e.serial < serial; });
+        if (at == list.items.end() || at->component != &c) continue;
+        if (list.walking) {
+            at->component = nullptr;
+            list.holes = true;
+        } else {
+            list.items.erase(at);
+        }
+    }
+}
+
+void World::CallHook(std::size_t index, const char* what, void (Component::*hook)()) {
+    HookList& list = _hookLists[index];
+    list.walking = true;
+    for (list.cursor = 0; list.cursor < list.items.size(); ++list.cursor)
+        if (Component* c = list.items[list.cursor].component) Guarded(what, c, [c, hook] { (c->*hook)(); });
+    list.walking = false;
+    if (list.holes) {
+        std::erase_if(list.items, [](const HookEntry& e) { return e.component == nullptr; });
+        list.holes = false;
+    }
+}
+
 void World::ComponentEnabled(Component& c) {
     c._enabledCalled = true;
     Guarded("OnEnable", &c, [&] { c.OnEnable(); });
     QueueStart(c);
+    ListHooks(c);
 }
 
 void World::ComponentDisabled(Component& c) {
     c._enabledCalled = false;
+    UnlistHooks(c);
     _routines.StopAllOf(&c);
     Guarded("OnDisable", &c, [&] { c.OnDisable(); });
 }
@@ -365,6 +410,7 @@ void World::RunStarts() {
             if (!c || c->_started || c->_destroyed || !c->IsActiveAndEnabled()) continue;
             c->_started = true;
             Guarded("Start", c, [c] { c->Start(); });
+            ListHooks(*c);
         }
     }
 }
@@ -376,11 +422,7 @@ void World::FixedStep() {
     RunHooks(LoopPhase::FixedEvents);
     {
         ProfileScope scope(_profiler, ProfileGroup::GameLogic);
-        const std::size_t n = _components.size();
-        for (std::size_t i = 0; i < n; ++i) {
-            Component* c = _components[i];
-            if (c && c->_started && c->_enabledCalled) Guarded("FixedUpdate", c, [c] { c->FixedUpdate(); });
-        }
+        CallHook(0, "FixedUpdate", &Component::FixedUpdate);
         Guarded("fixed routines", [&] { _routines.AfterFixedStep(); });
     }
     RunHooks(LoopPhase::FixedLate);
@@ -417,19 +459,11 @@ void World::Frame(double realDelta) {
 
     {
         ProfileScope scope(_profiler, ProfileGroup::GameLogic);
-        const std::size_t n = _components.size();
-        for (std::size_t i = 0; i < n; ++i) {
-            Component* c = _components[i];
-            if (c && c->_started && c->_enabledCalled) Guarded("Update", c, [c] { c->Update(); });
-        }
+        CallHook(1, "Update", &Component::Update);
         RunHooks(LoopPhase::Update);
         Guarded("routines", [&] { _routines.Tick(scaled, realDelta); });
         RunHooks(LoopPhase::Tweens);
-        const std::size_t n2 = _components.size();
-        for (std::size_t i = 0; i < n2; ++i) {
-            Component* c = _components[i];
-            if (c && c->_started && c->_enabledCalled) Guarded("LateUpdate", c, [c] { c->LateUpdate(); });
-        }
+        CallHook(2, "LateUpdate", &Component::LateUpdate);
         RunHooks(LoopPhase::Late);
     }
     RunHooks(LoopPhase::UI);
@@ -479,11 +513,6 @@ void World::ProcessDestroys() {
             return false;
         });
         DestroyTrees(batch);
-    }
-    if (_compactComponents) {
-        std::erase(_components, nullptr);
-        for (std::size_t i = 0; i < _components.size(); ++i) _components[i]->_index = i;
-        _compactComponents = false;
     }
     if (_compactBuckets) {
         for (TypeBucket& bucket : _buckets) {
