@@ -431,3 +431,25 @@ TEST_F(WorldTest, FrameHooksGoInAddOrderAsComponentsJoinAndLeaveMidWalk) {
     world.Frame(1.0 / 60);
     EXPECT_TRUE(g_log.empty());  // the destroyed are in no list
 }
+
+TEST_F(WorldTest, HandlesNameTheirObjectOnlyWhileItLives) {
+    EXPECT_FALSE(world.IsAlive(ObjectHandle{}));
+    GameObject& a = world.CreateObject("a");
+    const ObjectHandle ha = a.Handle();
+    EXPECT_TRUE(world.IsAlive(ha));
+    EXPECT_EQ(world.Resolve(ha), &a);
+    world.Destroy(a);
+    EXPECT_TRUE(world.IsAlive(ha));  // until the end of the frame
+    world.Frame(1.0 / 60);
+    EXPECT_FALSE(world.IsAlive(ha));
+    // The next object takes the freed slot, with a generation the old handle does not match.
+    GameObject& b = world.CreateObject("b");
+    EXPECT_EQ(b.Handle().slot, ha.slot);
+    EXPECT_FALSE(world.IsAlive(ha));
+    EXPECT_EQ(world.Resolve(ha), nullptr);
+    EXPECT_TRUE(world.IsAlive(b.Handle()));
+    GameObject& child = world.CreateObject("child", &b.transform());
+    const ObjectHandle hc = child.Handle();
+    world.DestroyImmediate(b);
+    EXPECT_FALSE(world.IsAlive(hc));
+}

@@ -65,6 +65,8 @@ std::vector<GameObject*> World::RootObjects() const {
     return out;
 }
 
+bool World::IsDestroyedObject(const GameObject& o) { return o.IsDestroyed(); }
+
 bool World::IsAlive(const GameObject* object) const { return object && _index.count(object) && !object->IsDestroyed(); }
 
 GameObject& World::CreateObject(std::string name, Transform* parent, Scene* scene) {
@@ -74,6 +76,18 @@ GameObject& World::CreateObject(std::string name, Transform* parent, Scene* scen
     GameObject& ref = *obj;
     ref._slot = _objects.size();
     _index[&ref] = _objects.size();
+    std::uint32_t slot;
+    if (!_freeSlots.empty()) {
+        slot = _freeSlots.back();
+        _freeSlots.pop_back();
+    } else {
+        slot = static_cast<std::uint32_t>(_slots.size());
+        _slots.emplace_back();
+    }
+    Slot& entry = _slots[slot];
+    entry.object = &ref;
+    if (++entry.generation == 0) entry.generation = 1;  // 0 stays "no object"
+    ref._handle = {slot, entry.generation};
     _objects.push_back(std::move(obj));
     if (parent) ref.transform().SetParent(parent, false);
     return ref;
@@ -321,6 +335,12 @@ void World::Free(GameObject& o) {
     // Swap-remove from the owner list; the object dies with `doomed`.
     std::size_t i = _index[&o];
     _index.erase(&o);
+    if (o._handle.slot < _slots.size() && _slots[o._handle.slot].object == &o) {
+        Slot& entry = _slots[o._handle.slot];
+        entry.object = nullptr;
+        if (++entry.generation == 0) entry.generation = 1;  // every handle to it fails from now on
+        _freeSlots.push_back(o._handle.slot);
+    }
     std::unique_ptr<GameObject> doomed = std::move(_objects[i]);
     if (i != _objects.size() - 1) {
         _objects[i] = std::move(_objects.back());

@@ -3,6 +3,7 @@
 #include "engine/base/Event.h"
 #include "engine/base/FrameProfiler.h"
 #include "engine/base/Random.h"
+#include "engine/scene/ObjectHandle.h"
 #include "engine/time/Clock.h"
 #include "engine/time/RoutineScheduler.h"
 #include "engine/time/Time.h"
@@ -82,6 +83,12 @@ public:
     std::size_t ObjectCount() const { return _objects.size(); }
     std::vector<GameObject*> RootObjects() const;
     bool IsAlive(const GameObject* object) const;
+    bool IsAlive(ObjectHandle handle) const {
+        return handle.slot < _slots.size() && _slots[handle.slot].generation == handle.generation && _slots[handle.slot].object &&
+               !IsDestroyedObject(*_slots[handle.slot].object);
+    }
+    // The object a handle names while it lives (being destroyed counts as gone), else null.
+    GameObject* Resolve(ObjectHandle handle) const { return IsAlive(handle) ? _slots[handle.slot].object : nullptr; }
 
     // ---- loop ----
     // One frame of `realDelta` seconds. Order:
@@ -206,8 +213,16 @@ private:
     void ComponentDisabled(Component& c);
     void OnObjectCreated(GameObject& o);
 
+    static bool IsDestroyedObject(const GameObject& o);
     std::vector<std::unique_ptr<GameObject>> _objects;
     std::unordered_map<const GameObject*, std::size_t> _index;
+    // The handle table: a freed object's slot is reused with the next generation.
+    struct Slot {
+        GameObject* object = nullptr;
+        std::uint32_t generation = 0;
+    };
+    std::vector<Slot> _slots;
+    std::vector<std::uint32_t> _freeSlots;
     // The started, enabled components that override a frame hook, one list per hook, each in
     // registration order. A component that leaves while its list is walked leaves a hole, closed
     // after the walk; one that joins ahead of the walk's place is called in the same walk.
