@@ -88,6 +88,7 @@ GameObject& World::CreateObject(std::string name, Transform* parent, Scene* scen
     entry.object = &ref;
     if (++entry.generation == 0) entry.generation = 1;  // 0 stays "no object"
     ref._handle = {slot, entry.generation};
+    StructureChanged();
     _objects.push_back(std::move(obj));
     if (parent) ref.transform().SetParent(parent, false);
     return ref;
@@ -333,6 +334,7 @@ void World::Free(GameObject& o) {
     std::erase_if(_delayedDestroy, [&](const DelayedDestroy& d) { return d.object == &o; });
     std::erase_if(_pendingComponentDestroy, [&](Component* c) { return &c->gameObject() == &o; });
     // Swap-remove from the owner list; the object dies with `doomed`.
+    StructureChanged();
     std::size_t i = _index[&o];
     _index.erase(&o);
     if (o._handle.slot < _slots.size() && _slots[o._handle.slot].object == &o) {
@@ -520,6 +522,7 @@ void World::ProcessDestroys() {
         for (auto& p : _pendingStart)
             if (p == c) p = nullptr;
         std::erase_if(list, [c](const std::unique_ptr<Component>& u) { return u.get() == c; });
+        StructureChanged();
     }
     while (!_pendingDestroy.empty()) {
         auto batch = std::move(_pendingDestroy);

@@ -87,6 +87,11 @@ public:
         return handle.slot < _slots.size() && _slots[handle.slot].generation == handle.generation && _slots[handle.slot].object &&
                !IsDestroyedObject(*_slots[handle.slot].object);
     }
+    // Changes whenever an object is reparented, created or freed, or a component added or removed:
+    // what is found by walking the tree and asking for components (a canvas above, the graphic
+    // beside) may be kept until it changes.
+    std::uint64_t StructureVersion() const { return _structureVersion; }
+    void StructureChanged() { ++_structureVersion; }
     // The object a handle names while it lives (being destroyed counts as gone), else null.
     GameObject* Resolve(ObjectHandle handle) const { return IsAlive(handle) ? _slots[handle.slot].object : nullptr; }
 
@@ -222,6 +227,7 @@ private:
         std::uint32_t generation = 0;
     };
     std::vector<Slot> _slots;
+    std::uint64_t _structureVersion = 1;
     std::vector<std::uint32_t> _freeSlots;
     // The started, enabled components that override a frame hook, one list per hook, each in
     // registration order. A component that leaves while its list is walked leaves a hole, closed
