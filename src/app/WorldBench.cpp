@@ -33,6 +33,14 @@ double Percentile(std::vector<double> v, double q) {
     return v[std::min(i, v.size() - 1)];
 }
 
+// As near to the process start as the program gets: set while the program is initialised, before
+// main and the content check.
+const std::chrono::steady_clock::time_point g_processStart = std::chrono::steady_clock::now();
+
+double MsSinceProcessStart() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - g_processStart).count();
+}
+
 double PeakRssMb() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -40,7 +48,7 @@ double PeakRssMb() {
 }
 }  // namespace
 
-WorldBench::WorldBench(engine::World& world) : _world(world), _created(std::chrono::steady_clock::now()) {
+WorldBench::WorldBench(engine::World& world) : _world(world) {
     _world.SetProfiler(&_profiler);
     _sceneLoaded = _world.Scenes().SceneLoaded.Connect([this](engine::Scene& scene) { OnSceneLoaded(scene); });
 }
@@ -50,7 +58,7 @@ WorldBench::~WorldBench() { _world.SetProfiler(nullptr); }
 void WorldBench::OnSceneLoaded(engine::Scene& scene) {
     if (scene.Name() != "game" || _sceneReady) return;
     _sceneReady = true;
-    _startupMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - _created).count();
+    _startupMs = MsSinceProcessStart();
     OpenWorld();
 }
 
@@ -121,11 +129,16 @@ std::string WorldBench::Report() const {
         _level, _gatesOpened, _world.FindObjectsOfType<game::TruckBot>().size(),
         _world.FindObjectsOfType<game::TrashBotBehaviour>().size(), _world.FindObjectsOfType<game::SciFiBoss>().size(), trash,
         _world.ObjectCount());
-    out += fmt::format("bench-world: {} frames, {:.1f} game s in {:.2f} s: real-time factor {:.1f}x\n", _frameMs.size(),
-                       _gameSeconds, wall, wall > 0 ? _gameSeconds / wall : 0.0);
+    // The process so far: start-up, the content check and every frame (only the exit is left out).
+    const double process = MsSinceProcessStart() / 1000.0;
     out += fmt::format(
-        "bench-world: ms per frame: median {:.3f}, p99 {:.3f}, max {:.3f}; start-up to the game scene {:.0f} ms; "
-        "peak memory {:.1f} MB\n",
+        "bench-world: {} frames, {:.1f} game s from the game scene in {:.2f} s of frames: real-time factor {:.1f}x over "
+        "the frames, {:.1f}x over the process ({:.2f} s)\n",
+        _frameMs.size(), _gameSeconds, wall, wall > 0 ? _gameSeconds / wall : 0.0, process > 0 ? _gameSeconds / process : 0.0,
+        process);
+    out += fmt::format(
+        "bench-world: ms per frame: median {:.3f}, p99 {:.3f}, max {:.3f}; start-up from process start to the game "
+        "scene {:.0f} ms; peak memory {:.1f} MB\n",
         Percentile(_frameMs, 0.5), Percentile(_frameMs, 0.99), Percentile(_frameMs, 1.0), _startupMs, PeakRssMb());
     const double total = static_cast<double>(_profiler.Total());
     std::string shares;
