@@ -17,7 +17,31 @@ const std::vector<std::string>& SpriteAtlas::IconNames() {
 SpriteAtlas::SpriteAtlas(int iconSize) {
     _pixels.assign(static_cast<std::size_t>(_width) * _height * 4, 0);
     Add("white", 4, 4, std::vector<std::uint8_t>(4 * 4 * 4, 255));
-    for (const std::string& name : IconNames()) Add(name, iconSize, iconSize, RenderIcon(name, iconSize));
+    _iconSize = iconSize;
+    if (iconSize <= 0 || iconSize > _width) throw std::invalid_argument("Sprite icons have a bad size");
+    for (const std::string& name : IconNames()) {
+        Sprite sprite;
+        sprite.name = name;
+        sprite.width = sprite.height = iconSize;
+        Place(iconSize, iconSize, sprite.x, sprite.y);
+        _sprites[name] = sprite;
+        _undrawn.push_back(name);
+    }
+    UpdateUvs();
+}
+
+const std::vector<std::uint8_t>& SpriteAtlas::Pixels() const {
+    for (const std::string& name : _undrawn)
+        if (auto it = _sprites.find(name); it != _sprites.end()) Copy(it->second, RenderIcon(name, _iconSize));
+    _undrawn.clear();
+    return _pixels;
+}
+
+void SpriteAtlas::Copy(const Sprite& s, const std::vector<std::uint8_t>& rgba) const {
+    if (rgba.size() != static_cast<std::size_t>(s.width) * s.height * 4) return;
+    for (int row = 0; row < s.height; ++row)
+        std::copy_n(rgba.begin() + static_cast<std::ptrdiff_t>(row) * s.width * 4, s.width * 4,
+                    _pixels.begin() + (static_cast<std::ptrdiff_t>(s.y + row) * _width + s.x) * 4);
 }
 
 const Sprite* SpriteAtlas::Find(const std::string& name) const {
@@ -62,9 +86,8 @@ const Sprite& SpriteAtlas::Add(const std::string& name, int width, int height, c
     } else {
         Place(width, height, s.x, s.y);
     }
-    for (int row = 0; row < height; ++row)
-        std::copy_n(rgba.begin() + static_cast<std::ptrdiff_t>(row) * width * 4, width * 4,
-                    _pixels.begin() + (static_cast<std::ptrdiff_t>(s.y + row) * _width + s.x) * 4);
+    std::erase(_undrawn, name);  // replaced before it was drawn
+    Copy(s, rgba);
     _sprites[name] = s;
     UpdateUvs();
     ++_version;

@@ -1,6 +1,7 @@
 #pragma once
-// SpriteAtlas: one RGBA texture holding every UI sprite, built at start-up from procedural
-// icons (so the UI has art without files); sprites are looked up by name.
+// SpriteAtlas: one RGBA texture holding every UI sprite, laid out at start-up with the procedural
+// icons (so the UI has art without files); sprites are looked up by name. The icons are drawn into
+// the pixels when the pixels are first asked for: a run without a window never pays for them.
 #include "engine/base/Math.h"
 
 #include <cstdint>
@@ -32,7 +33,7 @@ public:
 
     int Width() const { return _width; }
     int Height() const { return _height; }
-    const std::vector<std::uint8_t>& Pixels() const { return _pixels; }
+    const std::vector<std::uint8_t>& Pixels() const;
     // Bumped on every change, so the window re-uploads the texture only when needed.
     unsigned Version() const { return _version; }
     std::size_t Count() const { return _sprites.size(); }
@@ -41,11 +42,14 @@ private:
     void Grow(int minHeight);
     void Place(int width, int height, int& x, int& y);
     void UpdateUvs();
+    void Copy(const Sprite& s, const std::vector<std::uint8_t>& rgba) const;
 
     int _width = 1024;
     int _height = 256;
     int _shelfX = 0, _shelfY = 0, _shelfHeight = 0;
-    std::vector<std::uint8_t> _pixels;
+    mutable std::vector<std::uint8_t> _pixels;
+    mutable std::vector<std::string> _undrawn;  // icons placed but not drawn yet
+    int _iconSize = 0;
     std::unordered_map<std::string, Sprite> _sprites;
     unsigned _version = 1;
 };
