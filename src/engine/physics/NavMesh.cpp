@@ -262,10 +262,18 @@ std::filesystem::path NavMesh::CacheFile(std::uint64_t hash) const {
     return dir / fmt::format("navmesh-{:016x}.bin", hash);
 }
 
+std::filesystem::path NavMesh::ShippedFile(std::uint64_t hash) const {
+    auto* place = _world.GetSystem<NavMeshCachePlace>();
+    if (!place || place->shipped.empty()) return {};
+    return place->shipped / fmt::format("navmesh-{:016x}.bin", hash);
+}
+
 // The file: magic, version, whole hash, layout, tile count, checksum of the rest; then per tile its
 // hash, its size (0: nothing to walk on) and its Detour data.
 bool NavMesh::LoadCached(Plan& plan) {
-    const std::filesystem::path file = CacheFile(plan.hash);
+    std::filesystem::path file = CacheFile(plan.hash);
+    std::error_code ec;
+    if (file.empty() || !std::filesystem::exists(file, ec)) file = ShippedFile(plan.hash);
     if (file.empty()) return false;
     std::ifstream in(file, std::ios::binary);
     if (!in) return false;

@@ -40,6 +40,9 @@ enum class NavBakeResult { Baked = 0, LoadedFromCache = 1, Empty = 2 };
 // world system by the boot, so the mesh can be cached before anything asks for navigation.
 struct NavMeshCachePlace {
     std::filesystem::path directory;
+    // Meshes baked when the game was built (next to the executable), read but never written: a
+    // fresh start on the content it was built with bakes nothing.
+    std::filesystem::path shipped;
 };
 
 class NavMesh {
@@ -103,6 +106,7 @@ private:
     bool LoadCached(Plan& plan);
     void SaveCached(const Plan& plan);
     std::filesystem::path CacheFile(std::uint64_t hash) const;
+    std::filesystem::path ShippedFile(std::uint64_t hash) const;
     World& _world;
     NavMeshSettings _settings;
     std::filesystem::path _cacheDir;

@@ -272,3 +272,20 @@ TEST(NavMeshTest, RebuildSwapsInTheTouchedTilesOneAFrameAndEndsAsAFreshBake) {
     EXPECT_EQ(nav2.ContentHash(), nav.ContentHash());
     std::filesystem::remove_all(dir);
 }
+
+// A mesh shipped with the game is read where the cache has none, and never written to.
+TEST(NavMeshTest, AShippedMeshIsLoadedAndTheCacheStaysEmpty) {
+    auto shipped = TempDir("shipped"), cache = TempDir("empty");
+    {
+        World w;
+        w.OwnSystem(std::make_unique<NavMeshCachePlace>(NavMeshCachePlace{shipped, {}}));
+        Arena(w);
+        ASSERT_EQ(NavMesh::Of(w).Bake(), NavBakeResult::Baked);
+    }
+    World w;
+    w.OwnSystem(std::make_unique<NavMeshCachePlace>(NavMeshCachePlace{cache, shipped}));
+    Arena(w);
+    EXPECT_EQ(NavMesh::Of(w).Bake(), NavBakeResult::LoadedFromCache);
+    EXPECT_FALSE(std::filesystem::exists(cache));
+    std::filesystem::remove_all(shipped);
+}
