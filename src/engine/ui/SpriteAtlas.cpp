@@ -17,23 +17,15 @@ const std::vector<std::string>& SpriteAtlas::IconNames() {
 SpriteAtlas::SpriteAtlas(int iconSize) {
     _pixels.assign(static_cast<std::size_t>(_width) * _height * 4, 0);
     Add("white", 4, 4, std::vector<std::uint8_t>(4 * 4 * 4, 255));
-    _iconSize = iconSize;
-    if (iconSize <= 0 || iconSize > _width) throw std::invalid_argument("Sprite icons have a bad size");
-    for (const std::string& name : IconNames()) {
-        Sprite sprite;
-        sprite.name = name;
-        sprite.width = sprite.height = iconSize;
-        Place(iconSize, iconSize, sprite.x, sprite.y);
-        _sprites[name] = sprite;
-        _undrawn.push_back(name);
-    }
-    UpdateUvs();
+    for (const std::string& name : IconNames())
+        AddDrawn(name, iconSize, iconSize, [name, iconSize] { return RenderIcon(name, iconSize); });
 }
 
 const std::vector<std::uint8_t>& SpriteAtlas::Pixels() const {
-    for (const std::string& name : _undrawn)
-        if (auto it = _sprites.find(name); it != _sprites.end()) Copy(it->second, RenderIcon(name, _iconSize));
+    auto undrawn = std::move(_undrawn);
     _undrawn.clear();
+    for (auto& [name, draw] : undrawn)
+        if (auto it = _sprites.find(name); it != _sprites.end()) Copy(it->second, draw());
     return _pixels;
 }
 
@@ -73,8 +65,15 @@ void SpriteAtlas::Place(int width, int height, int& x, int& y) {
 }
 
 const Sprite& SpriteAtlas::Add(const std::string& name, int width, int height, const std::vector<std::uint8_t>& rgba) {
-    if (width <= 0 || height <= 0 || width > _width || rgba.size() != static_cast<std::size_t>(width) * height * 4)
+    if (rgba.size() != static_cast<std::size_t>(std::max(width, 0)) * std::max(height, 0) * 4)
         throw std::invalid_argument("Sprite '" + name + "' has a bad size");
+    auto copy = rgba;
+    return AddDrawn(name, width, height, [copy = std::move(copy)]() mutable { return std::move(copy); });
+}
+
+const Sprite& SpriteAtlas::AddDrawn(const std::string& name, int width, int height,
+                                    std::function<std::vector<std::uint8_t>()> draw) {
+    if (width <= 0 || height <= 0 || width > _width || !draw) throw std::invalid_argument("Sprite '" + name + "' has a bad size");
     Sprite s;
     s.name = name;
     s.width = width;
@@ -86,8 +85,8 @@ const Sprite& SpriteAtlas::Add(const std::string& name, int width, int height, c
     } else {
         Place(width, height, s.x, s.y);
     }
-    std::erase(_undrawn, name);  // replaced before it was drawn
-    Copy(s, rgba);
+    std::erase_if(_undrawn, [&](const auto& u) { return u.first == name; });  // replaced before it was drawn
+    _undrawn.emplace_back(name, std::move(draw));
     _sprites[name] = s;
     UpdateUvs();
     ++_version;

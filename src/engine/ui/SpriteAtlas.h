@@ -5,8 +5,10 @@
 #include "engine/base/Math.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -28,6 +30,9 @@ public:
     const Sprite* Find(const std::string& name) const;
     // Adds or replaces a sprite from RGBA8 pixels (row-major, top row first).
     const Sprite& Add(const std::string& name, int width, int height, const std::vector<std::uint8_t>& rgba);
+    // The same with pixels drawn when the atlas's pixels are first asked for (`draw` gives
+    // width × height × 4 bytes): a run without a window never draws them.
+    const Sprite& AddDrawn(const std::string& name, int width, int height, std::function<std::vector<std::uint8_t>()> draw);
     // A fully opaque white region: untextured quads sample it.
     const Sprite& White() const { return *Find("white"); }
 
@@ -48,8 +53,8 @@ private:
     int _height = 256;
     int _shelfX = 0, _shelfY = 0, _shelfHeight = 0;
     mutable std::vector<std::uint8_t> _pixels;
-    mutable std::vector<std::string> _undrawn;  // icons placed but not drawn yet
-    int _iconSize = 0;
+    // Sprites placed but not drawn yet, with what draws them.
+    mutable std::vector<std::pair<std::string, std::function<std::vector<std::uint8_t>()>>> _undrawn;
     std::unordered_map<std::string, Sprite> _sprites;
     unsigned _version = 1;
 };
