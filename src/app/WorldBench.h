@@ -48,9 +48,24 @@ private:
     std::chrono::steady_clock::time_point _frameStart;
     double _startupMs = -1;
     double _gameSeconds = 0;
-    std::vector<double> _frameMs;
-    // Each measured frame's time by group (nanoseconds), to tell what the slowest frames spend.
-    std::vector<std::array<std::int64_t, engine::FrameProfiler::Groups>> _frameGroups;
+    // Frame times in a histogram of 64 bins an octave (about 1 % wide) from 0.1 us up: the
+    // benchmark's own memory stays flat however long it runs.
+    static constexpr int BinsPerOctave = 64;
+    static constexpr int Octaves = 28;
+    static constexpr double BinBaseMs = 1e-4;
+    std::array<std::uint64_t, BinsPerOctave * Octaves> _bins{};
+    std::uint64_t _frames = 0;
+    double _wallMs = 0, _maxMs = 0;
+    double PercentileMs(double q) const;
+    // The slowest frames so far (at most 1 % of them, at most TailCap) with their time by group
+    // (nanoseconds), to tell what the p99 tail spends; a min-heap on the frame time.
+    static constexpr std::size_t TailCap = 4096;
+    struct TailFrame {
+        double ms;
+        std::array<std::int64_t, engine::FrameProfiler::Groups> groups;
+        bool operator>(const TailFrame& o) const { return ms > o.ms; }
+    };
+    std::vector<TailFrame> _tail;
     std::array<std::int64_t, engine::FrameProfiler::Groups> _lastTotals{};
     int _level = 0;
     int _gatesOpened = 0;
