@@ -666,7 +666,8 @@ int Application::RunHeadless() {
     long long frames = 0;
     double seconds = 0;
     auto start = std::chrono::steady_clock::now();
-    while (!ShouldStop(frames, seconds)) {
+    // The benchmark counts its game seconds from the game scene on.
+    while (!ShouldStop(frames, _bench ? _bench->CountedSeconds(seconds) : seconds)) {
         double dt = 1.0 / 60.0;
         if (!_replayer) _simulatedClock.AdvanceSeconds(dt);
         const auto before = _bench ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point();

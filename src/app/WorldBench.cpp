@@ -22,15 +22,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace app {
 
 namespace {
-double Percentile(std::vector<double> v, double q) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    const auto i = static_cast<std::size_t>(std::ceil(q * static_cast<double>(v.size()))) - 1;
-    return v[std::min(i, v.size() - 1)];
+// As near to the process start as the program gets: set while the program is initialised, before
+// main and the content check.
+const std::chrono::steady_clock::time_point g_processStart = std::chrono::steady_clock::now();
+
+double MsSinceProcessStart() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - g_processStart).count();
 }
 
 double PeakRssMb() {
@@ -40,7 +42,7 @@ double PeakRssMb() {
 }
 }  // namespace
 
-WorldBench::WorldBench(engine::World& world) : _world(world), _created(std::chrono::steady_clock::now()) {
+WorldBench::WorldBench(engine::World& world) : _world(world) {
     _world.SetProfiler(&_profiler);
     _sceneLoaded = _world.Scenes().SceneLoaded.Connect([this](engine::Scene& scene) { OnSceneLoaded(scene); });
 }
@@ -50,7 +52,7 @@ WorldBench::~WorldBench() { _world.SetProfiler(nullptr); }
 void WorldBench::OnSceneLoaded(engine::Scene& scene) {
     if (scene.Name() != "game" || _sceneReady) return;
     _sceneReady = true;
-    _startupMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - _created).count();
+    _startupMs = MsSinceProcessStart();
     OpenWorld();
 }
 
@@ -99,18 +101,45 @@ void WorldBench::AfterFrame(double gameDelta) {
         _lastTotals = _profiler.Totals();
         return;
     }
-    _frameMs.push_back(std::chrono::duration<double, std::milli>(now - _frameStart).count());
-    auto& groups = _frameGroups.emplace_back();
-    for (std::size_t g = 0; g < groups.size(); ++g) groups[g] = _profiler.Totals()[g] - _lastTotals[g];
+    const double ms = std::chrono::duration<double, std::milli>(now - _frameStart).count();
+    const double octaves = ms > BinBaseMs ? std::log2(ms / BinBaseMs) : 0.0;
+    const auto bin = static_cast<std::size_t>(std::clamp(octaves * BinsPerOctave, 0.0, double(_bins.size() - 1)));
+    ++_bins[bin];
+    ++_frames;
+    _wallMs += ms;
+    _maxMs = std::max(_maxMs, ms);
+    TailFrame frame{ms, {}};
+    for (std::size_t g = 0; g < frame.groups.size(); ++g) frame.groups[g] = _profiler.Totals()[g] - _lastTotals[g];
     _lastTotals = _profiler.Totals();
+    const std::size_t keep = std::min<std::size_t>(TailCap, std::max<std::uint64_t>(1, _frames / 100));
+    if (_tail.size() < keep || ms > _tail.front().ms) {
+        _tail.push_back(frame);
+        std::push_heap(_tail.begin(), _tail.end(), std::greater<>());
+        while (_tail.size() > keep) {
+            std::pop_heap(_tail.begin(), _tail.end(), std::greater<>());
+            _tail.pop_back();
+        }
+    }
     _gameSeconds += gameDelta;
 }
 
+// The middle of the bin holding the q-th frame (the slowest frame's own time at the top).
+double WorldBench::PercentileMs(double q) const {
+    if (_frames == 0) return 0;
+    const auto rank = static_cast<std::uint64_t>(std::ceil(q * static_cast<double>(_frames)));
+    if (rank >= _frames) return _maxMs;
+    std::uint64_t seen = 0;
+    for (std::size_t i = 0; i < _bins.size(); ++i) {
+        seen += _bins[i];
+        if (seen >= std::max<std::uint64_t>(rank, 1))
+            return std::min(_maxMs, BinBaseMs * std::exp2((static_cast<double>(i) + 0.5) / BinsPerOctave));
+    }
+    return _maxMs;
+}
+
 std::string WorldBench::Report() const {
-    if (_frameMs.empty()) return "bench-world: the game scene was never reached; nothing measured\n";
-    double wall = 0;
-    for (double ms : _frameMs) wall += ms;
-    wall /= 1000.0;
+    if (_frames == 0) return "bench-world: the game scene was never reached; nothing measured\n";
+    const double wall = _wallMs / 1000.0;
     std::size_t trash = 0;
     for (game::Trash* t : _world.FindObjectsOfType<game::Trash>())
         if (t->IsActiveAndEnabled()) ++trash;
@@ -121,40 +150,39 @@ std::string WorldBench::Report() const {
         _level, _gatesOpened, _world.FindObjectsOfType<game::TruckBot>().size(),
         _world.FindObjectsOfType<game::TrashBotBehaviour>().size(), _world.FindObjectsOfType<game::SciFiBoss>().size(), trash,
         _world.ObjectCount());
-    out += fmt::format("bench-world: {} frames, {:.1f} game s in {:.2f} s: real-time factor {:.1f}x\n", _frameMs.size(),
-                       _gameSeconds, wall, wall > 0 ? _gameSeconds / wall : 0.0);
+    // The process so far: start-up, the content check and every frame (only the exit is left out).
+    const double process = MsSinceProcessStart() / 1000.0;
     out += fmt::format(
-        "bench-world: ms per frame: median {:.3f}, p99 {:.3f}, max {:.3f}; start-up to the game scene {:.0f} ms; "
-        "peak memory {:.1f} MB\n",
-        Percentile(_frameMs, 0.5), Percentile(_frameMs, 0.99), Percentile(_frameMs, 1.0), _startupMs, PeakRssMb());
+        "bench-world: {} frames, {:.1f} game s from the game scene in {:.2f} s of frames: real-time factor {:.1f}x over "
+        "the frames, {:.1f}x over the process ({:.2f} s)\n",
+        _frames, _gameSeconds, wall, wall > 0 ? _gameSeconds / wall : 0.0, process > 0 ? _gameSeconds / process : 0.0, process);
+    out += fmt::format(
+        "bench-world: ms per frame: median {:.3f}, p99 {:.3f}, max {:.3f}; start-up from process start to the game "
+        "scene {:.0f} ms; peak memory {:.1f} MB\n",
+        PercentileMs(0.5), PercentileMs(0.99), _maxMs, _startupMs, PeakRssMb());
     const double total = static_cast<double>(_profiler.Total());
     std::string shares;
     for (int g = 0; g < engine::FrameProfiler::Groups; ++g) {
         const double ns = static_cast<double>(_profiler.Totals()[static_cast<std::size_t>(g)]);
         shares += fmt::format("{}{} {:.1f}% ({:.3f} ms/frame)", shares.empty() ? "" : ", ",
                               engine::ToString(static_cast<engine::ProfileGroup>(g)), total > 0 ? 100.0 * ns / total : 0.0,
-                              ns / 1e6 / static_cast<double>(_frameMs.size()));
+                              ns / 1e6 / static_cast<double>(_frames));
     }
     out += "bench-world: share of the frame: " + shares + "\n";
     // The slowest 1% of frames (the p99 tail): where their time goes.
-    std::vector<std::size_t> order(_frameMs.size());
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-    const std::size_t tail = std::max<std::size_t>(1, order.size() / 100);
-    std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(tail), order.end(),
-                      [&](std::size_t a, std::size_t b) { return _frameMs[a] > _frameMs[b]; });
     std::array<double, engine::FrameProfiler::Groups> tailNs{};
     double tailTotal = 0;
-    for (std::size_t k = 0; k < tail; ++k)
+    for (const TailFrame& f : _tail)
         for (std::size_t g = 0; g < tailNs.size(); ++g) {
-            tailNs[g] += static_cast<double>(_frameGroups[order[k]][g]);
-            tailTotal += static_cast<double>(_frameGroups[order[k]][g]);
+            tailNs[g] += static_cast<double>(f.groups[g]);
+            tailTotal += static_cast<double>(f.groups[g]);
         }
     std::string tailShares;
     for (std::size_t g = 0; g < tailNs.size(); ++g)
         tailShares +=
             fmt::format("{}{} {:.1f}%", tailShares.empty() ? "" : ", ", engine::ToString(static_cast<engine::ProfileGroup>(g)),
                         tailTotal > 0 ? 100.0 * tailNs[g] / tailTotal : 0.0);
-    out += fmt::format("bench-world: the slowest {} frames: {}\n", tail, tailShares);
+    out += fmt::format("bench-world: the slowest {} frames: {}\n", _tail.size(), tailShares);
     return out;
 }
 

@@ -1,7 +1,7 @@
 #include "boot/EngineDataCheck.h"
 
 #include "engine/assets/AssetStore.h"
-#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioRecipe.h"
 #include "engine/physics/PhysicsLayers.h"
 
 #include <nlohmann/json.hpp>
@@ -42,7 +42,8 @@ void CheckSounds(const std::filesystem::path& assetsDir, std::vector<std::string
     std::sort(files.begin(), files.end());
     for (const auto& f : files) {
         try {
-            engine::AudioClip::FromFile(f);
+            // Parsing checks every parameter; the samples are made when a sound first plays.
+            engine::AudioRecipe::FromFile(f);
         } catch (const std::exception& e) {
             problems.emplace_back(e.what());
         }

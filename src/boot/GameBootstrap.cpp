@@ -90,9 +90,13 @@ bool GameBootstrap::Start(engine::World& world, const BootOptions& options) {
     // Clips synthesised once are kept by recipe for later runs (an in-memory save keeps none).
     if (!options.dataDir.empty()) audio.SetClipCache(options.dataDir / "cache" / "audio");
     // Baked navigation likewise, by geometry: a location opened before bakes no mesh again.
-    if (!options.dataDir.empty())
-        world.OwnSystem(
-            std::make_unique<engine::NavMeshCachePlace>(engine::NavMeshCachePlace{options.dataDir / "cache" / "navmesh"}));
+    // The build bakes the mesh of a fresh start and puts it next to the executable.
+    if (!options.dataDir.empty()) {
+        std::error_code ec;
+        const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+        world.OwnSystem(std::make_unique<engine::NavMeshCachePlace>(engine::NavMeshCachePlace{
+            options.dataDir / "cache" / "navmesh", ec ? std::filesystem::path() : exe.parent_path() / "navmesh"}));
+    }
     audio.LoadClips(options.assetsDir / "audio");
     // Before any truck or trash is built: their effects take their settings from the presets.
     for (const std::string& p : engine::ParticlePresets::Of(world).Load(options.assetsDir / engine::ParticlePresets::FileName))

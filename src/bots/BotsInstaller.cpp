@@ -93,7 +93,11 @@ void BotsInstaller::Update() {
     // An opened gate joins a new location to the mesh the bots drive on.
     if (open != _openGates || !_baked) {
         _openGates = open;
-        BakeNavigation();
+        // Only the tiles the gates touched rebake, one a frame; the bots drive on meanwhile.
+        if (_baked)
+            engine::NavMesh::Of(GetWorld()).Rebuild();
+        else
+            BakeNavigation();
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // BotsInstaller: the game scene's installer of rivals and enemies: loads the bots' balance table,
-// bakes the navigation mesh the truck bots drive on (again whenever a gate opens), and once the
+// bakes the navigation mesh the truck bots drive on (its touched tiles again whenever a gate opens), and once the
 // world and the player exist creates the bot spawner and the trash bots and the boss at their
 // places. Binds the spawner and the frozen-bots hooks into the scene container.
 #include "bots/BotsConfig.h"

@@ -202,9 +202,10 @@ void AddTutorSprites(engine::SpriteAtlas& atlas) {
     constexpr int kSize = 128;
     for (int v = 1; v <= 7; ++v) {
         auto id = static_cast<CharacterId>(v);
-        atlas.Add(PortraitSpriteName(id), kSize, kSize, RenderPortrait(id, kSize));
+        // Drawn when the atlas is first uploaded: a run without a window never draws them.
+        atlas.AddDrawn(PortraitSpriteName(id), kSize, kSize, [id] { return RenderPortrait(id, kSize); });
     }
-    atlas.Add("tutor_hand", kSize, kSize, RenderHand(kSize));
+    atlas.AddDrawn("tutor_hand", kSize, kSize, [] { return RenderHand(kSize); });
 }
 
 }  // namespace game

@@ -229,17 +229,21 @@ bool GroundTexture::IsKind(std::string_view kind) {
 const engine::Texture& GroundTexture::Get(engine::RenderScene& scene, std::string_view kind) {
     std::string name = "ground_" + std::string(kind);
     if (const engine::Texture* t = scene.FindTexture(name)) return *t;
-    std::vector<std::uint8_t> px(static_cast<std::size_t>(kSize) * kSize * 4);
-    for (int v = 0; v < kSize; ++v)
-        for (int u = 0; u < kSize; ++u) {
-            RGB c = Texel(kind, u, v);
-            std::size_t i = (static_cast<std::size_t>(v) * kSize + static_cast<std::size_t>(u)) * 4;
-            px[i + 0] = static_cast<std::uint8_t>(std::clamp(c.x, 0.0f, 1.0f) * 255.0f + 0.5f);
-            px[i + 1] = static_cast<std::uint8_t>(std::clamp(c.y, 0.0f, 1.0f) * 255.0f + 0.5f);
-            px[i + 2] = static_cast<std::uint8_t>(std::clamp(c.z, 0.0f, 1.0f) * 255.0f + 0.5f);
-            px[i + 3] = 255;
-        }
-    return scene.AddTexture(name, engine::Texture(kSize, kSize, std::move(px)));
+    // Painted when first drawn: a run without a window never paints it.
+    auto paint = [kind = std::string(kind)] {
+        std::vector<std::uint8_t> px(static_cast<std::size_t>(kSize) * kSize * 4);
+        for (int v = 0; v < kSize; ++v)
+            for (int u = 0; u < kSize; ++u) {
+                RGB c = Texel(kind, u, v);
+                std::size_t i = (static_cast<std::size_t>(v) * kSize + static_cast<std::size_t>(u)) * 4;
+                px[i + 0] = static_cast<std::uint8_t>(std::clamp(c.x, 0.0f, 1.0f) * 255.0f + 0.5f);
+                px[i + 1] = static_cast<std::uint8_t>(std::clamp(c.y, 0.0f, 1.0f) * 255.0f + 0.5f);
+                px[i + 2] = static_cast<std::uint8_t>(std::clamp(c.z, 0.0f, 1.0f) * 255.0f + 0.5f);
+                px[i + 3] = 255;
+            }
+        return px;
+    };
+    return scene.AddTexture(name, engine::Texture(kSize, kSize, std::function<std::vector<std::uint8_t>()>(paint)));
 }
 
 void GroundTexture::Start() {

@@ -72,6 +72,32 @@ TEST_F(UiFixture, ButtonClicksOnlyWhenReleasedOverItAndInteractable) {
     EXPECT_EQ(clicks, 3);
 }
 
+// What a button finds around it (its graphic, the groups above, whether its canvas is a root) is
+// kept between frames: a change of the tree is seen at once.
+TEST_F(UiFixture, WidgetsSeeGroupsGraphicsAndCanvasesAddedOrMovedLater) {
+    GameObject& panel = Box("panel", {300, 300}, {300, 300});
+    GameObject& o = Box("button", {300, 300}, {200, 100}, &panel.transform());
+    auto& button = o.AddComponent<Button>();
+    EXPECT_TRUE(button.IsInteractable());
+    EXPECT_EQ(button.TargetGraphic(), o.GetComponent<Image>());
+    auto& group = panel.AddComponent<CanvasGroup>();
+    group.SetInteractable(false);
+    EXPECT_FALSE(button.IsInteractable());
+    group.SetIgnoreParentGroups(true);
+    o.transform().SetParent(&canvas->transform(), true);  // out from under the group
+    EXPECT_TRUE(button.IsInteractable());
+    o.GetComponent<Image>()->gameObject().DestroyComponent(*o.GetComponent<Image>());
+    world.Frame(1.0 / 60);
+    EXPECT_EQ(button.TargetGraphic(), nullptr);
+
+    GameObject& inner = world.CreateObject("Inner", &panel.transform());
+    auto& nested = inner.AddComponent<Canvas>();
+    EXPECT_FALSE(nested.IsRoot());
+    inner.transform().SetParent(nullptr, true);
+    EXPECT_TRUE(nested.IsRoot());
+    EXPECT_TRUE(canvas->IsRoot());
+}
+
 TEST_F(UiFixture, DragInsideScrollViewCancelsTheButtonClickAndMovesContent) {
     GameObject& view = Widget("view", nullptr, {0, 0}, {0, 0}, {0, 0}, {400, 400}, {100, 100});
     view.AddComponent<Image>();

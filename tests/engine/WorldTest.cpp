@@ -368,3 +368,92 @@ TEST_F(WorldTest, TransformsLocalAndWorld) {
     EXPECT_NEAR(e.y, 200, 1e-3);
     EXPECT_NEAR(e.z, 10, 1e-3);
 }
+
+namespace {
+// Logs its Update and LateUpdate; on its Update it may switch another component on or off.
+struct Switcher : Component {
+    std::string id;
+    Component* other = nullptr;
+    bool enableOther = false;
+    explicit Switcher(std::string i) : id(std::move(i)) {}
+    void Update() override {
+        g_log.push_back(id + ".Update");
+        if (other) other->SetEnabled(enableOther);
+    }
+    void LateUpdate() override { g_log.push_back(id + ".Late"); }
+};
+struct OnlyStart : Component {
+    void Start() override { g_log.push_back("quiet.Start"); }
+};
+class Hidden : public Component {
+    void Update() override { g_log.push_back("hidden.Update"); }  // private: the engine cannot see it
+};
+}  // namespace
+
+TEST(ComponentHooks, OnlyTheHooksATypeOverridesAreListed) {
+    static_assert(Component::HooksOf<OnlyStart>() == 0);
+    static_assert(Component::HooksOf<Switcher>() == (HookUpdate | HookLateUpdate));
+    static_assert(Component::HooksOf<Hidden>() & HookUpdate);
+}
+
+// The loop calls components in the order they were added, whoever joins or leaves mid-walk: one
+// switched off ahead of the walk is skipped, one switched on ahead of it is called in this walk,
+// one switched on behind it waits for the next frame.
+TEST_F(WorldTest, FrameHooksGoInAddOrderAsComponentsJoinAndLeaveMidWalk) {
+    GameObject& o = world.CreateObject("o");
+    auto& a = o.AddComponent<Switcher>("a");
+    auto& b = o.AddComponent<Switcher>("b");
+    auto& c = o.AddComponent<Switcher>("c");
+    o.AddComponent<OnlyStart>();
+    o.AddComponent<Hidden>();
+    world.Frame(1.0 / 60);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"quiet.Start", "a.Update", "b.Update", "c.Update", "hidden.Update", "a.Late",
+                                               "b.Late", "c.Late"}));
+    g_log.clear();
+    a.other = &c;  // a switches c off before c's turn
+    world.Frame(1.0 / 60);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"a.Update", "b.Update", "hidden.Update", "a.Late", "b.Late"}));
+    g_log.clear();
+    a.other = nullptr;
+    b.other = &c;  // b switches c on again before its turn, and a off behind it
+    b.enableOther = true;
+    world.Frame(1.0 / 60);
+    c.other = &a;
+    EXPECT_EQ(g_log,
+              (std::vector<std::string>{"a.Update", "b.Update", "c.Update", "hidden.Update", "a.Late", "b.Late", "c.Late"}));
+    g_log.clear();
+    b.other = nullptr;
+    c.enableOther = false;
+    world.Frame(1.0 / 60);  // c switches a off behind the walk: a has run its Update, not its LateUpdate
+    EXPECT_EQ(g_log, (std::vector<std::string>{"a.Update", "b.Update", "c.Update", "hidden.Update", "b.Late", "c.Late"}));
+    g_log.clear();
+    c.other = nullptr;
+    a.SetEnabled(true);
+    world.Destroy(o);
+    world.Frame(1.0 / 60);
+    g_log.clear();
+    world.Frame(1.0 / 60);
+    EXPECT_TRUE(g_log.empty());  // the destroyed are in no list
+}
+
+TEST_F(WorldTest, HandlesNameTheirObjectOnlyWhileItLives) {
+    EXPECT_FALSE(world.IsAlive(ObjectHandle{}));
+    GameObject& a = world.CreateObject("a");
+    const ObjectHandle ha = a.Handle();
+    EXPECT_TRUE(world.IsAlive(ha));
+    EXPECT_EQ(world.Resolve(ha), &a);
+    world.Destroy(a);
+    EXPECT_TRUE(world.IsAlive(ha));  // until the end of the frame
+    world.Frame(1.0 / 60);
+    EXPECT_FALSE(world.IsAlive(ha));
+    // The next object takes the freed slot, with a generation the old handle does not match.
+    GameObject& b = world.CreateObject("b");
+    EXPECT_EQ(b.Handle().slot, ha.slot);
+    EXPECT_FALSE(world.IsAlive(ha));
+    EXPECT_EQ(world.Resolve(ha), nullptr);
+    EXPECT_TRUE(world.IsAlive(b.Handle()));
+    GameObject& child = world.CreateObject("child", &b.transform());
+    const ObjectHandle hc = child.Handle();
+    world.DestroyImmediate(b);
+    EXPECT_FALSE(world.IsAlive(hc));
+}

@@ -167,9 +167,10 @@ void SqlManager::OpenConnection(const std::string& target) {
     // Any of these fails with "not a database" on a foreign or damaged file.
     Execute("PRAGMA journal_mode=WAL;");
     Execute("PRAGMA synchronous=NORMAL;");
-    // The journal stays small beside a small save, also when a full disk holds up checkpoints:
-    // merged every 16 pages (64 KiB), truncated back to 64 KiB once merged.
-    Execute("PRAGMA wal_autocheckpoint=16;");
+    // The journal stays small beside a small save, also when a full disk holds up checkpoints: the
+    // writer merges it after each batch (MergeLog), so a flush does not wait for the merge; a commit
+    // merges at once only past WalLimitPages; a merged journal is truncated back to 64 KiB.
+    sqlite3_wal_hook(_db, &SqlManager::OnLogCommit, this);
     Execute("PRAGMA journal_size_limit=65536;");
     std::string verdict;
     Query("PRAGMA quick_check;", [&](const SqlRow& row) {
@@ -432,6 +433,27 @@ void SqlManager::Query(std::string_view sql, const std::function<void(const SqlR
 
 void SqlManager::Begin() { Execute("BEGIN;"); }
 void SqlManager::Commit() { Execute("COMMIT;"); }
+
+int SqlManager::OnLogCommit(void* self, sqlite3* db, const char* name, int pages) {
+    auto* manager = static_cast<SqlManager*>(self);
+    manager->_walPages = pages;
+    if (pages >= WalLimitPages) {
+        int logFrames = 0, merged = 0;
+        if (sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, &logFrames, &merged) == SQLITE_OK &&
+            merged >= logFrames)
+            manager->_walPages = 0;
+    }
+    return SQLITE_OK;
+}
+
+void SqlManager::MergeLog() noexcept {
+    if (!_db || _walPages < WalMergePages || sqlite3_get_autocommit(_db) == 0) return;
+    int logFrames = 0, merged = 0;
+    // A reader in the way leaves part of the log: the next pass tries again.
+    if (sqlite3_wal_checkpoint_v2(_db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames, &merged) == SQLITE_OK &&
+        merged >= logFrames)
+        _walPages = 0;
+}
 
 void SqlManager::Rollback() noexcept {
     if (_db && sqlite3_get_autocommit(_db) == 0) sqlite3_exec(_db, "ROLLBACK;", nullptr, nullptr, nullptr);

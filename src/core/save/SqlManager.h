@@ -143,6 +143,13 @@ public:
     void Commit();
     // Ends an open transaction without its changes; never throws.
     void Rollback() noexcept;
+    // Merges the write-ahead log into the file, passively (without waiting on readers), once the
+    // commits since the last merge have grown it past WalMergePages. The writer calls it after a
+    // batch, off the path a flush waits on, and before the next one, so the log stays near one
+    // batch long. Never throws.
+    void MergeLog() noexcept;
+    static constexpr int WalMergePages = 16;    // 64 KiB
+    static constexpr int WalLimitPages = 1024;  // a commit past 4 MiB merges at once
 
 private:
     struct TextHash {
@@ -155,6 +162,7 @@ private:
     std::string HeaderDamage() const;
     void OpenConnection(const std::string& target);
     void Close() noexcept;
+    static int OnLogCommit(void* self, sqlite3* db, const char* name, int pages);
     sqlite3_stmt* Prepared(std::string_view sql);
     void Bind(sqlite3_stmt* statement, std::span<const SqlValue> params);
     [[noreturn]] void Fail(int code) const;
@@ -167,6 +175,7 @@ private:
     bool _inMemory = false;
     bool _readOnlySource = false;
     sqlite3* _db = nullptr;
+    int _walPages = 0;  // pages in the log after the latest commit (the log hook's count)
     std::unordered_map<std::string, sqlite3_stmt*, TextHash, std::equal_to<>> _statements;
 };
 

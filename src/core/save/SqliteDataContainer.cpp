@@ -158,6 +158,10 @@ void SqliteDataContainer::WriterLoop() {
     pthread_setname_np(pthread_self(), "jh-save-writer");
     while (!_destroying.load()) {
         TakeAndExecute();
+        {
+            std::lock_guard execution(_pauseLockObject);
+            _sqlManager.MergeLog();  // the batch just written, while nobody waits on it
+        }
         std::unique_lock lock(_wakeMutex);
         _wake.wait_for(lock, IdleWait, [this] { return _destroying.load(); });
     }
@@ -166,6 +170,7 @@ void SqliteDataContainer::WriterLoop() {
 void SqliteDataContainer::ExecuteBatch() {
     try {
         _sqlManager.Rollback();  // no-op unless an earlier pass left a transaction open
+        _sqlManager.MergeLog();  // what the batches before this one left in the log
         _sqlManager.Begin();
         if (_batchObserver) _batchObserver(_batch.Size());
         // Any failure holds the whole batch, not only a full disk: a row refused by a constraint

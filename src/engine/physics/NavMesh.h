@@ -1,6 +1,7 @@
 #pragma once
-// NavMesh: the world's navigation mesh (Recast) baked from static colliders, cached by content hash,
-// and the crowd (Detour) that moves every NavMeshAgent each frame.
+// NavMesh: the world's navigation mesh (Recast) baked from static colliders in square tiles, cached
+// by content hash, and the crowd (Detour) that moves every NavMeshAgent each frame. A change of the
+// geometry (a gate opening) rebuilds only the tiles it touches, and Rebuild spreads that over frames.
 #include "engine/base/Math.h"
 
 #include <cstdint>
@@ -28,6 +29,7 @@ struct NavMeshSettings {
     float regionMergeSize = 20;  // cells
     float edgeMaxLength = 12.0f;
     float edgeMaxError = 1.3f;
+    int tileSize = 48;  // cells along a tile's side
     int maxAgents = 128;
     float maxAgentRadius = 3.0f;
 };
@@ -38,6 +40,9 @@ enum class NavBakeResult { Baked = 0, LoadedFromCache = 1, Empty = 2 };
 // world system by the boot, so the mesh can be cached before anything asks for navigation.
 struct NavMeshCachePlace {
     std::filesystem::path directory;
+    // Meshes baked when the game was built (next to the executable), read but never written: a
+    // fresh start on the content it was built with bakes nothing.
+    std::filesystem::path shipped;
 };
 
 class NavMesh {
@@ -57,8 +62,16 @@ public:
     const NavMeshSettings& Settings() const { return _settings; }
 
     // Bakes from the enabled, solid, non-moving colliders of the world's physics (or loads the cached
-    // bake of the same geometry). Call again after gates open or barriers move; agents keep their goals.
+    // bake of the same geometry), now. Called again after gates open or barriers move it rebuilds
+    // only the tiles whose geometry changed; agents keep their goals.
     NavBakeResult Bake();
+    // The same change spread over frames: the tiles a cached bake of the new geometry has are
+    // swapped in at once, the others rebuilt one per frame from the Update hook, the rest of the
+    // mesh (and the paths over it) untouched meanwhile. Agents re-plan once the last tile is in.
+    // Without a mesh to change, or when the geometry outgrew its tiles, this is Bake.
+    NavBakeResult Rebuild();
+    // Tiles still waiting to be rebuilt.
+    int PendingTiles() const;
     bool IsReady() const;
     std::uint64_t ContentHash() const { return _hash; }
     int PolygonCount() const;
@@ -80,9 +93,20 @@ public:
 
     struct Impl;
     Impl& GetImpl() const { return *_impl; }
+    struct Plan;  // a bake under way (NavMesh.cpp)
 
 private:
     void RebuildCrowd();
+    void StepRebuild();
+    void FinishRebuild();
+    // Swaps in the tile at `index` of the plan (from memory or built); false when it had to build.
+    bool PlaceTile(Plan& plan, std::size_t index, bool mayBuild);
+    std::unique_ptr<Plan> MakePlan(bool keepLayout);
+    bool InitMesh(const Plan& plan);
+    bool LoadCached(Plan& plan);
+    void SaveCached(const Plan& plan);
+    std::filesystem::path CacheFile(std::uint64_t hash) const;
+    std::filesystem::path ShippedFile(std::uint64_t hash) const;
     World& _world;
     NavMeshSettings _settings;
     std::filesystem::path _cacheDir;
@@ -91,7 +115,9 @@ private:
     std::vector<NavMeshAgent*> _agents;
     std::vector<NavMeshObstacle*> _obstacles;
     std::uint64_t _hook = 0;
-    // The latest bakes by content hash, so going back to a geometry baked before costs no bake.
+    std::unique_ptr<Plan> _pending;  // a Rebuild under way
+    // Tiles baked lately, by the hash of their geometry: going back to a geometry baked before
+    // (a barrier that comes back) costs no bake.
     std::vector<std::pair<std::uint64_t, std::vector<unsigned char>>> _recent;
 };
 

@@ -25,11 +25,26 @@ Texture::Texture(int width, int height, std::vector<std::uint8_t> rgba)
         throw std::invalid_argument("Texture pixels do not match its size");
 }
 
+Texture::Texture(int width, int height, std::function<std::vector<std::uint8_t>()> make)
+    : _width(width), _height(height), _make(std::move(make)), _id(NextTextureId()) {
+    if (width <= 0 || height <= 0 || !_make) throw std::invalid_argument("Texture has a bad size or no pixels");
+}
+
+const std::vector<std::uint8_t>& Texture::Pixels() const {
+    if (_make) {
+        _rgba = _make();
+        _make = nullptr;
+        // Whatever was made, the size promised holds.
+        _rgba.resize(static_cast<std::size_t>(_width) * _height * 4, 255);
+    }
+    return _rgba;
+}
+
 Color Texture::Sample(Vec2 uv) const {
     float u = Repeat(uv.x, 1.0f), v = Repeat(uv.y, 1.0f);
     int x = std::min(static_cast<int>(u * _width), _width - 1);
     int y = std::min(static_cast<int>(v * _height), _height - 1);
-    const std::uint8_t* p = &_rgba[(static_cast<std::size_t>(y) * _width + x) * 4];
+    const std::uint8_t* p = &Pixels()[(static_cast<std::size_t>(y) * _width + x) * 4];
     return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 

@@ -3,6 +3,7 @@
 #include "engine/base/Math.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace engine {
@@ -10,9 +11,12 @@ namespace engine {
 class Texture {
 public:
     Texture(int width, int height, std::vector<std::uint8_t> rgba);
+    // Pixels made when first asked for (by the window's upload or a look-up): a run without a
+    // window never makes them. `make` gives width × height × 4 bytes.
+    Texture(int width, int height, std::function<std::vector<std::uint8_t>()> make);
     int Width() const { return _width; }
     int Height() const { return _height; }
-    const std::vector<std::uint8_t>& Pixels() const { return _rgba; }
+    const std::vector<std::uint8_t>& Pixels() const;
     std::uint64_t Id() const { return _id; }
     // Nearest-texel colour at (u, v), wrapping (for tests and CPU look-ups).
     Color Sample(Vec2 uv) const;
@@ -25,7 +29,8 @@ public:
 private:
     int _width;
     int _height;
-    std::vector<std::uint8_t> _rgba;
+    mutable std::vector<std::uint8_t> _rgba;
+    mutable std::function<std::vector<std::uint8_t>()> _make;
     std::uint64_t _id;
 };
 

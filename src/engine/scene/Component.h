@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
 namespace engine {
 
@@ -13,6 +14,9 @@ class Transform;
 class World;
 class Container;
 struct Time;
+
+// The per-frame hooks a component type overrides: the loop visits a component only for those.
+enum ComponentHook : std::uint8_t { HookFixedUpdate = 1, HookUpdate = 2, HookLateUpdate = 4, HookAll = 7 };
 
 class Component {
 public:
@@ -56,16 +60,32 @@ public:
     void StopRoutine(RoutineHandle& handle);
     void StopAllRoutines();
 
+    // Which of FixedUpdate, Update and LateUpdate T overrides, read from its declarations. An
+    // override the engine cannot see (declared private) counts as one.
+    template <typename T>
+    static constexpr std::uint8_t HooksOf() {
+        using Base = void (Component::*)();
+        std::uint8_t hooks = HookAll;
+        if constexpr (requires { &T::FixedUpdate; })
+            if constexpr (std::is_same_v<decltype(&T::FixedUpdate), Base>) hooks &= ~HookFixedUpdate;
+        if constexpr (requires { &T::Update; })
+            if constexpr (std::is_same_v<decltype(&T::Update), Base>) hooks &= ~HookUpdate;
+        if constexpr (requires { &T::LateUpdate; })
+            if constexpr (std::is_same_v<decltype(&T::LateUpdate), Base>) hooks &= ~HookLateUpdate;
+        return hooks;
+    }
+
 private:
     friend class GameObject;
     friend class World;
     GameObject* _gameObject = nullptr;
+    std::uint8_t _hooks = HookAll;
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;
     bool _enabledCalled = false;  // OnEnable ran without a matching OnDisable
     bool _destroyed = false;
-    std::size_t _index = 0;       // slot in the world's component list
+    bool _listed = false;         // in the world's lists of the hooks it overrides
     std::uint32_t _bucket = 0;    // the world's type index: bucket of this concrete type
     std::size_t _bucketSlot = 0;  // and the slot in it
     std::uint64_t _serial = 0;    // registration order (an object's components are in this order)

@@ -73,6 +73,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     raw->_gameObject = this;
     _components.push_back(std::move(c));
     _world->Register(*raw);
+    _world->StructureChanged();
     if (raw->ReceivesVisibility()) ++_visibilityListeners;
     if (_world->_buildDepth > 0 || _destroyed || !ActiveInHierarchy()) return;
     raw->_awoken = true;

@@ -1,6 +1,7 @@
 #pragma once
 // GameObject: a scene object with a transform, owned components, activation, name, tag and layer.
 #include "engine/scene/Component.h"
+#include "engine/scene/ObjectHandle.h"
 #include "engine/scene/Transform.h"
 
 #include <cstdint>
@@ -45,12 +46,15 @@ public:
     // Unique for the process's life: a freed object's address may be reused by a new one, so
     // whoever keeps a pointer past a scene change checks World::IsAlive and this number.
     std::uint64_t Serial() const { return _serial; }
+    // The same, as a handle the world checks cheaply (World::IsAlive(ObjectHandle)).
+    ObjectHandle Handle() const { return _handle; }
 
     template <typename T, typename... A>
     T& AddComponent(A&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
         auto c = std::make_unique<T>(std::forward<A>(args)...);
         T& ref = *c;
+        static_cast<Component&>(ref)._hooks = Component::HooksOf<T>();
         Attach(std::move(c));
         return ref;
     }
@@ -123,6 +127,7 @@ private:
     std::size_t _slot = 0;         // place in the world's object list (the order of scene searches)
     int _visibilityListeners = 0;  // components with ReceivesVisibility
     std::uint64_t _serial;
+    ObjectHandle _handle;
     Transform _transform;
     std::vector<std::unique_ptr<Component>> _components;
 };

@@ -1,6 +1,7 @@
 #include "engine/scene/Transform.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
@@ -101,6 +102,7 @@ void Transform::DetachFromParent() {
     auto& sib = _parent->_children;
     sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
     _parent = nullptr;
+    _gameObject->GetWorld().StructureChanged();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -113,6 +115,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     DetachFromParent();
     _parent = parent;
     if (parent) parent->_children.push_back(this);
+    _gameObject->GetWorld().StructureChanged();
     if (worldPositionStays) {
         _localPosition = parent ? parent->InverseTransformPoint(wp) : wp;
         _localRotation = parent ? glm::normalize(glm::inverse(parent->Rotation()) * wr) : wr;

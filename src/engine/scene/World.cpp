@@ -65,6 +65,8 @@ std::vector<GameObject*> World::RootObjects() const {
     return out;
 }
 
+bool World::IsDestroyedObject(const GameObject& o) { return o.IsDestroyed(); }
+
 bool World::IsAlive(const GameObject* object) const { return object && _index.count(object) && !object->IsDestroyed(); }
 
 GameObject& World::CreateObject(std::string name, Transform* parent, Scene* scene) {
@@ -74,6 +76,19 @@ GameObject& World::CreateObject(std::string name, Transform* parent, Scene* scen
     GameObject& ref = *obj;
     ref._slot = _objects.size();
     _index[&ref] = _objects.size();
+    std::uint32_t slot;
+    if (!_freeSlots.empty()) {
+        slot = _freeSlots.back();
+        _freeSlots.pop_back();
+    } else {
+        slot = static_cast<std::uint32_t>(_slots.size());
+        _slots.emplace_back();
+    }
+    Slot& entry = _slots[slot];
+    entry.object = &ref;
+    if (++entry.generation == 0) entry.generation = 1;  // 0 stays "no object"
+    ref._handle = {slot, entry.generation};
+    StructureChanged();
     _objects.push_back(std::move(obj));
     if (parent) ref.transform().SetParent(parent, false);
     return ref;
@@ -114,8 +129,6 @@ GameObject& World::Instantiate(const std::string& name, const ObjectBuilder& bui
 }
 
 void World::Register(Component& c) {
-    c._index = _components.size();
-    _components.push_back(&c);
     c._serial = _nextSerial++;
     // The object is built by now, so the dynamic type is the component's own.
     auto [it, added] = _bucketOf.try_emplace(std::type_index(typeid(c)), static_cast<std::uint32_t>(_buckets.size()));
@@ -127,10 +140,7 @@ void World::Register(Component& c) {
 }
 
 void World::Unregister(Component& c) {
-    if (c._index < _components.size() && _components[c._index] == &c) {
-        _components[c._index] = nullptr;
-        _compactComponents = true;
-    }
+    UnlistHooks(c);
     if (c._bucket < _buckets.size()) {
         TypeBucket& bucket = _buckets[c._bucket];
         if (c._bucketSlot < bucket.items.size() && bucket.items[c._bucketSlot] == &c) {
@@ -182,14 +192,64 @@ void World::QueueStart(Component& c) {
     if (!c._started) _pendingStart.push_back(&c);
 }
 
+namespace {
+constexpr std::uint8_t kHookBits[3] = {HookFixedUpdate, HookUpdate, HookLateUpdate};
+}
+
+void World::ListHooks(Component& c) {
+    if (c._listed || !c._started || !c._enabledCalled || c._destroyed) return;
+    c._listed = true;
+    for (std::size_t k = 0; k < _hookLists.size(); ++k) {
+        if (!(c._hooks & kHookBits[k])) continue;
+        HookList& list = _hookLists[k];
+        auto at = std::lower_bound(list.items.begin(), list.items.end(), c._serial,
+                                   [](const HookEntry& e, std::uint64_t serial) { return e.serial < serial; });
+        const auto index = static_cast<std::size_t>(at - list.items.begin());
+        list.items.insert(at, {c._serial, &c});
+        if (list.walking && index <= list.cursor) ++list.cursor;  // the walk stays on its component
+    }
+}
+
+void World::UnlistHooks(Component& c) {
+    if (!c._listed) return;
+    c._listed = false;
+    for (std::size_t k = 0; k < _hookLists.size(); ++k) {
+        if (!(c._hooks & kHookBits[k])) continue;
+        HookList& list = _hookLists[k];
+        auto at = std::lower_bound(list.items.begin(), list.items.end(), c._serial,
+                                   [](const HookEntry& e, std::uint64_t serial) { return e.serial < serial; });
+        if (at == list.items.end() || at->component != &c) continue;
+        if (list.walking) {
+            at->component = nullptr;
+            list.holes = true;
+        } else {
+            list.items.erase(at);
+        }
+    }
+}
+
+void World::CallHook(std::size_t index, const char* what, void (Component::*hook)()) {
+    HookList& list = _hookLists[index];
+    list.walking = true;
+    for (list.cursor = 0; list.cursor < list.items.size(); ++list.cursor)
+        if (Component* c = list.items[list.cursor].component) Guarded(what, c, [c, hook] { (c->*hook)(); });
+    list.walking = false;
+    if (list.holes) {
+        std::erase_if(list.items, [](const HookEntry& e) { return e.component == nullptr; });
+        list.holes = false;
+    }
+}
+
 void World::ComponentEnabled(Component& c) {
     c._enabledCalled = true;
     Guarded("OnEnable", &c, [&] { c.OnEnable(); });
     QueueStart(c);
+    ListHooks(c);
 }
 
 void World::ComponentDisabled(Component& c) {
     c._enabledCalled = false;
+    UnlistHooks(c);
     _routines.StopAllOf(&c);
     Guarded("OnDisable", &c, [&] { c.OnDisable(); });
 }
@@ -274,8 +334,15 @@ void World::Free(GameObject& o) {
     std::erase_if(_delayedDestroy, [&](const DelayedDestroy& d) { return d.object == &o; });
     std::erase_if(_pendingComponentDestroy, [&](Component* c) { return &c->gameObject() == &o; });
     // Swap-remove from the owner list; the object dies with `doomed`.
+    StructureChanged();
     std::size_t i = _index[&o];
     _index.erase(&o);
+    if (o._handle.slot < _slots.size() && _slots[o._handle.slot].object == &o) {
+        Slot& entry = _slots[o._handle.slot];
+        entry.object = nullptr;
+        if (++entry.generation == 0) entry.generation = 1;  // every handle to it fails from now on
+        _freeSlots.push_back(o._handle.slot);
+    }
     std::unique_ptr<GameObject> doomed = std::move(_objects[i]);
     if (i != _objects.size() - 1) {
         _objects[i] = std::move(_objects.back());
@@ -365,6 +432,7 @@ void World::RunStarts() {
             if (!c || c->_started || c->_destroyed || !c->IsActiveAndEnabled()) continue;
             c->_started = true;
             Guarded("Start", c, [c] { c->Start(); });
+            ListHooks(*c);
         }
     }
 }
@@ -376,11 +444,7 @@ void World::FixedStep() {
     RunHooks(LoopPhase::FixedEvents);
     {
         ProfileScope scope(_profiler, ProfileGroup::GameLogic);
-        const std::size_t n = _components.size();
-        for (std::size_t i = 0; i < n; ++i) {
-            Component* c = _components[i];
-            if (c && c->_started && c->_enabledCalled) Guarded("FixedUpdate", c, [c] { c->FixedUpdate(); });
-        }
+        CallHook(0, "FixedUpdate", &Component::FixedUpdate);
         Guarded("fixed routines", [&] { _routines.AfterFixedStep(); });
     }
     RunHooks(LoopPhase::FixedLate);
@@ -417,19 +481,11 @@ void World::Frame(double realDelta) {
 
     {
         ProfileScope scope(_profiler, ProfileGroup::GameLogic);
-        const std::size_t n = _components.size();
-        for (std::size_t i = 0; i < n; ++i) {
-            Component* c = _components[i];
-            if (c && c->_started && c->_enabledCalled) Guarded("Update", c, [c] { c->Update(); });
-        }
+        CallHook(1, "Update", &Component::Update);
         RunHooks(LoopPhase::Update);
         Guarded("routines", [&] { _routines.Tick(scaled, realDelta); });
         RunHooks(LoopPhase::Tweens);
-        const std::size_t n2 = _components.size();
-        for (std::size_t i = 0; i < n2; ++i) {
-            Component* c = _components[i];
-            if (c && c->_started && c->_enabledCalled) Guarded("LateUpdate", c, [c] { c->LateUpdate(); });
-        }
+        CallHook(2, "LateUpdate", &Component::LateUpdate);
         RunHooks(LoopPhase::Late);
     }
     RunHooks(LoopPhase::UI);
@@ -466,6 +522,7 @@ void World::ProcessDestroys() {
         for (auto& p : _pendingStart)
             if (p == c) p = nullptr;
         std::erase_if(list, [c](const std::unique_ptr<Component>& u) { return u.get() == c; });
+        StructureChanged();
     }
     while (!_pendingDestroy.empty()) {
         auto batch = std::move(_pendingDestroy);
@@ -479,11 +536,6 @@ void World::ProcessDestroys() {
             return false;
         });
         DestroyTrees(batch);
-    }
-    if (_compactComponents) {
-        std::erase(_components, nullptr);
-        for (std::size_t i = 0; i < _components.size(); ++i) _components[i]->_index = i;
-        _compactComponents = false;
     }
     if (_compactBuckets) {
         for (TypeBucket& bucket : _buckets) {

@@ -3,10 +3,12 @@
 #include "engine/base/Event.h"
 #include "engine/base/FrameProfiler.h"
 #include "engine/base/Random.h"
+#include "engine/scene/ObjectHandle.h"
 #include "engine/time/Clock.h"
 #include "engine/time/RoutineScheduler.h"
 #include "engine/time/Time.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -81,6 +83,17 @@ public:
     std::size_t ObjectCount() const { return _objects.size(); }
     std::vector<GameObject*> RootObjects() const;
     bool IsAlive(const GameObject* object) const;
+    bool IsAlive(ObjectHandle handle) const {
+        return handle.slot < _slots.size() && _slots[handle.slot].generation == handle.generation && _slots[handle.slot].object &&
+               !IsDestroyedObject(*_slots[handle.slot].object);
+    }
+    // Changes whenever an object is reparented, created or freed, or a component added or removed:
+    // what is found by walking the tree and asking for components (a canvas above, the graphic
+    // beside) may be kept until it changes.
+    std::uint64_t StructureVersion() const { return _structureVersion; }
+    void StructureChanged() { ++_structureVersion; }
+    // The object a handle names while it lives (being destroyed counts as gone), else null.
+    GameObject* Resolve(ObjectHandle handle) const { return IsAlive(handle) ? _slots[handle.slot].object : nullptr; }
 
     // ---- loop ----
     // One frame of `realDelta` seconds. Order:
@@ -94,6 +107,8 @@ public:
     //   6. components' LateUpdate, Late hooks
     //   7. UI hooks, Render hooks, EndOfFrame hooks
     //   8. deferred destruction
+    // Components' FixedUpdate, Update and LateUpdate go to the started, enabled components whose
+    // type overrides the hook, in the order the components were added; no other is visited.
     // An exception escaping any hook, routine or handler is logged and the frame goes on.
     //
     // Destruction (deferred, DestroyImmediate, scene replacement, the world's end) goes by trees,
@@ -196,13 +211,38 @@ private:
     // before any of them is freed.
     void DestroyTrees(const std::vector<GameObject*>& roots);
     void Free(GameObject& o);
+    void ListHooks(Component& c);
+    void UnlistHooks(Component& c);
+    void CallHook(std::size_t list, const char* what, void (Component::*hook)());
     void ComponentEnabled(Component& c);
     void ComponentDisabled(Component& c);
     void OnObjectCreated(GameObject& o);
 
+    static bool IsDestroyedObject(const GameObject& o);
     std::vector<std::unique_ptr<GameObject>> _objects;
     std::unordered_map<const GameObject*, std::size_t> _index;
-    std::vector<Component*> _components;  // all live components, for the hook passes
+    // The handle table: a freed object's slot is reused with the next generation.
+    struct Slot {
+        GameObject* object = nullptr;
+        std::uint32_t generation = 0;
+    };
+    std::vector<Slot> _slots;
+    std::uint64_t _structureVersion = 1;
+    std::vector<std::uint32_t> _freeSlots;
+    // The started, enabled components that override a frame hook, one list per hook, each in
+    // registration order. A component that leaves while its list is walked leaves a hole, closed
+    // after the walk; one that joins ahead of the walk's place is called in the same walk.
+    struct HookEntry {
+        std::uint64_t serial;
+        Component* component;
+    };
+    struct HookList {
+        std::vector<HookEntry> items;
+        std::size_t cursor = 0;
+        bool walking = false;
+        bool holes = false;
+    };
+    std::array<HookList, 3> _hookLists;  // FixedUpdate, Update, LateUpdate
     // The type index: live components by concrete type, in registration order (holes until the
     // end-of-frame compaction), and for each searched type the concrete types that are one.
     struct TypeBucket {
@@ -236,7 +276,6 @@ private:
     std::vector<Hook> _hooks[static_cast<int>(LoopPhase::Count)];
     EventToken _nextHook = 1;
     int _buildDepth = 0;
-    bool _compactComponents = false;
 
     FrameProfiler* _profiler = nullptr;
     Time _time;

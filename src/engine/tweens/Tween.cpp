@@ -9,14 +9,9 @@
 
 namespace engine {
 
-void TweenBase::SetOwner(const GameObject* object) {
-    owner = object;
-    ownerSerial = object ? object->Serial() : 0;
-}
+void TweenBase::SetOwner(const GameObject* object) { owner = object ? object->Handle() : ObjectHandle{}; }
 
-bool TweenBase::OwnerAlive(const World& world) const {
-    return !owner || (world.IsAlive(owner) && owner->Serial() == ownerSerial);
-}
+bool TweenBase::OwnerAlive(const World& world) const { return !owner || world.IsAlive(owner); }
 
 float TweenBase::Eased(double legPos, int loopIndex) const {
     float p = static_cast<float>(legPos);

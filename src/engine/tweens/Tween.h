@@ -1,6 +1,7 @@
 #pragma once
 // Tween: one animated value on a timeline (delay, loops, ease); the base every tween kind derives from.
 #include "engine/base/Math.h"
+#include "engine/scene/ObjectHandle.h"
 #include "engine/tweens/Ease.h"
 
 #include <cstdint>
@@ -39,11 +40,10 @@ public:
     Ease ease = Ease::Linear;
     float easeParam1 = kEaseDefault;
     float easeParam2 = kEaseDefault;
-    bool unscaled = false;              // real time instead of game time (keeps running at time scale 0)
-    bool relative = false;              // the end value is an offset from the start value
-    const void* target = nullptr;       // identity for Kill(target)
-    const GameObject* owner = nullptr;  // when set, the tween is dropped once its object is destroyed
-    std::uint64_t ownerSerial = 0;      // the owner's GameObject::Serial (its address may be reused)
+    bool unscaled = false;         // real time instead of game time (keeps running at time scale 0)
+    bool relative = false;         // the end value is an offset from the start value
+    const void* target = nullptr;  // identity for Kill(target)
+    ObjectHandle owner;            // when set, the tween is dropped once its object is destroyed
     void SetOwner(const GameObject* object);
     // False once the owner is destroyed (always true without one).
     bool OwnerAlive(const World& world) const;

@@ -22,9 +22,15 @@ float Canvas::ComputeScaleFactor(Vec2 screen, Vec2 reference, float match) {
 }
 
 bool Canvas::IsRoot() const {
-    for (Transform* t = transform().Parent(); t; t = t->Parent())
-        if (t->gameObject().GetComponent<Canvas>()) return false;
-    return true;
+    // Asked for every canvas every frame: walked again only when the tree changed.
+    const std::uint64_t now = GetWorld().StructureVersion();
+    if (_rootCheckedAt != now) {
+        _rootCheckedAt = now;
+        _isRoot = true;
+        for (Transform* t = transform().Parent(); t && _isRoot; t = t->Parent())
+            if (t->gameObject().GetComponent<Canvas>()) _isRoot = false;
+    }
+    return _isRoot;
 }
 
 Vec2 Canvas::ScreenSize() const {

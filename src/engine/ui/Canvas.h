@@ -4,6 +4,8 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/UiRect.h"
 
+#include <cstdint>
+
 namespace engine {
 
 class UiSystem;
@@ -55,6 +57,8 @@ private:
     float _match = 0.5f;
     int _sortOrder = 0;
     float _worldScale = 0.01f;
+    mutable std::uint64_t _rootCheckedAt = 0;  // the world's structure version IsRoot was found at
+    mutable bool _isRoot = true;
 };
 
 }  // namespace engine

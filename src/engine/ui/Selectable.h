@@ -5,9 +5,13 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/PointerEvents.h"
 
+#include <cstdint>
+#include <vector>
+
 namespace engine {
 
 class Graphic;
+class CanvasGroup;
 
 class Selectable : public Component, public IPointerDownHandler, public IPointerUpHandler {
 public:
@@ -42,12 +46,18 @@ protected:
     void RefreshTint();
 
 private:
+    // The graphic beside and the canvas groups above, found again only when the tree changed.
+    void Refind() const;
+
     bool _interactable = true;
     bool _isPressed = false;
     Graphic* _target = nullptr;
     Color _normal = Color::White();
     Color _pressed{0.78f, 0.78f, 0.78f, 1.0f};
     Color _disabled{0.78f, 0.78f, 0.78f, 0.5f};
+    mutable std::uint64_t _foundAt = 0;  // the world's structure version of the two below
+    mutable Graphic* _ownGraphic = nullptr;
+    mutable std::vector<const CanvasGroup*> _groups;  // self first, then up the tree
 };
 
 }  // namespace engine

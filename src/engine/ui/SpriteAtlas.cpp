@@ -17,7 +17,23 @@ const std::vector<std::string>& SpriteAtlas::IconNames() {
 SpriteAtlas::SpriteAtlas(int iconSize) {
     _pixels.assign(static_cast<std::size_t>(_width) * _height * 4, 0);
     Add("white", 4, 4, std::vector<std::uint8_t>(4 * 4 * 4, 255));
-    for (const std::string& name : IconNames()) Add(name, iconSize, iconSize, RenderIcon(name, iconSize));
+    for (const std::string& name : IconNames())
+        AddDrawn(name, iconSize, iconSize, [name, iconSize] { return RenderIcon(name, iconSize); });
+}
+
+const std::vector<std::uint8_t>& SpriteAtlas::Pixels() const {
+    auto undrawn = std::move(_undrawn);
+    _undrawn.clear();
+    for (auto& [name, draw] : undrawn)
+        if (auto it = _sprites.find(name); it != _sprites.end()) Copy(it->second, draw());
+    return _pixels;
+}
+
+void SpriteAtlas::Copy(const Sprite& s, const std::vector<std::uint8_t>& rgba) const {
+    if (rgba.size() != static_cast<std::size_t>(s.width) * s.height * 4) return;
+    for (int row = 0; row < s.height; ++row)
+        std::copy_n(rgba.begin() + static_cast<std::ptrdiff_t>(row) * s.width * 4, s.width * 4,
+                    _pixels.begin() + (static_cast<std::ptrdiff_t>(s.y + row) * _width + s.x) * 4);
 }
 
 const Sprite* SpriteAtlas::Find(const std::string& name) const {
@@ -49,8 +65,15 @@ void SpriteAtlas::Place(int width, int height, int& x, int& y) {
 }
 
 const Sprite& SpriteAtlas::Add(const std::string& name, int width, int height, const std::vector<std::uint8_t>& rgba) {
-    if (width <= 0 || height <= 0 || width > _width || rgba.size() != static_cast<std::size_t>(width) * height * 4)
+    if (rgba.size() != static_cast<std::size_t>(std::max(width, 0)) * std::max(height, 0) * 4)
         throw std::invalid_argument("Sprite '" + name + "' has a bad size");
+    auto copy = rgba;
+    return AddDrawn(name, width, height, [copy = std::move(copy)]() mutable { return std::move(copy); });
+}
+
+const Sprite& SpriteAtlas::AddDrawn(const std::string& name, int width, int height,
+                                    std::function<std::vector<std::uint8_t>()> draw) {
+    if (width <= 0 || height <= 0 || width > _width || !draw) throw std::invalid_argument("Sprite '" + name + "' has a bad size");
     Sprite s;
     s.name = name;
     s.width = width;
@@ -62,9 +85,8 @@ const Sprite& SpriteAtlas::Add(const std::string& name, int width, int height, c
     } else {
         Place(width, height, s.x, s.y);
     }
-    for (int row = 0; row < height; ++row)
-        std::copy_n(rgba.begin() + static_cast<std::ptrdiff_t>(row) * width * 4, width * 4,
-                    _pixels.begin() + (static_cast<std::ptrdiff_t>(s.y + row) * _width + s.x) * 4);
+    std::erase_if(_undrawn, [&](const auto& u) { return u.first == name; });  // replaced before it was drawn
+    _undrawn.emplace_back(name, std::move(draw));
     _sprites[name] = s;
     UpdateUvs();
     ++_version;

@@ -1,11 +1,14 @@
 #pragma once
-// SpriteAtlas: one RGBA texture holding every UI sprite, built at start-up from procedural
-// icons (so the UI has art without files); sprites are looked up by name.
+// SpriteAtlas: one RGBA texture holding every UI sprite, laid out at start-up with the procedural
+// icons (so the UI has art without files); sprites are looked up by name. The icons are drawn into
+// the pixels when the pixels are first asked for: a run without a window never pays for them.
 #include "engine/base/Math.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -27,12 +30,15 @@ public:
     const Sprite* Find(const std::string& name) const;
     // Adds or replaces a sprite from RGBA8 pixels (row-major, top row first).
     const Sprite& Add(const std::string& name, int width, int height, const std::vector<std::uint8_t>& rgba);
+    // The same with pixels drawn when the atlas's pixels are first asked for (`draw` gives
+    // width × height × 4 bytes): a run without a window never draws them.
+    const Sprite& AddDrawn(const std::string& name, int width, int height, std::function<std::vector<std::uint8_t>()> draw);
     // A fully opaque white region: untextured quads sample it.
     const Sprite& White() const { return *Find("white"); }
 
     int Width() const { return _width; }
     int Height() const { return _height; }
-    const std::vector<std::uint8_t>& Pixels() const { return _pixels; }
+    const std::vector<std::uint8_t>& Pixels() const;
     // Bumped on every change, so the window re-uploads the texture only when needed.
     unsigned Version() const { return _version; }
     std::size_t Count() const { return _sprites.size(); }
@@ -41,11 +47,14 @@ private:
     void Grow(int minHeight);
     void Place(int width, int height, int& x, int& y);
     void UpdateUvs();
+    void Copy(const Sprite& s, const std::vector<std::uint8_t>& rgba) const;
 
     int _width = 1024;
     int _height = 256;
     int _shelfX = 0, _shelfY = 0, _shelfHeight = 0;
-    std::vector<std::uint8_t> _pixels;
+    mutable std::vector<std::uint8_t> _pixels;
+    // Sprites placed but not drawn yet, with what draws them.
+    mutable std::vector<std::pair<std::string, std::function<std::vector<std::uint8_t>()>>> _undrawn;
     std::unordered_map<std::string, Sprite> _sprites;
     unsigned _version = 1;
 };

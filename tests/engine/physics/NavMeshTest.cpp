@@ -213,3 +213,79 @@ TEST(NavMeshTest, BakesAreKeptInMemoryAndInTheWorldsCachePlaceAndADamagedPayload
     }
     std::filesystem::remove_all(dir);
 }
+
+// A gate opening in play: only the tiles the wall stood on rebake, one a frame, while the agent
+// drives on the mesh it has; the result is the mesh a fresh bake of the open arena gives.
+TEST(NavMeshTest, RebuildSwapsInTheTouchedTilesOneAFrameAndEndsAsAFreshBake) {
+    auto dir = TempDir("rebuild");
+    std::vector<Vec3> open;
+    {
+        World fresh;
+        Arena(fresh);
+        fresh.DestroyImmediate(*fresh.FindByName("Wall"));
+        ASSERT_EQ(NavMesh::Of(fresh).Bake(), NavBakeResult::Baked);
+        ASSERT_TRUE(NavMesh::Of(fresh).CalculatePath({0, 0, -8}, {0, 0, 8}, open));
+        for (const Vec3& c : open) EXPECT_NEAR(c.x, 0.0f, 0.01f);  // straight through
+    }
+    World w;
+    w.OwnSystem(std::make_unique<NavMeshCachePlace>(NavMeshCachePlace{dir}));
+    Arena(w);
+    NavMesh& nav = NavMesh::Of(w);
+    ASSERT_EQ(nav.Bake(), NavBakeResult::Baked);
+    const std::uint64_t closed = nav.ContentHash();
+    NavMeshAgent& a = Agent(w, "Bot", {0, 0, -8});
+    w.RunFrames(1);
+    a.SetDestination({0, 0, 8});
+    w.RunFrames(2);
+    EXPECT_GT(a.RemainingDistance(), 30.0f);
+
+    w.DestroyImmediate(*w.FindByName("Wall"));
+    EXPECT_EQ(nav.Rebuild(), NavBakeResult::Baked);
+    const int pending = nav.PendingTiles();
+    EXPECT_GT(pending, 0);
+    EXPECT_LT(pending, 9);  // not every tile of the 3 x 3: the far rows did not change
+    std::vector<Vec3> during;
+    for (int frame = 0; frame < pending; ++frame) {
+        EXPECT_EQ(nav.PendingTiles(), pending - frame);
+        const Vec3 before = a.transform().Position();
+        w.RunFrames(1);
+        EXPECT_GT(Distance(a.transform().Position(), before), 0.0f) << "the agent stalled at frame " << frame;
+    }
+    EXPECT_EQ(nav.PendingTiles(), 0);
+    EXPECT_NE(nav.ContentHash(), closed);
+    std::vector<Vec3> after;
+    ASSERT_TRUE(nav.CalculatePath({0, 0, -8}, {0, 0, 8}, after));
+    ASSERT_EQ(after.size(), open.size());
+    for (std::size_t i = 0; i < open.size(); ++i) EXPECT_EQ(after[i], open[i]);
+    w.RunFrames(3);
+    EXPECT_LT(a.RemainingDistance(), 17.0f);  // planned again over the open mesh
+
+    // The same change in another world: every tile from the cache the rebuild wrote, at once.
+    World again;
+    again.OwnSystem(std::make_unique<NavMeshCachePlace>(NavMeshCachePlace{dir}));
+    Arena(again);
+    NavMesh& nav2 = NavMesh::Of(again);
+    ASSERT_EQ(nav2.Bake(), NavBakeResult::LoadedFromCache);
+    again.DestroyImmediate(*again.FindByName("Wall"));
+    EXPECT_EQ(nav2.Rebuild(), NavBakeResult::LoadedFromCache);
+    EXPECT_EQ(nav2.PendingTiles(), 0);
+    EXPECT_EQ(nav2.ContentHash(), nav.ContentHash());
+    std::filesystem::remove_all(dir);
+}
+
+// A mesh shipped with the game is read where the cache has none, and never written to.
+TEST(NavMeshTest, AShippedMeshIsLoadedAndTheCacheStaysEmpty) {
+    auto shipped = TempDir("shipped"), cache = TempDir("empty");
+    {
+        World w;
+        w.OwnSystem(std::make_unique<NavMeshCachePlace>(NavMeshCachePlace{shipped, {}}));
+        Arena(w);
+        ASSERT_EQ(NavMesh::Of(w).Bake(), NavBakeResult::Baked);
+    }
+    World w;
+    w.OwnSystem(std::make_unique<NavMeshCachePlace>(NavMeshCachePlace{cache, shipped}));
+    Arena(w);
+    EXPECT_EQ(NavMesh::Of(w).Bake(), NavBakeResult::LoadedFromCache);
+    EXPECT_FALSE(std::filesystem::exists(cache));
+    std::filesystem::remove_all(shipped);
+}
