@@ -14,7 +14,9 @@
 #include "analytics/MetricsHub.h"
 #include "autoplay/AutoplayPolicy.h"
 #include "autoplay/BonusAutoplay.h"
+#include "autoplay/DialogAutoplay.h"
 #include "autoplay/ProgressionAutoplay.h"
+#include "autoplay/StallWatch.h"
 #include "autoplay/TutorialAutoplay.h"
 #include "boot/BonusDataCheck.h"
 #include "boot/EngineDataCheck.h"
@@ -393,6 +395,8 @@ bool Application::StartGame(const engine::IClock& clock, bool interactive) {
 }
 
 void Application::StartAutoplay() {
+    _stallWatch.reset();
+    _dialogAutoplay.reset();
     _bonusAutoplay.reset();
     _autoplay.reset();
     _progression.reset();
@@ -408,6 +412,9 @@ void Application::StartAutoplay() {
     if (truck) {
         _tasksAutoplay = std::make_unique<game::TasksAutoplay>(*_world);
         _moneyAutoplay = std::make_unique<game::MonetizationAutoplay>(*_world);
+        _dialogAutoplay = std::make_unique<game::DialogAutoplay>(
+            *_world, _boot ? _boot->AppContainer().TryResolve<game::IDialogController>() : nullptr);
+        _stallWatch = std::make_unique<game::StallWatch>(*_world, *truck);
     }
     if (!_options.report.empty() && !_report && _boot) {
         auto& c = _boot->AppContainer();
@@ -428,6 +435,14 @@ void Application::StartAutoplay() {
         if (game::MonetizationAutoplay* money = _moneyAutoplay.get())
             _progression->SetDetour([money](engine::Vec3 from, engine::Vec3& to) { return money->Detour(from, to); });
         _botsAutoplay = game::BotsAutoplay::Create(*_world);
+        if (_stallWatch) {
+            _stallWatch->AddDescriber("truck", [p = _progression.get()] { return p->Describe(); });
+            if (game::TutorialAutoplay* t = _tutorialAutoplay.get())
+                _stallWatch->AddDescriber("tutorial", [t] { return t->Describe(); });
+            if (game::BonusAutoplay* b = _bonusAutoplay.get()) _stallWatch->AddDescriber("bonuses", [b] { return b->Summary(); });
+            if (game::DialogAutoplay* d = _dialogAutoplay.get())
+                _stallWatch->AddDescriber("open dialogs", [d] { return d->OpenDialogs(); });
+        }
         engine::Log::Info("[App] Autoplay is driving the truck through the world");
         return;
     }
@@ -445,6 +460,8 @@ void Application::PrintAutoplaySummary() {
     if (_botsAutoplay) extra += " | bots: " + _botsAutoplay->Summary();
     if (_moneyAutoplay) extra += " | " + _moneyAutoplay->Summary();
     if (_tutorialAutoplay) extra += " | " + _tutorialAutoplay->Summary();
+    if (_dialogAutoplay) extra += " | " + _dialogAutoplay->Summary();
+    if (_stallWatch) extra += " | " + _stallWatch->Summary();
     if (_progression)
         std::printf("autoplay: %s%s\n", _progression->Summary().c_str(), extra.c_str());
     else if (_autoplay)
@@ -528,6 +545,8 @@ void Application::Shutdown() {
     _shutDown = true;
     // Quit: everything pending reaches the disk before the process ends.
     engine::World::Guard("ApplicationQuit", [&] { _world->ApplicationQuit.Invoke(); });
+    _stallWatch.reset();
+    _dialogAutoplay.reset();
     _botsAutoplay.reset();
     _tasksAutoplay.reset();
     _moneyAutoplay.reset();

@@ -22,6 +22,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <limits>
@@ -268,18 +269,26 @@ void ProgressionAutoplay::Step() {
     }
     switch (DecideAutoplay(sight)) {
         case AutoplayAction::Release:
+            _action = "release";
             _input.SetJoystick({0, 0}, false);
             break;
         case AutoplayAction::Hold:
+            _action = "hold";
             _input.SetJoystick({0, 0}, true);
             break;
         case AutoplayAction::Explore:
+            _action = "explore a new place";
+            _goal = *sight.ExploreTarget;
             Drive(*sight.ExploreTarget, false);
             break;
         case AutoplayAction::DriveToTrash:
+            _action = "drive to a piece";
+            _goal = *sight.ChosenTrash;
             Drive(*sight.ChosenTrash, true);
             break;
         case AutoplayAction::DriveToExchanger:
+            _action = "drive to the exchanger";
+            _goal = _exchanger;
             Drive(_exchanger, false);
             break;
     }
@@ -302,6 +311,23 @@ void ProgressionAutoplay::UpdateTarget(engine::Vec3 pos, float free, double now)
         _target = ChooseTrash(pos, free);
         _targetSince = now;
     }
+}
+
+std::string ProgressionAutoplay::Describe() const {
+    Zorbel* truck = _player.Instance();
+    if (!truck) return "no truck";
+    const engine::Vec3 p = truck->transform().Position();
+    TrashStorage& storage = _player.GetTrashStorage();
+    int pieces = 0;
+    for (Trash* t : _world.FindObjectsOfType<Trash>())
+        if (t->CurrentState() == TrashStateKind::AwaitingCollectTrashState) ++pieces;
+    return fmt::format(
+        "truck at ({:.0f}, {:.0f}, {:.0f}){}, {} ({:.0f}, {:.0f}, {:.0f}); storage {} pieces, {}/{} "
+        "volume; {} pieces awaiting collection in the world, {} left alone for now",
+        p.x, p.y, p.z, truck->IsWrecked() ? " wrecked" : "", _action, _goal.x, _goal.y, _goal.z, storage.PiecesCount(),
+        storage.OccupiedVolume(), storage.TotalVolume(), pieces,
+        std::count_if(_ignoredUntil.begin(), _ignoredUntil.end(),
+                      [now = _world.GetTime().time](const auto& e) { return e.second > now; }));
 }
 
 std::vector<LocationType> ProgressionAutoplay::LocationsOpened() const {

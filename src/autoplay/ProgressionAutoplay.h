@@ -60,6 +60,8 @@ public:
     std::vector<LocationType> LocationsOpened() const;
     // "level=… locations opened=N (A, B) upgrades=… money/min=…" after the base summary.
     std::string Summary() const;
+    // What the driver sees and wants now, for a stall report: the truck, its goal, the storage.
+    std::string Describe() const;
     // Steers towards `target` through the gates between locations (drivers layered on top use it).
     void Drive(engine::Vec3 target, bool slowNear);
 
@@ -103,6 +105,8 @@ private:
     const LocationGatesController* _armedGate = nullptr;
     UnstickSteering _unstick{1.2};  // gates and barriers need a longer back-off
     Detour _detour;
+    const char* _action = "nothing";  // the last decision, for Describe
+    engine::Vec3 _goal{0, 0, 0};
 };
 
 }  // namespace game
