@@ -3,6 +3,7 @@
 #include "app/BalanceReport.h"
 #include "app/ContentDigest.h"
 #include "app/RunRecorder.h"
+#include "app/SaveClock.h"
 #include "app/SaveSnapshot.h"
 #include "app/WorldBench.h"
 #include "economy/GameResourcesType.h"
@@ -472,7 +473,16 @@ void Application::PrintAutoplaySummary() {
 }
 
 int Application::RunHeadless() {
-    // Simulated UTC time advances with the frames, so wall-clock timers behave as in play.
+    // Simulated UTC time advances with the frames, so wall-clock timers behave as in play. It ran
+    // ahead of the machine's clock in the last run on this save: it goes on from there, never back.
+    if (!_replayer) {
+        const engine::DateTime machine = _simulatedClock.UtcNow();
+        if (auto saved = LatestSavedTime(_dataDir / "save.db", machine + std::chrono::days(366)); saved && *saved > machine) {
+            _simulatedClock.Set(*saved);
+            engine::Log::Info("[App] The simulated clock starts at the save's latest time, {:.0f} s ahead of the machine's",
+                              engine::DurationToSeconds(*saved - machine));
+        }
+    }
     StartRecording(engine::UiSystem::Of(*_world).ScreenSize(), _simulatedClock);
     if (_options.benchWorld) _bench = std::make_unique<WorldBench>(*_world);
     if (!StartGame(_simulatedClock, false)) return 1;

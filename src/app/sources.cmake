@@ -6,6 +6,7 @@ set(JH_APP_SOURCES
   app/ContentDigest.cpp
   app/RunRecorder.cpp
   app/RunRecording.cpp
+  app/SaveClock.cpp
   app/SaveSnapshot.cpp
   app/WorldBench.cpp
   app/main.cpp
