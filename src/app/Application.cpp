@@ -36,6 +36,7 @@
 #include "engine/scene/World.h"
 #include "monetization/MonetizationAutoplay.h"
 #include "monetization/MonetizationComponents.h"
+#include "monetization/MonetizationInstaller.h"
 #include "platform/AnalyticsSettings.h"
 #include "platform/LocalAnalyticsClient.h"
 #include "tasks/GameTasksContainer.h"
@@ -422,7 +423,9 @@ void Application::StartAutoplay() {
         auto* resources = c.TryResolve<game::IPlayerResourceService>();
         auto* experience = c.TryResolve<game::IExperienceService>();
         if (resources && experience) {
-            _report = std::make_unique<BalanceReport>(*resources, *experience, _options.seed);
+            auto* monetization = _world->FindObjectOfType<game::MonetizationInstaller>();
+            _report = std::make_unique<BalanceReport>(*resources, *experience, _options.seed,
+                                                      monetization ? monetization->Purchases() : nullptr);
             _reportStart = _world->GetTime().time;
         }
     }
@@ -514,7 +517,13 @@ int Application::RunHeadless() {
             return 1;
         }
         try {
-            _report->Write(_options.report, _world->GetTime().time - _reportStart);
+            std::map<std::string, int> counts;
+            if (_stallWatch) counts["stalls"] = _stallWatch->Stalls();
+            if (_dialogAutoplay) {
+                counts["dialogsOpenTooLong"] = _dialogAutoplay->OverdueCount();
+                counts["goldShopPurchases"] = _dialogAutoplay->ShopPurchases();
+            }
+            _report->Write(_options.report, _world->GetTime().time - _reportStart, counts);
             engine::Log::Info("[App] Balance report written to {}", _options.report.string());
         } catch (const std::exception& e) {
             std::fprintf(stderr, "junkhauler: %s\n", e.what());

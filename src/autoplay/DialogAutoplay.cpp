@@ -26,9 +26,7 @@
 namespace game {
 
 namespace {
-bool Pressable(const engine::Button* b) {
-    return b && b->gameObject().ActiveInHierarchy() && b->IsInteractable();
-}
+bool Pressable(const engine::Button* b) { return b && b->gameObject().ActiveInHierarchy() && b->IsInteractable(); }
 }  // namespace
 
 DialogAutoplay::DialogAutoplay(engine::World& world, IDialogController* dialogs) : _world(world), _dialogs(dialogs) {
@@ -99,8 +97,7 @@ void DialogAutoplay::Step() {
         if (d->Type() == DialogType::PREM_SHOP && _wanted != PurchaseId::NONE) continue;  // the shop visit's own
         if (!toAnswer && age >= ReadDelay + GraceFor(d->Type())) toAnswer = d;
     }
-    for (auto it = _open.begin(); it != _open.end();)
-        it = present.count(it->first) ? std::next(it) : _open.erase(it);
+    for (auto it = _open.begin(); it != _open.end();) it = present.count(it->first) ? std::next(it) : _open.erase(it);
     if (toAnswer) {
         Answer(*toAnswer);
         return;
@@ -134,8 +131,10 @@ void DialogAutoplay::StepShop(double now) {
         }
         if (!shop || now - _open[shop].since < ReadDelay) return;
         const double gold = _player->PlayerResourceService().GetResourceAmount(GameResourcesType::GOLD);
+        bool pressed = false;
         for (PurchaseView* card : shop->PurchaseViews())
             if (card->Id() == _wanted && Pressable(card->ActionButton())) {
+                pressed = true;
                 card->ActionButton()->onClick.Invoke();
                 const double spent = gold - _player->PlayerResourceService().GetResourceAmount(GameResourcesType::GOLD);
                 if (spent > 0) {
@@ -145,6 +144,7 @@ void DialogAutoplay::StepShop(double now) {
                 }
                 break;
             }
+        if (!pressed) engine::Log::Warning("[Autoplay] The premium shop shows no card to buy {} with", ToString(_wanted));
         // One card a visit; the next look decides again.
         _wanted = PurchaseId::NONE;
         Answer(*shop);
@@ -183,9 +183,10 @@ std::string DialogAutoplay::OpenDialogs() const {
 
 std::string DialogAutoplay::Summary() const {
     std::string overdue;
-    for (const auto& [type, count] : _overdue) overdue += fmt::format("{}{}={}", overdue.empty() ? "" : " ", DialogTypeName(type), count);
-    return fmt::format("dialogs answered={} open over {:.0f} s={}{} | gold spent={:.0f} shop purchases={}", _answered, OpenTooLong,
-                       OverdueCount(), overdue.empty() ? "" : " (" + overdue + ")", _goldSpent, _shopPurchases);
+    for (const auto& [type, count] : _overdue)
+        overdue += fmt::format("{}{}={}", overdue.empty() ? "" : " ", DialogTypeName(type), count);
+    return fmt::format("dialogs answered={} open over {:.0f} s={}{} | gold spent={:.0f} shop purchases={}", _answered,
+                       OpenTooLong, OverdueCount(), overdue.empty() ? "" : " (" + overdue + ")", _goldSpent, _shopPurchases);
 }
 
 }  // namespace game

@@ -105,8 +105,8 @@ PurchaseId DialogAutoplay::ChooseCard(double gold, PriceOf priceOf) {
     // Nothing left to save for: the largest money pack the gold pays for.
     PurchaseId best = PurchaseId::NONE;
     double bestPrice = -1;
-    for (PurchaseId id : {PurchaseId::MONEY_1, PurchaseId::MONEY_2, PurchaseId::MONEY_3, PurchaseId::MONEY_4,
-                          PurchaseId::MONEY_5, PurchaseId::MONEY_6}) {
+    for (PurchaseId id : {PurchaseId::MONEY_1, PurchaseId::MONEY_2, PurchaseId::MONEY_3, PurchaseId::MONEY_4, PurchaseId::MONEY_5,
+                          PurchaseId::MONEY_6}) {
         const double p = priceOf(id);
         if (p >= 0 && p <= gold && p > bestPrice) {
             best = id;

@@ -48,7 +48,9 @@ StallWatch::~StallWatch() {
     MetricsHub::Instance().Sent.Unsubscribe(_sent);
 }
 
-void StallWatch::AddDescriber(std::string name, Describer describe) { _describers.emplace_back(std::move(name), std::move(describe)); }
+void StallWatch::AddDescriber(std::string name, Describer describe) {
+    _describers.emplace_back(std::move(name), std::move(describe));
+}
 
 void StallWatch::Progress() {
     const double now = _world.GetTime().unscaledTime;

@@ -22,8 +22,8 @@ struct ResourceAmountChangedEventArgs;
 
 class StallWatch {
 public:
-    static constexpr double StallAfter = 180.0;   // game seconds without progress
-    static constexpr double LookInterval = 1.0;   // game seconds between looks at the storage
+    static constexpr double StallAfter = 180.0;  // game seconds without progress
+    static constexpr double LookInterval = 1.0;  // game seconds between looks at the storage
 
     // Each describer adds one part of what is seen ("truck: ...", "tutorial: ...").
     using Describer = std::function<std::string()>;
