@@ -418,7 +418,7 @@ void Application::StartAutoplay() {
             *_world, _boot ? _boot->AppContainer().TryResolve<game::IDialogController>() : nullptr);
         _stallWatch = std::make_unique<game::StallWatch>(*_world, *truck);
     }
-    if (!_options.report.empty() && !_report && _boot) {
+    if (!_options.report.empty() && !_report && _boot && truck) {  // from the game scene on
         auto& c = _boot->AppContainer();
         auto* resources = c.TryResolve<game::IPlayerResourceService>();
         auto* experience = c.TryResolve<game::IExperienceService>();

@@ -47,10 +47,15 @@ BalanceReport::BalanceReport(game::IPlayerResourceService& resources, game::IExp
     _spent = _resources.ResourceSpent.Subscribe([this](game::ResourceAmountChangedEventArgs e) { OnSpent(e); });
     _sent =
         game::MetricsHub::Instance().Sent.Subscribe([this](MetricsEvent e, const game::MetricsProperties& p) { OnEvent(e, p); });
-    // A purchase is announced before its content is applied.
+    // A purchase is announced after its content paid out: the shop's last payment moves under its id.
     if (_purchases)
-        _bought = _purchases->PurchaseBought.Subscribe(
-            [this](game::Purchase& p) { _lastPurchase = std::string(game::ToString(p.Id())); });
+        _bought = _purchases->PurchaseBought.Subscribe([this](game::Purchase& p) {
+            if (_unattributed <= 0) return;
+            _current.earnedBy["PREM_SHOP"] -= _unattributed;
+            if (_current.earnedBy["PREM_SHOP"] < 0.5) _current.earnedBy.erase("PREM_SHOP");
+            _current.earnedBy[std::string(game::ToString(p.Id()))] += _unattributed;
+            _unattributed = 0;
+        });
 }
 
 BalanceReport::~BalanceReport() {
@@ -66,10 +71,8 @@ void BalanceReport::OnAppended(game::ResourceAmountChangedEventArgs e) {
     double amount = e.CurrentValue - _lastMoneyReceived;
     _lastMoneyReceived = e.CurrentValue;
     _current.moneyEarned += amount;
-    std::string source(game::ToString(e.SupplierType));
-    if (e.SupplierType == game::ResourceSupplierType::PREM_SHOP && !_lastPurchase.empty()) source = _lastPurchase;
-    _lastPurchase.clear();
-    _current.earnedBy[source] += amount;
+    _unattributed = e.SupplierType == game::ResourceSupplierType::PREM_SHOP ? amount : 0;
+    _current.earnedBy[std::string(game::ToString(e.SupplierType))] += amount;
     if (e.SupplierType == game::ResourceSupplierType::EXCHANGER_TRASH_SELL ||
         e.SupplierType == game::ResourceSupplierType::HOT_BUTTON_TRASH_SELL)
         ++_current.loadsSold;
@@ -97,6 +100,7 @@ void BalanceReport::CloseMinute() {
     _current.gold = _resources.GetResourceAmount(GameResourcesType::GOLD);
     _current.level = _experience.CurrentLevel();
     _current.experienceIntoLevel = _experience.GetReceivedExperienceForNextLevel();
+    _unattributed = 0;
     int next = _current.minute + 1;
     _minutes.push_back(std::move(_current));
     _current = Minute{};

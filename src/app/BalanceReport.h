@@ -72,7 +72,7 @@ private:
     std::vector<double> _progressTimes;  // purchases, upgrades and unlocks, in game seconds
     double _lastMoneyReceived = 0, _lastMoneySpent = 0;
     game::PremPurchaseController* _purchases = nullptr;
-    std::string _lastPurchase;  // bought and not yet paid out
+    double _unattributed = 0;  // the shop's last payment, until its purchase is announced
     std::set<std::string> _placesSeen;
     engine::EventToken _appended = 0, _spent = 0, _sent = 0, _bought = 0;
 };
