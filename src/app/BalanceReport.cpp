@@ -93,6 +93,7 @@ void BalanceReport::OnEvent(MetricsEvent e, const game::MetricsProperties& p) {
         if (auto it = p.find("name"); it != p.end() && _placesSeen.insert(it->second).second)
             _current.locationsOpened.push_back(it->second);
     if (IsProgress(e)) _progressTimes.push_back(_now);
+    if (e == MetricsEvent::UPGRADE_TRUCK) _upgradeTimes.push_back(_now);
 }
 
 void BalanceReport::CloseMinute() {
@@ -150,6 +151,8 @@ void BalanceReport::Write(const std::filesystem::path& file, double gameSeconds,
     }
     json progress = json::array();
     for (double t : _progressTimes) progress.push_back(t);
+    json upgrades = json::array();
+    for (double t : _upgradeTimes) upgrades.push_back(t);
     const auto [deadFrom, deadTo] = LongestDeadStretchSpan(gameSeconds);
     json doc = {{"format", "junkhauler-balance-report"},
                 {"seed", _seed},
@@ -158,6 +161,7 @@ void BalanceReport::Write(const std::filesystem::path& file, double gameSeconds,
                 {"longestDeadStretch", {{"from", deadFrom}, {"to", deadTo}}},
                 {"counts", counts},
                 {"progressTimes", progress},
+                {"upgradeTimes", upgrades},
                 {"minutes", minutes}};
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out << doc.dump(1) << '\n';

@@ -69,7 +69,8 @@ private:
     double _now = 0;
     Minute _current;
     std::vector<Minute> _minutes;
-    std::vector<double> _progressTimes;  // purchases, upgrades and unlocks, in game seconds
+    std::vector<double> _progressTimes;  // purchases, upgrades, unlocks and task goals, in game seconds
+    std::vector<double> _upgradeTimes;   // every upgrade, in game seconds
     double _lastMoneyReceived = 0, _lastMoneySpent = 0;
     game::PremPurchaseController* _purchases = nullptr;
     double _unattributed = 0;  // the shop's last payment, until its purchase is announced
