@@ -5,6 +5,7 @@
 #include "app/CrashReporter.h"
 #include "app/ProvokedFault.h"
 #include "app/RunRecorder.h"
+#include "app/SaveClock.h"
 #include "app/SaveSnapshot.h"
 #include "app/WorldBench.h"
 #include "core/save/IDataProvider.h"
@@ -18,7 +19,9 @@
 #include "analytics/MetricsHub.h"
 #include "autoplay/AutoplayPolicy.h"
 #include "autoplay/BonusAutoplay.h"
+#include "autoplay/DialogAutoplay.h"
 #include "autoplay/ProgressionAutoplay.h"
+#include "autoplay/StallWatch.h"
 #include "autoplay/TutorialAutoplay.h"
 #include "boot/BonusDataCheck.h"
 #include "boot/EngineDataCheck.h"
@@ -39,6 +42,7 @@
 #include "engine/scene/World.h"
 #include "monetization/MonetizationAutoplay.h"
 #include "monetization/MonetizationComponents.h"
+#include "monetization/MonetizationInstaller.h"
 #include "platform/AnalyticsSettings.h"
 #include "platform/LocalAnalyticsClient.h"
 #include "tasks/GameTasksContainer.h"
@@ -597,6 +601,8 @@ bool Application::StartGame(const engine::IClock& clock, bool interactive) {
 }
 
 void Application::StartAutoplay() {
+    _stallWatch.reset();
+    _dialogAutoplay.reset();
     _bonusAutoplay.reset();
     _autoplay.reset();
     _progression.reset();
@@ -612,13 +618,18 @@ void Application::StartAutoplay() {
     if (truck) {
         _tasksAutoplay = std::make_unique<game::TasksAutoplay>(*_world);
         _moneyAutoplay = std::make_unique<game::MonetizationAutoplay>(*_world);
+        _dialogAutoplay = std::make_unique<game::DialogAutoplay>(
+            *_world, _boot ? _boot->AppContainer().TryResolve<game::IDialogController>() : nullptr);
+        _stallWatch = std::make_unique<game::StallWatch>(*_world, *truck);
     }
-    if (!_options.report.empty() && !_report && _boot) {
+    if (!_options.report.empty() && !_report && _boot && truck) {  // from the game scene on
         auto& c = _boot->AppContainer();
         auto* resources = c.TryResolve<game::IPlayerResourceService>();
         auto* experience = c.TryResolve<game::IExperienceService>();
         if (resources && experience) {
-            _report = std::make_unique<BalanceReport>(*resources, *experience, _options.seed);
+            auto* monetization = _world->FindObjectOfType<game::MonetizationInstaller>();
+            _report = std::make_unique<BalanceReport>(*resources, *experience, _options.seed,
+                                                      monetization ? monetization->Purchases() : nullptr);
             _reportStart = _world->GetTime().time;
         }
     }
@@ -632,6 +643,14 @@ void Application::StartAutoplay() {
         if (game::MonetizationAutoplay* money = _moneyAutoplay.get())
             _progression->SetDetour([money](engine::Vec3 from, engine::Vec3& to) { return money->Detour(from, to); });
         _botsAutoplay = game::BotsAutoplay::Create(*_world);
+        if (_stallWatch) {
+            _stallWatch->AddDescriber("truck", [p = _progression.get()] { return p->Describe(); });
+            if (game::TutorialAutoplay* t = _tutorialAutoplay.get())
+                _stallWatch->AddDescriber("tutorial", [t] { return t->Describe(); });
+            if (game::BonusAutoplay* b = _bonusAutoplay.get()) _stallWatch->AddDescriber("bonuses", [b] { return b->Summary(); });
+            if (game::DialogAutoplay* d = _dialogAutoplay.get())
+                _stallWatch->AddDescriber("open dialogs", [d] { return d->OpenDialogs(); });
+        }
         engine::Log::Info("[App] Autoplay is driving the truck through the world");
         return;
     }
@@ -649,6 +668,8 @@ void Application::PrintAutoplaySummary() {
     if (_botsAutoplay) extra += " | bots: " + _botsAutoplay->Summary();
     if (_moneyAutoplay) extra += " | " + _moneyAutoplay->Summary();
     if (_tutorialAutoplay) extra += " | " + _tutorialAutoplay->Summary();
+    if (_dialogAutoplay) extra += " | " + _dialogAutoplay->Summary();
+    if (_stallWatch) extra += " | " + _stallWatch->Summary();
     if (_progression)
         std::printf("autoplay: %s%s\n", _progression->Summary().c_str(), extra.c_str());
     else if (_autoplay)
@@ -659,7 +680,16 @@ void Application::PrintAutoplaySummary() {
 }
 
 int Application::RunHeadless() {
-    // Simulated UTC time advances with the frames, so wall-clock timers behave as in play.
+    // Simulated UTC time advances with the frames, so wall-clock timers behave as in play. It ran
+    // ahead of the machine's clock in the last run on this save: it goes on from there, never back.
+    if (!_replayer) {
+        const engine::DateTime machine = _simulatedClock.UtcNow();
+        if (auto saved = LatestSavedTime(_dataDir / "save.db", machine + std::chrono::days(366)); saved && *saved > machine) {
+            _simulatedClock.Set(*saved);
+            engine::Log::Info("[App] The simulated clock starts at the save's latest time, {:.0f} s ahead of the machine's",
+                              engine::DurationToSeconds(*saved - machine));
+        }
+    }
     StartRecording(engine::UiSystem::Of(*_world).ScreenSize(), _simulatedClock);
     if (_options.benchWorld) _bench = std::make_unique<WorldBench>(*_world);
     if (!StartGame(_simulatedClock, false)) return 1;
@@ -701,7 +731,13 @@ int Application::RunHeadless() {
             return 1;
         }
         try {
-            _report->Write(_options.report, _world->GetTime().time - _reportStart);
+            std::map<std::string, int> counts;
+            if (_stallWatch) counts["stalls"] = _stallWatch->Stalls();
+            if (_dialogAutoplay) {
+                counts["dialogsOpenTooLong"] = _dialogAutoplay->OverdueCount();
+                counts["goldShopPurchases"] = _dialogAutoplay->ShopPurchases();
+            }
+            _report->Write(_options.report, _world->GetTime().time - _reportStart, counts);
             engine::Log::Info("[App] Balance report written to {}", _options.report.string());
         } catch (const std::exception& e) {
             std::fprintf(stderr, "junkhauler: %s\n", e.what());
@@ -746,6 +782,8 @@ void Application::Shutdown() {
     _shutDown = true;
     // Quit: everything pending reaches the disk before the process ends.
     engine::World::Guard("ApplicationQuit", [&] { _world->ApplicationQuit.Invoke(); });
+    _stallWatch.reset();
+    _dialogAutoplay.reset();
     _botsAutoplay.reset();
     _tasksAutoplay.reset();
     _moneyAutoplay.reset();

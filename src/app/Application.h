@@ -22,6 +22,8 @@ class AutoplayPolicy;
 class ProgressionAutoplay;
 class BonusAutoplay;
 class BotsAutoplay;
+class DialogAutoplay;
+class StallWatch;
 class GameBootstrap;
 }  // namespace game
 namespace platform {
@@ -112,6 +114,8 @@ private:
     std::unique_ptr<game::TutorialAutoplay> _tutorialAutoplay;   // follows the tutorial's hints
     std::unique_ptr<game::TasksAutoplay> _tasksAutoplay;         // takes waiting task rewards
     std::unique_ptr<game::MonetizationAutoplay> _moneyAutoplay;  // takes boosts now and then
+    std::unique_ptr<game::DialogAutoplay> _dialogAutoplay;       // answers the other windows, spends gold
+    std::unique_ptr<game::StallWatch> _stallWatch;               // the stuck detector
     std::unique_ptr<game::GameBootstrap> _boot;                  // destroyed after the world
     std::unique_ptr<engine::World> _world;
     bool _shutDown = false;

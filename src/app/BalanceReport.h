@@ -10,10 +10,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace game {
+class PremPurchaseController;
 class IPlayerResourceService;
 class IExperienceService;
 }  // namespace game
@@ -29,12 +31,16 @@ public:
         std::int64_t experienceIntoLevel = 0;
         int loadsSold = 0;
         std::map<std::string, int> upgrades;       // characteristic → upgrades bought this minute
-        std::vector<std::string> locationsOpened;  // this minute
+        std::vector<std::string> locationsOpened;  // this minute, each place once a run
         std::map<std::string, int> events;         // reported event name → count this minute
-        std::map<std::string, double> earnedBy;    // money supplier → amount this minute
+        // Money supplier → amount this minute; money a purchase pays out (a bonus reward, a gold
+        // pack) is filed under the purchase's id instead of the shop.
+        std::map<std::string, double> earnedBy;
     };
 
-    BalanceReport(game::IPlayerResourceService& resources, game::IExperienceService& experience, std::uint64_t seed);
+    // `purchases` (optional) tells which purchase paid the money the shop hands out.
+    BalanceReport(game::IPlayerResourceService& resources, game::IExperienceService& experience, std::uint64_t seed,
+                  game::PremPurchaseController* purchases = nullptr);
     ~BalanceReport();
     BalanceReport(const BalanceReport&) = delete;
     BalanceReport& operator=(const BalanceReport&) = delete;
@@ -42,11 +48,14 @@ public:
     // Called once a frame with the game time since the report started; closes each minute passed.
     void Update(double gameSeconds);
     // Closes the running minute and writes the report; throws std::runtime_error when it cannot.
-    void Write(const std::filesystem::path& file, double gameSeconds);
+    // `counts` are whole-run figures written as they are (stalls, windows left open).
+    void Write(const std::filesystem::path& file, double gameSeconds, const std::map<std::string, int>& counts = {});
 
     const std::vector<Minute>& Minutes() const { return _minutes; }
     // The longest stretch (game seconds) with no purchase, upgrade or unlock, up to `gameSeconds`.
     double LongestDeadStretch(double gameSeconds) const;
+    // Where it lies: [from, to] in game seconds.
+    std::pair<double, double> LongestDeadStretchSpan(double gameSeconds) const;
 
 private:
     void OnAppended(game::ResourceAmountChangedEventArgs e);
@@ -60,9 +69,13 @@ private:
     double _now = 0;
     Minute _current;
     std::vector<Minute> _minutes;
-    std::vector<double> _progressTimes;  // purchases, upgrades and unlocks, in game seconds
+    std::vector<double> _progressTimes;  // purchases, upgrades, unlocks and task goals, in game seconds
+    std::vector<double> _upgradeTimes;   // every upgrade, in game seconds
     double _lastMoneyReceived = 0, _lastMoneySpent = 0;
-    engine::EventToken _appended = 0, _spent = 0, _sent = 0;
+    game::PremPurchaseController* _purchases = nullptr;
+    double _unattributed = 0;  // the shop's last payment, until its purchase is announced
+    std::set<std::string> _placesSeen;
+    engine::EventToken _appended = 0, _spent = 0, _sent = 0, _bought = 0;
 };
 
 }  // namespace app

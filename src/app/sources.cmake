@@ -9,6 +9,7 @@ set(JH_APP_SOURCES
   app/RunRecorder.cpp
   app/ProvokedFault.cpp
   app/RunRecording.cpp
+  app/SaveClock.cpp
   app/SaveSnapshot.cpp
   app/SessionRecording.cpp
   app/WorldBench.cpp

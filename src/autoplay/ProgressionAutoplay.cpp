@@ -5,6 +5,7 @@
 #include "autoplay/AutoplaySteering.h"
 #include "economy/GameResourcesType.h"
 #include "economy/TruckUpgradesData.h"
+#include "engine/physics/NavMesh.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "trash/Trash.h"
@@ -22,6 +23,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <limits>
@@ -207,7 +209,37 @@ void ProgressionAutoplay::Drive(engine::Vec3 target, bool slowNear) {
             if (std::abs(glm::dot(pos - g, normal)) < 1.5f) _armedGate = nullptr;  // still shut: out and in again
         }
     }
+    waypoint = AroundObstacles(pos, waypoint);
     SteerTowards(_input, _unstick, pos, waypoint, target, slowNear, _world.GetTime().time);
+}
+
+engine::Vec3 ProgressionAutoplay::AroundObstacles(engine::Vec3 pos, engine::Vec3 waypoint) {
+    // Straight at the waypoint is right almost always; when that stops getting the truck closer
+    // (a building in the way), a player steers round it: the navigation mesh's path for a while.
+    const double now = _world.GetTime().time;
+    engine::Vec3 d = waypoint - pos;
+    d.y = 0;
+    const float distance = glm::length(d);
+    if (glm::length(waypoint - _progressWaypoint) > 3.0f || distance < _bestDistance - 2.0f) {
+        _progressWaypoint = waypoint;
+        _bestDistance = distance;
+        _progressSince = now;
+    }
+    if (now - _progressSince > BlockedAfter && distance > 4.0f) {
+        _detourUntil = now + DetourDuration;
+        _progressSince = now;
+        _bestDistance = distance;
+    }
+    if (now >= _detourUntil) return waypoint;
+    engine::NavMesh* nav = _world.GetSystem<engine::NavMesh>();
+    std::vector<engine::Vec3> corners;
+    if (!nav || !nav->IsReady() || !nav->CalculatePath(pos, waypoint, corners) || corners.size() < 3) return waypoint;
+    for (std::size_t i = 1; i < corners.size(); ++i) {
+        engine::Vec3 c = corners[i] - pos;
+        c.y = 0;
+        if (glm::length(c) > 2.0f) return {corners[i].x, waypoint.y, corners[i].z};
+    }
+    return waypoint;
 }
 
 bool ProgressionAutoplay::TryBuyUpgrade() {
@@ -268,18 +300,26 @@ void ProgressionAutoplay::Step() {
     }
     switch (DecideAutoplay(sight)) {
         case AutoplayAction::Release:
+            _action = "release";
             _input.SetJoystick({0, 0}, false);
             break;
         case AutoplayAction::Hold:
+            _action = "hold";
             _input.SetJoystick({0, 0}, true);
             break;
         case AutoplayAction::Explore:
+            _action = "explore a new place";
+            _goal = *sight.ExploreTarget;
             Drive(*sight.ExploreTarget, false);
             break;
         case AutoplayAction::DriveToTrash:
+            _action = "drive to a piece";
+            _goal = *sight.ChosenTrash;
             Drive(*sight.ChosenTrash, true);
             break;
         case AutoplayAction::DriveToExchanger:
+            _action = "drive to the exchanger";
+            _goal = _exchanger;
             Drive(_exchanger, false);
             break;
     }
@@ -302,6 +342,23 @@ void ProgressionAutoplay::UpdateTarget(engine::Vec3 pos, float free, double now)
         _target = ChooseTrash(pos, free);
         _targetSince = now;
     }
+}
+
+std::string ProgressionAutoplay::Describe() const {
+    Zorbel* truck = _player.Instance();
+    if (!truck) return "no truck";
+    const engine::Vec3 p = truck->transform().Position();
+    TrashStorage& storage = _player.GetTrashStorage();
+    int pieces = 0;
+    for (Trash* t : _world.FindObjectsOfType<Trash>())
+        if (t->CurrentState() == TrashStateKind::AwaitingCollectTrashState) ++pieces;
+    return fmt::format(
+        "truck at ({:.0f}, {:.0f}, {:.0f}){}, {} ({:.0f}, {:.0f}, {:.0f}); storage {} pieces, {}/{} "
+        "volume; {} pieces awaiting collection in the world, {} left alone for now",
+        p.x, p.y, p.z, truck->IsWrecked() ? " wrecked" : "", _action, _goal.x, _goal.y, _goal.z, storage.PiecesCount(),
+        storage.OccupiedVolume(), storage.TotalVolume(), pieces,
+        std::count_if(_ignoredUntil.begin(), _ignoredUntil.end(),
+                      [now = _world.GetTime().time](const auto& e) { return e.second > now; }));
 }
 
 std::vector<LocationType> ProgressionAutoplay::LocationsOpened() const {

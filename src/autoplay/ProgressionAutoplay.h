@@ -34,6 +34,8 @@ public:
     static constexpr float CellSize = 120.0f;            // metres; the world's location grid
     static constexpr double TargetTimeout = 25.0;        // game seconds to reach a chosen piece
     static constexpr double IgnoreDuration = 120.0;      // game seconds a missed piece is left alone
+    static constexpr double BlockedAfter = 6.0;          // game seconds without getting closer
+    static constexpr double DetourDuration = 12.0;       // game seconds of following the mesh then
 
     ProgressionAutoplay(engine::World& world, PlayerInstanceController& player, engine::Vec3 exchangerPosition,
                         LocationController& locations, const TruckUpgradesData& upgrades);
@@ -60,6 +62,8 @@ public:
     std::vector<LocationType> LocationsOpened() const;
     // "level=… locations opened=N (A, B) upgrades=… money/min=…" after the base summary.
     std::string Summary() const;
+    // What the driver sees and wants now, for a stall report: the truck, its goal, the storage.
+    std::string Describe() const;
     // Steers towards `target` through the gates between locations (drivers layered on top use it).
     void Drive(engine::Vec3 target, bool slowNear);
 
@@ -78,6 +82,9 @@ private:
     bool Collectable(Trash& t, float freeVolume) const;
     GameLocation* NewlyOpenedLocation() const;
     void UpdateTarget(engine::Vec3 pos, float freeVolume, double now);
+    // The point to steer at on the way to `waypoint`: itself, or the navigation mesh's next corner
+    // for a while once driving straight at it has stopped getting the truck closer.
+    engine::Vec3 AroundObstacles(engine::Vec3 pos, engine::Vec3 waypoint);
 
     engine::World& _world;
     PlayerInstanceController& _player;
@@ -103,6 +110,11 @@ private:
     const LocationGatesController* _armedGate = nullptr;
     UnstickSteering _unstick{1.2};  // gates and barriers need a longer back-off
     Detour _detour;
+    engine::Vec3 _progressWaypoint{0, 0, 0};
+    float _bestDistance = 0;
+    double _progressSince = 0, _detourUntil = -1;
+    const char* _action = "nothing";  // the last decision, for Describe
+    engine::Vec3 _goal{0, 0, 0};
 };
 
 }  // namespace game

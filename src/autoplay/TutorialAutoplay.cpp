@@ -123,7 +123,13 @@ void TutorialAutoplay::Step() {
 std::string TutorialAutoplay::Summary() const {
     std::vector<std::string> done = _launcher ? _launcher->CompletedSequences() : std::vector<std::string>{};
     std::string summary = fmt::format("tutorial completed={} ({})", done.size(), fmt::join(done, ", "));
-    // Where the tutorial stands: the current step of every sequence still running.
+    if (std::string state = Describe(); !state.empty()) summary += " " + state;
+    return summary;
+}
+
+std::string TutorialAutoplay::Describe() const {
+    std::string out;
+    // The current step of every sequence still running.
     std::vector<std::string> waiting;
     if (TutorController* controller = _launcher ? _launcher->Controller() : nullptr)
         for (auto& s : controller->Sequences()) {
@@ -131,16 +137,21 @@ std::string TutorialAutoplay::Summary() const {
             if (s->IsSequenceCompleted() || s->IsSequenceCompletedDb() || i < 0) continue;
             waiting.emplace_back(ToString(s->Steps()[static_cast<std::size_t>(i)]->Id()));
         }
-    if (!waiting.empty()) summary += fmt::format(" waiting at {}", fmt::join(waiting, ", "));
+    if (!waiting.empty()) out += fmt::format("waiting at {}", fmt::join(waiting, ", "));
     const CharacterRequest* hint = _launcher && _launcher->Characters() ? _launcher->Characters()->CurrentRequest() : nullptr;
-    if (hint)
-        summary += fmt::format(" hint={}", hint->TextKey);
-    else if (_launcher && _launcher->Characters() && _launcher->Characters()->QueuedRequests() > 0) {
-        summary += fmt::format(" hints queued={}", _launcher->Characters()->QueuedRequests());
+    if (hint) {
+        out += fmt::format("{}hint={}", out.empty() ? "" : " ", hint->TextKey);
+        if (hint->NeedToShowPointer) {
+            const bool found = CanvasCharactersController::FindUiTutorTarget(hint->PointerTargetType) != nullptr;
+            out +=
+                fmt::format(" pointing at target {}{}", static_cast<int>(hint->PointerTargetType), found ? "" : " (not found)");
+        }
+    } else if (_launcher && _launcher->Characters() && _launcher->Characters()->QueuedRequests() > 0) {
+        out += fmt::format("{}hints queued={}", out.empty() ? "" : " ", _launcher->Characters()->QueuedRequests());
         for (Dialog* d : _world.FindObjectsOfType<Dialog>())
-            if (!d->IsClosed()) summary += fmt::format(" behind {}", DialogTypeName(d->Type()));
+            if (!d->IsClosed()) out += fmt::format(" behind {}", DialogTypeName(d->Type()));
     }
-    return summary;
+    return out;
 }
 
 }  // namespace game

@@ -32,6 +32,8 @@ public:
     int Presses() const { return _presses; }
     // "tutorial completed=N (TutorControls, ...)".
     std::string Summary() const;
+    // Where the tutorial stands, for a stall report: the steps waiting, the hint and what it points at.
+    std::string Describe() const;
 
 private:
     bool IsCurrent(int sequence, int step) const;

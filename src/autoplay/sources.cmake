@@ -20,3 +20,8 @@ list(APPEND JH_GAME_SOURCES
 list(APPEND JH_GAME_SOURCES
   autoplay/TutorialAutoplay.cpp
 )
+# Answering windows and the stuck detector.
+list(APPEND JH_GAME_SOURCES
+  autoplay/DialogAutoplay.cpp
+  autoplay/StallWatch.cpp
+)

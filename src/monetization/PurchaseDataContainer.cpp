@@ -62,7 +62,9 @@ std::unique_ptr<PurchaseContentData> ReadContent(const ContentNode& node) {
         if (r->ResourceType != GameResourcesType::MONEY && r->ResourceType != GameResourcesType::GOLD &&
             r->ResourceType != GameResourcesType::ADS_KEY && r->ResourceType != GameResourcesType::EXP)
             node.Field("ResourceType").Problem("a pack grants MONEY, GOLD, ADS_KEY or EXP");
-        r->Amount = node.Field("Amount").AsInt64(1);
+        // A bonus pack pays Amount times the average next upgrade price: a fraction is a real amount there.
+        r->Amount = kind == "ResourcePurchase" ? static_cast<double>(node.Field("Amount").AsInt64(1))
+                                               : node.Field("Amount").AsDouble(0.01);
         return r;
     }
     if (kind == "SkinPurchase") {

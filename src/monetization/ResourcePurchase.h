@@ -10,7 +10,7 @@ namespace game {
 class ResourcePurchase : public PurchaseContentData {
 public:
     GameResourcesType ResourceType = GameResourcesType::MONEY;
-    std::int64_t Amount = 0;
+    double Amount = 0;  // whole for a plain pack; a bonus pack may pay a fraction of its price
 
     void ApplyPurchase(PurchaseActionArgs& args) override;
     void WithdrawPurchase(PurchaseActionArgs& args) override;

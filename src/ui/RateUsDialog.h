@@ -33,6 +33,7 @@ public:
         engine::Button* notNowButton = nullptr;
     };
     void SetParts(const Parts& parts) { _parts = parts; }
+    engine::Button* NotNowButton() const { return _parts.notNowButton; }
     void Initialize(AudioController* audio, platform::IUrlOpener* opener, std::string storePage);
     void Inject(engine::Container& container) override;
     void Start() override;

@@ -34,6 +34,7 @@ public:
 
     // Authored parts.
     void SetCloseArea(engine::Button* closeArea) { _closeArea = closeArea; }
+    engine::Button* CloseArea() const { return _closeArea; }
     void SetBodyTransform(engine::Transform* body) { _bodyTransform = body; }
     void SetAtlases(std::vector<Atlas> atlases) { _atlases = std::move(atlases); }
 

@@ -1,4 +1,5 @@
 jh_test_suite(jh_tests_autoplay LIBS jh_game SOURCES
   autoplay/AutoplayDecisionTest.cpp
+  autoplay/DialogAutoplayTest.cpp
   autoplay/ProgressionTest.cpp
 )

@@ -160,6 +160,9 @@ CollisionFlags CharacterBody::DoMove(const Vec3& horizontal, float vertical, flo
         pc.self = &self;
         pc.layers = &_physics->Layers();
         I.world.contactTest(self.co.get(), pc);
+        // Standing on the ground, never pushed down into it: a body driving into us from above
+        // would otherwise shove us through the floor and out of the world.
+        if (_grounded && pc.push.y < 0) pc.push.y = 0;
         if (SqrMagnitude(pc.push) < 1e-8f) break;
         p += pc.push + Normalized(pc.push) * 0.001f;
     }
