@@ -8,6 +8,7 @@
 #include "engine/scene/World.h"
 #include "platform/IAdsNetwork.h"
 #include "platform/IEventDestination.h"
+#include "uikit/PlayPause.h"
 
 #include <fmt/format.h>
 
@@ -118,14 +119,14 @@ void AdsHelper::ShowBanner() {
     _isBannerShowed = true;
 }
 
+// The advert holds play like a dialog does; the dialog it was asked from keeps holding it after.
 void AdsHelper::Freeze() {
-    if (!_playing) _timeScaleBefore = _world.GetTime().timeScale > 0 ? _world.GetTime().timeScale : 1.0f;
     _playing = true;
-    _world.SetTimeScale(0);
+    PlayPause::Of(_world).Hold(PlayPause::Reason::Advert);
 }
 
 void AdsHelper::Unfreeze() {
-    if (_playing) _world.SetTimeScale(_timeScaleBefore);
+    if (_playing) PlayPause::Of(_world).Release(PlayPause::Reason::Advert);
     _playing = false;
     SetVolume(1);
 }
@@ -133,7 +134,7 @@ void AdsHelper::Unfreeze() {
 void AdsHelper::SetVolume(float volume) { engine::AudioSystem::Of(_world).SetListenerVolume(volume); }
 
 void AdsHelper::OnRewardedStarted() {
-    _world.SetTimeScale(0);
+    Freeze();
     SetVolume(0);
     engine::Log::Info("[AdsHelper] RewardedVideoAdStartedEvent : ");
 }

@@ -34,7 +34,7 @@ void FadeTo(engine::TweenManager& tweens, engine::Image* image, float alpha, flo
         c.a = alpha;
         image->SetColor(c);
     } else {
-        engine::DOFade(*image, alpha, duration);
+        engine::DOFade(*image, alpha, duration).SetUpdate(true);  // the dialog holds play
     }
 }
 std::string ProgressText(const GameTask& task) {
@@ -286,7 +286,7 @@ void TaskDialogItemInProgressState::Enter() {
         w.Slider->gameObject().SetActive(true);
         tweens.Kill(w.Slider);
         if (d > 0)
-            engine::DOValue(*w.Slider, task.NormalizedProgressValue(), d);
+            engine::DOValue(*w.Slider, task.NormalizedProgressValue(), d).SetUpdate(true);
         else
             w.Slider->SetValueWithoutNotify(task.NormalizedProgressValue());
     }
@@ -314,7 +314,7 @@ void TaskDialogItemInProgressState::Enter() {
         auto& tw = Tweens(_item);
         tw.Kill(items.Slider);
         const float duration = std::max(_item.AnimationDuration(), 0.3f);
-        engine::DOValue(*items.Slider, t.NormalizedProgressValue(), duration).OnComplete(onEnd);
+        engine::DOValue(*items.Slider, t.NormalizedProgressValue(), duration).SetUpdate(true).OnComplete(onEnd);
     });
 }
 
