@@ -54,17 +54,17 @@ void GetBoostDialog::OnGet() {
                                 AnimationSource::AnimationType::Circle);
     }
     _taken = true;
+    InterstitialPlayer* interstitials = _args->InterstitialPlayer;
     Dialog::Close();
+    if (interstitials) interstitials->NoteOfferClosed();
 }
 
 void GetBoostDialog::Close() {
     if (IsClosed()) return;
     // Read before the base close destroys the dialog and its arguments go with it.
     InterstitialPlayer* interstitials = _args ? _args->InterstitialPlayer : nullptr;
-    const std::string placement =
-        _args && _args->Purchase ? std::string(ToString(_args->Purchase->Id())) + "_deny" : std::string();
     Dialog::Close();
-    if (!_taken && interstitials) interstitials->PlayInterstitialVideo(placement);
+    if (interstitials) interstitials->NoteOfferClosed();
 }
 
 }  // namespace game

@@ -558,7 +558,7 @@ TEST_F(DialogsWithPurchases, ABonusCollectedBeforeThePurchasesStartPaysItsAuthor
     EXPECT_EQ(Money(), 600);
 }
 
-TEST_F(DialogsWithPurchases, GetBoostBuysThroughTheControllerAndDecliningAsksForTheDenyAdvert) {
+TEST_F(DialogsWithPurchases, GetBoostBuysThroughTheControllerAndDecliningAsksForNoAdvert) {
     controller.Initialize();
     world.Frame(InterstitialPlayer::StartUpDelay + 1);  // past the start-up quiet time
     auto& flights = world.CreateObject("Flights").AddComponent<AnimationSource>();
@@ -583,9 +583,13 @@ TEST_F(DialogsWithPurchases, GetBoostBuysThroughTheControllerAndDecliningAsksFor
     Frames();
     EXPECT_FALSE(dialogs->IsDialogOpened(DialogType::GET_BOOST_DIALOG));
     EXPECT_EQ(controller.PurchaseCountOf(PurchaseId::BOOST_EXP), 0);
+    // No advert follows a declined offer, nor one asked for soon after it.
+    pacing.PlayInterstitialVideo("exchanger");
+    EXPECT_EQ(pacing.Requests(), 0);
+    EXPECT_EQ(ads.interstitials, 0);
+    world.Frame(InterstitialPlayer::AfterOfferDelay + 1);
+    pacing.PlayInterstitialVideo("exchanger");
     EXPECT_EQ(pacing.Requests(), 1);
-    EXPECT_EQ(ads.interstitials, 1);
-    EXPECT_TRUE(Has("AD_INTERSTITIAL_SHOW"));
 }
 
 TEST_F(Dialogs, TheResetDialogAndTheQuestLinesFollowTheLanguage) {
