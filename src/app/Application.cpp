@@ -14,6 +14,7 @@
 #include "analytics/MetricsHub.h"
 #include "autoplay/AutoplayPolicy.h"
 #include "autoplay/BonusAutoplay.h"
+#include "autoplay/PlaytestPlayer.h"
 #include "autoplay/ProgressionAutoplay.h"
 #include "autoplay/TutorialAutoplay.h"
 #include "boot/BonusDataCheck.h"
@@ -197,6 +198,7 @@ bool Application::ShouldStop(long long frames, double seconds) const {
     if (QuitRequested()) return true;
     if (_options.frames && frames >= *_options.frames) return true;
     if (_options.seconds && seconds >= *_options.seconds - 1e-9) return true;
+    if (_playtest && _playtest->Done()) return true;
     return false;
 }
 
@@ -373,6 +375,10 @@ bool Application::StartGame(const engine::IClock& clock, bool interactive) {
                 }
         });
     }
+    if (!_options.playtest.empty())
+        _world->Scenes().SceneLoaded.Subscribe([this](engine::Scene& scene) {
+            if (scene.Name() == "game" && !_playtest) _playtest = std::make_unique<game::PlaytestPlayer>(*_world);
+        });
     boot.appVersion = JH_VERSION;
     if (!_options.openDialog.empty())
         _world->Scenes().SceneLoaded.Subscribe([this](engine::Scene& scene) {
@@ -506,10 +512,23 @@ int Application::RunWindowed() {
         if (sampled && !_replayer) _frameClock.Set(_systemClock.UtcNow());
         StartRecording({static_cast<float>(_options.windowWidth), static_cast<float>(_options.windowHeight)}, _frameClock);
         if (!StartGame(sampled ? static_cast<const engine::IClock&>(_frameClock) : _systemClock, true)) return 1;
+        if (!_options.playtest.empty()) {
+            std::error_code ec;
+            std::filesystem::create_directories(_options.playtest, ec);
+            window.SetShotSource([this]() -> std::string {
+                if (!_playtest) return {};
+                auto name = _playtest->TakeShotRequest();
+                return name ? (_options.playtest / (*name + ".png")).string() : std::string();
+            });
+        }
         int code = window.Loop([this](long long frames, double seconds) { return ShouldStop(frames, seconds); },
                                [this](double& dt) { return BeforeFrame(dt, _frameClock, true); });
         PrintAutoplaySummary();
         PrintStateSummary();
+        if (!_options.playtest.empty()) {
+            std::printf("%s\n", _playtest ? _playtest->Summary().c_str() : "playtest: the game scene was never reached");
+            if (code == 0 && !(_playtest && _playtest->ReachedFirstUpgrade())) code = 1;
+        }
         return code;
     }
 #else
@@ -532,6 +551,7 @@ void Application::Shutdown() {
     _tasksAutoplay.reset();
     _moneyAutoplay.reset();
     _tutorialAutoplay.reset();
+    _playtest.reset();
     if (_recorder) {
         std::size_t frames = _recorder->Finish();
         engine::Log::Info("[App] Recorded {} frames to {}", frames, _options.record.string());

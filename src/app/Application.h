@@ -16,6 +16,7 @@ class Preferences;
 namespace game {
 class TasksAutoplay;
 class TutorialAutoplay;
+class PlaytestPlayer;
 class MonetizationAutoplay;
 class AutoplayPolicy;
 class ProgressionAutoplay;
@@ -81,6 +82,7 @@ private:
     std::unique_ptr<game::BonusAutoplay> _bonusAutoplay;  // on top of the progression driver
     std::unique_ptr<game::BotsAutoplay> _botsAutoplay;
     std::unique_ptr<game::TutorialAutoplay> _tutorialAutoplay;   // follows the tutorial's hints
+    std::unique_ptr<game::PlaytestPlayer> _playtest;             // --playtest: the scripted first session
     std::unique_ptr<game::TasksAutoplay> _tasksAutoplay;         // takes waiting task rewards
     std::unique_ptr<game::MonetizationAutoplay> _moneyAutoplay;  // takes boosts now and then
     std::unique_ptr<game::GameBootstrap> _boot;                  // destroyed after the world

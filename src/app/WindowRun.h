@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace engine {
 class World;
@@ -27,11 +28,14 @@ public:
     // Runs frames until the window closes or `stop(frames, seconds)` says so; returns the exit code.
     // `beforeFrame(delta)` runs right before each frame and may change its delta; false ends the loop.
     int Loop(const std::function<bool(long long, double)>& stop, const std::function<bool(double&)>& beforeFrame = {});
+    // Asked after each frame is drawn: a path to save that frame to, or empty (--playtest).
+    void SetShotSource(std::function<std::string()> source) { _shotSource = std::move(source); }
 
 private:
     engine::World& _world;
     const Options& _options;
     bool _liveInput;
+    std::function<std::string()> _shotSource;
     std::unique_ptr<engine::window::WindowBackend> _backend;
     std::unique_ptr<engine::window::UiRenderer> _ui;
     std::unique_ptr<engine::window::SdlInput> _input;

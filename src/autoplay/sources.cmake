@@ -20,3 +20,7 @@ list(APPEND JH_GAME_SOURCES
 list(APPEND JH_GAME_SOURCES
   autoplay/TutorialAutoplay.cpp
 )
+# The scripted first session of tools/playtest.sh (--playtest): synthetic input only.
+list(APPEND JH_GAME_SOURCES
+  autoplay/PlaytestPlayer.cpp
+)
