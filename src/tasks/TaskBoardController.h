@@ -12,6 +12,7 @@
 namespace engine {
 class Button;
 class RectTransform;
+class Text;
 }  // namespace engine
 
 namespace game {
@@ -33,6 +34,10 @@ public:
     // Shows the task at once and keeps it until it leaves progress (the tutorial).
     void ForceShowTask(GameTask& task);
     void OpenTaskDialog();
+    // Folds the card to its header line (true) or opens it again.
+    void SetCollapsed(bool collapsed);
+    bool IsCollapsed() const { return _collapsed; }
+    engine::Button* PanelButton() const { return _panelButton; }
 
     TaskBoardView* View() const { return _view.get(); }
     engine::Button* OpenDialogButton() const { return _openDialogBtn; }
@@ -46,6 +51,10 @@ private:
     void UpdateBadge();
 
     engine::Button* _openDialogBtn = nullptr;
+    engine::Button* _panelButton = nullptr;  // the card itself opens the dialog too
+    engine::Button* _foldButton = nullptr;
+    engine::Text* _foldMark = nullptr;
+    bool _collapsed = false;
     engine::Transform* _notifyImageTransform = nullptr;
     TaskBoardView::Items _items;
     std::unique_ptr<TaskBoardView> _view;
