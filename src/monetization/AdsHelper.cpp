@@ -76,7 +76,10 @@ void AdsHelper::InitAds() {
 bool AdsHelper::IsRewardedVideoAvailable() const { return _initialized && _network.IsRewardedVideoAvailable(); }
 
 void AdsHelper::PlayRewardVideo(std::function<void()> onSuccess, std::function<void()> onFailed, VideoPlace) {
-    if (!IsRewardedVideoAvailable()) return;
+    if (!IsRewardedVideoAvailable()) {
+        RewardedMissed.Invoke(RewardedMiss::NoVideo);
+        return;
+    }
     try {
         SetVolume(0);
         _onRewardVideoShown = std::move(onSuccess);
@@ -156,9 +159,12 @@ void AdsHelper::OnRewardedEnded() {
 void AdsHelper::OnRewardedClosed() {
     MetricsHub::Instance().SendEvent(MetricsEvent::AD_REWARD_CANCEL);
     Unfreeze();
-    // A video closed before paying out reports nothing to its caller; the offer stays.
+    // A video closed before paying out reports nothing to its caller; the offer stays. The
+    // player is told (a video that paid out has cleared its callback already).
+    const bool unpaid = static_cast<bool>(_onRewardVideoShown);
     _onRewardVideoShown = nullptr;
     _onRewardVideoFailed = nullptr;
+    if (unpaid) RewardedMissed.Invoke(RewardedMiss::ClosedEarly);
     engine::Log::Info("[AdsHelper] RewardedVideoAdClosedEvent : ");
 }
 
@@ -168,6 +174,7 @@ void AdsHelper::OnRewardedShowFailed(const std::string& error, const std::string
     _onRewardVideoShown = nullptr;
     _onRewardVideoFailed = nullptr;
     if (callback) callback();
+    RewardedMissed.Invoke(RewardedMiss::ShowFailed);
     engine::Log::Info("[AdsHelper] RewardedVideoAdShowFailedEvent : {}", error);
     engine::Log::Info("[AdsHelper] RewardedVideoAdShowFailedEvent : Description ({})", description);
 }

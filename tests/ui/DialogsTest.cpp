@@ -567,7 +567,8 @@ TEST_F(DialogsWithPurchases, GetBoostBuysThroughTheControllerAndDecliningAsksFor
     };
     auto* dialog = Open<GetBoostDialog>(DialogType::GET_BOOST_DIALOG, args(PurchaseId::BOOST_GOLD, true));
     ASSERT_TRUE(dialog);
-    EXPECT_EQ(Find<engine::Text>("Description")->GetText(), controller.GetPurchase(PurchaseId::BOOST_GOLD).GetDescription());
+    // The boost's name comes from the term tables, not the catalogue ("Gold x5").
+    EXPECT_EQ(Find<engine::Text>("Description")->GetText(), "A handful of gems");
     EXPECT_EQ(Find<engine::Image>("BoostImage")->SpriteName(), "gem");  // an atlas icon, not the purchase's own picture
     Find<engine::Button>("GetButton")->onClick.Invoke();
     Frames();
