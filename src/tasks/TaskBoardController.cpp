@@ -2,6 +2,7 @@
 
 #include "audio/AudioController.h"
 #include "audio/SoundPlayer.h"
+#include "core/components/LocalizedText.h"
 #include "core/utils/Localization.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Container.h"
@@ -99,6 +100,19 @@ void TaskBoardController::Build() {
     layout.SetChildForceExpandHeight(false);
     _items.RewardSpawnPoint = &spawn;
 
+    // Says so when rewards wait in the tasks dialog (the round button may still be hidden by the
+    // tutorial): a red tag under the card that opens the dialog.
+    auto& waiting = Child(root, "RewardsWaiting", {0, 1}, {276, 34}, {218, -122});
+    auto& waitingImage = Panel(waiting, engine::Color::Hex(0xd9382c), 17);
+    _rewardsWaitingButton = &waiting.AddComponent<engine::Button>();
+    _rewardsWaitingButton->SetTargetGraphic(&waitingImage);
+    auto& waitingText = Label(waiting, "Text", {0.5f, 0.5f}, {270, 34}, {0, 0}, 19, engine::TextAnchor::MiddleCenter);
+    waitingText.SetText("Rewards waiting: tap!");
+    waitingText.SetRaycastTarget(false);
+    _rewardsWaitingText = &waitingText;
+    _rewardsWaiting = &waiting;
+    waiting.SetActive(false);
+
     // Folds the card to its header line and back.
     auto& toggle = Child(panel, "Fold", {1, 1}, {34, 34}, {-18, -18});
     auto& toggleImage = Panel(toggle, engine::Color(1, 1, 1, 0.12f), 17);
@@ -168,6 +182,7 @@ void TaskBoardController::OnTasksInitialized() {
     _connections.push_back(_tasks->AnyTaskChangedState.Connect([this](GameTask&) { UpdateBadge(); }));
     if (_openDialogBtn) _connections.push_back(_openDialogBtn->onClick.Connect([this] { OpenTaskDialog(); }));
     if (_panelButton) _connections.push_back(_panelButton->onClick.Connect([this] { OpenTaskDialog(); }));
+    if (_rewardsWaitingButton) _connections.push_back(_rewardsWaitingButton->onClick.Connect([this] { OpenTaskDialog(); }));
     if (_foldButton) _connections.push_back(_foldButton->onClick.Connect([this] { SetCollapsed(!_collapsed); }));
     UpdateBadge();
     auto sorted = _tasks->GetSortedTasks();
@@ -175,6 +190,15 @@ void TaskBoardController::OnTasksInitialized() {
 }
 
 void TaskBoardController::UpdateBadge() {
+    if (_rewardsWaiting && _tasks) {
+        const bool waiting = _tasks->GetTasksAmountByState(GameTask::State::AwaitingReward) > 0;
+        _rewardsWaiting->SetActive(waiting);
+        if (waiting && _rewardsWaitingText && _items.Texts) {
+            auto& words = LocalizedText::Of(*_rewardsWaitingText);
+            words.Initialize(_items.Texts);
+            words.SetTerm("TASKS_REWARDS_WAITING");
+        }
+    }
     if (!_notifyImageTransform || !_tasks) return;
     engine::DOKill(*_notifyImageTransform);
     if (_tasks->GetTasksAmountByState(GameTask::State::AwaitingReward) > 0)
@@ -182,6 +206,8 @@ void TaskBoardController::UpdateBadge() {
     else
         engine::DOScale(*_notifyImageTransform, 0.0f, BadgeDuration).SetEase(engine::Ease::InBack);
 }
+
+bool TaskBoardController::SaysRewardsWaiting() const { return _rewardsWaiting && _rewardsWaiting->ActiveSelf(); }
 
 void TaskBoardController::ForceShowTask(GameTask& task) {
     if (_view) _view->ForceShowTask(task);

@@ -11,6 +11,7 @@
 
 namespace engine {
 class Button;
+class GameObject;
 class RectTransform;
 class Text;
 }  // namespace engine
@@ -37,6 +38,8 @@ public:
     // Folds the card to its header line (true) or opens it again.
     void SetCollapsed(bool collapsed);
     bool IsCollapsed() const { return _collapsed; }
+    // The "rewards waiting" tag is up.
+    bool SaysRewardsWaiting() const;
     engine::Button* PanelButton() const { return _panelButton; }
 
     TaskBoardView* View() const { return _view.get(); }
@@ -53,6 +56,9 @@ private:
     engine::Button* _openDialogBtn = nullptr;
     engine::Button* _panelButton = nullptr;  // the card itself opens the dialog too
     engine::Button* _foldButton = nullptr;
+    engine::Button* _rewardsWaitingButton = nullptr;
+    engine::GameObject* _rewardsWaiting = nullptr;
+    engine::Text* _rewardsWaitingText = nullptr;
     engine::Text* _foldMark = nullptr;
     bool _collapsed = false;
     engine::Transform* _notifyImageTransform = nullptr;
