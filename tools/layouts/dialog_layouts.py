@@ -481,6 +481,13 @@ def debug_panel():
     fields["spawnerMaxObjectsAmount"] = field(spw, "MaxObjects", -40, -180, 220, "1").ref()
     fields["spawnerApplyAmountButton"] = small(spw, "ApplyAmount", "Apply", 220, -180, 180).ref()
 
+    hud = page("Hud", "HUD items")
+    fields["interfaceType"] = option(hud, "InterfaceType", -40).ref()
+    fields["enableInterfaceBtn"] = small(hud, "ShowItem", "Show", -160, -110, 280).ref()
+    fields["disableInterfaceBtn"] = small(hud, "HideItem", "Hide", 160, -110, 280, RED).ref()
+    fields["enableAllInterfaceBtn"] = small(hud, "ShowAll", "Show all", -160, -180, 280).ref()
+    fields["disableAllInterfaceBtn"] = small(hud, "HideAll", "Hide all", 160, -180, 280, RED).ref()
+
     root.add("DebugPanel", frame=frame.ref(), switchPanel=tabs.ref(), panels=pages, openBtn=open_btn.ref(),
              closeBtn=close.ref(), clearDbBtn=clear.ref(), body=body.ref(), console=console.ref(), **fields)
     write("ui/debug_panel.json", root, "The testers' debug panel; hidden until the developer key (F12) is pressed in the window.")
