@@ -67,7 +67,7 @@ void TaskBoardController::Build() {
     _items.RewardImage->SetPreserveAspect(true);
     _items.RewardImage->SetRaycastTarget(false);
     _items.RewardImageTransform = image.GetComponent<engine::RectTransform>();
-    _items.Text = &Label(panel, "Header", {0, 1}, {190, 32}, {140, -20}, 21, engine::TextAnchor::MiddleLeft);
+    _items.Text = &Label(panel, "Header", {0, 1}, {196, 32}, {142, -20}, 19, engine::TextAnchor::MiddleLeft);
     _items.Text->SetRaycastTarget(false);
 
     auto& slider = Child(panel, "Slider", {0, 1}, {160, 14}, {92, -52});

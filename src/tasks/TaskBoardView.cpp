@@ -99,7 +99,7 @@ void TaskBoardView::ApplyLayout() {
     }
     if (_items.Text) {
         auto* rect = _items.Text->gameObject().GetComponent<engine::RectTransform>();
-        if (rect) rect->SetSizeDelta({_items.Collapsed ? 150.0f : 190.0f, rect->SizeDelta().y});
+        if (rect) rect->SetSizeDelta({_items.Collapsed ? 150.0f : 196.0f, rect->SizeDelta().y});
     }
 }
 
