@@ -218,10 +218,12 @@ std::unique_ptr<TutorSequence> TutorContainer::Sell() {
                 }
         }
         if (_s.Navigation) _s.Navigation->ShowPointersAboveTrashAround();
+        // Any three pieces the player collects count (the hint says "the trash in the yard"): a
+        // lesson waiting for one kind kept its hint up while the truck filled with others.
         TrashStorage& storage = _s.Player->GetTrashStorage();
-        Hold(*step, storage.Replenished.Connect([this, step, &storage](const TrashStorageReplenishedEventArgs& e) {
-            if (!e.TrashConfig || e.TrashConfig->Type != TrashType::Polygon_S1_1) return;
-            if (storage.GetCollectedTrashTotalAmount(TrashType::Polygon_S1_1) < 3) return;
+        auto collected = std::make_shared<int>(0);
+        Hold(*step, storage.Replenished.Connect([this, step, collected](const TrashStorageReplenishedEventArgs& e) {
+            if (!e.TrashConfig || ++*collected < CollectLessonPieces) return;
             Release(*step);
             HideChar();  // the collect hint stayed up until now
             Report(MetricsEvent::TUTOR_TRASH_COLLECT_COMPLETE);
