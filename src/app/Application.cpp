@@ -20,6 +20,7 @@
 #include "autoplay/AutoplayPolicy.h"
 #include "autoplay/BonusAutoplay.h"
 #include "autoplay/DialogAutoplay.h"
+#include "autoplay/PlaytestPlayer.h"
 #include "autoplay/ProgressionAutoplay.h"
 #include "autoplay/StallWatch.h"
 #include "autoplay/TutorialAutoplay.h"
@@ -228,6 +229,7 @@ bool Application::ShouldStop(long long frames, double seconds) const {
     if (QuitRequested()) return true;
     if (_options.frames && frames >= *_options.frames) return true;
     if (_options.seconds && seconds >= *_options.seconds - 1e-9) return true;
+    if (_playtest && _playtest->Done()) return true;
     return false;
 }
 
@@ -580,6 +582,10 @@ bool Application::StartGame(const engine::IClock& clock, bool interactive) {
                 }
         });
     }
+    if (!_options.playtest.empty())
+        _world->Scenes().SceneLoaded.Subscribe([this](engine::Scene& scene) {
+            if (scene.Name() == "game" && !_playtest) _playtest = std::make_unique<game::PlaytestPlayer>(*_world);
+        });
     boot.appVersion = JH_VERSION;
     if (!_options.openDialog.empty())
         _world->Scenes().SceneLoaded.Subscribe([this](engine::Scene& scene) {
@@ -757,10 +763,23 @@ int Application::RunWindowed() {
         _window = &window;
         StartRecording({static_cast<float>(_options.windowWidth), static_cast<float>(_options.windowHeight)}, _frameClock);
         if (!StartGame(_frameClock, true)) return 1;
+        if (!_options.playtest.empty()) {
+            std::error_code ec;
+            std::filesystem::create_directories(_options.playtest, ec);
+            window.SetShotSource([this]() -> std::string {
+                if (!_playtest) return {};
+                auto name = _playtest->TakeShotRequest();
+                return name ? (_options.playtest / (*name + ".png")).string() : std::string();
+            });
+        }
         int code = window.Loop([this](long long frames, double seconds) { return ShouldStop(frames, seconds); },
                                [this](double& dt) { return BeforeFrame(dt, _frameClock, true); });
         PrintAutoplaySummary();
         PrintStateSummary();
+        if (!_options.playtest.empty()) {
+            std::printf("%s\n", _playtest ? _playtest->Summary().c_str() : "playtest: the game scene was never reached");
+            if (code == 0 && !(_playtest && _playtest->ReachedFirstUpgrade())) code = 1;
+        }
         ReportReplayEnd();
         if (_reporter && !_replayer) HandleReports();
         _window = nullptr;
@@ -788,6 +807,7 @@ void Application::Shutdown() {
     _tasksAutoplay.reset();
     _moneyAutoplay.reset();
     _tutorialAutoplay.reset();
+    _playtest.reset();
     _window = nullptr;
     if (_reporter && !_replayer && _escaped.empty()) {
         // Errors of the last frame are reported with the state it left.

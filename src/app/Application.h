@@ -17,6 +17,7 @@ class Preferences;
 namespace game {
 class TasksAutoplay;
 class TutorialAutoplay;
+class PlaytestPlayer;
 class MonetizationAutoplay;
 class AutoplayPolicy;
 class ProgressionAutoplay;
@@ -112,6 +113,7 @@ private:
     std::unique_ptr<game::BonusAutoplay> _bonusAutoplay;  // on top of the progression driver
     std::unique_ptr<game::BotsAutoplay> _botsAutoplay;
     std::unique_ptr<game::TutorialAutoplay> _tutorialAutoplay;   // follows the tutorial's hints
+    std::unique_ptr<game::PlaytestPlayer> _playtest;             // --playtest: the scripted first session
     std::unique_ptr<game::TasksAutoplay> _tasksAutoplay;         // takes waiting task rewards
     std::unique_ptr<game::MonetizationAutoplay> _moneyAutoplay;  // takes boosts now and then
     std::unique_ptr<game::DialogAutoplay> _dialogAutoplay;       // answers the other windows, spends gold

@@ -176,6 +176,9 @@ std::unique_ptr<CLI::App> Define(Options& o) {
         "--open-dialog", "TYPE", [](Options& o, const std::string& v) { o.openDialog = v; },
         "open a dialog (a dialog type, e.g. PREM_SHOP) when the game scene starts");
     d.Text(
+        "--playtest", "DIR", [](Options& o, const std::string& v) { o.playtest = v; },
+        "in a window: play the first session with synthetic input up to the first upgrade, screenshots into DIR");
+    d.Text(
         "--ads", "MODE",
         [](Options& o, const std::string& v) {
             if (v != "ok" && v != "none" && v != "fail" && v != "cancel")
@@ -209,6 +212,7 @@ std::string HelpText() {
 
 std::string HeadlessConflict(const Options& o) {
     if (!o.screenshot.empty()) return "--screenshot needs a window, and this run has none";
+    if (!o.playtest.empty()) return "--playtest plays in a window, and this run has none";
     if (o.seconds && *o.seconds > 0 && o.timeScale == 0)
         return "--seconds counts game seconds without a window, and at --time-scale 0 they never pass; use --frames";
     return {};
@@ -275,6 +279,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         r.error = "--replay meets the recording's own provoked fault; drop --provoke-fault";
     else if (!o.report.empty() && !(o.headless && o.autoplay))
         r.error = "--report needs --headless --autoplay";
+    else if (!o.playtest.empty() && (o.autoplay || !o.replay.empty()))
+        r.error = "--playtest is the player; drop --autoplay and --replay";
     else if (o.truckVisibility && o.headless)
         r.error = "--truck-visibility needs a window; drop --headless";
     else if (o.headless)

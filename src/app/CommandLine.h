@@ -27,16 +27,17 @@ struct Options {
     double timeScale = 1.0;
     int assetLatencyMs = 0;
     bool verbose = false;
-    std::string ads;               // test adverts' outcome; empty: the preference
-    std::string consent;           // privacy agreement answer; empty: ask in a window, accept headless
-    std::filesystem::path record;  // --record: the input log to write
-    std::filesystem::path replay;  // --replay: the input log to play
-    std::filesystem::path report;  // --report: the balance timeline to write
-    std::string openDialog;        // --open-dialog: a dialog type to open when the game scene starts
-    std::string startAt;           // --start-at: a location the truck starts in (opened for the run)
-    bool truckVisibility = false;  // --truck-visibility: sample frames, report how often the truck showed
-    bool benchWorld = false;       // --bench-world: headless autoplay in the whole world, timed
-    std::string provokeFault;      // --provoke-fault KIND@FRAME: fail at that frame (crash report tests)
+    std::string ads;                 // test adverts' outcome; empty: the preference
+    std::string consent;             // privacy agreement answer; empty: ask in a window, accept headless
+    std::filesystem::path record;    // --record: the input log to write
+    std::filesystem::path replay;    // --replay: the input log to play
+    std::filesystem::path report;    // --report: the balance timeline to write
+    std::string openDialog;          // --open-dialog: a dialog type to open when the game scene starts
+    std::string startAt;             // --start-at: a location the truck starts in (opened for the run)
+    bool truckVisibility = false;    // --truck-visibility: sample frames, report how often the truck showed
+    bool benchWorld = false;         // --bench-world: headless autoplay in the whole world, timed
+    std::filesystem::path playtest;  // --playtest: play the first session by synthetic input, shots here
+    std::string provokeFault;        // --provoke-fault KIND@FRAME: fail at that frame (crash report tests)
 };
 
 struct ParseResult {

@@ -126,6 +126,9 @@ int WindowRun::Loop(const std::function<bool(long long, double)>& stop, const st
         _backend->Render(_world);
         if (probe) probe->Sample(frames, _backend->Renderer());
         _backend->EndFrame();
+        // After the frame is complete (the UI overlay included), as the final screenshot is.
+        if (_shotSource)
+            if (std::string shot = _shotSource(); !shot.empty()) _backend->Screenshot(shot);
         ++frames;
         // Vsync paces the frame; where it is off, keep to the game's target frame rate.
         auto* rate = _world.GetSystem<engine::FrameRateSettings>();

@@ -32,12 +32,15 @@ public:
     void Notify(std::string text);
     // The GL renderer's name, for reports.
     std::string GlRenderer() const;
+    // Asked after each frame is drawn: a path to save that frame to, or empty (--playtest).
+    void SetShotSource(std::function<std::string()> source) { _shotSource = std::move(source); }
 
 private:
     class NoticeOverlay;
     engine::World& _world;
     const Options& _options;
     bool _liveInput;
+    std::function<std::string()> _shotSource;
     std::unique_ptr<engine::window::WindowBackend> _backend;
     std::unique_ptr<engine::window::UiRenderer> _ui;
     std::unique_ptr<engine::window::SdlInput> _input;

@@ -269,8 +269,10 @@ bool ProgressionAutoplay::TryBuyUpgrade() {
 
 void ProgressionAutoplay::Step() {
     double now = _world.GetTime().time;
-    if (now >= _nextUpgradeCheck) {
-        _nextUpgradeCheck = now + UpgradeCheckInterval;
+    // An open dialog holds play (game time stands still): it is answered on real time.
+    const double real = _world.GetTime().unscaledTime;
+    if (real >= _nextDialogCheck) {
+        _nextDialogCheck = real + UpgradeCheckInterval;
         // A level-up or new-truck window waits for a tap on OK, as a player would give it.
         for (Dialog* d : _world.FindObjectsOfType<Dialog>())
             if ((d->Type() == DialogType::LEVEL_UP || d->Type() == DialogType::NEW_TRUCK) && !d->IsClosed()) d->Close();
@@ -281,6 +283,9 @@ void ProgressionAutoplay::Step() {
             else
                 offer->Close();
         }
+    }
+    if (now >= _nextUpgradeCheck) {
+        _nextUpgradeCheck = now + UpgradeCheckInterval;
         if (!_upgradeGate || _upgradeGate()) TryBuyUpgrade();
     }
     Zorbel* truck = _player.Instance();

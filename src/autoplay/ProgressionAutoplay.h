@@ -98,6 +98,7 @@ private:
     double _moneyEarned = 0;
     double _startTime = 0;
     double _nextUpgradeCheck = 0;
+    double _nextDialogCheck = 0;  // real seconds: dialogs are answered while play is held
     std::function<bool()> _upgradeGate;
     int _upgradesBought = 0;
     int _boostOffersAnswered = 0;

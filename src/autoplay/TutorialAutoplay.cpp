@@ -65,7 +65,8 @@ bool TutorialAutoplay::PressTarget(int targetType) {
 void TutorialAutoplay::Step() {
     if (!_launcher) _launcher = _world.FindObjectOfType<TutorLauncher>();
     if (!_launcher || !_launcher->Controller()) return;
-    const double now = _world.GetTime().time;
+    // Real time: several lessons are answered inside a dialog, which holds play.
+    const double now = _world.GetTime().unscaledTime;
     if (now < _nextAction) return;
     _nextAction = now + ActionInterval;
     CanvasCharactersController* characters = _launcher->Characters();

@@ -25,3 +25,7 @@ list(APPEND JH_GAME_SOURCES
   autoplay/DialogAutoplay.cpp
   autoplay/StallWatch.cpp
 )
+# The scripted first session of tools/playtest.sh (--playtest): synthetic input only.
+list(APPEND JH_GAME_SOURCES
+  autoplay/PlaytestPlayer.cpp
+)

@@ -28,13 +28,15 @@ void LoadingCurtain::Show(float duration) {
         if (duration <= 0)
             g->SetAlpha(1.0f);
         else
-            tweens.To([g] { return g->Alpha(); }, [g](float a) { g->SetAlpha(a); }, 1.0f, duration, g, &gameObject());
+            tweens.To([g] { return g->Alpha(); }, [g](float a) { g->SetAlpha(a); }, 1.0f, duration, g, &gameObject())
+                .SetUpdate(true);
     }
     if (_loadingWheel) {
         tweens.Kill(_loadingWheel);
         _loadingWheel->SetLocalEulerAngles({0, 0, 0});
         engine::DOLocalRotate(*_loadingWheel, {0, 0, 360}, 1.0f, engine::RotateMode::FastBeyond360)
-            .SetLoops(-1, engine::LoopType::Yoyo);
+            .SetLoops(-1, engine::LoopType::Yoyo)
+            .SetUpdate(true);
     }
 }
 
@@ -55,7 +57,10 @@ void LoadingCurtain::Hide(float duration) {
         finish();
         return;
     }
-    tweens.To([g] { return g->Alpha(); }, [g](float a) { g->SetAlpha(a); }, 0.0f, duration, g, &gameObject()).OnComplete(finish);
+    // Real time: a dialog opening at the start holds play, and the curtain must still leave.
+    tweens.To([g] { return g->Alpha(); }, [g](float a) { g->SetAlpha(a); }, 0.0f, duration, g, &gameObject())
+        .SetUpdate(true)
+        .OnComplete(finish);
 }
 
 }  // namespace game

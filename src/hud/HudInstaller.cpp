@@ -126,7 +126,28 @@ void HudInstaller::InstallBindings(engine::Container& container) {
         return;
     }
     BuildHud(*world, *registry, store->AssetsDir());
-    if (_items) container.BindInstance<HudItemsVisibilityController>(*_items);
+    if (_items) {
+        container.BindInstance<HudItemsVisibilityController>(*_items);
+        // The debug panel's HUD page: every item by name, faded over 0.5 s.
+        HudItemsVisibilityController* items = _items;
+        for (int v = static_cast<int>(ItemType::ExperienceBar); v <= static_cast<int>(ItemType::TaskOpenButton); ++v)
+            _debugHooks.Items.emplace_back(ItemTypeName(static_cast<ItemType>(v)));
+        _debugHooks.Set = [items](const std::string& name, bool show) {
+            ItemType type = ItemType::None;
+            if (!TryParseItemType(name.c_str(), type)) throw std::out_of_range("no such HUD item");
+            if (show)
+                items->ShowItem(type, HudItemsVisibilityController::AppearingDuration);
+            else
+                items->HideItem(type, HudItemsVisibilityController::AppearingDuration);
+        };
+        _debugHooks.SetAll = [items](bool show) {
+            if (show)
+                items->ShowAll(HudItemsVisibilityController::AppearingDuration);
+            else
+                items->HideAll(HudItemsVisibilityController::AppearingDuration);
+        };
+        container.BindInstance<DebugPanel::HudHooks>(_debugHooks);
+    }
     container.BindInstance<HudInstaller>(*this);
 }
 

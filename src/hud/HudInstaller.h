@@ -6,6 +6,7 @@
 #include "engine/base/Event.h"
 #include "engine/scene/Installer.h"
 #include "hud/ViewFactory.h"
+#include "ui/DebugPanel.h"
 
 #include <filesystem>
 #include <memory>
@@ -64,6 +65,7 @@ private:
     std::filesystem::path _assetsDir;
     bool _built = false;
     HudItemsVisibilityController* _items = nullptr;
+    DebugPanel::HudHooks _debugHooks;  // bound for the debug panel's HUD page
     PopUpSpawnerController* _popUps = nullptr;
     TrashExpViewController* _expViews = nullptr;
     UiPointerController* _pointers = nullptr;

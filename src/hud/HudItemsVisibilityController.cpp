@@ -11,20 +11,28 @@
 
 namespace game {
 
+namespace {
+const char* const kNames[] = {"None",
+                              "ExperienceBar",
+                              "HealthBar",
+                              "MoneyCounter",
+                              "GoldCounter",
+                              "SettingsButton",
+                              "TaskBoard",
+                              "PremshopButton",
+                              "StorageIndicator",
+                              "TruckUpgradeButton",
+                              "FastTruckUpgradeButton",
+                              "BoostsPanel",
+                              "TaskOpenButton"};
+}  // namespace
+
+const char* ItemTypeName(ItemType type) {
+    const int v = static_cast<int>(type);
+    return v >= 0 && v < static_cast<int>(std::size(kNames)) ? kNames[v] : kNames[0];
+}
+
 bool TryParseItemType(const char* name, ItemType& out) {
-    static const char* kNames[] = {"None",
-                                   "ExperienceBar",
-                                   "HealthBar",
-                                   "MoneyCounter",
-                                   "GoldCounter",
-                                   "SettingsButton",
-                                   "TaskBoard",
-                                   "PremshopButton",
-                                   "StorageIndicator",
-                                   "TruckUpgradeButton",
-                                   "FastTruckUpgradeButton",
-                                   "BoostsPanel",
-                                   "TaskOpenButton"};
     for (int i = 0; i < static_cast<int>(std::size(kNames)); ++i)
         if (std::strcmp(kNames[i], name) == 0) {
             out = static_cast<ItemType>(i);
@@ -43,7 +51,8 @@ void HudItemsVisibilityController::Fade(HudItem& item, bool show, float duration
     engine::CanvasGroup& group = *item.CanvasGroup;
     group.SetInteractable(show);
     engine::TweenManager::Of(group.GetWorld()).Kill(&group);
-    engine::DOFade(group, show ? 1.0f : 0.0f, duration);
+    // Real time: the tutorial fades items in while a dialog holds play.
+    engine::DOFade(group, show ? 1.0f : 0.0f, duration).SetUpdate(true);
 }
 
 void HudItemsVisibilityController::ShowItem(ItemType type, float duration) { Fade(Find(type), true, duration); }

@@ -22,5 +22,7 @@ enum class ItemType : std::int32_t {
 
 // False for a name that is not a member.
 bool TryParseItemType(const char* name, ItemType& out);
+// The member's name ("MoneyCounter"); "None" for a value outside the enum.
+const char* ItemTypeName(ItemType type);
 
 }  // namespace game

@@ -1,11 +1,14 @@
 #include "hud/Map.h"
 
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "hud/ObservableMapObject.h"
+#include "world/ExchangerInteractiveObject.h"
+#include "world/LocationGatesController.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -104,7 +107,81 @@ void Map::SetZoom(float zoom) {
     _mapParams.Zoom = zoom;
 }
 
+engine::Image& Map::TerrainPiece(const char* name, engine::Vec3 center, engine::Vec2 size, float yawDegrees,
+                                 engine::Color color) {
+    const engine::Vec3 c = _mapParams.WorldCenterPosition();
+    const float k = 1.0f / std::max(_mapParams.WorldUnitsPerMapUnit, 1e-6f);
+    engine::GameObject& o = GetWorld().CreateObject(name, &_terrain->transform());
+    auto& rect = o.AddComponent<engine::RectTransform>();
+    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect.SetSizeDelta(size * k);
+    rect.SetAnchoredPosition({(center.x - c.x) * k, (center.z - c.z) * k});
+    o.transform().SetLocalEulerAngles({0, 0, -yawDegrees});
+    auto& image = o.AddComponent<engine::Image>(color);
+    image.SetRaycastTarget(false);
+    ++_terrainPieces;
+    return image;
+}
+
+bool Map::BuildTerrain() {
+    if (_mapParams.Type != MapType::Map3D || !_markersParent) return true;  // a flat map has nothing to read
+    engine::World& world = GetWorld();
+    std::vector<engine::MeshRenderer*> grounds, roads;
+    for (engine::MeshRenderer* r : world.FindObjectsOfType<engine::MeshRenderer>()) {
+        const std::string& name = r->gameObject().Name();
+        engine::Transform* parent = r->transform().Parent();
+        engine::Transform* grand = parent ? parent->Parent() : nullptr;
+        if (!grand || grand->gameObject().Name() != "Locations") continue;  // World/Locations/<place>/<piece>
+        if (name == "Ground")
+            grounds.push_back(r);
+        else if (name.rfind("Road", 0) == 0)
+            roads.push_back(r);
+    }
+    if (grounds.empty()) return false;
+    engine::GameObject& terrain = world.CreateObject("Terrain", _markersParent->transform().Parent());
+    _terrain = &terrain.AddComponent<engine::RectTransform>();
+    _terrain->SetAnchors({0, 0}, {1, 1});
+    _terrain->SetSizeDelta({0, 0});
+    terrain.transform().SetSiblingIndex(_markersParent->transform().SiblingIndex());  // under the markers
+    auto piece = [this](const char* name, engine::MeshRenderer& r, float darken) {
+        const engine::Bounds b = r.WorldBounds();
+        engine::Color color = r.EffectiveMaterial().GetColor();
+        color = {color.r * darken, color.g * darken, color.b * darken, 1};
+        TerrainPiece(name, b.Center(), {b.max.x - b.min.x, b.max.z - b.min.z}, 0, color);
+    };
+    for (engine::MeshRenderer* r : grounds) piece("Ground", *r, 0.6f);  // darker: roads and markers stand out
+    for (engine::MeshRenderer* r : roads) piece("Road", *r, 1.0f);
+    for (auto* exchanger : world.FindObjectsOfType<ExchangerInteractiveObject>())
+        TerrainPiece("Exchanger", exchanger->ExchangeAreaCenter(), {9, 9}, 0, engine::Color::Hex(0xffd23a));
+    for (auto* gate : world.FindObjectsOfType<LocationGatesController>()) {
+        const engine::Vec3 p = gate->transform().Position();
+        auto& bar = TerrainPiece("Gate", p, {16, 3}, gate->transform().EulerAngles().y, engine::Color::Hex(0xf0c43a));
+        _gates.emplace_back(gate, &bar);
+    }
+    RefreshGates();
+    return true;
+}
+
+void Map::RefreshGates() {
+    for (auto& [component, bar] : _gates) {
+        const auto* gate = static_cast<const LocationGatesController*>(component);
+        if (!GetWorld().IsAlive(&gate->gameObject())) continue;
+        engine::Color c = bar->GetColor();
+        c.a = gate->IsOpen() ? 0.25f : 1.0f;
+        bar->SetColor(c);
+    }
+}
+
 void Map::LateUpdate() {
+    if (!_terrainBuilt) {
+        _terrainRetry -= GetWorld().GetTime().unscaledDeltaTime;
+        if (_terrainRetry <= 0) {
+            _terrainRetry = 1.0f;
+            _terrainBuilt = BuildTerrain();
+        }
+    } else {
+        RefreshGates();
+    }
     for (auto& [o, marker] : _markers) marker->Refresh();
     if (!_mapWrapperTransform) return;
     _mapWrapperTransform->transform().SetLocalScale({_mapParams.Zoom, _mapParams.Zoom, 1});

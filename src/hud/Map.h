@@ -1,6 +1,8 @@
 #pragma once
 // Map: the minimap: a background scaled to a world rectangle with a marker per observed world
-// object, an optional zoom and an optional tracked object kept at the centre.
+// object, an optional zoom and an optional tracked object kept at the centre. Under the markers it
+// draws the place itself, read from the world once it is built: each location's ground and roads
+// in their own colours, the exchanger, and the gates (closed ones bright, open ones faint).
 #include "engine/scene/Component.h"
 #include "hud/MapMarkerPreset.h"
 #include "hud/ViewFactory.h"
@@ -50,6 +52,8 @@ public:
     void SetZoom(float zoom);
 
     MapMarker* MarkerOf(const ObservableMapObject& o) const;
+    // Pieces of the drawn place (grounds, roads, the exchanger, gates); 0 until the world is there.
+    std::size_t TerrainPieces() const { return _terrainPieces; }
     std::size_t MarkerCount() const { return _markers.size(); }
 
     void Start() override;
@@ -57,6 +61,10 @@ public:
 
 private:
     MapMarker* CreateMarker(ObservableMapObject& o);
+    // Draws the place under the markers; false while the world has no locations yet.
+    bool BuildTerrain();
+    engine::Image& TerrainPiece(const char* name, engine::Vec3 center, engine::Vec2 size, float yawDegrees, engine::Color color);
+    void RefreshGates();
 
     engine::RectTransform* _mapWrapperTransform = nullptr;
     engine::RectTransform* _markersParent = nullptr;
@@ -66,6 +74,11 @@ private:
     std::vector<ObservableMapObject*> _observableObjects;
     std::unordered_map<const ObservableMapObject*, MapMarker*> _markers;
     const ObservableMapObject* _trackingObject = nullptr;
+    engine::RectTransform* _terrain = nullptr;
+    std::size_t _terrainPieces = 0;
+    bool _terrainBuilt = false;
+    float _terrainRetry = 0;                                                  // real seconds until the next look for the world
+    std::vector<std::pair<const engine::Component*, engine::Image*>> _gates;  // gate, its bar
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/scene/World.h"
 #include "platform/IAdsNetwork.h"
 #include "platform/IEventDestination.h"
+#include "uikit/PlayPause.h"
 
 #include <fmt/format.h>
 
@@ -75,7 +76,10 @@ void AdsHelper::InitAds() {
 bool AdsHelper::IsRewardedVideoAvailable() const { return _initialized && _network.IsRewardedVideoAvailable(); }
 
 void AdsHelper::PlayRewardVideo(std::function<void()> onSuccess, std::function<void()> onFailed, VideoPlace) {
-    if (!IsRewardedVideoAvailable()) return;
+    if (!IsRewardedVideoAvailable()) {
+        RewardedMissed.Invoke(RewardedMiss::NoVideo);
+        return;
+    }
     try {
         SetVolume(0);
         _onRewardVideoShown = std::move(onSuccess);
@@ -118,14 +122,14 @@ void AdsHelper::ShowBanner() {
     _isBannerShowed = true;
 }
 
+// The advert holds play like a dialog does; the dialog it was asked from keeps holding it after.
 void AdsHelper::Freeze() {
-    if (!_playing) _timeScaleBefore = _world.GetTime().timeScale > 0 ? _world.GetTime().timeScale : 1.0f;
     _playing = true;
-    _world.SetTimeScale(0);
+    PlayPause::Of(_world).Hold(PlayPause::Reason::Advert);
 }
 
 void AdsHelper::Unfreeze() {
-    if (_playing) _world.SetTimeScale(_timeScaleBefore);
+    if (_playing) PlayPause::Of(_world).Release(PlayPause::Reason::Advert);
     _playing = false;
     SetVolume(1);
 }
@@ -133,7 +137,7 @@ void AdsHelper::Unfreeze() {
 void AdsHelper::SetVolume(float volume) { engine::AudioSystem::Of(_world).SetListenerVolume(volume); }
 
 void AdsHelper::OnRewardedStarted() {
-    _world.SetTimeScale(0);
+    Freeze();
     SetVolume(0);
     engine::Log::Info("[AdsHelper] RewardedVideoAdStartedEvent : ");
 }
@@ -155,9 +159,12 @@ void AdsHelper::OnRewardedEnded() {
 void AdsHelper::OnRewardedClosed() {
     MetricsHub::Instance().SendEvent(MetricsEvent::AD_REWARD_CANCEL);
     Unfreeze();
-    // A video closed before paying out reports nothing to its caller; the offer stays.
+    // A video closed before paying out reports nothing to its caller; the offer stays. The
+    // player is told (a video that paid out has cleared its callback already).
+    const bool unpaid = static_cast<bool>(_onRewardVideoShown);
     _onRewardVideoShown = nullptr;
     _onRewardVideoFailed = nullptr;
+    if (unpaid) RewardedMissed.Invoke(RewardedMiss::ClosedEarly);
     engine::Log::Info("[AdsHelper] RewardedVideoAdClosedEvent : ");
 }
 
@@ -167,6 +174,7 @@ void AdsHelper::OnRewardedShowFailed(const std::string& error, const std::string
     _onRewardVideoShown = nullptr;
     _onRewardVideoFailed = nullptr;
     if (callback) callback();
+    RewardedMissed.Invoke(RewardedMiss::ShowFailed);
     engine::Log::Info("[AdsHelper] RewardedVideoAdShowFailedEvent : {}", error);
     engine::Log::Info("[AdsHelper] RewardedVideoAdShowFailedEvent : Description ({})", description);
 }

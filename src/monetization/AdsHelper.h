@@ -80,7 +80,6 @@ private:
     bool _initialized = false;
     bool _isBannerShowed = false;
     bool _playing = false;
-    float _timeScaleBefore = 1.0f;
     std::vector<engine::ScopedConnection> _connections;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

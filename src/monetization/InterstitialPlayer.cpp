@@ -34,11 +34,14 @@ void InterstitialPlayer::PlayInterstitialVideo(const std::string& placement) {
     // Read from the store, so the check holds before the purchases have started.
     if (_purchaseController.PurchaseCountOf(PurchaseId::NO_ADS) > 0) return;
     if (_world.GetTime().realtimeSinceStartup < StartUpDelay) return;
+    if (_offerClosedAt >= 0 && _world.GetTime().realtimeSinceStartup < _offerClosedAt + AfterOfferDelay) return;
     const engine::DateTime now = _world.Clock().UtcNow();
     if (now < _adsHelper.LastAdsPlayingTime() + engine::SecondsToDuration(AfterAdvertDelay)) return;
     ++_requests;
     MetricsHub::Instance().SendEvent(MetricsEvent::AD_INTERSTITIAL_SHOW, {{"placement", placement}});
     _adsHelper.TryPlayInterstitialVideo();
 }
+
+void InterstitialPlayer::NoteOfferClosed() { _offerClosedAt = _world.GetTime().realtimeSinceStartup; }
 
 }  // namespace game

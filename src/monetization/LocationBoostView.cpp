@@ -1,5 +1,7 @@
 #include "monetization/LocationBoostView.h"
 
+#include "core/components/LocalizedText.h"
+#include "core/utils/Localization.h"
 #include "economy/TruckCharacteristicsManager.h"
 #include "engine/base/Log.h"
 #include "engine/physics/Collider.h"
@@ -24,14 +26,20 @@
 namespace game {
 
 namespace {
-engine::Transform& Label(engine::World& world, engine::GameObject& parent, const char* name, const std::string& text,
-                         engine::Vec2 anchorMin, engine::Vec2 anchorMax, float size, engine::Color color) {
+// `term` names the words in the term tables; without tables they show as written.
+engine::Transform& Label(engine::World& world, engine::GameObject& parent, const char* name, const std::string& term,
+                         engine::Vec2 anchorMin, engine::Vec2 anchorMax, float size, engine::Color color, Localization* texts) {
     engine::GameObject& o = world.CreateObject(name, &parent.transform());
     auto& rect = o.AddComponent<engine::RectTransform>();
     rect.SetAnchors(anchorMin, anchorMax);
-    auto& label = o.AddComponent<engine::Text>(text, size);
+    auto& label = o.AddComponent<engine::Text>(term, size);
     label.SetColor(color);
     label.SetBold(true);
+    if (texts) {
+        auto& localized = LocalizedText::Of(label);
+        localized.Initialize(texts);
+        localized.SetTerm(term);
+    }
     return o.transform();
 }
 }  // namespace
@@ -74,9 +82,10 @@ void LocationBoostView::BuildButton() {
     auto& follower = b.AddComponent<engine::ScreenFollower>();
     follower.SetTarget(&transform());
     follower.SetWorldOffset({0, 5, 0});
-    Label(world, b, "Label", "GET", {0, 0}, {0.62f, 1}, 40, engine::Color::White());
-    _currencyAdImage = &Label(world, b, "AdIcon", "AD", {0.58f, 0.1f}, {0.95f, 0.9f}, 30, {1, 0.9f, 0.3f, 1});
-    _currencyKeyImage = &Label(world, b, "KeyIcon", "KEY", {0.58f, 0.1f}, {0.95f, 0.9f}, 28, {0.7f, 1, 0.7f, 1});
+    Localization* texts = _services.texts;
+    Label(world, b, "Label", "GET", {0, 0}, {0.62f, 1}, 40, engine::Color::White(), texts);
+    _currencyAdImage = &Label(world, b, "AdIcon", "HUD_AD", {0.58f, 0.1f}, {0.95f, 0.9f}, 30, {1, 0.9f, 0.3f, 1}, texts);
+    _currencyKeyImage = &Label(world, b, "KeyIcon", "HUD_KEY", {0.58f, 0.1f}, {0.95f, 0.9f}, 28, {0.7f, 1, 0.7f, 1}, texts);
     _buttonObject = &b;
     b.transform().SetLocalScale(engine::Vec3(0));
     _currencyAdImage->SetLocalScale(engine::Vec3(0));

@@ -17,6 +17,8 @@ class Transform;
 
 namespace game {
 
+class Localization;
+
 class IDialogController;
 class IPurchaseData;
 class InterstitialPlayer;
@@ -37,6 +39,7 @@ public:
         InterstitialPlayer* interstitialPlayer = nullptr;
         TransferAnimationController* animationSource = nullptr;
         engine::Transform* buttonParent = nullptr;  // the HUD canvas the button shows on
+        Localization* texts = nullptr;              // the term tables for the button's words (optional)
     };
 
     void Initialize(const Services& services, SpawnPosition& spawnPosition, PurchaseId purchaseId);

@@ -1,5 +1,6 @@
 #include "monetization/LocationBoostViewController.h"
 
+#include "core/utils/Localization.h"
 #include "engine/base/Log.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/SphereCollider.h"
@@ -48,6 +49,7 @@ void LocationBoostViewController::Inject(engine::Container& container) {
     s.dialogController = container.TryResolve<IDialogController>();
     s.interstitialPlayer = container.TryResolve<InterstitialPlayer>();
     s.animationSource = container.TryResolve<TransferAnimationController>();
+    s.texts = container.TryResolve<Localization>();
     if (engine::GameObject* hud = GetWorld().FindByName("HudCanvas")) s.buttonParent = &hud->transform();
     if (!s.purchaseController || !s.player) {
         engine::Log::Warning("[LocationBoostViewController] No purchases or player in this scene; no world boosts");

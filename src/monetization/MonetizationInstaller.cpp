@@ -1,5 +1,8 @@
 #include "monetization/MonetizationInstaller.h"
 
+#include "core/utils/Localization.h"
+#include "monetization/AdvertNotice.h"
+
 #include "core/utils/ContentReader.h"
 #include "economy/IExperienceService.h"
 #include "economy/IPlayerResourceService.h"
@@ -76,6 +79,11 @@ void MonetizationInstaller::InstallBindings(engine::Container& container) {
 void MonetizationInstaller::OnContainerStarted(engine::Container& container) {
     _purchases = container.TryResolve<PremPurchaseController>();
     _handler = container.TryResolve<PurchaseHandler>();
+    // A video that paid nothing is said on screen, wherever it was asked for.
+    if (auto* ads = container.TryResolve<IAdsService>()) {
+        _notice = &gameObject().AddComponent<AdvertNotice>();
+        _notice->Initialize(*ads, container.TryResolve<Localization>());
+    }
 }
 
 void MonetizationInstaller::InstallInterstitialPlayer(engine::Container& container) {

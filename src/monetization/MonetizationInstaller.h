@@ -16,6 +16,8 @@ class Transform;
 
 namespace game {
 
+class AdvertNotice;
+
 class BoostsViewController;
 class PremPurchaseController;
 class PurchaseHandler;
@@ -42,6 +44,7 @@ public:
     const std::vector<std::string>& Problems() const { return _problems; }
     PremPurchaseController* Purchases() const { return _purchases; }
     PurchaseHandler* Handler() const { return _handler; }
+    AdvertNotice* Notice() const { return _notice; }
 
 private:
     void InstallInterstitialPlayer(engine::Container& container);
@@ -52,6 +55,7 @@ private:
     std::string _hudFile = DefaultHud;
     engine::Transform* _hudCanvas = nullptr;
     QuickSellButton* _trashSellingButton = nullptr;
+    AdvertNotice* _notice = nullptr;
     BoostsViewController* _boosts = nullptr;
     LocationBoostViewController* _worldBoosts = nullptr;
     std::vector<std::string> _problems;

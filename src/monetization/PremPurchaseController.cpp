@@ -122,6 +122,12 @@ void PremPurchaseController::WatchAdvert(Purchase& purchase, std::function<void(
     }
     std::weak_ptr<bool> alive = _alive;
     Purchase* p = &purchase;
+    if (!_adsService.IsRewardedVideoAvailable()) {
+        // No video to show: the ads service says so on screen; the caller hears of the failure.
+        _adsService.PlayRewardVideo({}, {}, VideoPlace::NONE);
+        PurchaseFailed.Invoke(*p);
+        return;
+    }
     _adsService.PlayRewardVideo(
         [p, onSuccess] {
             MetricsHub::Instance().SendEvent(MetricsEvent::AD_REWARD_SHOW, {{"reward_type", std::string(ToString(p->Id()))}});

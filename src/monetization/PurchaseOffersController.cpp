@@ -21,6 +21,7 @@ PurchaseOffersController::PurchaseOffersController(IDialogController& dialogCont
       _animationSource(animationSource),
       _world(world),
       _tutorial(tutorial) {
+    _hook = _world.AddHook(engine::LoopPhase::Update, [this] { Tick(); });
     std::weak_ptr<bool> alive = _alive;
     _premPurchaseController.WhenInitialized([this, alive] {
         if (!alive.expired()) OnReady();
@@ -30,12 +31,28 @@ PurchaseOffersController::PurchaseOffersController(IDialogController& dialogCont
 PurchaseOffersController::~PurchaseOffersController() {
     *_alive = false;
     Dispose();
+    if (_hook) _world.RemoveHook(_hook);
+}
+
+bool PurchaseOffersController::MayOfferNow() const {
+    if (_offerRequested || _played < FirstOfferAfterPlay) return false;
+    if (_lastOfferAt >= 0 && _played < _lastOfferAt + OfferSpacing) return false;
+    if (_dialogController.IsAnyDialogOpened() || _dialogController.IsAnyDialogQueued()) return false;
+    return !(_tutorial && _tutorial->IsCharacterShown());
+}
+
+void PurchaseOffersController::Tick() {
+    _played += _world.GetTime().deltaTime;
+    if (_moneyOfferDue && MayOfferNow()) {
+        _moneyOfferDue = false;
+        Offer(PurchaseId::BOOST_X2_MONEY_INCOME, false);
+    }
 }
 
 void PurchaseOffersController::OnReady() {
     if (!_tutorial) {
-        // A scene without the tutorial: nothing to wait for.
-        Offer(PurchaseId::BOOST_X2_MONEY_INCOME, false);
+        // A scene without the tutorial: nothing to wait for but the play time.
+        _moneyOfferDue = true;
         StartListening();
         return;
     }
@@ -48,11 +65,11 @@ void PurchaseOffersController::OnReady() {
 void PurchaseOffersController::OnTutorialReady() {
     std::weak_ptr<bool> alive = _alive;
     if (_tutorial->IsCompleted(TutorialGate::FastUpgradeButton)) {
-        Offer(PurchaseId::BOOST_X2_MONEY_INCOME, false);
+        _moneyOfferDue = true;
     } else {
         _tutorial->WhenCompleted(TutorialGate::FastUpgradeButton, [this, alive] {
             if (alive.expired()) return;
-            Offer(PurchaseId::BOOST_X2_MONEY_INCOME, false);
+            _moneyOfferDue = true;
             StartListening();
         });
     }
@@ -80,8 +97,7 @@ void PurchaseOffersController::Dispose() {
 }
 
 void PurchaseOffersController::PlayerOnSpawnerVisited() {
-    if (_dialogController.IsAnyDialogOpened()) return;
-    if (_tutorial && _tutorial->IsCharacterShown()) return;
+    if (!MayOfferNow()) return;
     const engine::DateTime now = _world.Clock().UtcNow();
     if (now < _lastQuickCleaningOfferTime + engine::SecondsToDuration(OfferInterval)) return;
     if (_world.Rng().Range(0, OfferChance) != OfferChance - 1) return;
@@ -90,7 +106,7 @@ void PurchaseOffersController::PlayerOnSpawnerVisited() {
 }
 
 void PurchaseOffersController::StorageOnStorageIsFull() {
-    if (_dialogController.IsAnyDialogOpened()) return;
+    if (!MayOfferNow()) return;
     const engine::DateTime now = _world.Clock().UtcNow();
     if (now < _quickSellOfferTime + engine::SecondsToDuration(OfferInterval)) return;
     if (_world.Rng().Range(0, OfferChance) != OfferChance - 1) return;
@@ -103,10 +119,18 @@ bool PurchaseOffersController::Offer(PurchaseId id, bool withAnimation) {
     AvailabilityStatus status;
     if (!purchase || !purchase->IsPurchaseAvailable(status)) return false;
     std::weak_ptr<bool> alive = _alive;
+    _offerRequested = true;
     try {
-        _dialogController.AddCaller(this, DialogType::GET_BOOST_DIALOG, [this, alive, purchase, withAnimation] {
+        _dialogController.AddCaller(this, DialogType::GET_BOOST_DIALOG, [this, alive, purchase, withAnimation, id] {
             if (alive.expired()) return;
             _dialogController.RemoveCaller(this, DialogType::GET_BOOST_DIALOG);
+            _offerRequested = false;
+            // Loaded meanwhile, another dialog may have been asked for: it goes first, this one is dropped.
+            if (_dialogController.IsAnyDialogOpened() || _dialogController.IsAnyDialogQueued()) {
+                if (id == PurchaseId::BOOST_X2_MONEY_INCOME) _moneyOfferDue = true;
+                return;
+            }
+            _lastOfferAt = _played;
             ++_offersMade;
             _dialogController.OpenDialog(
                 DialogType::GET_BOOST_DIALOG,
@@ -114,6 +138,7 @@ bool PurchaseOffersController::Offer(PurchaseId id, bool withAnimation) {
                                                      withAnimation ? _animationSource : nullptr));
         });
     } catch (const std::exception&) {
+        _offerRequested = false;
         if (!_dialogMissingReported)
             engine::Log::Info("[PurchaseOffersController] No get-boost dialog in this game: boost offers wait for it");
         _dialogMissingReported = true;

@@ -20,9 +20,13 @@ void TavikController::Initialize(IDataProvider& dataProvider, PremPurchaseContro
 
 void TavikController::ShowGdpr() { _services.ShowConsent(*this, TavikConsts::LANGUAGE_CODE, TavikConsts::ConsentDocument); }
 
-void TavikController::OnUserHasAcceptedGDPR(bool) { InitializeServices(); }
+void TavikController::OnUserHasAcceptedGDPR(bool) {
+    _declined = false;
+    InitializeServices();
+}
 
 void TavikController::OnUserHasDeclinedGDPR() {
+    _declined = true;
     engine::Log::Info("[TavikController] The privacy agreement was declined: publisher services and purchases stay off");
 }
 

@@ -30,6 +30,10 @@ public:
     void OnAppOpenAttribution(const std::map<std::string, std::string>& data) override;
 
     bool ServicesStarted() const { return _servicesStarted; }
+    // The player said no to the privacy agreement (purchases and videos are off until they agree).
+    bool ConsentDeclined() const { return _declined && !_servicesStarted; }
+    // Shows the agreement again, so the player may change their mind (the shop's REVIEW).
+    void ReviewConsent() { ShowGdpr(); }
 
 private:
     void ShowGdpr();
@@ -41,6 +45,7 @@ private:
     IDataProvider* _dataProvider = nullptr;
     PremPurchaseController* _premPurchaseControllerController = nullptr;
     bool _servicesStarted = false;
+    bool _declined = false;
 };
 
 }  // namespace game

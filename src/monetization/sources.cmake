@@ -1,6 +1,7 @@
 # Files of src/monetization (paths relative to src/).
 list(APPEND JH_GAME_SOURCES
   monetization/AdsHelper.cpp
+  monetization/AdvertNotice.cpp
   monetization/BonusPurchase.cpp
   monetization/BonusResourcePurchase.cpp
   monetization/BoostView.cpp

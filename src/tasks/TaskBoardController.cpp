@@ -2,6 +2,8 @@
 
 #include "audio/AudioController.h"
 #include "audio/SoundPlayer.h"
+#include "core/components/LocalizedText.h"
+#include "core/utils/Localization.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Container.h"
 #include "engine/scene/GameObject.h"
@@ -25,60 +27,72 @@ using namespace task_widgets;
 
 void TaskBoardController::Awake() { Build(); }
 
-// The look: a round button with the badge at the top-left corner of the object, and the panel
-// beside it that grows out to the right.
+// The look: a compact card right of the minimap: a round button with the rewards badge at its
+// left, the panel beside it (header; progress bar and numbers; rewards), which opens the tasks
+// dialog when tapped too and folds to its header line with the small toggle at its corner.
 void TaskBoardController::Build() {
     if (_view) return;
     engine::GameObject& root = gameObject();
-    if (!root.GetComponent<engine::RectTransform>()) Rect(root, {0, 1}, {0, 1}, {540, 150}, {24, -132}, {0, 1});
+    if (!root.GetComponent<engine::RectTransform>()) Rect(root, {0, 1}, {0, 1}, {360, 104}, {228, -278}, {0, 1});
 
-    auto& button = Child(root, "TaskOpenButton", {0, 1}, {96, 96}, {56, -52});
+    auto& button = Child(root, "TaskOpenButton", {0, 1}, {72, 72}, {38, -44});
     auto& buttonImage = button.AddComponent<engine::Image>();
     buttonImage.SetColor(engine::Color::Hex(0x3aa0ff));
-    buttonImage.SetRoundedRectangle(48);
+    buttonImage.SetRoundedRectangle(36);
     _openDialogBtn = &button.AddComponent<engine::Button>();
     _openDialogBtn->SetTargetGraphic(&buttonImage);
-    auto& buttonIcon = Child(button, "Icon", {0.5f, 0.5f}, {56, 56}, {0, 0});
+    auto& buttonIcon = Child(button, "Icon", {0.5f, 0.5f}, {44, 44}, {0, 0});
     auto& icon = buttonIcon.AddComponent<engine::Image>();
     icon.SetSprite("check");
     icon.SetPreserveAspect(true);
     icon.SetRaycastTarget(false);
-    auto& badge = Child(button, "Badge", {1, 1}, {34, 34}, {-8, -8});
-    Panel(badge, engine::Color::Hex(0xff4a3d), 17);
-    Label(badge, "Mark", {0.5f, 0.5f}, {34, 34}, {0, 0}, 26, engine::TextAnchor::MiddleCenter);
+    auto& badge = Child(button, "Badge", {1, 1}, {30, 30}, {-6, -6});
+    Panel(badge, engine::Color::Hex(0xff4a3d), 15);
+    Label(badge, "Mark", {0.5f, 0.5f}, {30, 30}, {0, 0}, 22, engine::TextAnchor::MiddleCenter);
     badge.GetComponentInChildren<engine::Text>()->SetText("!");
     _notifyImageTransform = &badge.transform();
 
     auto& panel = root.GetWorld().CreateObject("Panel", &root.transform());
-    _items.Transform = &Rect(panel, {0, 1}, {0, 1}, _items.DefaultBoardSize, {112, 0}, {0, 1});
-    Panel(panel, engine::Color(0.1f, 0.12f, 0.16f, 0.78f), 20);
+    _items.DefaultBoardSize = {276, 104};
+    _items.BoardSizeWithoutReward = {276, 70};
+    _items.CollapsedBoardSize = {276, 40};
+    _items.Transform = &Rect(panel, {0, 1}, {0, 1}, _items.DefaultBoardSize, {80, 0}, {0, 1});
+    auto& panelImage = Panel(panel, engine::Color(0.1f, 0.12f, 0.16f, 0.82f), 16);
+    _panelButton = &panel.AddComponent<engine::Button>();
+    _panelButton->SetTargetGraphic(&panelImage);
     _items.ContentCanvasGroup = &panel.AddComponent<engine::CanvasGroup>();
-    _items.ContentCanvasGroup->SetBlocksRaycasts(false);
 
-    auto& image = Child(panel, "TaskIcon", {0, 1}, {64, 64}, {44, -44});
+    auto& image = Child(panel, "TaskIcon", {0, 1}, {32, 32}, {24, -20});
     _items.RewardImage = &image.AddComponent<engine::Image>();
     _items.RewardImage->SetPreserveAspect(true);
     _items.RewardImage->SetRaycastTarget(false);
     _items.RewardImageTransform = image.GetComponent<engine::RectTransform>();
-    _items.Text = &Label(panel, "Header", {0, 1}, {330, 40}, {250, -26}, 28, engine::TextAnchor::MiddleLeft);
+    _items.Text = &Label(panel, "Header", {0, 1}, {196, 32}, {142, -20}, 19, engine::TextAnchor::MiddleLeft);
+    _items.Text->SetRaycastTarget(false);
 
-    auto& slider = Child(panel, "Slider", {0, 1}, {250, 22}, {215, -66});
-    Panel(slider, engine::Color::Hex(0x30384a), 11);
+    auto& slider = Child(panel, "Slider", {0, 1}, {160, 14}, {92, -52});
+    Panel(slider, engine::Color::Hex(0x30384a), 7);
     auto& fill = Child(slider, "Fill", {0, 0}, {0, 0}, {0, 0});
     Rect(fill, {0, 0}, {1, 1}, {0, 0}, {0, 0});
-    Panel(fill, engine::Color::Hex(0x7ddc6e), 11);
+    Panel(fill, engine::Color::Hex(0x7ddc6e), 7);
     _items.Slider = &slider.AddComponent<engine::Slider>();
     _items.Slider->SetFillRect(fill.GetComponent<engine::RectTransform>());
     _items.Slider->SetInteractable(false);
-    _items.SliderText = &Label(panel, "Progress", {0, 1}, {90, 30}, {390, -66}, 24, engine::TextAnchor::MiddleCenter);
+    _items.SliderText = &Label(panel, "Progress", {0, 1}, {90, 26}, {222, -52}, 19, engine::TextAnchor::MiddleCenter);
+    _items.SliderText->SetRaycastTarget(false);
+    _items.ProgressInRow = {222, -52};
+    _items.ProgressInHeader = {236, -20};
 
-    auto& rewards = Child(panel, "Rewards", {0, 0}, {400, 52}, {215, 28});
+    auto& rewards = Child(panel, "Rewards", {0, 1}, {264, 36}, {138, -84});
     _items.RewardSection = &rewards;
-    Label(rewards, "Caption", {0, 0.5f}, {110, 40}, {60, 0}, 22, engine::TextAnchor::MiddleLeft, engine::Color::Hex(0xb8c2d6))
-        .SetText("Reward:");
-    auto& spawn = Child(rewards, "RewardSpawnPoint", {0, 0.5f}, {280, 52}, {250, 0});
+    auto& caption =
+        Label(rewards, "Caption", {0, 0.5f}, {84, 30}, {44, 0}, 17, engine::TextAnchor::MiddleLeft, engine::Color::Hex(0xb8c2d6));
+    caption.SetText("Reward:");
+    caption.SetRaycastTarget(false);
+    _items.RewardCaption = &caption;
+    auto& spawn = Child(rewards, "RewardSpawnPoint", {0, 0.5f}, {176, 36}, {174, 0});
     auto& layout = spawn.AddComponent<engine::HorizontalLayoutGroup>();
-    layout.SetSpacing(6);
+    layout.SetSpacing(4);
     layout.SetChildAlignment(engine::TextAnchor::MiddleLeft);
     layout.SetChildControlWidth(false);
     layout.SetChildControlHeight(false);
@@ -86,7 +100,35 @@ void TaskBoardController::Build() {
     layout.SetChildForceExpandHeight(false);
     _items.RewardSpawnPoint = &spawn;
 
+    // Says so when rewards wait in the tasks dialog (the round button may still be hidden by the
+    // tutorial): a red tag under the card that opens the dialog.
+    auto& waiting = Child(root, "RewardsWaiting", {0, 1}, {276, 34}, {218, -122});
+    auto& waitingImage = Panel(waiting, engine::Color::Hex(0xd9382c), 17);
+    _rewardsWaitingButton = &waiting.AddComponent<engine::Button>();
+    _rewardsWaitingButton->SetTargetGraphic(&waitingImage);
+    auto& waitingText = Label(waiting, "Text", {0.5f, 0.5f}, {270, 34}, {0, 0}, 19, engine::TextAnchor::MiddleCenter);
+    waitingText.SetText("Rewards waiting: tap!");
+    waitingText.SetRaycastTarget(false);
+    _rewardsWaitingText = &waitingText;
+    _rewardsWaiting = &waiting;
+    waiting.SetActive(false);
+
+    // Folds the card to its header line and back.
+    auto& toggle = Child(panel, "Fold", {1, 1}, {34, 34}, {-18, -18});
+    auto& toggleImage = Panel(toggle, engine::Color(1, 1, 1, 0.12f), 17);
+    _foldButton = &toggle.AddComponent<engine::Button>();
+    _foldButton->SetTargetGraphic(&toggleImage);
+    _foldMark = &Label(toggle, "Mark", {0.5f, 0.5f}, {34, 34}, {0, 2}, 24, engine::TextAnchor::MiddleCenter);
+    _foldMark->SetText("-");
+    _foldMark->SetRaycastTarget(false);
+
     _view = std::make_unique<TaskBoardView>(root.GetWorld(), _items);
+}
+
+void TaskBoardController::SetCollapsed(bool collapsed) {
+    _collapsed = collapsed;
+    if (_foldMark) _foldMark->SetText(collapsed ? "+" : "-");
+    if (_view) _view->SetCollapsed(collapsed);
 }
 
 void TaskBoardController::Initialize(GameTasksController& tasks, IDialogController* dialogs, AudioController* audio) {
@@ -106,6 +148,10 @@ void TaskBoardController::Initialize(GameTasksController& tasks, IDialogControll
 }
 
 void TaskBoardController::Inject(engine::Container& container) {
+    if (auto* texts = container.TryResolve<Localization>()) {
+        _items.Texts = texts;
+        if (_view) _view->GetItems().Texts = texts;
+    }
     auto* tasks = container.TryResolve<GameTasksController>();
     if (!tasks) {
         engine::Log::Warning("[TaskBoardController] No game tasks in this scene; the board stays hidden");
@@ -135,12 +181,24 @@ void TaskBoardController::OnTasksInitialized() {
     }));
     _connections.push_back(_tasks->AnyTaskChangedState.Connect([this](GameTask&) { UpdateBadge(); }));
     if (_openDialogBtn) _connections.push_back(_openDialogBtn->onClick.Connect([this] { OpenTaskDialog(); }));
+    if (_panelButton) _connections.push_back(_panelButton->onClick.Connect([this] { OpenTaskDialog(); }));
+    if (_rewardsWaitingButton) _connections.push_back(_rewardsWaitingButton->onClick.Connect([this] { OpenTaskDialog(); }));
+    if (_foldButton) _connections.push_back(_foldButton->onClick.Connect([this] { SetCollapsed(!_collapsed); }));
     UpdateBadge();
     auto sorted = _tasks->GetSortedTasks();
     if (!sorted.empty()) _view->ShowTask(*sorted.front());
 }
 
 void TaskBoardController::UpdateBadge() {
+    if (_rewardsWaiting && _tasks) {
+        const bool waiting = _tasks->GetTasksAmountByState(GameTask::State::AwaitingReward) > 0;
+        _rewardsWaiting->SetActive(waiting);
+        if (waiting && _rewardsWaitingText && _items.Texts) {
+            auto& words = LocalizedText::Of(*_rewardsWaitingText);
+            words.Initialize(_items.Texts);
+            words.SetTerm("TASKS_REWARDS_WAITING");
+        }
+    }
     if (!_notifyImageTransform || !_tasks) return;
     engine::DOKill(*_notifyImageTransform);
     if (_tasks->GetTasksAmountByState(GameTask::State::AwaitingReward) > 0)
@@ -148,6 +206,8 @@ void TaskBoardController::UpdateBadge() {
     else
         engine::DOScale(*_notifyImageTransform, 0.0f, BadgeDuration).SetEase(engine::Ease::InBack);
 }
+
+bool TaskBoardController::SaysRewardsWaiting() const { return _rewardsWaiting && _rewardsWaiting->ActiveSelf(); }
 
 void TaskBoardController::ForceShowTask(GameTask& task) {
     if (_view) _view->ForceShowTask(task);

@@ -11,7 +11,9 @@
 
 namespace engine {
 class Button;
+class GameObject;
 class RectTransform;
+class Text;
 }  // namespace engine
 
 namespace game {
@@ -33,6 +35,12 @@ public:
     // Shows the task at once and keeps it until it leaves progress (the tutorial).
     void ForceShowTask(GameTask& task);
     void OpenTaskDialog();
+    // Folds the card to its header line (true) or opens it again.
+    void SetCollapsed(bool collapsed);
+    bool IsCollapsed() const { return _collapsed; }
+    // The "rewards waiting" tag is up.
+    bool SaysRewardsWaiting() const;
+    engine::Button* PanelButton() const { return _panelButton; }
 
     TaskBoardView* View() const { return _view.get(); }
     engine::Button* OpenDialogButton() const { return _openDialogBtn; }
@@ -46,6 +54,13 @@ private:
     void UpdateBadge();
 
     engine::Button* _openDialogBtn = nullptr;
+    engine::Button* _panelButton = nullptr;  // the card itself opens the dialog too
+    engine::Button* _foldButton = nullptr;
+    engine::Button* _rewardsWaitingButton = nullptr;
+    engine::GameObject* _rewardsWaiting = nullptr;
+    engine::Text* _rewardsWaitingText = nullptr;
+    engine::Text* _foldMark = nullptr;
+    bool _collapsed = false;
     engine::Transform* _notifyImageTransform = nullptr;
     TaskBoardView::Items _items;
     std::unique_ptr<TaskBoardView> _view;

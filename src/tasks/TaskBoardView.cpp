@@ -1,5 +1,6 @@
 #include "tasks/TaskBoardView.h"
 
+#include "core/components/LocalizedText.h"
 #include "core/utils/TextUtils.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -20,6 +21,18 @@ std::string ProgressText(const GameTask& task) {
     return TextUtils::ToShortString(task.GetProgressValue()) + "/" + TextUtils::ToShortString(task.CurrentGoal().Value);
 }
 std::string HeaderOf(const GameTask& task) { return task.Title().empty() ? task.HeaderTextLocalizationKey() : task.Title(); }
+
+// The header follows the language (a switch re-translates it at once); the English title without tables.
+void SetHeader(TaskBoardView::Items& items, const GameTask& task) {
+    if (!items.Text) return;
+    if (items.Texts && !task.HeaderTextLocalizationKey().empty()) {
+        auto& label = LocalizedText::Of(*items.Text);
+        label.Initialize(items.Texts);
+        label.SetTerm(task.HeaderTextLocalizationKey());
+    } else {
+        items.Text->SetText(HeaderOf(task));
+    }
+}
 }  // namespace
 
 // ---- view ----
@@ -64,6 +77,30 @@ void TaskBoardView::ForceShowTask(GameTask& task) {
     _currentTask.Set(&task);
     _items.ForceTasks.push_back(&task);
     _currentState->ForceShowTask();
+}
+
+void TaskBoardView::SetCollapsed(bool collapsed) {
+    _items.Collapsed = collapsed;
+    ApplyLayout();
+}
+
+void TaskBoardView::ApplyLayout() {
+    const GameTask* task = _currentTask.Value;
+    const bool rewards = task && !task->Rewards().empty();
+    if (_items.Transform)
+        _items.Transform->SetSizeDelta(_items.Collapsed ? _items.CollapsedBoardSize
+                                       : rewards        ? _items.DefaultBoardSize
+                                                        : _items.BoardSizeWithoutReward);
+    if (_items.RewardSection) _items.RewardSection->SetActive(rewards && !_items.Collapsed);
+    if (_items.Slider) _items.Slider->gameObject().SetActive(!_items.Collapsed);
+    if (_items.SliderText) {
+        auto* rect = _items.SliderText->gameObject().GetComponent<engine::RectTransform>();
+        if (rect) rect->SetAnchoredPosition(_items.Collapsed ? _items.ProgressInHeader : _items.ProgressInRow);
+    }
+    if (_items.Text) {
+        auto* rect = _items.Text->gameObject().GetComponent<engine::RectTransform>();
+        if (rect) rect->SetSizeDelta({_items.Collapsed ? 150.0f : 196.0f, rect->SizeDelta().y});
+    }
 }
 
 bool TaskBoardView::IsVisible() const { return dynamic_cast<TaskBoardViewVisibleState*>(_currentState) != nullptr; }
@@ -125,7 +162,7 @@ void TaskBoardViewVisibleState::Enter() {
         seq.Append(engine::DOScaleX(panel, 1.0f, SlideDuration));
         if (items.ContentCanvasGroup) seq.Append(engine::DOFade(*items.ContentCanvasGroup, 1.0f, SlideDuration));
     }
-    if (items.Text) items.Text->SetText(HeaderOf(task));
+    SetHeader(items, task);
     if (items.Slider) {
         tweens.Kill(items.Slider);
         items.Slider->SetValueWithoutNotify(task.NormalizedProgressValue());
@@ -133,19 +170,16 @@ void TaskBoardViewVisibleState::Enter() {
     if (items.SliderText) items.SliderText->SetText(ProgressText(task));
 
     for (auto* r : items.TaskItems) r->gameObject().SetActive(false);
-    const auto& rewards = task.Rewards();
-    if (!rewards.empty()) {
-        if (items.RewardSection) items.RewardSection->SetActive(true);
-        if (items.Transform) items.Transform->SetSizeDelta(items.DefaultBoardSize);
-        const auto size = rewards.size() > 1 ? TaskRewardItem::Size::SMALL_BOARD : TaskRewardItem::Size::NORMAL_BOARD;
-        for (const auto& reward : rewards) {
-            if (!items.RewardSpawnPoint) break;
-            TaskRewardItem::Take(items.TaskItems, *items.RewardSpawnPoint).Setup(reward, size);
-        }
-    } else {
-        if (items.RewardSection) items.RewardSection->SetActive(false);
-        if (items.Transform) items.Transform->SetSizeDelta(items.BoardSizeWithoutReward);
+    for (const auto& reward : task.Rewards()) {
+        if (!items.RewardSpawnPoint) break;
+        TaskRewardItem::Take(items.TaskItems, *items.RewardSpawnPoint).Setup(reward, TaskRewardItem::Size::SMALL_BOARD);
     }
+    if (items.RewardCaption && items.Texts) {
+        auto& caption = LocalizedText::Of(*items.RewardCaption);
+        caption.Initialize(items.Texts);
+        caption.SetTerm("REWARD");
+    }
+    _view.ApplyLayout();
 
     _canHide = false;
     StopCanHideTimer();

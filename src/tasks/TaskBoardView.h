@@ -23,6 +23,7 @@ class World;
 
 namespace game {
 
+class Localization;
 class TaskBoardView;
 
 // A board state (the shared state-switching shape plus the two board requests).
@@ -52,6 +53,12 @@ public:
         std::vector<TaskRewardItem*> TaskItems;
         std::deque<GameTask*> ForceTasks;
         engine::Vec2 DefaultRewardImageSize{64, 64};
+        // Folded to the header line: the progress numbers move up beside it.
+        bool Collapsed = false;
+        engine::Vec2 CollapsedBoardSize{430, 48};
+        engine::Vec2 ProgressInRow{0, 0}, ProgressInHeader{0, 0};  // anchored positions of SliderText
+        engine::Text* RewardCaption = nullptr;
+        Localization* Texts = nullptr;  // the term tables (null: the authored English titles)
     };
     struct TaskReference {
         GameTask* Value = nullptr;
@@ -71,6 +78,9 @@ public:
 
     void ShowTask(GameTask& task);
     void ForceShowTask(GameTask& task);
+    void SetCollapsed(bool collapsed);
+    // Lays the panel out for its task and the folded state (sizes, rows shown).
+    void ApplyLayout();
     template <typename T>
     void SwitchState();
 

@@ -34,7 +34,7 @@ void FadeTo(engine::TweenManager& tweens, engine::Image* image, float alpha, flo
         c.a = alpha;
         image->SetColor(c);
     } else {
-        engine::DOFade(*image, alpha, duration);
+        engine::DOFade(*image, alpha, duration).SetUpdate(true);  // the dialog holds play
     }
 }
 std::string ProgressText(const GameTask& task) {
@@ -55,7 +55,8 @@ TaskDialogItem& TaskDialogItem::Create(engine::GameObject& parent, float width) 
     auto& def = Child(o, "BackgroundDefault", {0.5f, 0.5f}, {width, h}, {0, 0});
     w.BackgroundDefault = &Panel(def, engine::Color::Hex(0x2b3140), 22);
     auto& yellow = Child(o, "BackgroundYellow", {0.5f, 0.5f}, {width, h}, {0, 0});
-    w.BackgroundYellow = &Panel(yellow, engine::Color(1.0f, 0.78f, 0.25f, 0.0f), 22);
+    // The "done" look: a deep green under the white header and the golden reward, both readable on it.
+    w.BackgroundYellow = &Panel(yellow, engine::Color(0.13f, 0.45f, 0.27f, 0.0f), 22);
 
     auto& iconBack = Child(o, "IconBack", {0, 0.5f}, {120, 120}, {76, 0});
     Panel(iconBack, engine::Color::Hex(0x3b4356), 20);
@@ -88,7 +89,7 @@ TaskDialogItem& TaskDialogItem::Create(engine::GameObject& parent, float width) 
     auto& rewardDef = Child(rewardRow, "RewardBackgroundDefault", {0.5f, 0.5f}, {width - 180, 60}, {0, 0});
     w.RewardBackgroundDefault = &Panel(rewardDef, engine::Color::Hex(0x232834), 16);
     auto& rewardYellow = Child(rewardRow, "RewardBackgroundYellow", {0.5f, 0.5f}, {width - 180, 60}, {0, 0});
-    w.RewardBackgroundYellow = &Panel(rewardYellow, engine::Color(1.0f, 0.9f, 0.55f, 0.0f), 16);
+    w.RewardBackgroundYellow = &Panel(rewardYellow, engine::Color(0.07f, 0.27f, 0.15f, 0.0f), 16);
     auto& caption = Label(rewardRow, "RewardText", {0, 0.5f}, {120, 40}, {72, 0}, 24, engine::TextAnchor::MiddleLeft,
                           engine::Color::Hex(0xb8c2d6));
     caption.SetText("Reward:");
@@ -286,7 +287,7 @@ void TaskDialogItemInProgressState::Enter() {
         w.Slider->gameObject().SetActive(true);
         tweens.Kill(w.Slider);
         if (d > 0)
-            engine::DOValue(*w.Slider, task.NormalizedProgressValue(), d);
+            engine::DOValue(*w.Slider, task.NormalizedProgressValue(), d).SetUpdate(true);
         else
             w.Slider->SetValueWithoutNotify(task.NormalizedProgressValue());
     }
@@ -314,7 +315,7 @@ void TaskDialogItemInProgressState::Enter() {
         auto& tw = Tweens(_item);
         tw.Kill(items.Slider);
         const float duration = std::max(_item.AnimationDuration(), 0.3f);
-        engine::DOValue(*items.Slider, t.NormalizedProgressValue(), duration).OnComplete(onEnd);
+        engine::DOValue(*items.Slider, t.NormalizedProgressValue(), duration).SetUpdate(true).OnComplete(onEnd);
     });
 }
 

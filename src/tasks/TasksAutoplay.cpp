@@ -25,7 +25,8 @@ std::int64_t TasksAutoplay::RewardsCounted(const TaskBoardController& board) con
 }
 
 void TasksAutoplay::Step() {
-    const double now = _world.GetTime().time;
+    // Real time: the tasks dialog holds play, and the presses go on inside it.
+    const double now = _world.GetTime().unscaledTime;
     if (now < _nextAction) return;
     _nextAction = now + CheckInterval;
     auto* board = _world.FindObjectOfType<TaskBoardController>();

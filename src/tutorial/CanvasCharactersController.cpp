@@ -103,6 +103,7 @@ void CanvasCharactersController::Display(std::unique_ptr<Request> request) {
     }
     CanvasCharacterView& view = ViewFor(request->CharacterId);
     request->DisplayedCharacterView = &view;
+    _shownInsideDialog = _dialogController && _dialogController->IsAnyDialogOpened();
     _currentlyDisplayedRequest = std::move(request);
     _currentView = &view;
     _showed = view.Showed.Connect([this] { OnShowed(); });

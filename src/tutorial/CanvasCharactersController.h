@@ -33,6 +33,8 @@ public:
     void SetCharacterDisplayRequest(Request request);
     void ForceHideCurrentView();
     bool IsCharacterShown() const { return _currentlyDisplayedRequest != nullptr; }
+    // The hint on screen appeared while a dialog was open: it teaches that dialog.
+    bool IsShownInsideDialog() const { return _currentlyDisplayedRequest != nullptr && _shownInsideDialog; }
     const Request* CurrentRequest() const { return _currentlyDisplayedRequest.get(); }
     std::size_t QueuedRequests() const { return _characterDisplayRequests.size(); }
     CanvasCharacterView* CurrentView() const;
@@ -65,6 +67,7 @@ private:
     bool _isCharacterCurrentlyDisplaying = false;
     IDialogController* _dialogController = nullptr;
     bool _isInitialized = false;
+    bool _shownInsideDialog = false;
     engine::ScopedConnection _dialogClosed, _showed;
 };
 

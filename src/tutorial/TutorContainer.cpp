@@ -20,6 +20,7 @@
 #include "tutorial/CanvasCharactersController.h"
 #include "tutorial/TutorData.h"
 #include "tutorial/TutorItemsSpawner.h"
+#include "ui/TruckUpgradeDialog.h"
 #include "uikit/IDialogController.h"
 #include "world/ExchangerInteractiveObject.h"
 #include "world/GameLocation.h"
@@ -217,11 +218,14 @@ std::unique_ptr<TutorSequence> TutorContainer::Sell() {
                 }
         }
         if (_s.Navigation) _s.Navigation->ShowPointersAboveTrashAround();
+        // Any three pieces the player collects count (the hint says "the trash in the yard"): a
+        // lesson waiting for one kind kept its hint up while the truck filled with others.
         TrashStorage& storage = _s.Player->GetTrashStorage();
-        Hold(*step, storage.Replenished.Connect([this, step, &storage](const TrashStorageReplenishedEventArgs& e) {
-            if (!e.TrashConfig || e.TrashConfig->Type != TrashType::Polygon_S1_1) return;
-            if (storage.GetCollectedTrashTotalAmount(TrashType::Polygon_S1_1) < 3) return;
+        auto collected = std::make_shared<int>(0);
+        Hold(*step, storage.Replenished.Connect([this, step, collected](const TrashStorageReplenishedEventArgs& e) {
+            if (!e.TrashConfig || ++*collected < CollectLessonPieces) return;
             Release(*step);
+            HideChar();  // the collect hint stayed up until now
             Report(MetricsEvent::TUTOR_TRASH_COLLECT_COMPLETE);
             if (_s.Navigation) _s.Navigation->HidePointersAboveTrashAround();
             step->SetStepAsCompleted();
@@ -257,6 +261,7 @@ std::unique_ptr<TutorSequence> TutorContainer::Sell() {
                             [this, step](const ResourceAmountChangedEventArgs& e) {
                                 if (e.SupplierType != ResourceSupplierType::EXCHANGER_TRASH_SELL) return;
                                 Release(*step);
+                                HideChar();  // the sell hint stayed up until the sale
                                 step->SetStepAsCompleted();
                             }));
         });
@@ -271,10 +276,8 @@ std::unique_ptr<TutorSequence> TutorContainer::Sell() {
         }));
 
     auto sequence = std::make_unique<TutorSequence>(TutorSequenceId::TutorSell, *_s.Store, Steps({step1, step2, step3, step4}));
-    sequence->SetActivatingHandler([this] {
-        HudHide(static_cast<int>(ItemType::MoneyCounter), 0);
-        HudHide(static_cast<int>(ItemType::GoldCounter), 0);
-    });
+    // Money shows from the start (the lesson is about earning it); gold waits for the first sale.
+    sequence->SetActivatingHandler([this] { HudHide(static_cast<int>(ItemType::GoldCounter), 0); });
     return sequence;
 }
 
@@ -338,7 +341,16 @@ std::unique_ptr<TutorSequence> TutorContainer::Upgrades() {
         });
 
     auto* step2 = new TutorStep(TutorStepId::TutorUpgradesStep2);
-    step2->SetTriggerHandler(Guarded("TutorUpgradesStep2", [this](Args& a) { ShowChar(a, nullptr); }))
+    step2
+        ->SetTriggerHandler(Guarded("TutorUpgradesStep2",
+                                    [this](Args& a) {
+                                        // The hint talks about the storage row: bring it into view first (it is the sixth).
+                                        if (_s.World)
+                                            for (TruckUpgradeDialog* dialog : _s.World->FindObjectsOfType<TruckUpgradeDialog>())
+                                                if (!dialog->IsClosed())
+                                                    dialog->ScrollTo(TruckCharacteristicType::STORAGE_VOLUME);
+                                        ShowChar(a, nullptr);
+                                    }))
         .SetCompleteListener([this](Args& a) {
             if (!_s.Player) return;
             TutorStep* step = a.Step;

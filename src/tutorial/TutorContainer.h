@@ -19,6 +19,8 @@ class QuestBuilder;
 
 class TutorContainer {
 public:
+    static constexpr int CollectLessonPieces = 3;  // pieces of any kind that end the collect lesson
+
     explicit TutorContainer(TutorServices services);
     ~TutorContainer();
     TutorContainer(const TutorContainer&) = delete;

@@ -66,6 +66,7 @@ void TutorLauncher::Inject(engine::Container& container) {
     _services.Store = container.TryResolve<IDataProvider>();
     _services.Bots = container.TryResolve<BotSpawner>();
     _services.Dialogs = container.TryResolve<IDialogController>();
+    _services.World = &GetWorld();
     _services.GameTasks = container.TryResolve<GameTasksController>();
     _services.Navigation = container.TryResolve<Navigation>();
     if (auto* bonuses = container.TryResolve<BonusesInstaller>()) {
@@ -187,10 +188,25 @@ void TutorLauncher::AttachTargets() {
 
 void TutorLauncher::Update() {
     if (!_controller) return;
+    KeepDialogsClear();
     _scanClock += GetWorld().GetTime().unscaledDeltaTime;
     if (_scanClock < TargetScanInterval) return;
     _scanClock = 0;
     AttachTargets();
+}
+
+// A hint shown before a dialog opened steps aside while it is open (its bubble and hand would
+// cover the dialog's buttons: GREAT!, GET, TAKE); a hint shown inside a dialog belongs to it.
+void TutorLauncher::KeepDialogsClear() {
+    const bool dialogOpen = _services.Dialogs && _services.Dialogs->IsAnyDialogOpened();
+    const bool covering = dialogOpen && !(_characters && _characters->IsShownInsideDialog());
+    if (covering == _steppedAside) return;
+    _steppedAside = covering;
+    auto* group = gameObject().GetComponent<engine::CanvasGroup>();
+    if (!group) group = &gameObject().AddComponent<engine::CanvasGroup>();
+    group->SetAlpha(covering ? 0.0f : 1.0f);
+    group->SetBlocksRaycasts(!covering);
+    group->SetInteractable(!covering);
 }
 
 void TutorLauncher::OnDestroy() {

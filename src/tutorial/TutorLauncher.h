@@ -51,6 +51,8 @@ public:
     bool IsCharacterShown() const override;
 
 private:
+    void KeepDialogsClear();
+    bool _steppedAside = false;
     void Launch();
     void AttachTargets();
     void RegisterTaskButton();

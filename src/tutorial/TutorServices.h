@@ -4,6 +4,10 @@
 // that needs a missing one logs and waits.
 #include <vector>
 
+namespace engine {
+class World;
+}
+
 namespace game {
 
 class BonusSpawnersController;
@@ -34,6 +38,7 @@ struct TutorServices {
     TaskBoardController* TaskBoard = nullptr;
     BotSpawner* Bots = nullptr;
     IDialogController* Dialogs = nullptr;
+    engine::World* World = nullptr;  // to find the open dialog a step talks about
     std::vector<BonusSpawnersController*> BonusSpawners;
     GameTasksController* GameTasks = nullptr;
     game::Navigation* Navigation = nullptr;    // the player's navigation pointers

@@ -108,7 +108,7 @@ void CollectingBonusDialog::PaySingleBecause(const char* reasonTerm) {
                               _closeLater = {};
                               Close();
                           },
-                          this);
+                          this, true);
 }
 
 void CollectingBonusDialog::SetButtonsInteractable(bool on) {

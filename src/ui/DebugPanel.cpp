@@ -92,6 +92,7 @@ void DebugPanel::Inject(engine::Container& container) {
                container.TryResolve<LocationController>());
     if (auto* hooks = container.TryResolve<TutorHooks>()) SetTutorHooks(*hooks);
     if (auto* report = container.TryResolve<ReportHook>()) SetReportHook(*report);
+    if (auto* hooks = container.TryResolve<HudHooks>()) SetHudHooks(*hooks);
 }
 
 void DebugPanel::Awake() {
@@ -145,6 +146,30 @@ void DebugPanel::FillLists() {
     if (_parts.tutorSequenceType) _parts.tutorSequenceType->SetOptions(_tutor.Sequences);
     if (_parts.openSpawners) _parts.openSpawners->SetOptions(SpawnerEntries(false));
     if (_parts.spawnerType) _parts.spawnerType->SetOptions(SpawnerEntries(true));
+    if (_parts.interfaceType) _parts.interfaceType->SetOptions(_hud.Items);
+}
+
+void DebugPanel::SetHudItem(bool show) {
+    const std::string item = _parts.interfaceType ? _parts.interfaceType->Caption() : std::string();
+    if (!_hud.Set || item.empty()) {
+        AddConsoleString("No HUD in this scene");
+        return;
+    }
+    try {
+        _hud.Set(item, show);
+        AddConsoleString((show ? "Shown " : "Hidden ") + item);
+    } catch (const std::exception& e) {
+        AddConsoleString(item + ": " + e.what());
+    }
+}
+
+void DebugPanel::SetAllHudItems(bool show) {
+    if (!_hud.SetAll) {
+        AddConsoleString("No HUD in this scene");
+        return;
+    }
+    _hud.SetAll(show);
+    AddConsoleString(show ? "All HUD items shown" : "All HUD items hidden");
 }
 
 void DebugPanel::Bind(engine::Button* button, std::function<void()> action) {
@@ -155,6 +180,10 @@ void DebugPanel::Wire() {
     if (_wired) return;
     _wired = true;
     Bind(_parts.openBtn, [this] { ToggleBody(); });
+    Bind(_parts.enableInterfaceBtn, [this] { SetHudItem(true); });
+    Bind(_parts.disableInterfaceBtn, [this] { SetHudItem(false); });
+    Bind(_parts.enableAllInterfaceBtn, [this] { SetAllHudItems(true); });
+    Bind(_parts.disableAllInterfaceBtn, [this] { SetAllHudItems(false); });
     Bind(_parts.closeBtn, [this] { ToggleBody(); });
     Bind(_parts.clearDbBtn, [this] {
         if (_data) _data->AllClear();

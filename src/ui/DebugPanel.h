@@ -72,6 +72,10 @@ public:
         DebugOptionList* spawnerType = nullptr;
         DebugTextField *spawnDelay = nullptr, *spawnerMaxObjectsAmount = nullptr;
         engine::Button *spawnerApplyDelayButton = nullptr, *spawnerApplyAmountButton = nullptr;
+        // HUD items.
+        DebugOptionList* interfaceType = nullptr;
+        engine::Button *enableInterfaceBtn = nullptr, *disableInterfaceBtn = nullptr;
+        engine::Button *enableAllInterfaceBtn = nullptr, *disableAllInterfaceBtn = nullptr;
     };
     void SetParts(Parts parts) { _parts = std::move(parts); }
     const Parts& GetParts() const { return _parts; }
@@ -91,6 +95,13 @@ public:
         std::function<void()> Write;
     };
     void SetReportHook(ReportHook hook) { _report = std::move(hook); }
+    // The HUD sits above the dialogs too: its item fades come in the same way (0.5 s each).
+    struct HudHooks {
+        std::vector<std::string> Items;                               // item names, in value order
+        std::function<void(const std::string& item, bool show)> Set;  // throws for an item the HUD lacks
+        std::function<void(bool show)> SetAll;
+    };
+    void SetHudHooks(HudHooks hooks) { _hud = std::move(hooks); }
     void Inject(engine::Container& container) override;
     void Awake() override;
     void Start() override;
@@ -114,6 +125,8 @@ public:
     void OpenAllSpawners();
     void GetPurchase();
     void SetTutorCompleting(bool complete);
+    void SetHudItem(bool show);
+    void SetAllHudItems(bool show);
     void ResetTutor();
     void BaseView();
     void ThirdPersonView();
@@ -134,6 +147,7 @@ private:
     void OpenSpawner(const std::string& name);
 
     Parts _parts;
+    HudHooks _hud;
     PlayerInstanceController* _player = nullptr;
     IDialogPurchases* _purchases = nullptr;
     IDataProvider* _data = nullptr;

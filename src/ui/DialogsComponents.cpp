@@ -288,6 +288,11 @@ void RegisterDialogsComponents(engine::ComponentRegistry& r) {
         p.spawnerMaxObjectsAmount = f.ComponentRef<DebugTextField>("spawnerMaxObjectsAmount");
         p.spawnerApplyDelayButton = f.ComponentRef<engine::Button>("spawnerApplyDelayButton");
         p.spawnerApplyAmountButton = f.ComponentRef<engine::Button>("spawnerApplyAmountButton");
+        p.interfaceType = f.ComponentRef<DebugOptionList>("interfaceType");
+        p.enableInterfaceBtn = f.ComponentRef<engine::Button>("enableInterfaceBtn");
+        p.disableInterfaceBtn = f.ComponentRef<engine::Button>("disableInterfaceBtn");
+        p.enableAllInterfaceBtn = f.ComponentRef<engine::Button>("enableAllInterfaceBtn");
+        p.disableAllInterfaceBtn = f.ComponentRef<engine::Button>("disableAllInterfaceBtn");
         d.SetParts(std::move(p));
     });
 }

@@ -18,6 +18,9 @@ class Text;
 
 namespace game {
 
+class IAdsService;
+class Localization;
+
 class AnimationSource;
 
 class GetBoostDialog final : public Dialog, public IReceivingArgs<GetBoostDialogArgs> {
@@ -36,8 +39,16 @@ public:
     void SetArgs(GetBoostDialogArgs& args) override;
     void Inject(engine::Container& container) override;
     void SetFlights(AnimationSource* flights) { _flights = flights; }
+    // The adverts (to show GET as unavailable while no video is there) and the term tables; optional.
+    void SetServices(IAdsService* ads, Localization* texts) {
+        _ads = ads;
+        _texts = texts;
+    }
+    // GET needs a video that is not there: drawn as unavailable and tapping it only says so.
+    bool IsGetUnavailable() const;
     void OnArgsSet(DialogInitArgs& args) override;
     void OnEnable() override;
+    void Update() override;
     void OnDisable() override;
     // Declined: closes and asks for the deny advert.
     void Close() override;
@@ -50,6 +61,9 @@ private:
     Parts _parts;
     GetBoostDialogArgs* _args = nullptr;
     AnimationSource* _flights = nullptr;
+    IAdsService* _ads = nullptr;
+    Localization* _texts = nullptr;
+    bool _shownUnavailable = false;
     std::map<PurchaseId, std::string> _icons;
     engine::ScopedConnection _get;
     bool _taken = false;

@@ -54,6 +54,7 @@ void LevelUpDialog::Start() {
         _sequence = {};  // finished: nothing left to kill from inside its own callback
         Close();
     });
+    seq.SetUpdate(true);  // dialogs hold play: they run on real time
     _sequence = seq;
 }
 

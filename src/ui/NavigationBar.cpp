@@ -50,14 +50,20 @@ void NavigationBarTab::SetActiveLook(bool active, bool animate) {
     }
     auto& tweens = engine::TweenManager::Of(GetWorld());
     if (auto* r = _parts.transform; r && _sizeKnown)
-        _tweens.push_back(tweens.To([r] { return r->SizeDelta(); }, [r](engine::Vec2 v) { r->SetSizeDelta(v); }, size,
-                                    AnimationDuration, r, &gameObject()));
+        _tweens.push_back(tweens
+                              .To([r] { return r->SizeDelta(); }, [r](engine::Vec2 v) { r->SetSizeDelta(v); }, size,
+                                  AnimationDuration, r, &gameObject())
+                              .SetUpdate(true));
     if (auto* i = _parts.bgImage)
-        _tweens.push_back(tweens.To([i] { return i->GetColor(); }, [i](engine::Color c) { i->SetColor(c); }, bg,
-                                    AnimationDuration, i, &gameObject()));
+        _tweens.push_back(tweens
+                              .To([i] { return i->GetColor(); }, [i](engine::Color c) { i->SetColor(c); }, bg, AnimationDuration,
+                                  i, &gameObject())
+                              .SetUpdate(true));
     if (auto* t = _parts.text)
-        _tweens.push_back(tweens.To([t] { return t->GetColor(); }, [t](engine::Color c) { t->SetColor(c); }, fg,
-                                    AnimationDuration, t, &gameObject()));
+        _tweens.push_back(tweens
+                              .To([t] { return t->GetColor(); }, [t](engine::Color c) { t->SetColor(c); }, fg, AnimationDuration,
+                                  t, &gameObject())
+                              .SetUpdate(true));
 }
 
 void NavigationBar::Initialize(SectionType startSection, AudioController* audioController) {
@@ -98,7 +104,7 @@ void NavigationBar::Start() {
                                     break;
                                 }
                         },
-                        this);
+                        this, true);
 }
 
 void NavigationBar::TabTapped(NavigationBarTab& tab) {
@@ -112,7 +118,8 @@ void NavigationBar::TabTapped(NavigationBarTab& tab) {
     _jump =
         tweens
             .To([this] { return ContentY(); }, [this](float y) { SetContentY(y); }, target, JumpDuration, _content, &gameObject())
-            .SetEase(engine::Ease::OutCubic);
+            .SetEase(engine::Ease::OutCubic)
+            .SetUpdate(true);
 }
 
 // Content moves by drags, inertia, the wheel and tab jumps alike: follow its position.

@@ -56,15 +56,18 @@ void NewTruckDialog::Initialize(TruckModelController* models, AudioController* a
     fresh->transform().SetLocalScale(engine::Vec3(0.0f));
     _parts.newTruckImage->SetAlpha(0.0f);
     fresh->SetAnchoredPosition(start);
-    _tweens.push_back(engine::DOScale(fresh->transform(), 1.0f, AnimationDuration));
-    _tweens.push_back(engine::DOFade(*_parts.newTruckImage, 1.0f, AnimationDuration));
-    _tweens.push_back(tweens.FromTo<engine::Vec2>([fresh](engine::Vec2 p) { fresh->SetAnchoredPosition(p); }, start, oldPlace,
-                                                  AnimationDuration, fresh, &gameObject()));
-    _tweens.push_back(engine::DOScale(old->transform(), 0.0f, AnimationDuration));
-    _tweens.push_back(engine::DOFade(*_parts.oldTruckImage, 0.0f, AnimationDuration));
-    _tweens.push_back(tweens.FromTo<engine::Vec2>([old](engine::Vec2 p) { old->SetAnchoredPosition(p); }, oldPlace,
-                                                  oldPlace - engine::Vec2{SlideDistance, 0}, AnimationDuration, old,
-                                                  &gameObject()));
+    _tweens.push_back(engine::DOScale(fresh->transform(), 1.0f, AnimationDuration).SetUpdate(true));
+    _tweens.push_back(engine::DOFade(*_parts.newTruckImage, 1.0f, AnimationDuration).SetUpdate(true));
+    _tweens.push_back(tweens
+                          .FromTo<engine::Vec2>([fresh](engine::Vec2 p) { fresh->SetAnchoredPosition(p); }, start, oldPlace,
+                                                AnimationDuration, fresh, &gameObject())
+                          .SetUpdate(true));
+    _tweens.push_back(engine::DOScale(old->transform(), 0.0f, AnimationDuration).SetUpdate(true));
+    _tweens.push_back(engine::DOFade(*_parts.oldTruckImage, 0.0f, AnimationDuration).SetUpdate(true));
+    _tweens.push_back(tweens
+                          .FromTo<engine::Vec2>([old](engine::Vec2 p) { old->SetAnchoredPosition(p); }, oldPlace,
+                                                oldPlace - engine::Vec2{SlideDistance, 0}, AnimationDuration, old, &gameObject())
+                          .SetUpdate(true));
 }
 
 void NewTruckDialog::Close() {

@@ -6,7 +6,14 @@
 
 #include <vector>
 
+namespace engine {
+class Button;
+class GameObject;
+}  // namespace engine
+
 namespace game {
+
+class TavikController;
 
 class PremShopDialog final : public Dialog, public IReceivingArgs<PremShopDialogInitArgs> {
 public:
@@ -18,8 +25,21 @@ public:
     // Reports the show and sets up every card in order (a card that fails is logged and hidden).
     void SetArgs(PremShopDialogInitArgs& args) override;
     void OnArgsSet(DialogInitArgs& args) override;
+    void Update() override;
+    void OnDestroy() override;
+    // The privacy agreement was declined: the cards have no prices; a panel over the page says
+    // why and offers REVIEW (null: no notice).
+    void SetConsent(TavikController* consent) { _consent = consent; }
+    bool IsConsentNoticeShown() const;
+    engine::Button* ReviewButton() const { return _review; }
 
 private:
+    void BuildConsentNotice();
+
+    TavikController* _consent = nullptr;
+    engine::GameObject* _notice = nullptr;
+    engine::Button* _review = nullptr;
+    engine::ScopedConnection _reviewClick;
     std::vector<PurchaseView*> _purchaseViews;
     PurchaseView::Services _services;
 };

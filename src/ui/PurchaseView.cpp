@@ -69,7 +69,8 @@ void PurchaseView::ShowWheel(bool visible) {
     _base.loadingWheel->SetLocalEulerAngles({0, 0, 0});
     _wheelSpin = engine::DOLocalRotate(*_base.loadingWheel, {0, 0, -360}, 1.0f, engine::RotateMode::FastBeyond360)
                      .SetEase(engine::Ease::Linear)
-                     .SetLoops(-1, engine::LoopType::Incremental);
+                     .SetLoops(-1, engine::LoopType::Incremental)
+                     .SetUpdate(true);
 }
 
 void PurchaseView::SetPrice() {

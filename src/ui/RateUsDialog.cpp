@@ -53,7 +53,7 @@ void RateUsDialog::Start() {
             .Append(engine::DOLocalMoveX(*_parts.rateLight, SweepX, RATE_HIGHLIGHT_DURATION))
             .Append(engine::DOLocalMoveX(*_parts.starsLight, -SweepX, RATE_HIGHLIGHT_DURATION))
             .Append(engine::DOLocalMoveX(*_parts.rateLight, -SweepX, RATE_HIGHLIGHT_DURATION));
-        seq.SetLoops(-1);
+        seq.SetLoops(-1).SetUpdate(true);
         _sweep = seq;
     }
     if (_parts.truckHeadlights) {
@@ -62,7 +62,7 @@ void RateUsDialog::Start() {
             .Append(engine::DOFade(*_parts.truckHeadlights, 1.0f, 0.25f))
             .Append(engine::DOFade(*_parts.truckHeadlights, 0.0f, 0.25f))
             .AppendInterval(5.0f);
-        seq.SetLoops(-1);
+        seq.SetLoops(-1).SetUpdate(true);
         _blink = seq;
     }
 }

@@ -23,7 +23,7 @@ class AudioController;
 class RateUsDialog final : public Dialog {
 public:
     static constexpr float RATE_HIGHLIGHT_DURATION = 1.5f;
-    static constexpr float SweepX = 250.0f;  // canvas units either side of the middle
+    static constexpr float SweepX = 320.0f;  // canvas units either side of the middle: past the masked edges
 
     struct Parts {
         engine::Transform* starsLight = nullptr;

@@ -12,10 +12,12 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "truck/PlayerInstanceController.h"
 #include "truck/TruckModelController.h"
 #include "uikit/IDialogController.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace game {
@@ -118,6 +120,22 @@ TruckUpgradeDialogItem* TruckUpgradeDialog::Item(TruckCharacteristicType type) c
     for (auto* i : _items)
         if (i->Type() == type) return i;
     return nullptr;
+}
+
+bool TruckUpgradeDialog::ScrollTo(TruckCharacteristicType type) {
+    int row = -1;
+    for (std::size_t i = 0; i < _items.size(); ++i)
+        if (_items[i]->Type() == type) row = static_cast<int>(i);
+    if (row < 0 || !_itemsParent) return false;
+    auto* viewport = _scrollRect ? _scrollRect->Viewport() : _itemsParent->ParentRect();
+    const float viewHeight = viewport ? viewport->Rect().height : 0.0f;
+    const float contentHeight = _itemsParent->SizeDelta().y;
+    const float top = _topScrollIndent + static_cast<float>(row) * ItemHeight - _topScrollIndent;
+    const float y = std::clamp(top, 0.0f, std::max(0.0f, contentHeight - viewHeight));
+    if (_scrollRect) _scrollRect->StopMovement();
+    engine::Vec2 p = _itemsParent->AnchoredPosition();
+    _itemsParent->SetAnchoredPosition({p.x, y});
+    return true;
 }
 
 void TruckUpgradeDialog::Close() {

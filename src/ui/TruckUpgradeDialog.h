@@ -9,6 +9,7 @@
 #include <vector>
 
 namespace engine {
+class ScrollRect;
 class Button;
 class RectTransform;
 }  // namespace engine
@@ -28,6 +29,8 @@ public:
 
     // Authored parts.
     void SetItemsParent(engine::RectTransform* parent) { _itemsParent = parent; }
+    // The scroll view around the rows (the viewport masks them to the panel); optional.
+    void SetScrollRect(engine::ScrollRect* scroll) { _scrollRect = scroll; }
     void SetCloseButton(engine::Button* button) { _closeButton = button; }
     void SetTopScrollIndent(float indent) { _topScrollIndent = indent; }
     void SetSkinPanel(TruckUpgradeDialogSkinPanel* panel) { _skinPanel = panel; }
@@ -47,6 +50,10 @@ public:
 
     const std::vector<TruckUpgradeDialogItem*>& Items() const { return _items; }
     TruckUpgradeDialogItem* Item(TruckCharacteristicType type) const;
+    // Scrolls the list so that row is in full view near the top of the viewport (the tutorial
+    // talks about one row; its bubble sits low on the screen). False without that row.
+    bool ScrollTo(TruckCharacteristicType type);
+    engine::ScrollRect* Scroll() const { return _scrollRect; }
 
     // The term tables for the rows' texts (null: English).
     void SetLocalization(Localization* localization) { _localization = localization; }
@@ -55,6 +62,7 @@ private:
     void OnSliderFilled();
 
     engine::RectTransform* _itemsParent = nullptr;
+    engine::ScrollRect* _scrollRect = nullptr;
     engine::Button* _closeButton = nullptr;
     float _topScrollIndent = 20.0f;
     std::function<void()> _playClick, _playBuy;

@@ -38,7 +38,7 @@ void TruckUpgradeDialogSkinPanel::UpdateView(float duration, std::int64_t curren
             if (duration <= 0)
                 _slider->SetValueWithoutNotify(_sliderTarget);
             else
-                engine::DOValue(*_slider, _sliderTarget, duration);
+                engine::DOValue(*_slider, _sliderTarget, duration).SetUpdate(true);
         }
     }
     if (_text) _text->SetText(_label);
@@ -60,13 +60,13 @@ void TruckUpgradeDialogSkinPanel::OnTruckUpgraded() {
 }
 
 engine::Routine TruckUpgradeDialogSkinPanel::Celebrate() {
-    co_await engine::WaitForSeconds(UpdateDuration);
+    co_await engine::WaitForRealSeconds(UpdateDuration);
     if (_newIcon) {
         for (int pulse = 0; pulse < 2; ++pulse) {
-            engine::DOScale(*_newIcon, PulseScale, PulseDuration);
-            co_await engine::WaitForSeconds(PulseDuration);
-            engine::DOScale(*_newIcon, 1.0f, PulseDuration);
-            co_await engine::WaitForSeconds(PulseDuration);
+            engine::DOScale(*_newIcon, PulseScale, PulseDuration).SetUpdate(true);
+            co_await engine::WaitForRealSeconds(PulseDuration);
+            engine::DOScale(*_newIcon, 1.0f, PulseDuration).SetUpdate(true);
+            co_await engine::WaitForRealSeconds(PulseDuration);
         }
     }
     SliderFilled.Invoke();

@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "ui/DialogsComponents.h"
@@ -19,6 +20,7 @@ void RegisterUiComponents(engine::ComponentRegistry& r) {
         d.SetCloseArea(f.ComponentRef<engine::Button>("closeArea"));
         if (GameObject* body = f.Object("body")) d.SetBodyTransform(&body->transform());
         d.SetItemsParent(f.ComponentRef<engine::RectTransform>("itemsParent"));
+        if (GameObject* scroll = f.Object("scrollRect")) d.SetScrollRect(scroll->GetComponent<engine::ScrollRect>());
         d.SetCloseButton(f.ComponentRef<engine::Button>("closeButton"));
         d.SetTopScrollIndent(f.Float("topScrollIndent", 20.0f));
         d.SetSkinPanel(f.ComponentRef<TruckUpgradeDialogSkinPanel>("skinPanel"));

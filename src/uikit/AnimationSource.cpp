@@ -93,6 +93,7 @@ void AnimationSource::AnimateObject(RewardType objectName, engine::Vec3 startPos
         // The burst: a swell and a jump to a random point around the start.
         auto scale = tweens.CreateSequence(&icon.transform(), &icon);
         scale.Append(engine::DOScale(icon.transform(), 1.5f, 0.5f)).Append(engine::DOScale(icon.transform(), 0.5f, 1.1f));
+        scale.SetUpdate(true);  // flights start in dialogs, which hold play
         const engine::Vec2 burst = start + _random.InsideUnitCircle() * BurstRadius;
         const float burstDelay = _random.Range(0.0f, 0.2f) * 0.999f;
         engine::RectTransform* target = TargetOf(objectName);
@@ -112,9 +113,10 @@ void AnimationSource::AnimateObject(RewardType objectName, engine::Vec3 startPos
                                             OutOfDialogDuration));
             // Behind its siblings once it leaves the dialog, so later icons pass over it.
             tweens.DelayedCall(
-                1.08f, [&icon] { icon.transform().SetAsFirstSibling(); }, rect);
+                1.08f, [&icon] { icon.transform().SetAsFirstSibling(); }, rect, true);
         }
         seq.AppendCallback([this, objectName, &icon] { Arrive(objectName, icon); });
+        seq.SetUpdate(true);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
+#include "uikit/PlayPause.h"
 
 #include <stdexcept>
 
@@ -103,6 +104,13 @@ bool DialogController::IsAnyDialogOpened() const {
     return false;
 }
 
+bool DialogController::IsAnyDialogQueued() const {
+    if (!_dialogsQueue.empty()) return true;
+    for (const auto& [type, info] : _dialogsInfo)
+        if (info->IsQueued() && !info->IsDialogOpen()) return true;
+    return false;
+}
+
 void DialogController::AddDialogToQueue(DialogInfo& info, std::unique_ptr<DialogInitArgs> args) {
     _dialogsQueue.push_back({&info, std::move(args)});
     TryOpenDialog();
@@ -125,9 +133,17 @@ void DialogController::TryOpenDialog() {
     }
 }
 
+void DialogController::OnDialogOpened(DialogType type) {
+    // A modal dialog holds play: nothing drives, collects or earns behind it. The reset-progress
+    // dialog comes before play, while the boot still downloads behind it: that must go on.
+    if (_world && type != DialogType::RESET_PROGRESS_DIALOG) PlayPause::Of(*_world).Hold(PlayPause::Reason::Dialog);
+    DialogOpened.Invoke(type);
+}
+
 void DialogController::OnDialogClosed(DialogType type) {
     DialogClosed.Invoke(type);
     TryOpenDialog();
+    if (_world && !IsAnyDialogOpened()) PlayPause::Of(*_world).Release(PlayPause::Reason::Dialog);
 }
 
 }  // namespace game

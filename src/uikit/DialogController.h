@@ -35,6 +35,7 @@ public:
     void RemoveCaller(const void* caller, DialogType type) override;
     bool IsDialogOpened(DialogType type) const override;
     bool IsAnyDialogOpened() const override;
+    bool IsAnyDialogQueued() const override;
 
     void AddDialogToQueue(DialogInfo& info, std::unique_ptr<DialogInitArgs> args);
     void TryOpenDialog();
@@ -51,7 +52,7 @@ private:
     void UpdateDialogParent();
     void OnSceneLoaded(engine::Scene& scene);
     void OnWorldDestroying();
-    void OnDialogOpened(DialogType type) { DialogOpened.Invoke(type); }
+    void OnDialogOpened(DialogType type);
     void OnDialogClosed(DialogType type);
 
     struct Queued {

@@ -25,6 +25,8 @@ public:
     virtual void RemoveCaller(const void* caller, DialogType type) = 0;
     virtual bool IsDialogOpened(DialogType type) const = 0;
     virtual bool IsAnyDialogOpened() const = 0;
+    // An open request waits (loading or behind the open dialog).
+    virtual bool IsAnyDialogQueued() const { return false; }
 };
 
 }  // namespace game

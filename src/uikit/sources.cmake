@@ -7,6 +7,7 @@ list(APPEND JH_GAME_SOURCES
   uikit/DialogController.cpp
   uikit/DialogInfo.cpp
   uikit/DialogType.cpp
+  uikit/PlayPause.cpp
   uikit/TransferAnimationObject.cpp
   uikit/TransferAnimationController.cpp
 )

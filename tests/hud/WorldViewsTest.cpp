@@ -4,6 +4,7 @@
 
 #include "core/save/ValueText.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "hud/Map.h"
@@ -350,3 +351,44 @@ TEST(Minimap, SpawnerMarkersFollowEnablingWithoutDuplicatesAndTheMapRefusesBadIn
 }
 
 }  // namespace
+
+// The minimap draws the place from the world: each location's ground and roads where they lie,
+// in their colours (the ground darkened), under the markers; nothing else of the scene.
+TEST(Minimap, DrawsTheGroundAndRoadsOfTheLocationsUnderTheMarkers) {
+    HudScene g;
+    auto& mapObject = g.Ui("Map", nullptr, {200, 200});
+    auto& wrapper = g.Ui("Wrapper", &mapObject, {200, 200});
+    auto& markers = g.Ui("Markers", &wrapper, {200, 200});
+    auto& map = mapObject.AddComponent<Map>();
+    map.SetParts(wrapper.GetComponent<engine::RectTransform>(), markers.GetComponent<engine::RectTransform>(), nullptr);
+    map.Params().Type = MapType::Map3D;
+    map.Params().BottomLeftWorldAnchor = {-100, 0, -100};
+    map.Params().TopRightWorldAnchor = {100, 0, 100};
+    map.Params().WorldUnitsPerMapUnit = 2;
+    g.Seconds(0.05f);
+    EXPECT_EQ(map.TerrainPieces(), 0u);  // no world yet: it looks again later
+
+    auto& locations = g.world.CreateObject("Locations");
+    auto& yard = g.world.CreateObject("POLYGON", &locations.transform());
+    auto box = [&](const char* name, engine::GameObject& parent, engine::Vec3 at, engine::Vec3 scale, engine::Color color) {
+        auto& o = g.world.CreateObject(name, &parent.transform());
+        o.transform().SetPosition(at);
+        o.transform().SetLocalScale(scale);
+        o.AddComponent<engine::MeshRenderer>(engine::PrimitiveType::Box).GetMaterial().SetColor(color);
+        return &o;
+    };
+    box("Ground", yard, {10, 0, 20}, {60, 0.1f, 40}, engine::Color(0.5f, 0.5f, 0.5f, 1));
+    box("Road1", yard, {10, 0, 20}, {8, 0.1f, 40}, engine::Color(0.4f, 0.4f, 0.4f, 1));
+    box("Rock", yard, {0, 0, 0}, {3, 3, 3}, engine::Color::White());  // decor: not drawn
+    g.Seconds(1.2f);
+    engine::Transform* terrain = wrapper.transform().FindDeep("Terrain");
+    ASSERT_NE(terrain, nullptr);
+    std::vector<std::string> drawn;
+    for (engine::Transform* piece : terrain->Children()) drawn.push_back(piece->gameObject().Name());
+    EXPECT_EQ(drawn, (std::vector<std::string>{"Ground", "Road", "Exchanger"}));  // the scene's home area has one
+    EXPECT_LT(terrain->SiblingIndex(), markers.transform().SiblingIndex());
+    auto* ground = terrain->Find("Ground")->gameObject().GetComponent<engine::RectTransform>();
+    EXPECT_EQ(ground->AnchoredPosition(), engine::Vec2(5, 10));
+    EXPECT_EQ(ground->SizeDelta(), engine::Vec2(30, 20));
+    EXPECT_FLOAT_EQ(ground->gameObject().GetComponent<engine::Image>()->GetColor().r, 0.3f);
+}

@@ -1,12 +1,14 @@
 #include "monetization/MonetizationTestSupport.h"
 
 #include "core/utils/IDelayedCallbackService.h"
+#include "core/utils/Localization.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Preferences.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "monetization/AdsHelper.h"
+#include "monetization/AdvertNotice.h"
 #include "monetization/InterstitialPlayer.h"
 #include "monetization/Purchase.h"
 #include "monetization/TavikController.h"
@@ -66,11 +68,21 @@ TEST(Ads, RewardedVideoOutcomesReachTheCallerOnceWhileTheGameIsFrozenAndMuted) {
         AdsOutcome outcome;
         int success, failed, cancelEvents;
         bool plays;
+        const char* said;  // what the player reads on screen; null: nothing went wrong
     };
-    for (Case c : {Case{AdsOutcome::Ok, 1, 0, 1, true}, Case{AdsOutcome::Cancel, 0, 0, 1, true},
-                   Case{AdsOutcome::Fail, 0, 1, 0, false}, Case{AdsOutcome::None, 0, 0, 0, false}}) {
+    for (Case c : {Case{AdsOutcome::Ok, 1, 0, 1, true, nullptr},
+                   Case{AdsOutcome::Cancel, 0, 0, 1, true, "The video was closed before the end: no reward."},
+                   Case{AdsOutcome::Fail, 0, 1, 0, false, "The video could not be shown. Try again later."},
+                   Case{AdsOutcome::None, 0, 0, 0, false, "No video available right now"}}) {
         SCOPED_TRACE(std::string(platform::AdsOutcomeName(c.outcome)));
         AdsRig rig(c.outcome);
+        game::Localization texts({{"en",
+                                   {{"AD_NO_VIDEO", "No video available right now"},
+                                    {"AD_SHOW_FAILED", "The video could not be shown. Try again later."},
+                                    {"AD_CLOSED_EARLY", "The video was closed before the end: no reward."}}}},
+                                 "en");
+        auto& notice = rig.world.CreateObject("Notice").AddComponent<game::AdvertNotice>();
+        notice.Initialize(*rig.ads, &texts);
         int success = 0, failed = 0;
         rig.ads->PlayRewardVideo([&] { ++success; }, [&] { ++failed; }, game::VideoPlace::NONE);
         rig.Run(1);
@@ -89,6 +101,7 @@ TEST(Ads, RewardedVideoOutcomesReachTheCallerOnceWhileTheGameIsFrozenAndMuted) {
         EXPECT_EQ(engine::AudioSystem::Of(rig.world).ListenerVolume(), 1.0f);
         EXPECT_EQ(rig.tracker.names.size(), c.plays ? 1u : 0u);  // one paid impression per shown video
         EXPECT_EQ(rig.revenue.names.size(), c.plays ? 1u : 0u);
+        EXPECT_EQ(notice.Shown(), c.said ? c.said : "");
     }
 }
 

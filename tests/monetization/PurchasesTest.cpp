@@ -70,9 +70,9 @@ TEST(Purchases, AdvertThatFailsOrNeverComesBuysNothing) {
     rig.ads.answer = money_test::FakeAds::Answer::Fail;
     rig.controller->TryBuy(PurchaseId::BOOST_GOLD);
     EXPECT_EQ(failed, 1);
-    rig.ads.available = false;  // no video at all: the caller hears nothing
+    rig.ads.available = false;  // no video at all: a failure too, so the caller can say so
     rig.controller->TryBuy(PurchaseId::BOOST_GOLD);
-    EXPECT_EQ(failed, 1);
+    EXPECT_EQ(failed, 2);
     EXPECT_EQ(bought, 0);
     EXPECT_EQ(rig.Get(PurchaseId::BOOST_GOLD).PurchaseCount(), 0);
 }

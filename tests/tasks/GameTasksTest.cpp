@@ -66,17 +66,26 @@ TEST(GameTasks, EachKindReadsItsProgressFromItsOwner) {
     EXPECT_EQ(tManual.CurrentState(), State::AwaitingReward);
 }
 
-// A selling task counts every money append but looks again only at a sale.
-TEST(GameTasks, SellingCountsEveryAppendButWakesOnlyAtASale) {
+// A selling task counts sales only: rewards, grants and bonuses before the first sale leave it at 0
+// (the board once read 1/1 and 14/1 before anything was sold), and its count survives a restart.
+TEST(GameTasks, SellingCountsSalesOnly) {
     TaskRig rig;
-    auto selling = Task<game::GameTaskDataTrashSelling>(GameTaskType::TASK_SELL_TRASH, {2});
-    GameTask task(*selling, rig.args, rig.save);
-    rig.resources.AppendResource(GameResourcesType::MONEY, 5, game::ResourceSupplierType::TASK_REWARD, true);
-    rig.resources.AppendResource(GameResourcesType::MONEY, 5, game::ResourceSupplierType::DEBUG, true);
-    EXPECT_EQ(task.GetProgressValue(), 2);
-    EXPECT_EQ(task.CurrentState(), State::InProgress);
+    auto selling = Task<game::GameTaskDataTrashSelling>(GameTaskType::TASK_TUTOR_TRASH_SELLING, {2});
+    {
+        GameTask task(*selling, rig.args, rig.save);
+        for (auto supplier : {game::ResourceSupplierType::TASK_REWARD, game::ResourceSupplierType::TUTOR,
+                              game::ResourceSupplierType::NONE, game::ResourceSupplierType::TRASH_CONTAINED_RESOURCE})
+            rig.resources.AppendResource(GameResourcesType::MONEY, 5, supplier, true);
+        EXPECT_EQ(task.GetProgressValue(), 0);
+        rig.Sell();
+        EXPECT_EQ(task.GetProgressValue(), 1);
+        EXPECT_EQ(task.CurrentState(), State::InProgress);
+    }
+    auto again = Task<game::GameTaskDataTrashSelling>(GameTaskType::TASK_TUTOR_TRASH_SELLING, {2});
+    GameTask restarted(*again, rig.args, rig.save);
+    EXPECT_EQ(restarted.GetProgressValue(), 1);
     rig.Sell();
-    EXPECT_EQ(task.CurrentState(), State::AwaitingReward);
+    EXPECT_EQ(restarted.CurrentState(), State::AwaitingReward);
 }
 
 // Goals [10, 5]: sorted, passed together, paid one at a time, ids and analytics as documented.

@@ -1,13 +1,17 @@
 #include "TasksTestSupport.h"
 
+#include "core/utils/Localization.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "tasks/TaskBoardController.h"
 #include "tasks/TasksDialog.h"
 #include "uikit/AnimationSource.h"
+#include "uikit/IDialogController.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +83,53 @@ TEST(TaskBoard, SwitchesAfterTwoSecondsAndHidesWhenDone) {
     rig.Sell(200);  // the forced task is done: the board slides away
     rig.Run(1.5);
     EXPECT_FALSE(view.IsVisible());
+}
+
+// The card itself opens the tasks dialog, a red tag says when rewards wait, the toggle folds the
+// card to its header line, and the header follows the language at once.
+TEST(TaskBoard, CardOpensTheDialogSaysRewardsWaitFoldsAndFollowsTheLanguage) {
+    game::Localization texts(
+        {{"en", {{"TASK_GET_MONEY", "Earn money"}, {"TASKS_REWARDS_WAITING", "Rewards waiting: tap!"}, {"REWARD", "Reward:"}}},
+         {"de",
+          {{"TASK_GET_MONEY", "Verdiene Geld"},
+           {"TASKS_REWARDS_WAITING", "Belohnungen warten: tippen!"},
+           {"REWARD", "Belohnung:"}}}},
+        "en");
+    struct Dialogs final : game::IDialogController {
+        std::vector<game::DialogType> opened;
+        void OpenDialog(game::DialogType type, std::unique_ptr<game::DialogInitArgs>) override { opened.push_back(type); }
+        void AddCaller(const void*, game::DialogType, std::function<void()>) override {}
+        void RemoveCaller(const void*, game::DialogType) override {}
+        bool IsDialogOpened(game::DialogType) const override { return false; }
+        bool IsAnyDialogOpened() const override { return false; }
+    } dialogs;
+    ViewRig rig;  // after the tables and the dialogs: the board lets go of them as the world ends
+    auto& o = rig.world.CreateObject("TaskBoard", &rig.canvas->transform());
+    auto& board = o.AddComponent<game::TaskBoardController>();
+    board.View()->GetItems().Texts = &texts;
+    board.Initialize(*rig.controller, &dialogs, nullptr);
+    rig.Run(0.5);
+    game::TaskBoardView& view = *board.View();
+    ASSERT_TRUE(view.IsVisible());
+    EXPECT_EQ(view.GetItems().Text->GetText(), "Earn money");
+    texts.SetLanguage("de");
+    EXPECT_EQ(view.GetItems().Text->GetText(), "Verdiene Geld");
+
+    ASSERT_NE(board.PanelButton(), nullptr);
+    board.PanelButton()->onClick.Invoke();
+    EXPECT_EQ(dialogs.opened, std::vector<game::DialogType>{game::DialogType::TASKS});
+
+    EXPECT_FALSE(board.SaysRewardsWaiting());
+    rig.Sell(35);  // the selling task (goal 30) waits for its reward
+    rig.Run(0.5);
+    EXPECT_TRUE(board.SaysRewardsWaiting());
+
+    const float open = view.GetItems().Transform->SizeDelta().y;
+    board.SetCollapsed(true);
+    EXPECT_LT(view.GetItems().Transform->SizeDelta().y, open / 2);
+    EXPECT_FALSE(view.GetItems().Slider->gameObject().ActiveSelf());
+    board.SetCollapsed(false);
+    EXPECT_EQ(view.GetItems().Transform->SizeDelta().y, open);
 }
 
 struct DialogRig : ViewRig {

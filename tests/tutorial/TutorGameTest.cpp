@@ -165,15 +165,15 @@ TEST(TutorGame, AGoldenPieceIsNoSaleOnlyTheExchangerCompletesTheSellStep) {
     TutorSequence& sell = game.Sequence(TutorSequenceId::TutorSell);
     player.GetMovementCore().MoveStarted.Invoke();  // the controls lesson is done
     ASSERT_EQ(sell.CurrentlyActiveStep(), 1);
-    // Two pieces of another kind and two of the lesson's kind are not enough; the third is.
-    for (const TrashConfig* config : {golden, plain, golden, plain}) {
+    // Any three pieces end the collect lesson, whatever their kind: two are not enough.
+    for (const TrashConfig* config : {golden, plain}) {
         TrashCollectingStoppedEventArgs e;
         e.TrashConfig = config;
         player.GetTrashStorage().ForceAddTrash(e);
     }
     EXPECT_EQ(sell.CurrentlyActiveStep(), 1);
     TrashCollectingStoppedEventArgs e;
-    e.TrashConfig = plain;
+    e.TrashConfig = golden;
     player.GetTrashStorage().ForceAddTrash(e);
     ASSERT_EQ(sell.CurrentlyActiveStep(), 2);  // TutorSellStep3: sell the load
 

@@ -169,3 +169,41 @@ TEST_F(DebugPanelTest, SpawnersThatAreNotInTheSceneAreLeftAloneOrReported) {
     panel->OnApplySpawnerButtonClick(parts.spawnDelay, [](CompositeSpawnerUnit&, float) { return true; });
     EXPECT_EQ(Latest(), "Spawner is did not found");
 }
+
+// The HUD page shows or hides the chosen item, or all of them, through the HUD's hooks; an item
+// the HUD lacks is said in the console, not thrown.
+TEST_F(DebugPanelTest, TheHudPageShowsAndHidesOneItemOrAll) {
+    std::vector<std::string> calls;
+    DebugPanel::HudHooks hooks;
+    hooks.Items = {"ExperienceBar", "MoneyCounter", "SettingsButton"};
+    hooks.Set = [&](const std::string& item, bool show) {
+        if (item == "SettingsButton") throw std::out_of_range("No HUD item of type 5");
+        calls.push_back((show ? "show " : "hide ") + item);
+    };
+    hooks.SetAll = [&](bool show) { calls.push_back(show ? "show all" : "hide all"); };
+    auto& page = world.CreateObject("HudPage", &body->transform());
+    auto button = [&](const char* name) { return &world.CreateObject(name, &page.transform()).AddComponent<engine::Button>(); };
+    DebugPanel::Parts p = parts;
+    p.interfaceType = &world.CreateObject("Interface", &page.transform()).AddComponent<DebugOptionList>();
+    p.enableInterfaceBtn = button("Show");
+    p.disableInterfaceBtn = button("Hide");
+    p.enableAllInterfaceBtn = button("ShowAll");
+    p.disableAllInterfaceBtn = button("HideAll");
+    auto& root = world.CreateObject("HudDebugPanel");
+    auto& hudPanel = root.AddComponent<DebugPanel>();
+    hudPanel.SetParts(p);
+    hudPanel.SetHudHooks(hooks);
+    hudPanel.Initialize(player, &purchases, &save, nullptr, nullptr);
+    world.RunFrames(2);
+    EXPECT_EQ(p.interfaceType->Options(), hooks.Items);
+    Choose(p.interfaceType, "MoneyCounter");
+    p.disableInterfaceBtn->onClick.Invoke();
+    p.enableInterfaceBtn->onClick.Invoke();
+    p.disableAllInterfaceBtn->onClick.Invoke();
+    p.enableAllInterfaceBtn->onClick.Invoke();
+    EXPECT_EQ(calls, (std::vector<std::string>{"hide MoneyCounter", "show MoneyCounter", "hide all", "show all"}));
+    Choose(p.interfaceType, "SettingsButton");
+    p.enableInterfaceBtn->onClick.Invoke();
+    const std::string& console = hudPanel.ConsoleText();
+    EXPECT_EQ(console.substr(0, console.find('\n')), "SettingsButton: No HUD item of type 5");
+}

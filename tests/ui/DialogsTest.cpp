@@ -558,7 +558,7 @@ TEST_F(DialogsWithPurchases, ABonusCollectedBeforeThePurchasesStartPaysItsAuthor
     EXPECT_EQ(Money(), 600);
 }
 
-TEST_F(DialogsWithPurchases, GetBoostBuysThroughTheControllerAndDecliningAsksForTheDenyAdvert) {
+TEST_F(DialogsWithPurchases, GetBoostBuysThroughTheControllerAndDecliningAsksForNoAdvert) {
     controller.Initialize();
     world.Frame(InterstitialPlayer::StartUpDelay + 1);  // past the start-up quiet time
     auto& flights = world.CreateObject("Flights").AddComponent<AnimationSource>();
@@ -567,7 +567,8 @@ TEST_F(DialogsWithPurchases, GetBoostBuysThroughTheControllerAndDecliningAsksFor
     };
     auto* dialog = Open<GetBoostDialog>(DialogType::GET_BOOST_DIALOG, args(PurchaseId::BOOST_GOLD, true));
     ASSERT_TRUE(dialog);
-    EXPECT_EQ(Find<engine::Text>("Description")->GetText(), controller.GetPurchase(PurchaseId::BOOST_GOLD).GetDescription());
+    // The boost's name comes from the term tables, not the catalogue ("Gold x5").
+    EXPECT_EQ(Find<engine::Text>("Description")->GetText(), "A handful of gems");
     EXPECT_EQ(Find<engine::Image>("BoostImage")->SpriteName(), "gem");  // an atlas icon, not the purchase's own picture
     Find<engine::Button>("GetButton")->onClick.Invoke();
     Frames();
@@ -583,9 +584,13 @@ TEST_F(DialogsWithPurchases, GetBoostBuysThroughTheControllerAndDecliningAsksFor
     Frames();
     EXPECT_FALSE(dialogs->IsDialogOpened(DialogType::GET_BOOST_DIALOG));
     EXPECT_EQ(controller.PurchaseCountOf(PurchaseId::BOOST_EXP), 0);
+    // No advert follows a declined offer, nor one asked for soon after it.
+    pacing.PlayInterstitialVideo("exchanger");
+    EXPECT_EQ(pacing.Requests(), 0);
+    EXPECT_EQ(ads.interstitials, 0);
+    world.Frame(InterstitialPlayer::AfterOfferDelay + 1);
+    pacing.PlayInterstitialVideo("exchanger");
     EXPECT_EQ(pacing.Requests(), 1);
-    EXPECT_EQ(ads.interstitials, 1);
-    EXPECT_TRUE(Has("AD_INTERSTITIAL_SHOW"));
 }
 
 TEST_F(Dialogs, TheResetDialogAndTheQuestLinesFollowTheLanguage) {

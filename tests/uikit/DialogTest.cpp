@@ -9,6 +9,7 @@
 #include "support/ExpectedErrors.h"
 #include "uikit/Dialog.h"
 #include "uikit/DialogController.h"
+#include "uikit/PlayPause.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -166,3 +167,28 @@ TEST_F(DialogFixture, DialogsFindTheTaggedObjectAgainWhenTheOneFoundIsGone) {
 }
 
 }  // namespace
+
+// An open dialog holds play (time scale 0) through a chain of queued dialogs and an advert inside
+// one, and play comes back at the speed it had (a --time-scale 2 run stays at 2).
+TEST_F(DialogFixture, AnOpenDialogHoldsPlayAndGivesBackTheSpeedItHad) {
+    for (auto t : {DialogType::SETTINGS, DialogType::TASKS}) Preload(t);
+    Frames();
+    _world.SetTimeScale(2);
+    auto& pause = game::PlayPause::Of(_world);
+    _controller->OpenDialog(DialogType::SETTINGS);
+    _controller->OpenDialog(DialogType::TASKS);
+    EXPECT_TRUE(_controller->IsAnyDialogQueued());
+    EXPECT_EQ(_world.GetTime().timeScale, 0);
+    const double before = _world.GetTime().time;
+    Frames(10);
+    EXPECT_EQ(_world.GetTime().time, before);  // nothing moves behind it
+    Open(DialogType::SETTINGS)->Close();       // the next one opens at once: still held
+    EXPECT_EQ(_world.GetTime().timeScale, 0);
+    pause.Hold(game::PlayPause::Reason::Advert);
+    pause.Release(game::PlayPause::Reason::Advert);  // the advert ends, the dialog still holds
+    EXPECT_EQ(_world.GetTime().timeScale, 0);
+    EXPECT_FALSE(_controller->IsAnyDialogQueued());
+    Open(DialogType::TASKS)->Close();
+    EXPECT_FALSE(pause.IsHeld());
+    EXPECT_EQ(_world.GetTime().timeScale, 2);
+}

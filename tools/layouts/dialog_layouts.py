@@ -115,13 +115,15 @@ def button(parent, name, anchor, size, pos, color, caption=None, term=None, font
     return b
 
 
-def dialog_root(name, component, body_size, title=None, title_term=None, close=True, dim=DIM):
+def dialog_root(name, component, body_size, title=None, title_term=None, close=True, dim=DIM, title_size=48):
     root = Node(name)
     root.stretch().add("CanvasGroup").image(dim)
     body = child(root, "Body", (0.5, 0.5), body_size, (0, 0)).image(BODY, 30)
     if title is not None:
         strip = child(body, "Header", (0.5, 1), (body_size[0], 110), (0, -55)).image(PANEL, 30, raycast=False)
-        label(strip, "Title", title, 48, (0.5, 0.5), (body_size[0] - 200, 90), (0, 0), WHITE, term=title_term)
+        # Without a close button the title may use the whole strip.
+        width = body_size[0] - (200 if close else 60)
+        label(strip, "Title", title, title_size, (0.5, 0.5), (width, 90), (0, 0), WHITE, term=title_term)
     fields = {"body": body.ref()}
     closer = None
     if close:
@@ -219,18 +221,21 @@ def settings():
 
 
 def rate_us():
-    root, body, _ = dialog_root("RateUsDialog", "RateUsDialog", (620, 760), "ENJOYING THE GAME?", "RATE_TITLE", close=False)
+    root, body, _ = dialog_root("RateUsDialog", "RateUsDialog", (620, 760), "ENJOYING THE GAME?", "RATE_TITLE", close=False,
+                                title_size=40)
     stars = child(body, "Stars", (0.5, 1), (520, 110), (0, -200))
+    stars.add("RectMask")  # the sweeping light shows only over the stars
     for i in range(5):
         child(stars, "Star%d" % i, (0.5, 0.5), (96, 96), (-208 + i * 104, 0)).image(WHITE, sprite="star", raycast=False)
-    stars_light = child(stars, "StarsLight", (0.5, 0.5), (60, 130), (-250, 0)).image([1, 1, 1, 0.35], 30, raycast=False)
+    stars_light = child(stars, "StarsLight", (0.5, 0.5), (60, 130), (-320, 0)).image([1, 1, 1, 0.35], 30, raycast=False)
     truck = child(body, "Truck", (0.5, 0.5), (260, 150), (0, 20)).image(WHITE, sprite="truck", raycast=False)
     lights = child(truck, "Headlights", (1, 0.5), (70, 40), (10, -18)).image([1, 0.95, 0.6, 0], 20, raycast=False)
     label(body, "Message", "Tell us how you like it: it helps the game grow!", 28, (0.5, 0.5), (540, 90), (0, -110), MUTED,
           term="RATE_MESSAGE")
     rate = button(body, "RateButton", (0.5, 0), (420, 100), (0, 190), GREEN, "RATE", "RATE", 40)
-    rate_light = child(rate, "RateLight", (0.5, 0.5), (50, 100), (-250, 0)).image([1, 1, 1, 0.3], 20, raycast=False)
+    rate_light = child(rate, "RateLight", (0.5, 0.5), (50, 100), (-320, 0)).image([1, 1, 1, 0.3], 20, raycast=False)
     rate.children.insert(0, rate.children.pop())  # the light passes under the caption
+    rate.add("RectMask")  # and only inside the button
     not_now = button(body, "NotNowButton", (0.5, 0), (300, 70), (0, 80), PANEL, "Not now", "NOT_NOW", 30, MUTED)
     root.components[-1]["fields"].update({"starsLight": stars_light.ref(), "truckHeadlights": lights.ref(),
                                           "rateLight": rate_light.ref(), "rateButton": rate.ref(),
@@ -475,6 +480,13 @@ def debug_panel():
     label(spw, "AmountCaption", "Objects x", 24, (0.5, 1), (160, 56), (-250, -180), MUTED, LEFT)
     fields["spawnerMaxObjectsAmount"] = field(spw, "MaxObjects", -40, -180, 220, "1").ref()
     fields["spawnerApplyAmountButton"] = small(spw, "ApplyAmount", "Apply", 220, -180, 180).ref()
+
+    hud = page("Hud", "HUD items")
+    fields["interfaceType"] = option(hud, "InterfaceType", -40).ref()
+    fields["enableInterfaceBtn"] = small(hud, "ShowItem", "Show", -160, -110, 280).ref()
+    fields["disableInterfaceBtn"] = small(hud, "HideItem", "Hide", 160, -110, 280, RED).ref()
+    fields["enableAllInterfaceBtn"] = small(hud, "ShowAll", "Show all", -160, -180, 280).ref()
+    fields["disableAllInterfaceBtn"] = small(hud, "HideAll", "Hide all", 160, -180, 280, RED).ref()
 
     root.add("DebugPanel", frame=frame.ref(), switchPanel=tabs.ref(), panels=pages, openBtn=open_btn.ref(),
              closeBtn=close.ref(), clearDbBtn=clear.ref(), body=body.ref(), console=console.ref(), **fields)
