@@ -93,6 +93,12 @@ def fading(o):
     return o
 
 
+def fading_by_bounds(o):
+    """Decor whose visible part has no collider (a tree's crown): faded by its drawn bounds."""
+    o.setdefault("components", []).append(dict(FADE, fields={"byBounds": True}))
+    return o
+
+
 def particles(**fields):
     return {"type": "ParticleSystem", "fields": fields}
 
@@ -283,7 +289,9 @@ def decor_city(taken, nm):
 
 
 def tree(nm, x, z, trunk, crown, h, r, prim="Sphere"):
-    return fading(obj(nm("Tree"), (x, 0, z), (0, rng.uniform(0, 360), 0), None, None,
+    # Only the trunk is solid: the crown spreads over the road without a collider, so the camera
+    # tests the tree by its drawn bounds and the canopy over the truck turns see-through.
+    return fading_by_bounds(obj(nm("Tree"), (x, 0, z), (0, rng.uniform(0, 360), 0), None, None,
                [obj("Trunk", (0, h * 0.3, 0), None, (r * 0.25, h * 0.6, r * 0.25), [shape("Cylinder", trunk, True)],
                     layer=LAYER["Environment"]),
                 obj("Crown", (0, h * 0.7, 0), None, (r, h * (0.6 if prim == "Cone" else 0.45), r), [shape(prim, crown)])]))
