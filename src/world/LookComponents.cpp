@@ -5,6 +5,7 @@
 #include "world/OverlappingObjectsTransparencyAdjuster.h"
 #include "world/PlaceLook.h"
 #include "world/PostProcessingController.h"
+#include "world/TruckClearance.h"
 
 #include <algorithm>
 
@@ -18,6 +19,7 @@ void RegisterLookComponents(engine::ComponentRegistry& r) {
         c.SetAlpha(std::clamp(a, 0.0f, 1.0f));
         c.SetByBounds(f.Bool("byBounds", false));
     });
+    r.Register<TruckClearance>("TruckClearance");
     r.Register<OverlappingObjectsTransparencyAdjuster>(
         "OverlappingObjectsTransparencyAdjuster", [](OverlappingObjectsTransparencyAdjuster& a, FieldReader& f) {
             float rate = f.Float("rayCastRate", OverlappingObjectsTransparencyAdjuster::DefaultRayCastRate);

@@ -8,6 +8,7 @@ list(APPEND JH_GAME_SOURCES
   world/CollidersLocationResolver.cpp
   world/LocationController.cpp
   world/GatesPopUp.cpp
+  world/TruckClearance.cpp
   world/LocationGatesController.cpp
 )
 # Interactive objects: exchanger, health operators (truck helper).
