@@ -1,6 +1,7 @@
 #include "world/LookComponents.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "world/HitFeedback.h"
 #include "world/MeshTransparentController.h"
 #include "world/OverlappingObjectsTransparencyAdjuster.h"
 #include "world/PlaceLook.h"
@@ -20,6 +21,7 @@ void RegisterLookComponents(engine::ComponentRegistry& r) {
         c.SetByBounds(f.Bool("byBounds", false));
     });
     r.Register<TruckClearance>("TruckClearance");
+    r.Register<HitFeedback>("HitFeedback");
     r.Register<OverlappingObjectsTransparencyAdjuster>(
         "OverlappingObjectsTransparencyAdjuster", [](OverlappingObjectsTransparencyAdjuster& a, FieldReader& f) {
             float rate = f.Float("rayCastRate", OverlappingObjectsTransparencyAdjuster::DefaultRayCastRate);

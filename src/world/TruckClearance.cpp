@@ -77,7 +77,8 @@ bool TruckClearance::TruckScreenBox(engine::World& world, engine::Vec2& lo, engi
     ScreenRect box;
     for (int i = 0; i < 8; ++i) {
         engine::Vec2 px;
-        if (!projector->WorldToScreen({(i & 1) ? b.max.x : b.min.x, (i & 2) ? b.max.y : b.min.y, (i & 4) ? b.max.z : b.min.z}, px))
+        if (!projector->WorldToScreen({(i & 1) ? b.max.x : b.min.x, (i & 2) ? b.max.y : b.min.y, (i & 4) ? b.max.z : b.min.z},
+                                      px))
             return false;
         box.Add(px);
     }

@@ -42,9 +42,9 @@ public:
 
 private:
     struct Moved {
-        engine::Vec3 home{0};     // world-space canvases: where its owner put it
+        engine::Vec3 home{0};        // world-space canvases: where its owner put it
         engine::Vec2 homeOffset{0};  // followers: the screen offset its owner set
-        float shift = 0;          // pixels now
+        float shift = 0;             // pixels now
         engine::Vec3 appliedWorld{0};
     };
     std::unordered_map<const engine::GameObject*, Moved> _moved;

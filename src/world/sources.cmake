@@ -9,6 +9,7 @@ list(APPEND JH_GAME_SOURCES
   world/LocationController.cpp
   world/GatesPopUp.cpp
   world/TruckClearance.cpp
+  world/HitFeedback.cpp
   world/LocationGatesController.cpp
 )
 # Interactive objects: exchanger, health operators (truck helper).
