@@ -123,7 +123,8 @@ def free_spot(taken, radius, extent=HALF - 8):
 
 # ---- decor per location (local coordinates, centre of the cell at 0) ----
 def heap(nm, x, z, r):
-    junk = [0xc0392b, 0x2e86c1, 0xf1c40f, 0xecf0f1, 0x27ae60, 0x8e44ad, 0x7f8c8d]
+    # Earth and stone tones only: a bright bit on a mound looked like a piece to collect.
+    junk = [0x6f6657, 0x5c5547, 0x7b7262, 0x4e4a42, 0x857b69, 0x665d4c, 0x59524a]
     bits = [obj(f"Bit{k}", (rng.uniform(-0.35, 0.35), rng.uniform(0.25, 0.45), rng.uniform(-0.35, 0.35)),
                 (rng.uniform(0, 60), rng.uniform(0, 180), rng.uniform(0, 60)), (0.12, 0.1, 0.16),
                 [shape(rng.choice(["Box", "Cylinder", "RoundedBox"]), rng.choice(junk))]) for k in range(7)]
@@ -140,11 +141,15 @@ def decor_polygon(taken, nm):
                 continue  # the gate ways stay open
             for axis in ("x", "z"):
                 pos = (k * 10, 0, side * 54) if axis == "x" else (side * 54, 0, k * 10)
-                rail_size = (10, 0.25, 0.15) if axis == "x" else (0.15, 0.25, 10)
+                rail_size = (10, 0.25, 0.2) if axis == "x" else (0.2, 0.25, 10)
+                # Solid: the truck stops at the fence instead of driving through it; the lower rail
+                # is tall enough for the truck's body to meet it.
+                low_size = (10, 1.1, 0.2) if axis == "x" else (0.2, 1.1, 10)
+                env = LAYER["Environment"]
                 out.append(obj(nm("Fence"), pos, None, None, None,
-                               [obj("Post", (0, 1.1, 0), None, (0.25, 2.2, 0.25), [shape("Box", 0x7d7468)]),
-                                obj("Rail1", (0, 1.7, 0), None, rail_size, [shape("Box", 0xb8ad9c)]),
-                                obj("Rail2", (0, 0.9, 0), None, rail_size, [shape("Box", 0xb8ad9c)])]))
+                               [obj("Post", (0, 1.1, 0), None, (0.25, 2.2, 0.25), [shape("Box", 0x7d7468, True)], layer=env),
+                                obj("Rail1", (0, 1.7, 0), None, rail_size, [shape("Box", 0xb8ad9c, True)], layer=env),
+                                obj("Rail2", (0, 0.65, 0), None, low_size, [shape("Box", 0xb8ad9c, True)], layer=env)]))
     for i in range(10):
         p = free_spot(taken, 5.0)
         if p:
