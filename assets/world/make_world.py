@@ -451,6 +451,7 @@ DISPOSABLE = {"POLYGON": ("POLYGON_1", "pair_polygon_trash_1", 6), "CANYON": ("C
               "PORT": ("PORT_1", "pair_port_s1_1", 6)}
 
 SPAWNER_SPOTS = [(-32, -32), (32, -32), (-32, 32), (32, 32)]
+UNIT_SPACING = 11.0  # metres between a spawner's units (a lock panel is about 11 m wide)
 
 
 def location_object(loc, cell, level, ground, clip, volume, spawner_docs):
@@ -480,10 +481,15 @@ def location_object(loc, cell, level, ground, clip, volume, spawner_docs):
     interactive = []
     for k, (stype, units) in enumerate(spawners_for(loc, level)):
         sx, sz = SPAWNER_SPOTS[k]
-        taken.append((sx, sz, 14))
+        # The first unit (the one open from the start) stands at the spawner's own point, which the
+        # guiding arrow shows; the later ones follow towards the middle of the location, far enough
+        # apart that a lock panel over one never hangs over its open neighbour's pile.
+        inward = -1 if sx > 0 else 1
+        unit_xs = [inward * UNIT_SPACING * u for u in range(len(units))]
+        taken += [(sx + ux, sz, 8) for ux in unit_xs]
         unit_objs, unit_fields = [], []
         for u in range(len(units)):
-            ux = (u - (len(units) - 1) / 2) * 7
+            ux = unit_xs[u]
             unit_objs.append(obj(f"Unit{u}", (ux, 0, 0), None, None,
                                  [{"type": "GarbageParentShape", "fields": {"shape": "Circle", "radius": 3.0}}],
                                  [obj("Pad", (0, 0.03, 0), None, (7, 0.06, 7), [shape("Cylinder", 0x707070 if loc != "GLACIER" else 0x9bb8c8)]),
@@ -494,7 +500,8 @@ def location_object(loc, cell, level, ground, clip, volume, spawner_docs):
                                 "popUpPosition": {"ref": f"{path}/Spawners/{stype}/Unit{u}/PopUp"},
                                 "appearingStartPoint": {"ref": f"{path}/Spawners/{stype}/Unit{u}/Appear"}})
         # The yard's trigger: the truck inside shows the units' timer and condition pop-ups.
-        yard = {"type": "WorldVolume", "fields": {"size": [len(units) * 7 + 4, 6, 12], "center": [0, 3, 0], "trigger": True}}
+        yard = {"type": "WorldVolume", "fields": {"size": [(len(units) - 1) * UNIT_SPACING + 11, 6, 12],
+                                                  "center": [sum(unit_xs) / len(units), 3, 0], "trigger": True}}
         spawners.append(obj(stype, (sx, 0, sz), None, None,
                             [{"type": "CompositeSpawner", "fields": {"config": stype, "units": unit_fields}}, yard], unit_objs,
                             LAYER["Trigger"]))
