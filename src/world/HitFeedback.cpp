@@ -15,8 +15,8 @@
 #include "truck/Zorbel.h"
 #include "world/CameraController.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 namespace game {
 
@@ -104,9 +104,9 @@ void HitFeedback::Update() {
         } else {
             for (const Flashed& f : _flashed)
                 if (GetWorld().IsAlive(f.owner))
-                    f.renderer->GetMaterial().SetEmission(
-                        {f.emission.r + (FlashEmission.r - f.emission.r) * level, f.emission.g + (FlashEmission.g - f.emission.g) * level,
-                         f.emission.b + (FlashEmission.b - f.emission.b) * level, 1});
+                    f.renderer->GetMaterial().SetEmission({f.emission.r + (FlashEmission.r - f.emission.r) * level,
+                                                           f.emission.g + (FlashEmission.g - f.emission.g) * level,
+                                                           f.emission.b + (FlashEmission.b - f.emission.b) * level, 1});
         }
     }
     for (Number& n : _numbers) {
