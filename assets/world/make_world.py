@@ -93,6 +93,12 @@ def fading(o):
     return o
 
 
+def fading_by_bounds(o):
+    """Decor whose visible part has no collider (a tree's crown): faded by its drawn bounds."""
+    o.setdefault("components", []).append(dict(FADE, fields={"byBounds": True}))
+    return o
+
+
 def particles(**fields):
     return {"type": "ParticleSystem", "fields": fields}
 
@@ -117,7 +123,8 @@ def free_spot(taken, radius, extent=HALF - 8):
 
 # ---- decor per location (local coordinates, centre of the cell at 0) ----
 def heap(nm, x, z, r):
-    junk = [0xc0392b, 0x2e86c1, 0xf1c40f, 0xecf0f1, 0x27ae60, 0x8e44ad, 0x7f8c8d]
+    # Earth and stone tones only: a bright bit on a mound looked like a piece to collect.
+    junk = [0x6f6657, 0x5c5547, 0x7b7262, 0x4e4a42, 0x857b69, 0x665d4c, 0x59524a]
     bits = [obj(f"Bit{k}", (rng.uniform(-0.35, 0.35), rng.uniform(0.25, 0.45), rng.uniform(-0.35, 0.35)),
                 (rng.uniform(0, 60), rng.uniform(0, 180), rng.uniform(0, 60)), (0.12, 0.1, 0.16),
                 [shape(rng.choice(["Box", "Cylinder", "RoundedBox"]), rng.choice(junk))]) for k in range(7)]
@@ -134,11 +141,15 @@ def decor_polygon(taken, nm):
                 continue  # the gate ways stay open
             for axis in ("x", "z"):
                 pos = (k * 10, 0, side * 54) if axis == "x" else (side * 54, 0, k * 10)
-                rail_size = (10, 0.25, 0.15) if axis == "x" else (0.15, 0.25, 10)
+                rail_size = (10, 0.25, 0.2) if axis == "x" else (0.2, 0.25, 10)
+                # Solid: the truck stops at the fence instead of driving through it; the lower rail
+                # is tall enough for the truck's body to meet it.
+                low_size = (10, 1.1, 0.2) if axis == "x" else (0.2, 1.1, 10)
+                env = LAYER["Environment"]
                 out.append(obj(nm("Fence"), pos, None, None, None,
-                               [obj("Post", (0, 1.1, 0), None, (0.25, 2.2, 0.25), [shape("Box", 0x7d7468)]),
-                                obj("Rail1", (0, 1.7, 0), None, rail_size, [shape("Box", 0xb8ad9c)]),
-                                obj("Rail2", (0, 0.9, 0), None, rail_size, [shape("Box", 0xb8ad9c)])]))
+                               [obj("Post", (0, 1.1, 0), None, (0.25, 2.2, 0.25), [shape("Box", 0x7d7468, True)], layer=env),
+                                obj("Rail1", (0, 1.7, 0), None, rail_size, [shape("Box", 0xb8ad9c, True)], layer=env),
+                                obj("Rail2", (0, 0.65, 0), None, low_size, [shape("Box", 0xb8ad9c, True)], layer=env)]))
     for i in range(10):
         p = free_spot(taken, 5.0)
         if p:
@@ -283,7 +294,9 @@ def decor_city(taken, nm):
 
 
 def tree(nm, x, z, trunk, crown, h, r, prim="Sphere"):
-    return fading(obj(nm("Tree"), (x, 0, z), (0, rng.uniform(0, 360), 0), None, None,
+    # Only the trunk is solid: the crown spreads over the road without a collider, so the camera
+    # tests the tree by its drawn bounds and the canopy over the truck turns see-through.
+    return fading_by_bounds(obj(nm("Tree"), (x, 0, z), (0, rng.uniform(0, 360), 0), None, None,
                [obj("Trunk", (0, h * 0.3, 0), None, (r * 0.25, h * 0.6, r * 0.25), [shape("Cylinder", trunk, True)],
                     layer=LAYER["Environment"]),
                 obj("Crown", (0, h * 0.7, 0), None, (r, h * (0.6 if prim == "Cone" else 0.45), r), [shape(prim, crown)])]))
@@ -438,6 +451,7 @@ DISPOSABLE = {"POLYGON": ("POLYGON_1", "pair_polygon_trash_1", 6), "CANYON": ("C
               "PORT": ("PORT_1", "pair_port_s1_1", 6)}
 
 SPAWNER_SPOTS = [(-32, -32), (32, -32), (-32, 32), (32, 32)]
+UNIT_SPACING = 11.0  # metres between a spawner's units (a lock panel is about 11 m wide)
 
 
 def location_object(loc, cell, level, ground, clip, volume, spawner_docs):
@@ -467,10 +481,15 @@ def location_object(loc, cell, level, ground, clip, volume, spawner_docs):
     interactive = []
     for k, (stype, units) in enumerate(spawners_for(loc, level)):
         sx, sz = SPAWNER_SPOTS[k]
-        taken.append((sx, sz, 14))
+        # The first unit (the one open from the start) stands at the spawner's own point, which the
+        # guiding arrow shows; the later ones follow towards the middle of the location, far enough
+        # apart that a lock panel over one never hangs over its open neighbour's pile.
+        inward = -1 if sx > 0 else 1
+        unit_xs = [inward * UNIT_SPACING * u for u in range(len(units))]
+        taken += [(sx + ux, sz, 8) for ux in unit_xs]
         unit_objs, unit_fields = [], []
         for u in range(len(units)):
-            ux = (u - (len(units) - 1) / 2) * 7
+            ux = unit_xs[u]
             unit_objs.append(obj(f"Unit{u}", (ux, 0, 0), None, None,
                                  [{"type": "GarbageParentShape", "fields": {"shape": "Circle", "radius": 3.0}}],
                                  [obj("Pad", (0, 0.03, 0), None, (7, 0.06, 7), [shape("Cylinder", 0x707070 if loc != "GLACIER" else 0x9bb8c8)]),
@@ -481,7 +500,8 @@ def location_object(loc, cell, level, ground, clip, volume, spawner_docs):
                                 "popUpPosition": {"ref": f"{path}/Spawners/{stype}/Unit{u}/PopUp"},
                                 "appearingStartPoint": {"ref": f"{path}/Spawners/{stype}/Unit{u}/Appear"}})
         # The yard's trigger: the truck inside shows the units' timer and condition pop-ups.
-        yard = {"type": "WorldVolume", "fields": {"size": [len(units) * 7 + 4, 6, 12], "center": [0, 3, 0], "trigger": True}}
+        yard = {"type": "WorldVolume", "fields": {"size": [(len(units) - 1) * UNIT_SPACING + 11, 6, 12],
+                                                  "center": [sum(unit_xs) / len(units), 3, 0], "trigger": True}}
         spawners.append(obj(stype, (sx, 0, sz), None, None,
                             [{"type": "CompositeSpawner", "fields": {"config": stype, "units": unit_fields}}, yard], unit_objs,
                             LAYER["Trigger"]))

@@ -15,6 +15,9 @@ struct TrashBotsSettings;
 class SciFiBoss;
 class TrashBotBehaviour;
 
+// A trash bot's model and collecting sphere are drawn this many times their authored size.
+inline constexpr float TrashBotScale = 1.7f;
+
 // Fills an empty root; the graphs come from assets/bots/*.animator.json.
 TrashBotBehaviour& BuildTrashBot(engine::GameObject& root, const TrashBotsSettings& settings,
                                  const engine::AnimatorController& graph);

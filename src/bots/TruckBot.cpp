@@ -7,8 +7,10 @@
 #include "engine/scene/World.h"
 #include "trash/Trash.h"
 #include "truck/MovementCoreAgent.h"
+#include "truck/PlayerInstanceController.h"
 #include "truck/TrashCollectorAgent.h"
 #include "truck/TruckModel.h"
+#include "truck/Zorbel.h"
 
 namespace game {
 
@@ -80,7 +82,35 @@ void TruckBot::Initialize(LocationController& locationController, engine::Vec3 d
 }
 
 void TruckBot::Update() {
-    if (_brain) _brain->Update();
+    if (!_brain) return;
+    _brain->Update();
+    GiveWayToThePlayer();
+}
+
+void TruckBot::GiveWayToThePlayer() {
+    // The navigation crowd steers the bots round each other, but the player's truck is no agent
+    // of it and a kinematic bot would drive into it: the bot waits instead.
+    engine::NavMeshAgent* agent = _template.NavMeshAgent;
+    if (!agent) return;
+    Zorbel* truck = _playerInstanceController ? _playerInstanceController->Instance() : nullptr;
+    bool wait = false;
+    if (truck && truck->gameObject().ActiveInHierarchy() && !truck->IsWrecked()) {
+        engine::Vec3 toTruck = truck->transform().Position() - transform().Position();
+        toTruck.y = 0;
+        const float distance = engine::Magnitude(toTruck);
+        engine::Vec3 heading = agent->Velocity();
+        heading.y = 0;
+        const float speed = engine::Magnitude(heading);
+        const float braking = agent->Acceleration() > 0 ? speed * speed / (2.0f * agent->Acceleration()) : 0.0f;
+        if (speed < 0.3f) heading = engine::ProjectOnPlane(transform().Forward(), engine::vec3::Up);
+        // A metre more to let go than to stop, so a bot at the edge does not creep on and off.
+        const float reach = GiveWayDistance + braking + (_givingWay ? 1.0f : 0.0f);
+        if (distance > 1e-3f && distance < reach && engine::SqrMagnitude(heading) > 1e-6f)
+            wait = glm::dot(toTruck / distance, engine::Normalized(heading)) > 0.2f;
+    }
+    if (wait == _givingWay) return;
+    _givingWay = wait;
+    agent->SetStopped(wait);
 }
 
 void TruckBot::OnEnable() {

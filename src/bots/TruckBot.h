@@ -71,6 +71,12 @@ public:
     BotHealth& Health() { return *_botHealth; }
     const std::string& StateName() const { return _state; }
 
+    // A bot holds still while the player's truck stands in the way it is heading nearer than this
+    // (centre to centre, metres) plus the bot's braking distance, so it never drives into the
+    // player's truck; it goes on once the way is clear.
+    static constexpr float GiveWayDistance = 5.0f;
+    bool IsGivingWay() const { return _givingWay; }
+
     void Update() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -80,6 +86,7 @@ public:
 
 private:
     void BrainOnBotDie();
+    void GiveWayToThePlayer();
 
     Template _template;
     int _id = 0;
@@ -94,6 +101,7 @@ private:
     ITrashPool* _trashPool = nullptr;
     std::string _state;
     int _itemsHeld = 0;
+    bool _givingWay = false;
     engine::ScopedConnection _stateChanged, _botDie, _rammed, _replenished, _unloaded;
 };
 

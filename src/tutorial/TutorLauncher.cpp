@@ -29,6 +29,7 @@
 #include "ui/TruckUpgradeDialogItem.h"
 #include "uikit/IDialogController.h"
 #include "world/LocationController.h"
+#include "world/StartPlace.h"
 
 namespace game {
 
@@ -132,14 +133,18 @@ void TutorLauncher::SkipForSavesFromBeforeTheTutorial() {
     // A save from before the tutorial existed has no lesson stored yet but upgrades bought, which
     // a new player cannot do before the upgrades lesson: that player needs no tutorial.
     if (!_services.Player || !_services.Store) return;
-    for (int v = 1; v <= 9; ++v)
+    // A developer start in a place (--start-at) is there to look at that place, not at the lessons.
+    const bool developerStart = GetWorld().GetSystem<StartPlace>() != nullptr;
+    for (int v = 1; v <= 9 && !developerStart; ++v)
         if (_services.Store->GetLong(TutorSequence::StorageKey(static_cast<TutorSequenceId>(v))) != 0) return;
     std::int64_t upgrades = 0;
     for (TruckCharacteristicType type : AllTruckCharacteristicTypes)
         if (type != TruckCharacteristicType::NONE)
             upgrades += _services.Player->TruckCharacteristicManager().GetUpgradeCount(type);
-    if (upgrades == 0) return;
-    engine::Log::Info("[Tutorial] A save with upgrades bought and no lesson stored: the tutorial is taken as done");
+    if (upgrades == 0 && !developerStart) return;
+    engine::Log::Info(developerStart
+                          ? "[Tutorial] Started in a place (--start-at): the tutorial is taken as done"
+                          : "[Tutorial] A save with upgrades bought and no lesson stored: the tutorial is taken as done");
     for (int v = 1; v <= 9; ++v) {
         auto id = static_cast<TutorSequenceId>(v);
         if (id != TutorSequenceId::TutorReputation && !ToString(id).empty())

@@ -79,8 +79,21 @@ void CameraController::UpdateFocus(float dt, bool snap) {
     float k = snap || _framing.smoothing <= 0 ? 1.0f : 1.0f - std::exp(-dt / _framing.smoothing);
     _lead += (lead - _lead) * k;
     _distanceScale += (scale - _distanceScale) * k;
-    _mainCamera->SetFramingOffset(_lead);
     if (_baseDistance > 0) _mainCamera->SetCameraDistance(_baseDistance * _distanceScale);
+    _mainCamera->SetFramingOffset(_lead + RestingOffset(*_mainCamera, _framing.truckScreenY));
+}
+
+engine::Vec3 CameraController::RestingOffset(const engine::VirtualCamera& camera, float screenY) {
+    // The view looks down at `pitch` from `distance` back; a point `d` metres towards the top of
+    // the screen on the ground shows at k = d sin(p) / (tan(fov/2) (D - d cos(p))) of the half
+    // height below the middle: solved for d.
+    const float pitch = camera.FramingEuler().x * engine::kDeg2Rad, yaw = camera.FramingEuler().y * engine::kDeg2Rad;
+    const float t = std::tan(std::clamp(camera.FieldOfView(), 1.0f, 170.0f) * engine::kDeg2Rad * 0.5f);
+    const float k = std::clamp(2.0f * (screenY - 0.5f), -0.9f, 0.9f);
+    const float denominator = std::sin(pitch) + k * t * std::cos(pitch);
+    if (std::abs(denominator) < 1e-3f) return engine::Vec3(0);
+    const float d = k * t * camera.CameraDistance() / denominator;
+    return engine::Vec3(std::sin(yaw), 0, std::cos(yaw)) * d;
 }
 
 void CameraController::ShowUnit(CompositeSpawnerUnit& unit) {
@@ -144,8 +157,8 @@ void CameraController::SwitchCameraMode(Mode mode) {
     switch (mode) {
         case Mode::Default:
             _mainCamera->SetBody(engine::CameraBody::Framing);
-            _mainCamera->SetFramingOffset(_lead);
             if (_baseDistance > 0) _mainCamera->SetCameraDistance(_baseDistance);
+            _mainCamera->SetFramingOffset(_lead + RestingOffset(*_mainCamera, _framing.truckScreenY));
             _mainCamera->SetFramingEuler({55, 0, 0});
             break;
         case Mode::ThirdPerson:

@@ -37,10 +37,13 @@ public:
         _additionalCamera = additionalCamera;
     }
 
-    // Framing while driving: the view leads the truck by `leadSeconds` of its speed (at most
-    // `maxLead` metres) so the road ahead shows, and pulls back to `fastDistanceFactor` times its
-    // distance as the speed reaches `fastSpeed`, easing in and out over `smoothing` seconds.
+    // Framing while driving: at rest the truck sits at `truckScreenY` of the screen height from the
+    // top (below the middle: the HUD's panels are at the top, the road around the truck stays
+    // clear); the view leads the truck by `leadSeconds` of its speed (at most `maxLead` metres) so
+    // the road ahead shows, and pulls back to `fastDistanceFactor` times its distance as the speed
+    // reaches `fastSpeed`, easing in and out over `smoothing` seconds.
     struct Framing {
+        float truckScreenY = 0.62f;
         float leadSeconds = 0.7f;
         float maxLead = 9.0f;
         float fastSpeed = 16.0f;
@@ -49,8 +52,12 @@ public:
     };
     void SetFraming(const Framing& f) { _framing = f; }
     const Framing& GetFraming() const { return _framing; }
-    // How far ahead of the truck the view is centred now (world space).
+    // How far ahead of the truck the view is centred now (world space), without the resting
+    // offset that puts the truck below the middle.
     engine::Vec3 Lead() const { return _lead; }
+    // The world offset on the ground that puts a point at `screenY` (0 top, 1 bottom) of the view
+    // of `camera` when the view is centred that far from it.
+    static engine::Vec3 RestingOffset(const engine::VirtualCamera& camera, float screenY);
 
     // By the composition root; the location and dialog controllers are optional.
     void Initialize(PlayerInstanceController& playerInstanceController, LocationController* locationController,

@@ -1,10 +1,12 @@
 #include "world/LookComponents.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "world/HitFeedback.h"
 #include "world/MeshTransparentController.h"
 #include "world/OverlappingObjectsTransparencyAdjuster.h"
 #include "world/PlaceLook.h"
 #include "world/PostProcessingController.h"
+#include "world/TruckClearance.h"
 
 #include <algorithm>
 
@@ -18,6 +20,8 @@ void RegisterLookComponents(engine::ComponentRegistry& r) {
         c.SetAlpha(std::clamp(a, 0.0f, 1.0f));
         c.SetByBounds(f.Bool("byBounds", false));
     });
+    r.Register<TruckClearance>("TruckClearance");
+    r.Register<HitFeedback>("HitFeedback");
     r.Register<OverlappingObjectsTransparencyAdjuster>(
         "OverlappingObjectsTransparencyAdjuster", [](OverlappingObjectsTransparencyAdjuster& a, FieldReader& f) {
             float rate = f.Float("rayCastRate", OverlappingObjectsTransparencyAdjuster::DefaultRayCastRate);

@@ -159,6 +159,7 @@ void RegisterWorldComponents(engine::ComponentRegistry& r) {
         c.SetCameras(f.ComponentRef<engine::VirtualCamera>("mainCamera"),
                      f.ComponentRef<engine::VirtualCamera>("additionalCamera"));
         CameraController::Framing fr;
+        fr.truckScreenY = f.Float("truckScreenY", fr.truckScreenY);
         fr.leadSeconds = f.Float("leadSeconds", fr.leadSeconds);
         fr.maxLead = f.Float("maxLead", fr.maxLead);
         fr.fastSpeed = f.Float("fastSpeed", fr.fastSpeed);

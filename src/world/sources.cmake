@@ -8,6 +8,8 @@ list(APPEND JH_GAME_SOURCES
   world/CollidersLocationResolver.cpp
   world/LocationController.cpp
   world/GatesPopUp.cpp
+  world/TruckClearance.cpp
+  world/HitFeedback.cpp
   world/LocationGatesController.cpp
 )
 # Interactive objects: exchanger, health operators (truck helper).

@@ -245,3 +245,35 @@ TEST(TruckBotsTest, TheMovementCoreReportsWhatTheAgentDid) {
 }
 
 }  // namespace
+
+TEST(TruckBotsTest, ABotWaitsWhileThePlayersTruckStandsInItsWayAndGoesOnOnceItIsClear) {
+    BotsGame g(1);
+    g.Start();
+    const engine::Vec3 away = g.player->Instance()->transform().Position() + engine::Vec3(-30, 0, -30);
+    g.player->GetMovementCore().ForceMove(away, engine::QuatIdentity());
+    g.Seconds(3.0);
+    TruckBot* bot = g.spawner->GetBots().at(0);
+    auto* agent = bot->gameObject().GetComponent<engine::NavMeshAgent>();
+    engine::Vec3 heading = agent->Velocity();
+    heading.y = 0;
+    ASSERT_GT(engine::Magnitude(heading), 1.0f) << "the bot should be under way";
+    EXPECT_FALSE(bot->IsGivingWay());
+
+    // The player's truck pulls up just ahead of it.
+    const engine::Vec3 ahead = bot->transform().Position() + engine::Normalized(heading) * 7.0f;
+    g.player->GetMovementCore().ForceMove(ahead, engine::QuatIdentity());
+    g.Seconds(0.2);
+    EXPECT_TRUE(bot->IsGivingWay());
+    const engine::Vec3 held = bot->transform().Position();
+    g.Seconds(1.5);
+    engine::Vec3 gap = g.player->Instance()->transform().Position() - bot->transform().Position();
+    gap.y = 0;
+    EXPECT_GT(engine::Magnitude(gap), 3.0f) << "the bot never drives into the player's truck";
+    EXPECT_LT(engine::Magnitude(bot->transform().Position() - held), 1.5f);
+
+    // Out of its way: the bot drives on.
+    g.player->GetMovementCore().ForceMove(away, engine::QuatIdentity());
+    g.Seconds(0.5);
+    EXPECT_FALSE(bot->IsGivingWay());
+    EXPECT_FALSE(agent->IsStopped());
+}

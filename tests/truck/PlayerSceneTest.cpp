@@ -14,8 +14,10 @@
 #include "engine/base/Preferences.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/CameraNoise.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/scene/Container.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/InputSystem.h"
 #include "engine/ui/Text.h"
 #include "hud/UIResourceCounterView.h"
@@ -33,6 +35,7 @@
 #include "world/CameraController.h"
 #include "world/ExchangerInteractiveObject.h"
 #include "world/GameLocation.h"
+#include "world/HitFeedback.h"
 #include "world/HomeArea.h"
 
 #include <gtest/gtest.h>
@@ -144,6 +147,41 @@ TEST(PlayerTruck, DeathRespawnsOnTheSameModulesAndTheCameraFollowsTheNewTruck) {
     g.Seconds(1.1f);
     EXPECT_FALSE(g.world.IsAlive(wreck));
     EXPECT_EQ(g.area.Player->Deaths(), 1);
+}
+
+TEST(PlayerTruck, AHitFlashesTheTruckShakesTheViewAndShowsThePointsLostThenAllIsAsBefore) {
+    PlayerScene g;
+    engine::GameObject& hud = g.world.CreateObject("HudCanvas");
+    hud.AddComponent<engine::Canvas>();
+    auto& feedback = g.world.CreateObject("Feedback").AddComponent<HitFeedback>();
+    feedback.Initialize(*g.area.Player, g.camera);
+    g.Seconds(0.2f);
+    std::vector<engine::MeshRenderer*> parts =
+        g.Truck().ModelParent()->gameObject().GetComponentsInChildren<engine::MeshRenderer>();
+    ASSERT_FALSE(parts.empty());
+    std::vector<bool> own;
+    for (auto* r : parts) own.push_back(r->HasOwnMaterial());
+    const engine::Color before = parts.front()->EffectiveMaterial().Emission();
+
+    g.area.Player->GetHealthController().ApplyDamage(4);
+    EXPECT_FLOAT_EQ(feedback.FlashLevel(), 1.0f);
+    ASSERT_EQ(feedback.NumbersShown(), 1u);
+    engine::GameObject* number = g.world.FindByName("HitNumber");
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->GetComponent<engine::Text>()->GetText(), "-4");
+    EXPECT_TRUE(g.camera->Shaker()->IsShaking(*g.mainCam));
+    g.Seconds(0.05f);
+    EXPECT_GT(parts.front()->EffectiveMaterial().Emission().r, before.r + 0.3f);  // hot
+
+    g.Seconds(HitFeedback::NumberSeconds + 0.1f);
+    EXPECT_EQ(feedback.FlashLevel(), 0.0f);
+    EXPECT_EQ(feedback.NumbersShown(), 0u);
+    EXPECT_FALSE(g.camera->Shaker()->IsShaking(*g.mainCam));
+    EXPECT_FLOAT_EQ(parts.front()->EffectiveMaterial().Emission().r, before.r);
+    for (std::size_t i = 0; i < parts.size(); ++i) EXPECT_EQ(parts[i]->HasOwnMaterial(), own[i]) << i;
+    // Healing is no hit.
+    g.area.Player->GetHealthController().Append(4);
+    EXPECT_EQ(feedback.NumbersShown(), 0u);
 }
 
 TEST(PlayerTruck, StorageFullSignalIsThrottledByTheInterval) {
