@@ -29,6 +29,7 @@
 #include "economy/EconomyDataCheck.h"
 #include "engine/base/Log.h"
 #include "engine/base/Preferences.h"
+#include "engine/render/DisplayOptions.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "monetization/MonetizationAutoplay.h"
@@ -499,7 +500,14 @@ int Application::RunHeadless() {
 
 int Application::RunWindowed() {
 #ifdef JH_HAS_WINDOW
-    WindowRun window(*_world, _options, /*liveInput=*/!_replayer);
+    if (!_replayer && !_options.windowGiven && _prefs->HasKey(engine::DisplayOptions::WindowWidthKey)) {
+        // The size the player left the window at, within what --window accepts.
+        _options.windowWidth =
+            static_cast<int>(std::clamp<std::int64_t>(_prefs->GetInt(engine::DisplayOptions::WindowWidthKey), 64, 16384));
+        _options.windowHeight =
+            static_cast<int>(std::clamp<std::int64_t>(_prefs->GetInt(engine::DisplayOptions::WindowHeightKey, 960), 64, 16384));
+    }
+    WindowRun window(*_world, _options, /*liveInput=*/!_replayer, _prefs.get());
     if (window.Open()) {
         // Recording or replaying, the clock is read once a frame so a replay can give the same readings.
         const bool sampled = _recorder || _replayer || !_options.record.empty();

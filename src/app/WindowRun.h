@@ -6,12 +6,14 @@
 #include <memory>
 
 namespace engine {
+class Preferences;
 class World;
 namespace window {
 class WindowBackend;
 class UiRenderer;
 class SdlInput;
 class SdlAudio;
+class WindowModeKeys;
 }  // namespace window
 }  // namespace engine
 
@@ -20,7 +22,9 @@ namespace app {
 class WindowRun {
 public:
     // Without live input the window's events other than closing it never reach the game (a replay).
-    WindowRun(engine::World& world, const Options& options, bool liveInput = true);
+    // With preferences, the window's mode, vsync and frame cap come from them and its size and mode
+    // are remembered there when the loop ends.
+    WindowRun(engine::World& world, const Options& options, bool liveInput = true, engine::Preferences* prefs = nullptr);
     ~WindowRun();
     // False (with one line saying why) when no window can be opened.
     bool Open();
@@ -29,13 +33,19 @@ public:
     int Loop(const std::function<bool(long long, double)>& stop, const std::function<bool(double&)>& beforeFrame = {});
 
 private:
+    void ApplyDisplayOptions();
+    void RememberWindow();
+
     engine::World& _world;
+    engine::Preferences* _prefs;
     const Options& _options;
     bool _liveInput;
     std::unique_ptr<engine::window::WindowBackend> _backend;
     std::unique_ptr<engine::window::UiRenderer> _ui;
     std::unique_ptr<engine::window::SdlInput> _input;
     std::unique_ptr<engine::window::SdlAudio> _audio;
+    std::unique_ptr<engine::window::WindowModeKeys> _modeKeys;
+    bool _appliedVsync = true;
 };
 
 }  // namespace app

@@ -19,6 +19,7 @@ target_sources(jh_tests_engine PRIVATE
 target_sources(jh_tests_engine PRIVATE
   engine/AudioTest.cpp
   engine/JoystickTest.cpp
+  engine/FocusAndActionsTest.cpp
   engine/UiEventsTest.cpp
   engine/UiLayoutTest.cpp
   engine/UiPaintTest.cpp
