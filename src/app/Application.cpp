@@ -30,6 +30,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Preferences.h"
 #include "engine/render/DisplayOptions.h"
+#include "engine/scene/QuitRequest.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "monetization/MonetizationAutoplay.h"
@@ -196,6 +197,7 @@ Application::~Application() { Shutdown(); }
 
 bool Application::ShouldStop(long long frames, double seconds) const {
     if (QuitRequested()) return true;
+    if (_world && engine::QuitRequested(*_world)) return true;
     if (_options.frames && frames >= *_options.frames) return true;
     if (_options.seconds && seconds >= *_options.seconds - 1e-9) return true;
     return false;
@@ -363,6 +365,8 @@ bool Application::StartGame(const engine::IClock& clock, bool interactive) {
     boot.adsOutcome = _options.ads;
     boot.consentMode = _options.consent;
     boot.interactive = interactive && !_options.autoplay;
+    // The autoplay plays on when the window loses focus; a player's game pauses.
+    if (_options.autoplay) engine::DisplayOptions::Of(*_world).pauseOnFocusLoss = false;
     if (_options.autoplay) {
         _world->Scenes().SceneLoaded.Subscribe([this](engine::Scene&) { StartAutoplay(); });
         // A player closes the reset-progress dialog to go on; autoplay does the same.

@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "ui/DesktopComponents.h"
 #include "ui/DialogsComponents.h"
 #include "ui/TruckUpgradeDialog.h"
 #include "ui/TruckUpgradeDialogSkinPanel.h"
@@ -29,6 +30,7 @@ void RegisterUiComponents(engine::ComponentRegistry& r) {
                    icon ? &icon->transform() : nullptr);
     });
     RegisterDialogsComponents(r);
+    RegisterDesktopComponents(r);
 }
 
 }  // namespace game

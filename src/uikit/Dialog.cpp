@@ -35,14 +35,15 @@ void Dialog::AnimateAppearing() {
     if (_canvasGroup) {
         engine::CanvasGroup* g = _canvasGroup;
         g->SetAlpha(0.0f);
-        tweens.To([g] { return g->Alpha(); }, [g](float a) { g->SetAlpha(a); }, 1.0f, 0.2f, g, &gameObject());
+        // Real time: a dialog opened while the game is paused (time scale 0) still appears.
+        tweens.To([g] { return g->Alpha(); }, [g](float a) { g->SetAlpha(a); }, 1.0f, 0.2f, g, &gameObject()).SetUpdate(true);
     }
     if (type == DialogAnimationType::ScalingFromPoint && _bodyTransform) {
         engine::Vec3 p = _bodyTransform->Position();
         _bodyTransform->SetLocalScale({0, 0, 0});
         _bodyTransform->SetPosition({_args->StartAnimatingPosition.x, _args->StartAnimatingPosition.y, p.z});
-        engine::DOMove(*_bodyTransform, p, 0.2f);
-        engine::DOScale(*_bodyTransform, 1.0f, 0.4f).SetEase(engine::Ease::OutBack);
+        engine::DOMove(*_bodyTransform, p, 0.2f).SetUpdate(true);
+        engine::DOScale(*_bodyTransform, 1.0f, 0.4f).SetEase(engine::Ease::OutBack).SetUpdate(true);
     }
 }
 

@@ -33,11 +33,11 @@ TEST(KeyBindings, RebindsRoundTripsAndRefusesBadText) {
         KeyBindings::Slots expected;
     };
     const Case cases[] = {
-        {"", InputAction::SteerUp, {KeyCode::W, KeyCode::UpArrow}},                        // defaults
-        {"SteerUp=I,-", InputAction::SteerUp, {KeyCode::I, KeyCode::None}},                // one slot empty
+        {"", InputAction::SteerUp, {KeyCode::W, KeyCode::UpArrow}},                          // defaults
+        {"SteerUp=I,-", InputAction::SteerUp, {KeyCode::I, KeyCode::None}},                  // one slot empty
         {"SteerUp=Nonsense,UpArrow", InputAction::SteerUp, {KeyCode::W, KeyCode::UpArrow}},  // unknown key
-        {"SteerUp=PadA,-", InputAction::SteerUp, {KeyCode::W, KeyCode::UpArrow}},          // pad buttons are fixed
-        {"Jump=Space;Pause=F,-", InputAction::Pause, {KeyCode::F, KeyCode::None}},         // unknown action skipped
+        {"SteerUp=PadA,-", InputAction::SteerUp, {KeyCode::W, KeyCode::UpArrow}},            // pad buttons are fixed
+        {"Jump=Space;Pause=F,-", InputAction::Pause, {KeyCode::F, KeyCode::None}},           // unknown action skipped
         {"garbage;;=", InputAction::Confirm, {KeyCode::Return, KeyCode::Space}},
     };
     for (const Case& c : cases) {
@@ -112,7 +112,8 @@ TEST_F(FocusTest, MovesByDirectionAndReadingOrderAndPresses) {
         Button* expected;
     };
     // Straight ahead beats a nearer widget off to the side; at the edge focus stays.
-    const Step steps[] = {{{0, -1}, &bottom}, {{-1, 0}, &left}, {{1, 0}, &right}, {{0, 1}, &top}, {{-1, 0}, &left}, {{-1, 0}, &left}};
+    const Step steps[] = {{{0, -1}, &bottom}, {{-1, 0}, &left}, {{1, 0}, &right},
+                          {{0, 1}, &top},     {{-1, 0}, &left}, {{-1, 0}, &left}};
     for (const Step& s : steps) {
         Nav().Move(s.dir);
         EXPECT_EQ(Nav().Focused(), s.expected) << s.dir.x << "," << s.dir.y;

@@ -20,6 +20,8 @@ struct DisplayOptions {
     // Frames per second the window loop keeps to; 0 leaves the pace to vsync or the game.
     int frameCap = 0;
     bool reducedMotion = false;
+    // Losing the window's focus pauses the game; off while the autoplay drives.
+    bool pauseOnFocusLoss = true;
 
     static DisplayOptions& Of(World& world) {
         if (DisplayOptions* d = world.GetSystem<DisplayOptions>()) return *d;
