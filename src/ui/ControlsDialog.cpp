@@ -1,8 +1,8 @@
 #include "ui/ControlsDialog.h"
 
+#include "audio/AudioController.h"
 #include "core/components/LocalizedText.h"
 #include "core/utils/Localization.h"
-#include "audio/AudioController.h"
 #include "engine/scene/Container.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -72,7 +72,8 @@ void ControlsDialog::Inject(engine::Container& container) {
 }
 
 void ControlsDialog::Start() {
-    if (engine::Button* first = _parts.keyButtons.empty() ? nullptr : _parts.keyButtons.front()) engine::FocusNavigator::Of(GetWorld()).Focus(first);
+    if (engine::Button* first = _parts.keyButtons.empty() ? nullptr : _parts.keyButtons.front())
+        engine::FocusNavigator::Of(GetWorld()).Focus(first);
 }
 
 void ControlsDialog::Initialize(Services services) {
@@ -132,8 +133,7 @@ void ControlsDialog::Refresh() {
         if (!label) continue;
         const int action = static_cast<int>(i) / engine::KeyBindings::kSlots;
         if (action >= engine::kInputActionCount) continue;
-        const engine::KeyCode key =
-            bindings.Keys(static_cast<engine::InputAction>(action))[i % engine::KeyBindings::kSlots];
+        const engine::KeyCode key = bindings.Keys(static_cast<engine::InputAction>(action))[i % engine::KeyBindings::kSlots];
         label->SetText(static_cast<int>(i) == _listening ? "..." : KeyLabel(key));
     }
     if (_parts.hintText) {

@@ -31,8 +31,9 @@ std::vector<engine::Button*> ButtonList(FieldReader& f, const std::string& name)
         return out;
     }
     for (const auto& item : *raw) {
-        engine::GameObject* o =
-            item.is_object() && item.contains("ref") && item["ref"].is_string() ? f.Lookup()(item["ref"].get<std::string>()) : nullptr;
+        engine::GameObject* o = item.is_object() && item.contains("ref") && item["ref"].is_string()
+                                    ? f.Lookup()(item["ref"].get<std::string>())
+                                    : nullptr;
         engine::Button* b = o ? o->GetComponent<engine::Button>() : nullptr;
         if (!b)
             f.Problem(name, "an entry is no {\"ref\": path} to a button");
@@ -96,8 +97,7 @@ void RegisterDesktopComponents(engine::ComponentRegistry& r) {
     r.Register<DialogSwitchButton>("DialogSwitchButton", [](DialogSwitchButton& b, FieldReader& f) {
         const std::string name = f.String("type");
         DialogType type = DialogType::NONE;
-        if (!TryParseDialogType(name, type) || type == DialogType::NONE)
-            f.Problem("type", "\"" + name + "\" is no dialog type");
+        if (!TryParseDialogType(name, type) || type == DialogType::NONE) f.Problem("type", "\"" + name + "\" is no dialog type");
         b.SetTarget(type);
     });
     r.Register<CaptionsView>("CaptionsView", [](CaptionsView& v, FieldReader& f) {

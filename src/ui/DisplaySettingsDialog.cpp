@@ -1,8 +1,8 @@
 #include "ui/DisplaySettingsDialog.h"
 
+#include "audio/AudioController.h"
 #include "core/components/LocalizedText.h"
 #include "core/utils/Localization.h"
-#include "audio/AudioController.h"
 #include "engine/scene/Container.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
