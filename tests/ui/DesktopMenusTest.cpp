@@ -17,10 +17,13 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/FocusNavigator.h"
 #include "engine/ui/InputSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "ui/CaptionsView.h"
 #include "ui/ControlsDialog.h"
 #include "ui/DesktopSettings.h"
 #include "ui/DisplaySettingsDialog.h"
@@ -242,4 +245,31 @@ TEST_F(DesktopMenus, DisplaySettingsStepApplyAndPersist) {
     EXPECT_EQ(engine::DisplayOptions::Of(other).frameCap, 30);
     EXPECT_FLOAT_EQ(engine::UiSystem::Of(other).TextScale(), 1.25f);
     EXPECT_EQ(prefs.GetInt(engine::DisplayOptions::FullscreenKey), 1);
+}
+
+TEST_F(DesktopMenus, CaptionsShowForAWhileAndNotWhenSwitchedOff) {
+    auto& box = world.CreateObject("Captions");
+    box.AddComponent<engine::RectTransform>();
+    auto& group = box.AddComponent<engine::CanvasGroup>();
+    auto& label = world.CreateObject("Label", &box.transform()).AddComponent<engine::Text>();
+    auto& captions = box.AddComponent<CaptionsView>();
+    captions.SetParts(&label, &group);
+    captions.Inject(app);
+    Frames();
+    EXPECT_EQ(group.Alpha(), 0.0f);
+
+    captions.Show("CAPTION_STORAGE_FULL");
+    EXPECT_EQ(label.GetText(), localization.Translate("CAPTION_STORAGE_FULL"));
+    EXPECT_EQ(group.Alpha(), 1.0f);
+    Press(KeyCode::Escape);  // paused: captions run on real time and still go
+    world.RunFrames(static_cast<int>((CaptionsView::ShowSeconds + 0.1f) * 60));
+    EXPECT_FALSE(captions.IsShowing());
+    EXPECT_EQ(group.Alpha(), 0.0f);
+
+    captions.Show("CAPTION_BOOST_ENDED", {"BOOST_SHIELD"});
+    EXPECT_NE(label.GetText().find(localization.Translate("BOOST_SHIELD")), std::string::npos);
+    world.RunFrames(200);
+    settings->SetCaptions(false);
+    captions.Show("CAPTION_HIT");
+    EXPECT_FALSE(captions.IsShowing());
 }

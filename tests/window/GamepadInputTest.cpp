@@ -1,9 +1,11 @@
 // Game controllers headless: synthetic SDL controller events through the window's input layer
 // into the input system (buttons as pad keys, the stick as one recorded input), and a virtual
 // controller plugged in and out (hot-plugging, held inputs let go on removal).
+#include "engine/render/DisplayOptions.h"
 #include "engine/scene/World.h"
 #include "engine/ui/InputSystem.h"
 #include "window/SdlInput.h"
+#include "window/WindowModeKeys.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -122,4 +124,29 @@ TEST_F(GamepadInputTest, AVirtualControllerPlugsInDrivesAndUnplugs) {
     EXPECT_EQ(sdl->Gamepads().ConnectedCount(), 0);
     EXPECT_EQ(input->Direction(), Vec2(0, 0));
     EXPECT_FALSE(input->GetKey(KeyCode::PadA));
+}
+
+TEST(WindowModeKeys, F11AndAltEnterToggleFullScreenThroughTheDisplayOptions) {
+    struct Case {
+        int scancode, modifiers;
+        bool toggles;
+    };
+    const Case cases[] = {
+        {SDL_SCANCODE_F11, 0, true},     {SDL_SCANCODE_RETURN, KMOD_LALT, true}, {SDL_SCANCODE_KP_ENTER, KMOD_RALT, true},
+        {SDL_SCANCODE_RETURN, 0, false}, {SDL_SCANCODE_F10, 0, false},           {SDL_SCANCODE_RETURN, KMOD_CTRL, false}};
+    for (const Case& c : cases) EXPECT_EQ(window::WindowModeKeys::IsToggle(c.scancode, c.modifiers), c.toggles) << c.scancode;
+
+    World world;
+    window::WindowModeKeys keys(world);
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.scancode = SDL_SCANCODE_F11;
+    keys.OnWindowEvent(e);
+    EXPECT_TRUE(DisplayOptions::Of(world).fullscreen);
+    e.key.repeat = 1;  // a held key switches once
+    keys.OnWindowEvent(e);
+    EXPECT_TRUE(DisplayOptions::Of(world).fullscreen);
+    e.key.repeat = 0;
+    keys.OnWindowEvent(e);
+    EXPECT_FALSE(DisplayOptions::Of(world).fullscreen);
 }
