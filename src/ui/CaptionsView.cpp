@@ -2,6 +2,7 @@
 
 #include "core/components/LocalizedText.h"
 #include "core/utils/Localization.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Container.h"
 #include "engine/scene/World.h"
 #include "engine/ui/CanvasGroup.h"
@@ -40,6 +41,7 @@ void CaptionsView::Start() {
 
 void CaptionsView::Show(const std::string& term, std::vector<std::string> args) {
     if (_settings && !_settings->Captions()) return;
+    if (_left <= 0 || term != _term) engine::Log::Info("[Captions] {}", term);
     _term = term;
     _left = ShowSeconds;
     if (_label) {

@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/FocusNavigator.h"
 #include "engine/ui/InputSystem.h"
+#include "ui/DebugWidgets.h"
 #include "uikit/Dialog.h"
 #include "uikit/IDialogController.h"
 
@@ -134,7 +135,12 @@ void PauseController::SetCapturingKey(bool capturing) {
 
 void PauseController::Update() {
     auto& input = engine::InputSystem::Of(GetWorld());
-    const bool capturing = _capturingKey || GetWorld().GetTime().frameCount == _captureEndedFrame;
+    bool capturing = _capturingKey || GetWorld().GetTime().frameCount == _captureEndedFrame;
+    // A tester typing into the debug panel's fields uses Backspace and Esc for the text (looked
+    // for only on a frame with a key down, not on every frame).
+    if (!capturing && input.LastKeyDown() != engine::KeyCode::None)
+        for (const DebugTextField* field : GetWorld().FindObjectsOfType<DebugTextField>())
+            capturing = capturing || (field->IsFocused() && field->IsActiveAndEnabled());
     if (!capturing) {
         if (input.GetActionDown(engine::InputAction::Back)) {
             if (Dialog* top = TopDialog(GetWorld()))
