@@ -22,6 +22,28 @@ engine::Text* LabelOf(engine::Button* button) {
 }
 }  // namespace
 
+const char* ControlsDialog::KeyTerm(engine::KeyCode key) {
+    using K = engine::KeyCode;
+    switch (key) {
+        case K::UpArrow:
+            return "KEY_UP";
+        case K::DownArrow:
+            return "KEY_DOWN";
+        case K::LeftArrow:
+            return "KEY_LEFT";
+        case K::RightArrow:
+            return "KEY_RIGHT";
+        case K::Space:
+            return "KEY_SPACE";
+        case K::Backspace:
+            return "KEY_BACKSPACE";
+        case K::Return:
+            return "KEY_ENTER";
+        default:
+            return nullptr;
+    }
+}
+
 std::string ControlsDialog::KeyLabel(engine::KeyCode key) {
     using K = engine::KeyCode;
     switch (key) {
@@ -134,7 +156,13 @@ void ControlsDialog::Refresh() {
         const int action = static_cast<int>(i) / engine::KeyBindings::kSlots;
         if (action >= engine::kInputActionCount) continue;
         const engine::KeyCode key = bindings.Keys(static_cast<engine::InputAction>(action))[i % engine::KeyBindings::kSlots];
-        label->SetText(static_cast<int>(i) == _listening ? "..." : KeyLabel(key));
+        const char* term = KeyTerm(key);
+        if (static_cast<int>(i) == _listening)
+            label->SetText("...");
+        else if (term && _services.localization)
+            label->SetText(_services.localization->Translate(term));
+        else
+            label->SetText(KeyLabel(key));
     }
     if (_parts.hintText) {
         auto& hint = LocalizedText::Of(*_parts.hintText);

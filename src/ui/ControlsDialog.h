@@ -45,8 +45,10 @@ public:
     void OnDestroy() override;
     void Close() override;
 
-    // The key a button shows: "W", "Up", "Enter", "Num 8"... ("-" for none).
+    // The key a button shows: "W", "Up", "Enter", "Num 8"... ("-" for none); the keys whose caps
+    // carry a word have a term (KeyTerm, null for the others) that the screen shows instead.
     static std::string KeyLabel(engine::KeyCode key);
+    static const char* KeyTerm(engine::KeyCode key);
     // Starts waiting for a key for the button at `index` (action * 2 + slot).
     void Listen(int index);
     bool IsListening() const { return _listening >= 0; }

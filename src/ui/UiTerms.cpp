@@ -27,7 +27,8 @@ std::set<std::string> UiTerms() {
         terms.emplace(ToString(static_cast<TruckCharacteristicType>(v)));
     // The desktop's controls and display screens and the captions.
     for (const char* term : {"CONTROLS_HINT", "CONTROLS_PRESS_KEY", "DISPLAY_FPS", "DISPLAY_FRAME_CAP_OFF", "DISPLAY_PERCENT",
-                             "CAPTION_HIT", "CAPTION_STORAGE_FULL", "CAPTION_BOOST_ENDED"})
+                             "CAPTION_HIT", "CAPTION_STORAGE_FULL", "CAPTION_BOOST_ENDED", "KEY_UP", "KEY_DOWN", "KEY_LEFT",
+                             "KEY_RIGHT", "KEY_SPACE", "KEY_BACKSPACE", "KEY_ENTER"})
         terms.emplace(term);
     return terms;
 }

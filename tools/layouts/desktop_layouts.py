@@ -33,6 +33,10 @@ def node(name,comps,children=None,doc=None):
     return n
 def label(name,t,size,amin,amax,sz,pos,term=None,align=4,color=WHITE):
     return node(name,[rt(amin,amax,sz,pos)]+text(t,size,color,align,term))
+def padlabel(pad):
+    """The controller's button for a row: a plain name ("A", "Start") or (text, term)."""
+    t,term=(pad,None) if isinstance(pad,str) else pad
+    return label("Pad",t,22,(0,0.5),(0,0.5),(140,46),(590,0),term,4,GREY)
 def button(name,amin,amax,sz,pos,color,caption=None,term=None,size=34,extra=None):
     ch=[]
     if caption is not None:
@@ -68,13 +72,13 @@ save("pause_menu.json",dialog(P,"The pause menu: the game stands still behind it
 
 # ---- controls
 C="ControlsDialog"
-actions=[("SteerUp","Drive up","CONTROLS_STEER_UP","D-pad up"),("SteerDown","Drive down","CONTROLS_STEER_DOWN","D-pad down"),
-         ("SteerLeft","Steer left","CONTROLS_STEER_LEFT","D-pad left"),("SteerRight","Steer right","CONTROLS_STEER_RIGHT","D-pad right"),
+actions=[("SteerUp","Drive up","CONTROLS_STEER_UP",("D-pad up","PAD_DPAD_UP")),("SteerDown","Drive down","CONTROLS_STEER_DOWN",("D-pad down","PAD_DPAD_DOWN")),
+         ("SteerLeft","Steer left","CONTROLS_STEER_LEFT",("D-pad left","PAD_DPAD_LEFT")),("SteerRight","Steer right","CONTROLS_STEER_RIGHT",("D-pad right","PAD_DPAD_RIGHT")),
          ("Confirm","Confirm","CONTROLS_CONFIRM","A"),("Back","Back / close","CONTROLS_BACK","B"),("Pause","Pause","CONTROLS_PAUSE","Start"),
          ("FocusNext","Next button","CONTROLS_FOCUS_NEXT","RB")]
-fixed=[("Stick","Drive","CONTROLS_DRIVE","Mouse / touch","CONTROLS_DRAG","Left stick"),
+fixed=[("Stick","Drive","CONTROLS_DRIVE","Mouse / touch","CONTROLS_DRAG",("Left stick","PAD_LEFT_STICK")),
        ("Fullscreen","Full screen","CONTROLS_FULLSCREEN","F11, Alt+Enter",None,"-"),
-       ("Move","Move focus","CONTROLS_MOVE_FOCUS","Arrows in menus","CONTROLS_ARROWS","D-pad")]
+       ("Move","Move focus","CONTROLS_MOVE_FOCUS","Arrows in menus","CONTROLS_ARROWS",("D-pad","PAD_DPAD"))]
 W=700; rowh=62; top=-150
 ch=[header("CONTROLS","CONTROLS_TITLE",W),close_button(),
     label("KeyboardHead","Keyboard",28,(0,1),(0,1),(280,44),(400,top+10),"CONTROLS_KEYBOARD",4,GREY),
@@ -86,7 +90,7 @@ for i,(a,cap,term,pad) in enumerate(actions):
         label("Caption",cap,28,(0,0.5),(0,0.5),(220,50),(125,0),term,3),
         button("Key1",(0,0.5),(0,0.5),(130,46),(330,0),HEADER,"W",None,26),
         button("Key2",(0,0.5),(0,0.5),(130,46),(470,0),HEADER,"Up",None,26),
-        label("Pad",pad,22,(0,0.5),(0,0.5),(140,46),(590,0),None,4,GREY)])
+        padlabel(pad)])
     ch.append(row)
     keyrefs+= [{"ref":f"{C}/Body/{a}/Key1"},{"ref":f"{C}/Body/{a}/Key2"}]
 for j,(n,cap,term,keys,kterm,pad) in enumerate(fixed):
@@ -94,7 +98,7 @@ for j,(n,cap,term,keys,kterm,pad) in enumerate(fixed):
     ch.append(node(n,[rt((0.5,1),(0.5,1),(W-40,rowh-8),(0,y)),img(ROW,16,False)],[
         label("Caption",cap,28,(0,0.5),(0,0.5),(220,50),(125,0),term,3),
         label("Keys",keys,22,(0,0.5),(0,0.5),(270,50),(400,0),kterm,4,GREY),
-        label("Pad",pad,22,(0,0.5),(0,0.5),(140,46),(590,0),None,4,GREY)]))
+        padlabel(pad)]))
 H=150+40+(len(actions)+len(fixed))*rowh+150
 ch.append(label("Hint","Press a key's button to choose another key.",24,(0.5,0),(0.5,0),(W-60,44),(0,120),"CONTROLS_HINT",4,GREY))
 ch.append(button("ResetButton",(0.5,0),(0.5,0),(300,70),(0,55),BLUE,"Default keys","CONTROLS_RESET",28))
