@@ -6,6 +6,7 @@
 #include "engine/scene/Container.h"
 #include "engine/scene/World.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/InputSystem.h"
 #include "engine/ui/Text.h"
 #include "monetization/IPurchaseData.h"
 #include "monetization/PurchaseHandler.h"
@@ -29,6 +30,9 @@ void CaptionsView::Inject(engine::Container& container) {
         }));
         _connections.push_back(player->GetTrashStorage().StorageIsFull.Connect([this] { Show("CAPTION_STORAGE_FULL"); }));
     }
+    _connections.push_back(engine::InputSystem::Of(GetWorld()).PadConnectionChanged.Connect([this](bool connected) {
+        Show(connected ? "CAPTION_PAD_CONNECTED" : "CAPTION_PAD_DISCONNECTED");
+    }));
     if (auto* purchases = container.TryResolve<PurchaseHandler>())
         _connections.push_back(purchases->PurchaseWithdrawn.Connect([this](IPurchaseData& p) {
             if (p.IsPurchaseTemporary()) Show("CAPTION_BOOST_ENDED", {std::string(ToString(p.Id()))});

@@ -1,7 +1,8 @@
 #pragma once
 // CaptionsView: on-screen captions for the sounds that carry information: the truck is hit, its
 // storage is full, a boost ran out. Shows the latest one for a few seconds (real time, so a
-// caption never freezes on screen during a pause); off in the settings hides them.
+// caption never freezes on screen during a pause); off in the settings hides them. A controller
+// plugged in or pulled out is said the same way.
 #include "engine/base/Event.h"
 #include "engine/scene/Component.h"
 

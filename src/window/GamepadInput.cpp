@@ -86,6 +86,7 @@ bool GamepadInput::OnEvent(const SDL_Event& e, InputSystem& input) {
             _pads[id] = pad;
             const char* name = SDL_GameControllerName(pad);
             Log::Info("[Input] Game controller connected: {}", name ? name : "unnamed");
+            input.PadConnection(true);
             return true;
         }
         case SDL_CONTROLLERDEVICEREMOVED: {
@@ -96,6 +97,7 @@ bool GamepadInput::OnEvent(const SDL_Event& e, InputSystem& input) {
             Log::Info("[Input] Game controller disconnected");
             // Whatever it held is let go, so the truck does not drive on by itself.
             Release(input);
+            input.PadConnection(false);
             return true;
         }
         case SDL_CONTROLLERBUTTONDOWN:

@@ -108,6 +108,8 @@ TEST_F(GamepadInputTest, AVirtualControllerPlugsInDrivesAndUnplugs) {
     ASSERT_GE(index, 0) << SDL_GetError();
     SDL_Joystick* joystick = SDL_JoystickOpen(index);
     ASSERT_NE(joystick, nullptr) << SDL_GetError();
+    std::vector<bool> connections;
+    input->PadConnectionChanged.Subscribe([&](bool c) { connections.push_back(c); });
     Pump();
     EXPECT_EQ(sdl->Gamepads().ConnectedCount(), 1);
 
@@ -122,6 +124,7 @@ TEST_F(GamepadInputTest, AVirtualControllerPlugsInDrivesAndUnplugs) {
     SDL_JoystickDetachVirtual(index);
     Pump();
     EXPECT_EQ(sdl->Gamepads().ConnectedCount(), 0);
+    EXPECT_EQ(connections, (std::vector<bool>{true, false}));  // said on screen by the captions
     EXPECT_EQ(input->Direction(), Vec2(0, 0));
     EXPECT_FALSE(input->GetKey(KeyCode::PadA));
 }

@@ -42,6 +42,10 @@ public:
     // The game controller's left stick, -1..1 each way (y up); its buttons arrive as keys
     // (KeyCode::PadA...). Deflections inside the dead zone read as zero.
     void PadStick(Vec2 value);
+    // A controller was plugged in (true) or pulled out: for the player to see; not a game input,
+    // so it is not recorded.
+    void PadConnection(bool connected) { PadConnectionChanged.Invoke(connected); }
+    Event<bool> PadConnectionChanged;
     // Focus loss and minimising pause the application (ApplicationPause(true)); regaining
     // focus while shown resumes it (ApplicationPause(false)).
     void SetFocused(bool focused);
