@@ -20,7 +20,7 @@ target_sources(jh_tests_engine PRIVATE
   engine/AudioTest.cpp
   engine/JoystickTest.cpp
   engine/FocusAndActionsTest.cpp
-  engine/TextScaleTest.cpp
+  engine/DesktopUiTest.cpp
   engine/UiEventsTest.cpp
   engine/UiLayoutTest.cpp
   engine/UiPaintTest.cpp
