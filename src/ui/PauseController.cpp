@@ -117,10 +117,14 @@ void PauseController::Quit() {
 
 void PauseController::OnDialogOpened(DialogType type) {
     if (type != DialogType::PAUSE_MENU) return;
+    const bool ours = _menuRequested;
     _menuRequested = false;
-    // Resumed while the menu was still on its way.
-    if (!_paused)
-        if (Dialog* top = TopDialog(GetWorld()); top && top->Type() == DialogType::PAUSE_MENU) top->Close();
+    if (_paused) return;
+    if (!ours) {
+        Pause();  // someone else opened the menu (--open-dialog): it pauses like Esc
+    } else if (Dialog* top = TopDialog(GetWorld()); top && top->Type() == DialogType::PAUSE_MENU) {
+        top->Close();  // resumed while the menu was still on its way
+    }
 }
 
 void PauseController::OnDialogClosed(DialogType type) {

@@ -24,6 +24,7 @@ public:
         engine::Button* quitButton = nullptr;
     };
     void SetParts(const Parts& parts) { _parts = parts; }
+    const Parts& GetParts() const { return _parts; }
     void Inject(engine::Container& container) override;
     void Initialize(PauseController* pause, AudioController* audio);
     // Focus starts on resume, so Enter or A right away goes back to the game.

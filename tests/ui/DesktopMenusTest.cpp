@@ -172,6 +172,16 @@ TEST_F(DesktopMenus, TheControllerPausesMovesFocusAndQuits) {
     EXPECT_FALSE(pause->IsPaused());
 }
 
+TEST_F(DesktopMenus, TheMenuOpenedFromOutsidePausesLikeEsc) {
+    ASSERT_TRUE(Open<PauseMenuDialog>(DialogType::PAUSE_MENU));  // as --open-dialog does
+    EXPECT_TRUE(pause->IsPaused());
+    EXPECT_EQ(world.GetTime().timeScale, 0.0f);
+    world.FindObjectOfType<PauseMenuDialog>()->GetParts().resumeButton->onClick.Invoke();
+    Frames();
+    EXPECT_FALSE(pause->IsPaused());
+    EXPECT_EQ(Top(), DialogType::NONE);
+}
+
 TEST_F(DesktopMenus, LosingFocusPausesAPlayerButNotTheAutoplay) {
     Input().SetFocused(false);
     Input().SetFocused(true);
