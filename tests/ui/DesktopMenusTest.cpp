@@ -139,7 +139,6 @@ TEST_F(DesktopMenus, EscBacksOutOfTheTopDialogThenPausesAndThePauseHoldsTimeAndS
     Input().KeyUp(KeyCode::W);
 
     // Settings from the menu: the menu gives way, and is back once they close.
-    world.FindObjectOfType<PauseMenuDialog>();
     engine::FocusNavigator::Of(world).Clear();
     Press(KeyCode::DownArrow);  // nothing focused: the first button
     Press(KeyCode::DownArrow);
