@@ -39,6 +39,8 @@
 #include "engine/base/Log.h"
 #include "engine/base/Preferences.h"
 #include "engine/base/RecoverableError.h"
+#include "engine/render/DisplayOptions.h"
+#include "engine/scene/QuitRequest.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "monetization/MonetizationAutoplay.h"
@@ -227,6 +229,7 @@ Application::~Application() { Shutdown(); }
 
 bool Application::ShouldStop(long long frames, double seconds) const {
     if (QuitRequested()) return true;
+    if (_world && engine::QuitRequested(*_world)) return true;
     if (_options.frames && frames >= *_options.frames) return true;
     if (_options.seconds && seconds >= *_options.seconds - 1e-9) return true;
     if (_playtest && _playtest->Done()) return true;
@@ -571,6 +574,8 @@ bool Application::StartGame(const engine::IClock& clock, bool interactive) {
     boot.adsOutcome = _options.ads;
     boot.consentMode = _options.consent;
     boot.interactive = interactive && !_options.autoplay;
+    // The autoplay plays on when the window loses focus; a player's game pauses.
+    if (_options.autoplay) engine::DisplayOptions::Of(*_world).pauseOnFocusLoss = false;
     if (_options.autoplay) {
         _world->Scenes().SceneLoaded.Subscribe([this](engine::Scene&) { StartAutoplay(); });
         // A player closes the reset-progress dialog to go on; autoplay does the same.
@@ -755,7 +760,14 @@ int Application::RunHeadless() {
 
 int Application::RunWindowed() {
 #ifdef JH_HAS_WINDOW
-    WindowRun window(*_world, _options, /*liveInput=*/!_replayer);
+    if (!_replayer && !_options.windowGiven && _prefs->HasKey(engine::DisplayOptions::WindowWidthKey)) {
+        // The size the player left the window at, within what --window accepts.
+        _options.windowWidth =
+            static_cast<int>(std::clamp<std::int64_t>(_prefs->GetInt(engine::DisplayOptions::WindowWidthKey), 64, 16384));
+        _options.windowHeight =
+            static_cast<int>(std::clamp<std::int64_t>(_prefs->GetInt(engine::DisplayOptions::WindowHeightKey, 960), 64, 16384));
+    }
+    WindowRun window(*_world, _options, /*liveInput=*/!_replayer, _prefs.get());
     if (window.Open()) {
         // The clock is read once a frame, so a replay (of a recording or a report) gives the same readings.
         if (!_replayer) _frameClock.Set(_systemClock.UtcNow());

@@ -45,6 +45,7 @@ void SetWindow(Options& o, const std::string& v) {
         throw Refused("--window needs WIDTHxHEIGHT in pixels (64 to 16384), got '" + v + "'");
     o.windowWidth = static_cast<int>(w);
     o.windowHeight = static_cast<int>(h);
+    o.windowGiven = true;
 }
 
 // The option definitions, one line each, shared by parsing and --help. The callbacks outlive

@@ -24,6 +24,7 @@ struct Options {
     std::filesystem::path screenshot;
     int windowWidth = 540;
     int windowHeight = 960;
+    bool windowGiven = false;  // --window was given: the remembered window size does not apply
     double timeScale = 1.0;
     int assetLatencyMs = 0;
     bool verbose = false;

@@ -61,6 +61,7 @@ json ToJson(const engine::InputEvent& e) {
         case K::MouseMove:
         case K::MouseUp:
         case K::MouseWheel:
+        case K::PadStick:
             a.push_back(e.position.x);
             a.push_back(e.position.y);
             break;
@@ -79,8 +80,7 @@ engine::InputEvent InputFromJson(const json& a) {
     using K = engine::InputEventKind;
     if (!a.is_array() || a.empty() || !a[0].is_number_integer()) throw std::invalid_argument("an input is not [kind, ...]");
     int kind = IntOf(a[0]);
-    if (kind < 0 || kind > static_cast<int>(K::Minimise))
-        throw std::invalid_argument("unknown input kind " + std::to_string(kind));
+    if (kind < 0 || kind > engine::kLastInputEventKind) throw std::invalid_argument("unknown input kind " + std::to_string(kind));
     engine::InputEvent e;
     e.kind = static_cast<K>(kind);
     auto need = [&](std::size_t n) {
@@ -105,6 +105,7 @@ engine::InputEvent InputFromJson(const json& a) {
         case K::MouseMove:
         case K::MouseUp:
         case K::MouseWheel:
+        case K::PadStick:
             need(3);
             e.position = {num(1), num(2)};
             break;

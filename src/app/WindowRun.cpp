@@ -3,7 +3,9 @@
 #include "app/TruckVisibilityProbe.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Log.h"
+#include "engine/base/Preferences.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DisplayOptions.h"
 #include "engine/render/Presentation.h"
 #include "engine/scene/World.h"
 #include "engine/time/FrameRateSettings.h"
@@ -14,6 +16,7 @@
 #include "window/SdlInput.h"
 #include "window/UiRenderer.h"
 #include "window/WindowBackend.h"
+#include "window/WindowModeKeys.h"
 
 #include <epoxy/gl.h>
 #include <imgui.h>
@@ -50,8 +53,8 @@ private:
     std::chrono::steady_clock::time_point _until;
 };
 
-WindowRun::WindowRun(engine::World& world, const Options& options, bool liveInput)
-    : _world(world), _options(options), _liveInput(liveInput) {}
+WindowRun::WindowRun(engine::World& world, const Options& options, bool liveInput, engine::Preferences* prefs)
+    : _world(world), _prefs(prefs), _options(options), _liveInput(liveInput) {}
 
 WindowRun::~WindowRun() {
     // Audio stops before the mixer it reads; the overlay before the GL context.
@@ -60,7 +63,9 @@ WindowRun::~WindowRun() {
         if (_notice) _backend->RemoveOverlay(_notice.get());
         if (_ui) _backend->RemoveOverlay(_ui.get());
         if (_input) _backend->RemoveEventSink(_input.get());
+        if (_modeKeys) _backend->RemoveEventSink(_modeKeys.get());
     }
+    _modeKeys.reset();
     _ui.reset();
     _notice.reset();
     _input.reset();
@@ -73,6 +78,16 @@ bool WindowRun::Open() {
     w.width = _options.windowWidth;
     w.height = _options.windowHeight;
     w.fullscreen = _options.fullscreen;
+    auto& display = engine::DisplayOptions::Of(_world);
+    if (_prefs) {
+        w.fullscreen = w.fullscreen || _prefs->GetInt(engine::DisplayOptions::FullscreenKey, 0) != 0;
+        w.vsync = _prefs->GetInt(engine::DisplayOptions::VsyncKey, 1) != 0;
+        display.frameCap =
+            static_cast<int>(std::clamp<std::int64_t>(_prefs->GetInt(engine::DisplayOptions::FrameCapKey, 0), 0, 1000));
+    }
+    display.fullscreen = w.fullscreen;
+    display.vsync = w.vsync;
+    _appliedVsync = w.vsync;
     if (!_backend->Create(w)) {
         _backend.reset();
         return false;
@@ -88,6 +103,8 @@ bool WindowRun::Open() {
         _input = std::make_unique<engine::window::SdlInput>(_world);
         _backend->AddEventSink(_input.get());
     }
+    _modeKeys = std::make_unique<engine::window::WindowModeKeys>(_world);
+    _backend->AddEventSink(_modeKeys.get());
     engine::UiSystem::Of(_world).SetFontMetrics(_ui.get());
     _audio = std::make_unique<engine::window::SdlAudio>(engine::AudioSystem::Of(_world));
     return true;
@@ -121,6 +138,7 @@ int WindowRun::Loop(const std::function<bool(long long, double)>& stop, const st
             ui.SetProjector(cam);
             audio.SetListener(&cam->transform());
         }
+        ApplyDisplayOptions();
         if (beforeFrame && !beforeFrame(dt)) break;
         _world.Frame(dt);
         _backend->Render(_world);
@@ -130,14 +148,18 @@ int WindowRun::Loop(const std::function<bool(long long, double)>& stop, const st
         if (_shotSource)
             if (std::string shot = _shotSource(); !shot.empty()) _backend->Screenshot(shot);
         ++frames;
-        // Vsync paces the frame; where it is off, keep to the game's target frame rate.
+        // Vsync paces the frame; where it is off, keep to the player's frame cap, else the game's
+        // target frame rate.
         auto* rate = _world.GetSystem<engine::FrameRateSettings>();
-        if (rate && rate->targetFrameRate > 0) {
-            auto budget = std::chrono::duration<double>(1.0 / rate->targetFrameRate);
+        const int cap = engine::DisplayOptions::Of(_world).frameCap;
+        const int target = cap > 0 ? cap : (rate ? rate->targetFrameRate : -1);
+        if (target > 0) {
+            auto budget = std::chrono::duration<double>(1.0 / target);
             auto spent = Clock::now() - now;
             if (spent < budget) std::this_thread::sleep_for(budget - spent);
         }
     }
+    RememberWindow();
     if (probe) std::printf("%s\n", probe->Summary().c_str());
     if (!_options.screenshot.empty()) {
         if (_backend->Screenshot(_options.screenshot.string()))
@@ -146,6 +168,29 @@ int WindowRun::Loop(const std::function<bool(long long, double)>& stop, const st
             return 1;
     }
     return 0;
+}
+
+void WindowRun::ApplyDisplayOptions() {
+    const auto& display = engine::DisplayOptions::Of(_world);
+    if (display.fullscreen != _backend->IsFullscreen()) _backend->SetFullscreen(display.fullscreen);
+    if (display.vsync != _appliedVsync) {
+        _backend->SetVsync(display.vsync);
+        _appliedVsync = display.vsync;
+    }
+}
+
+void WindowRun::RememberWindow() {
+    // A replay plays back someone else's window; only a live run leaves its size behind.
+    if (!_prefs || !_liveInput || !_backend) return;
+    const bool fullscreen = _backend->IsFullscreen();
+    _prefs->SetInt(engine::DisplayOptions::FullscreenKey, fullscreen ? 1 : 0);
+    if (!fullscreen && !_options.windowGiven) {
+        const engine::Vec2 size = _backend->WindowSize();
+        if (size.x >= 64 && size.y >= 64) {
+            _prefs->SetInt(engine::DisplayOptions::WindowWidthKey, static_cast<int>(size.x));
+            _prefs->SetInt(engine::DisplayOptions::WindowHeightKey, static_cast<int>(size.y));
+        }
+    }
 }
 
 }  // namespace app

@@ -7,12 +7,14 @@
 #include <string>
 
 namespace engine {
+class Preferences;
 class World;
 namespace window {
 class WindowBackend;
 class UiRenderer;
 class SdlInput;
 class SdlAudio;
+class WindowModeKeys;
 }  // namespace window
 }  // namespace engine
 
@@ -21,7 +23,9 @@ namespace app {
 class WindowRun {
 public:
     // Without live input the window's events other than closing it never reach the game (a replay).
-    WindowRun(engine::World& world, const Options& options, bool liveInput = true);
+    // With preferences, the window's mode, vsync and frame cap come from them and its size and mode
+    // are remembered there when the loop ends.
+    WindowRun(engine::World& world, const Options& options, bool liveInput = true, engine::Preferences* prefs = nullptr);
     ~WindowRun();
     // False (with one line saying why) when no window can be opened.
     bool Open();
@@ -37,7 +41,11 @@ public:
 
 private:
     class NoticeOverlay;
+    void ApplyDisplayOptions();
+    void RememberWindow();
+
     engine::World& _world;
+    engine::Preferences* _prefs;
     const Options& _options;
     bool _liveInput;
     std::function<std::string()> _shotSource;
@@ -46,6 +54,8 @@ private:
     std::unique_ptr<engine::window::SdlInput> _input;
     std::unique_ptr<engine::window::SdlAudio> _audio;
     std::unique_ptr<NoticeOverlay> _notice;
+    std::unique_ptr<engine::window::WindowModeKeys> _modeKeys;
+    bool _appliedVsync = true;
 };
 
 }  // namespace app

@@ -33,6 +33,8 @@ list(APPEND JH_ENGINE_SOURCES
   engine/ui/Canvas.cpp
   engine/ui/Image.cpp
   engine/ui/InputSystem.cpp
+  engine/ui/KeyBindings.cpp
+  engine/ui/FocusNavigator.cpp
   engine/ui/Joystick.cpp
   engine/ui/LayoutGroup.cpp
   engine/ui/RectTransform.cpp

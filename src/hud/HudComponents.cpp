@@ -155,6 +155,7 @@ void RegisterHudComponents(engine::ComponentRegistry& r) {
     r.Register<TrashBarView>("TrashBarView", [](TrashBarView& v, FieldReader& f) {
         v.SetParts(f.ComponentRef<engine::Image>("filling"), f.ComponentRef<engine::Text>("progress"),
                    f.ComponentRef<engine::Text>("cost"));
+        v.SetMarkers(f.Object("playerMarker"), f.Object("rivalMarker"));
         v.SetColors(f.ColorValue("defaultColor", {0.36f, 0.8f, 0.35f, 1}),
                     f.ColorValue("alternativeColor", {0.9f, 0.3f, 0.25f, 1}));
     });

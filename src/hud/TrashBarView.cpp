@@ -18,6 +18,8 @@ engine::Color TrashBarView::FillingColor() const { return _filling ? _filling->G
 void TrashBarView::Show(Trash& trash, engine::Transform& position, bool isDefaultColor, engine::Vec3 offset) {
     _trash = &trash;
     if (_filling) _filling->SetColor(isDefaultColor ? _defaultColor : _alternativeColor);
+    if (_playerMarker) _playerMarker->SetActive(isDefaultColor);
+    if (_rivalMarker) _rivalMarker->SetActive(!isDefaultColor);
     SetPosition(position, offset);
     transform().SetLocalScale(engine::Vec3(1.0f));
     if (trash.TrashConfig()) SetCost(trash.TrashConfig()->BaseCost);

@@ -25,6 +25,12 @@ public:
         _progressText = progress;
         _costText = cost;
     }
+    // Shapes beside the bar that tell the player's collecting from a rival's without the colours
+    // (a round mark for the player, a square one for rivals); either may be absent.
+    void SetMarkers(engine::GameObject* playerMarker, engine::GameObject* rivalMarker) {
+        _playerMarker = playerMarker;
+        _rivalMarker = rivalMarker;
+    }
     void SetColors(engine::Color defaultColor, engine::Color alternativeColor) {
         _defaultColor = defaultColor;
         _alternativeColor = alternativeColor;
@@ -50,6 +56,8 @@ private:
     engine::Image* _filling = nullptr;
     engine::Text* _progressText = nullptr;
     engine::Text* _costText = nullptr;
+    engine::GameObject* _playerMarker = nullptr;
+    engine::GameObject* _rivalMarker = nullptr;
     engine::Color _defaultColor{0.36f, 0.8f, 0.35f, 1}, _alternativeColor{0.9f, 0.3f, 0.25f, 1};
     Trash* _trash = nullptr;
     // Followed, not parented: a view under a piece would go when the piece is destroyed.

@@ -7,6 +7,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "ui/DesktopComponents.h"
 #include "ui/DialogsComponents.h"
 #include "ui/TruckUpgradeDialog.h"
 #include "ui/TruckUpgradeDialogSkinPanel.h"
@@ -31,6 +32,7 @@ void RegisterUiComponents(engine::ComponentRegistry& r) {
                    icon ? &icon->transform() : nullptr);
     });
     RegisterDialogsComponents(r);
+    RegisterDesktopComponents(r);
 }
 
 }  // namespace game

@@ -25,6 +25,12 @@ std::set<std::string> UiTerms() {
         terms.emplace(ToString(static_cast<GameResourcesType>(v)));
     for (int v = 1; v <= static_cast<int>(TruckCharacteristicType::COLLECTING_TIME); ++v)
         terms.emplace(ToString(static_cast<TruckCharacteristicType>(v)));
+    // The desktop's controls and display screens and the captions.
+    for (const char* term :
+         {"CONTROLS_HINT", "CONTROLS_PRESS_KEY", "DISPLAY_FPS", "DISPLAY_FRAME_CAP_OFF", "DISPLAY_PERCENT", "CAPTION_HIT",
+          "CAPTION_STORAGE_FULL", "CAPTION_BOOST_ENDED", "KEY_UP", "KEY_DOWN", "KEY_LEFT", "KEY_RIGHT", "KEY_SPACE",
+          "KEY_BACKSPACE", "KEY_ENTER", "CAPTION_PAD_CONNECTED", "CAPTION_PAD_DISCONNECTED"})
+        terms.emplace(term);
     return terms;
 }
 

@@ -44,3 +44,16 @@ list(APPEND JH_GAME_SOURCES
   ui/DialogsComponents.cpp
   ui/UiTerms.cpp
 )
+# The desktop: pause menu and controller, controls screen, display and accessibility settings,
+# captions.
+list(APPEND JH_GAME_SOURCES
+  ui/CaptionsView.cpp
+  ui/ControlsDialog.cpp
+  ui/DesktopComponents.cpp
+  ui/DesktopInstaller.cpp
+  ui/DesktopSettings.cpp
+  ui/DialogSwitchButton.cpp
+  ui/DisplaySettingsDialog.cpp
+  ui/PauseController.cpp
+  ui/PauseMenuDialog.cpp
+)

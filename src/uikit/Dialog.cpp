@@ -35,7 +35,8 @@ void Dialog::AnimateAppearing() {
     if (_canvasGroup) {
         engine::CanvasGroup* g = _canvasGroup;
         g->SetAlpha(0.0f);
-        // Real time: an open dialog holds play at time scale 0 (PlayPause).
+        // Real time: an open dialog holds play at time scale 0 (PlayPause), and a dialog opened
+        // while the game is paused still appears.
         tweens.To([g] { return g->Alpha(); }, [g](float a) { g->SetAlpha(a); }, 1.0f, 0.2f, g, &gameObject()).SetUpdate(true);
     }
     if (type == DialogAnimationType::ScalingFromPoint && _bodyTransform) {

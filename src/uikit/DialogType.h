@@ -16,7 +16,11 @@ enum class DialogType : std::int32_t {
     LEVEL_UP = 8,
     RESET_PROGRESS_DIALOG = 9,
     GET_BOOST_DIALOG = 20,
-    COLLECTING_BONUS_REWARD_DIALOG = 21
+    COLLECTING_BONUS_REWARD_DIALOG = 21,
+    // The desktop's menus.
+    PAUSE_MENU = 30,
+    CONTROLS = 31,
+    DISPLAY_SETTINGS = 32
 };
 
 // The member's name ("TRUCK_UPGRADE"); the number as text for a value outside the enum.

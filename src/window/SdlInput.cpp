@@ -52,9 +52,42 @@ KeyCode MapKey(SDL_Scancode s) {
             return KeyCode::LeftShift;
         case SDL_SCANCODE_LCTRL:
             return KeyCode::LeftControl;
+        case SDL_SCANCODE_RSHIFT:
+            return KeyCode::RightShift;
+        case SDL_SCANCODE_RCTRL:
+            return KeyCode::RightControl;
+        case SDL_SCANCODE_LALT:
+            return KeyCode::LeftAlt;
+        case SDL_SCANCODE_RALT:
+            return KeyCode::RightAlt;
+        case SDL_SCANCODE_KP_8:
+            return KeyCode::Keypad8;
+        case SDL_SCANCODE_KP_2:
+            return KeyCode::Keypad2;
+        case SDL_SCANCODE_KP_4:
+            return KeyCode::Keypad4;
+        case SDL_SCANCODE_KP_6:
+            return KeyCode::Keypad6;
+        case SDL_SCANCODE_KP_ENTER:
+            return KeyCode::KeypadEnter;
+        case SDL_SCANCODE_0:
+            return KeyCode::Alpha0;
         default:
-            return KeyCode::None;
+            break;
     }
+    if (s >= SDL_SCANCODE_F4 && s <= SDL_SCANCODE_F11)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::F4) + (s - SDL_SCANCODE_F4));
+    if (s >= SDL_SCANCODE_1 && s <= SDL_SCANCODE_9)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha1) + (s - SDL_SCANCODE_1));
+    if (s >= SDL_SCANCODE_A && s <= SDL_SCANCODE_Z) {
+        // The letters beyond WASD, in the order of KeyCode's own letter block.
+        static constexpr KeyCode kLetters[26] = {
+            KeyCode::A, KeyCode::B, KeyCode::C, KeyCode::D, KeyCode::E, KeyCode::F, KeyCode::G, KeyCode::H, KeyCode::I,
+            KeyCode::J, KeyCode::K, KeyCode::L, KeyCode::M, KeyCode::N, KeyCode::O, KeyCode::P, KeyCode::Q, KeyCode::R,
+            KeyCode::S, KeyCode::T, KeyCode::U, KeyCode::V, KeyCode::W, KeyCode::X, KeyCode::Y, KeyCode::Z};
+        return kLetters[s - SDL_SCANCODE_A];
+    }
+    return KeyCode::None;
 }
 
 // Window points (origin top-left) to drawable pixels (origin bottom-left).
@@ -95,6 +128,7 @@ int SdlInput::FingerIndex(std::int64_t fingerId, bool create) {
 
 void SdlInput::OnWindowEvent(const SDL_Event& e) {
     InputSystem& input = InputSystem::Of(_world);
+    if (_gamepads.OnEvent(e, input)) return;
     // Developer windows take the pointer and keys they are using.
     const bool imguiMouse = ImGui::GetCurrentContext() && ImGui::GetIO().WantCaptureMouse;
     const bool imguiKeys = ImGui::GetCurrentContext() && ImGui::GetIO().WantCaptureKeyboard;
@@ -133,6 +167,8 @@ void SdlInput::OnWindowEvent(const SDL_Event& e) {
             input.EnterText(e.text.text);
             break;
         case SDL_KEYDOWN:
+            // Alt+Enter switches the window mode; it confirms nothing.
+            if (e.key.keysym.scancode == SDL_SCANCODE_RETURN && (e.key.keysym.mod & KMOD_ALT)) break;
             if (!e.key.repeat && !imguiKeys)
                 if (KeyCode k = MapKey(e.key.keysym.scancode); k != KeyCode::None) input.KeyDown(k);
             break;

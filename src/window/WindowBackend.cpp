@@ -63,9 +63,7 @@ bool WindowBackend::Create(const WindowOptions& options) {
         return false;
     }
     SDL_GL_MakeCurrent(_window, _context);
-    // Vsync when the driver allows it; adaptive first, then plain.
-    if (options.vsync && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
-    if (!options.vsync) SDL_GL_SetSwapInterval(0);
+    SetVsync(options.vsync);
 
     _renderer = std::make_unique<GlRenderer>();
     std::string error;
@@ -107,6 +105,23 @@ void WindowBackend::Destroy() {
         _window = nullptr;
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     }
+}
+
+bool WindowBackend::IsFullscreen() const {
+    return _window && (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+void WindowBackend::SetFullscreen(bool fullscreen) {
+    if (!_window || fullscreen == IsFullscreen()) return;
+    if (SDL_SetWindowFullscreen(_window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        Log::Warning("[Window] Cannot switch to {} ({})", fullscreen ? "full screen" : "a window", SDL_GetError());
+}
+
+void WindowBackend::SetVsync(bool vsync) {
+    if (!_context) return;
+    // Adaptive first, then plain.
+    if (vsync && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+    if (!vsync) SDL_GL_SetSwapInterval(0);
 }
 
 Vec2 WindowBackend::Size() const {

@@ -52,6 +52,12 @@ public:
     // Window size in points.
     Vec2 WindowSize() const;
 
+    // Window mode: full screen on the desktop's resolution, or back to the window it was.
+    bool IsFullscreen() const;
+    void SetFullscreen(bool fullscreen);
+    // Swap interval: vsync (adaptive where the driver has it) or none.
+    void SetVsync(bool vsync);
+
     void AddEventSink(IWindowEventSink* sink);
     void RemoveEventSink(IWindowEventSink* sink);
     void AddOverlay(IOverlayRenderer* overlay);

@@ -1,6 +1,7 @@
 #include "world/CameraController.h"
 
 #include "engine/base/Log.h"
+#include "engine/render/DisplayOptions.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/scene/Container.h"
 #include "engine/scene/GameObject.h"
@@ -147,7 +148,7 @@ engine::Routine CameraController::ShotRoutine() {
 }
 
 void CameraController::ShakeCamera(float amplitude, float frequency, float duration) {
-    if (!_mainCamera) return;
+    if (!_mainCamera || engine::ReducedMotion(GetWorld())) return;
     if (!_shaker) _shaker = std::make_unique<CameraShaker>(*this);
     _shaker->ShakeCamera(*_mainCamera, amplitude, frequency, duration);
 }

@@ -1,6 +1,7 @@
 #include "world/PostProcessingController.h"
 
 #include "engine/base/Log.h"
+#include "engine/render/DisplayOptions.h"
 #include "engine/render/RenderScene.h"
 #include "engine/scene/Container.h"
 #include "engine/scene/World.h"
@@ -58,7 +59,9 @@ void PostProcessingController::Update() {
         v = 1.0f - std::min((_elapsed - RiseSeconds) / FallSeconds, 1.0f);
         if (_elapsed >= RiseSeconds + FallSeconds) _running = false;
     }
-    engine::RenderScene::Of(GetWorld()).GetScreenEffects().vignetteIntensity = std::clamp(v, 0.0f, 1.0f);
+    // Reduced motion: a soft tint instead of a full flash.
+    const float peak = engine::ReducedMotion(GetWorld()) ? 0.35f : 1.0f;
+    engine::RenderScene::Of(GetWorld()).GetScreenEffects().vignetteIntensity = std::clamp(v, 0.0f, 1.0f) * peak;
 }
 
 void PostProcessingController::OnDestroy() {

@@ -32,6 +32,8 @@ std::vector<InputEvent> EveryKind() {
         {K::TouchCancel, 0, 2},
         {K::Focus, 0, 0, {0, 0}, false},
         {K::Minimise, 0, 0, {0, 0}, true},
+        {K::PadStick, 0, 0, {-0.75f, 0.5f}},
+        {K::KeyDown, static_cast<int>(engine::KeyCode::PadStart)},
     };
 }
 

@@ -19,6 +19,8 @@ target_sources(jh_tests_engine PRIVATE
 target_sources(jh_tests_engine PRIVATE
   engine/AudioTest.cpp
   engine/JoystickTest.cpp
+  engine/FocusAndActionsTest.cpp
+  engine/DesktopUiTest.cpp
   engine/UiEventsTest.cpp
   engine/UiLayoutTest.cpp
   engine/UiPaintTest.cpp

@@ -166,7 +166,10 @@ struct BarRig {
                               auto& o = g.world.CreateObject("Bar", p);
                               auto& fill = g.world.CreateObject("Fill", &o.transform()).AddComponent<engine::Image>();
                               fill.SetType(engine::ImageType::Filled);
-                              o.AddComponent<TrashBarView>().SetParts(&fill, nullptr, nullptr);
+                              auto& view = o.AddComponent<TrashBarView>();
+                              view.SetParts(&fill, nullptr, nullptr);
+                              view.SetMarkers(&g.world.CreateObject("PlayerMarker", &o.transform()),
+                                              &g.world.CreateObject("RivalMarker", &o.transform()));
                               return &o;
                           },
                           &holder.transform()};
@@ -188,6 +191,14 @@ TEST(TrashBarView, ShowsResistanceLeftAndWorthInThePlayersOrTheRivalsColour) {
     TrashBarView* view = r.bar.CurrentView();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->FillingColor(), (engine::Color{0.36f, 0.8f, 0.35f, 1}));
+    auto marker = [view](const char* name) {
+        for (engine::Transform* t : view->transform().Children())
+            if (t->gameObject().Name() == name) return t->gameObject().ActiveSelf();
+        return false;
+    };
+    // Told apart by shape too, not by colour alone.
+    EXPECT_TRUE(marker("PlayerMarker"));
+    EXPECT_FALSE(marker("RivalMarker"));
     EXPECT_EQ(view->ProgressShown(), "100%");
     EXPECT_EQ(view->CostShown(), ValueText::Of(r.trash.TrashConfig()->BaseCost));
     struct Case {
@@ -211,6 +222,8 @@ TEST(TrashBarView, ShowsResistanceLeftAndWorthInThePlayersOrTheRivalsColour) {
     r.Start(&rival);
     EXPECT_EQ(r.bar.CurrentView(), view);
     EXPECT_EQ(view->FillingColor(), (engine::Color{0.9f, 0.3f, 0.25f, 1}));
+    EXPECT_FALSE(marker("PlayerMarker"));
+    EXPECT_TRUE(marker("RivalMarker"));
     r.Stop(ReasonStoppingCollecting::COLLECTING_COMPLETED);
     EXPECT_EQ(r.pool.Created(), 1u);
     delete &rival;

@@ -151,6 +151,11 @@ def switch(parent, name, pos, on=True):
 
 def settings():
     root, body, closer = dialog_root("SettingsDialog", "SettingsDialog", (660, 1150), "SETTINGS", "SETTINGS_TITLE")
+    # Display and accessibility (and the controls screen) open in place of the settings.
+    display = child(body, "DisplayButton", (0, 1), (76, 76), (56, -55)).image(BLUE, 38).add("Button")
+    display.add("DialogSwitchButton", type="DISPLAY_SETTINGS")
+    child(display, "Label", (0, 0), (0, 0), (0, 0), anchor_max=(1, 1)).add(
+        "Text", text="Aa", fontSize=34, color=WHITE, alignment=CENTER, bold=True)
     y = -170
     rows = {}
 

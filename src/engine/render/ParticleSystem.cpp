@@ -1,5 +1,6 @@
 #include "engine/render/ParticleSystem.h"
 
+#include "engine/render/DisplayOptions.h"
 #include "engine/render/RenderScene.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -106,6 +107,8 @@ void ParticleSystem::EmitAt(const Vec3& worldPosition, int count) {
 
 void ParticleSystem::Spawn(const Vec3& point, const Vec3&, bool atPoint) {
     if (static_cast<int>(_particles.size()) >= _settings.maxParticles) return;
+    // Reduced motion: every other particle stays away.
+    if (ReducedMotion(GetWorld()) && (++_reducedMotionSkips & 1u)) return;
     const auto& s = _settings;
     Vec3 localPos{0, 0, 0}, localDir{0, 1, 0};
     switch (s.shape) {

@@ -125,6 +125,7 @@ private:
     float _emitDebt = 0;  // fractional particles owed by the rate
     std::size_t _nextBurst = 0;
     class RenderScene* _scene = nullptr;
+    unsigned _reducedMotionSkips = 0;
 };
 
 }  // namespace engine

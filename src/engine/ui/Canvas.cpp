@@ -8,6 +8,7 @@
 
 #include <glm/gtc/matrix_inverse.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -40,7 +41,10 @@ Vec2 Canvas::ScreenSize() const {
 
 float Canvas::ScaleFactor() const {
     if (_mode == CanvasRenderMode::WorldSpace) return 1.0f;
-    return ComputeScaleFactor(ScreenSize(), _referenceResolution, _match);
+    const Vec2 screen = ScreenSize();
+    if (_expand && screen.x > 0 && screen.y > 0 && _referenceResolution.x > 0 && _referenceResolution.y > 0)
+        return std::min(screen.x / _referenceResolution.x, screen.y / _referenceResolution.y);
+    return ComputeScaleFactor(screen, _referenceResolution, _match);
 }
 
 UiRect Canvas::RootRect() const {

@@ -24,6 +24,11 @@ public:
     // 0 = match the width, 1 = match the height, between: logarithmic blend.
     float MatchWidthOrHeight() const { return _match; }
     void SetMatchWidthOrHeight(float m) { _match = m; }
+    // Expand (the default): the reference resolution always fits inside the screen, so on a
+    // screen of another shape the canvas only grows along one axis: anchored widgets keep to
+    // their edges and nothing authored for the reference is cut off. Off: match width or height.
+    bool Expand() const { return _expand; }
+    void SetExpand(bool e) { _expand = e; }
     // Higher orders draw on top and are hit first.
     int SortOrder() const { return _sortOrder; }
     void SetSortOrder(int order) { _sortOrder = order; }
@@ -55,6 +60,7 @@ private:
     CanvasRenderMode _mode = CanvasRenderMode::ScreenSpaceOverlay;
     Vec2 _referenceResolution{720.0f, 1280.0f};
     float _match = 0.5f;
+    bool _expand = true;
     int _sortOrder = 0;
     float _worldScale = 0.01f;
     mutable std::uint64_t _rootCheckedAt = 0;  // the world's structure version IsRoot was found at

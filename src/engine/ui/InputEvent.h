@@ -20,13 +20,15 @@ enum class InputEventKind : int {
     TouchCancel = 9,
     Focus = 10,     // flag: focused
     Minimise = 11,  // flag: minimised
+    PadStick = 12,  // position: the controller's left stick, -1..1 each way (y up)
 };
+constexpr int kLastInputEventKind = static_cast<int>(InputEventKind::PadStick);
 
 struct InputEvent {
     InputEventKind kind = InputEventKind::KeyDown;
     int key = 0;          // KeyCode value for key events
     int finger = 0;       // touch events
-    Vec2 position{0, 0};  // screen pixels (origin bottom-left); wheel steps for MouseWheel
+    Vec2 position{0, 0};  // screen pixels (origin bottom-left); wheel steps for MouseWheel; stick for PadStick
     bool flag = false;    // Focus / Minimise
 
     bool operator==(const InputEvent&) const = default;

@@ -16,6 +16,7 @@ InputSystem::InputSystem(World& world) : _world(world) {
     _hook = _world.AddHook(LoopPhase::EndOfFrame, [this] {
         _pressedThisFrame.clear();
         _releasedThisFrame.clear();
+        _lastKeyDown = KeyCode::None;
     });
 }
 
@@ -23,7 +24,10 @@ InputSystem::~InputSystem() { _world.RemoveHook(_hook); }
 
 void InputSystem::KeyDown(KeyCode key) {
     Notify({InputEventKind::KeyDown, static_cast<int>(key)});
-    if (_keys.insert(key).second) _pressedThisFrame.insert(key);
+    if (_keys.insert(key).second) {
+        _pressedThisFrame.insert(key);
+        _lastKeyDown = key;
+    }
 }
 
 void InputSystem::KeyUp(KeyCode key) {
@@ -101,14 +105,46 @@ Vec2 InputSystem::TouchPosition(int index) const {
     return _touches.at(_touchOrder[index]);
 }
 
+void InputSystem::PadStick(Vec2 value) {
+    Notify({InputEventKind::PadStick, 0, 0, value});
+    _stick = {std::clamp(value.x, -1.0f, 1.0f), std::clamp(value.y, -1.0f, 1.0f)};
+}
+
+bool InputSystem::GetAction(InputAction action) const {
+    if (GetKey(KeyBindings::PadButton(action))) return true;
+    for (KeyCode k : _bindings.Keys(action))
+        if (k != KeyCode::None && GetKey(k)) return true;
+    return false;
+}
+
+bool InputSystem::GetActionDown(InputAction action) const {
+    if (GetKeyDown(KeyBindings::PadButton(action))) return true;
+    for (KeyCode k : _bindings.Keys(action))
+        if (k != KeyCode::None && GetKeyDown(k)) return true;
+    return false;
+}
+
 Vec2 InputSystem::KeyboardAxes() const {
     Vec2 v{0, 0};
-    if (GetKey(KeyCode::D) || GetKey(KeyCode::RightArrow)) v.x += 1;
-    if (GetKey(KeyCode::A) || GetKey(KeyCode::LeftArrow)) v.x -= 1;
-    if (GetKey(KeyCode::W) || GetKey(KeyCode::UpArrow)) v.y += 1;
-    if (GetKey(KeyCode::S) || GetKey(KeyCode::DownArrow)) v.y -= 1;
+    if (GetAction(InputAction::SteerRight)) v.x += 1;
+    if (GetAction(InputAction::SteerLeft)) v.x -= 1;
+    if (GetAction(InputAction::SteerUp)) v.y += 1;
+    if (GetAction(InputAction::SteerDown)) v.y -= 1;
     const float len = glm::length(v);
     return len > 1 ? v / len : v;
+}
+
+Vec2 InputSystem::DeviceAxes() const {
+    if (_steeringBlocked) return {0, 0};
+    // A stick at rest drifts a little; inside the dead zone the keys and the d-pad steer. Past
+    // it the deflection is rescaled so full range still reaches 1.
+    constexpr float kDeadZone = 0.2f;
+    const float len = glm::length(_stick);
+    if (len > kDeadZone) {
+        const float scaled = std::min(1.0f, (len - kDeadZone) / (1.0f - kDeadZone));
+        return _stick / len * scaled;
+    }
+    return KeyboardAxes();
 }
 
 void InputSystem::SetJoystick(Vec2 value, bool held) {
@@ -127,6 +163,7 @@ void InputSystem::UpdatePause(bool wasPaused) {
         --_internal;
         _mouseDown = false;
         _keys.clear();
+        _stick = {0, 0};
     }
     World::Guard("ApplicationPause", [&] { _world.ApplicationPause.Invoke(paused); });
 }
@@ -185,6 +222,9 @@ void InputSystem::Apply(const InputEvent& e) {
             break;
         case InputEventKind::Minimise:
             SetMinimised(e.flag);
+            break;
+        case InputEventKind::PadStick:
+            PadStick(e.position);
             break;
     }
 }

@@ -4,6 +4,8 @@
 #include "engine/base/Event.h"
 #include "engine/base/Math.h"
 #include "engine/ui/InputEvent.h"
+#include "engine/ui/KeyBindings.h"
+#include "engine/ui/KeyCode.h"
 
 #include <map>
 #include <set>
@@ -13,30 +15,6 @@
 namespace engine {
 
 class World;
-
-enum class KeyCode {
-    None = 0,
-    W = 1,
-    A = 2,
-    S = 3,
-    D = 4,
-    UpArrow = 5,
-    DownArrow = 6,
-    LeftArrow = 7,
-    RightArrow = 8,
-    Space = 9,
-    Escape = 10,
-    Return = 11,
-    Backspace = 12,
-    Tab = 13,
-    F1 = 14,
-    F2 = 15,
-    F3 = 16,
-    F12 = 17,
-    LeftShift = 18,
-    LeftControl = 19,
-    F9 = 20  // a crash report of the run so far
-};
 
 // Pointer id of the mouse; touches use their finger index (0, 1, ...).
 constexpr int kMousePointerId = -1;
@@ -61,6 +39,13 @@ public:
     void TouchMove(int finger, Vec2 px);
     void TouchUp(int finger, Vec2 px);
     void TouchCancel(int finger);
+    // The game controller's left stick, -1..1 each way (y up); its buttons arrive as keys
+    // (KeyCode::PadA...). Deflections inside the dead zone read as zero.
+    void PadStick(Vec2 value);
+    // A controller was plugged in (true) or pulled out: for the player to see; not a game input,
+    // so it is not recorded.
+    void PadConnection(bool connected) { PadConnectionChanged.Invoke(connected); }
+    Event<bool> PadConnectionChanged;
     // Focus loss and minimising pause the application (ApplicationPause(true)); regaining
     // focus while shown resumes it (ApplicationPause(false)).
     void SetFocused(bool focused);
@@ -85,13 +70,31 @@ public:
     int TouchCount() const { return static_cast<int>(_touchOrder.size()); }
     Vec2 TouchPosition(int index) const;
 
+    // ---- actions ----
+    // Keys bound to the player's actions (the game reads them from its preferences).
+    KeyBindings& Bindings() { return _bindings; }
+    const KeyBindings& Bindings() const { return _bindings; }
+    // A bound key or the action's controller button held / pressed since the previous frame.
+    bool GetAction(InputAction action) const;
+    bool GetActionDown(InputAction action) const;
+    // The last key or button pressed this frame (None when none); the key remapping screen
+    // waits on it.
+    KeyCode LastKeyDown() const { return _lastKeyDown; }
+
     // ---- joystick slots ----
-    // WASD and arrows as a direction (length <= 1).
+    // The steering keys and the d-pad as a direction (length <= 1).
     Vec2 KeyboardAxes() const;
+    // The controller's stick past its dead zone, else the steering keys and the d-pad; zero
+    // while steering is blocked.
+    Vec2 DeviceAxes() const;
+    Vec2 PadStickValue() const { return _stick; }
     // Written by the on-screen joystick while it is held.
     void SetJoystick(Vec2 value, bool held);
-    // The joystick while held, else the keyboard.
-    Vec2 Direction() const { return _joystickHeld ? _joystick : KeyboardAxes(); }
+    // While blocked (the game is paused) every steering source reads zero.
+    void SetSteeringBlocked(bool blocked) { _steeringBlocked = blocked; }
+    bool SteeringBlocked() const { return _steeringBlocked; }
+    // The joystick while held, else the devices.
+    Vec2 Direction() const { return _steeringBlocked ? Vec2(0, 0) : (_joystickHeld ? _joystick : DeviceAxes()); }
     float Horizontal() const { return Direction().x; }
     float Vertical() const { return Direction().y; }
 
@@ -112,6 +115,10 @@ private:
     std::vector<int> _touchOrder;
     Vec2 _joystick{0, 0};
     bool _joystickHeld = false;
+    Vec2 _stick{0, 0};
+    KeyBindings _bindings;
+    KeyCode _lastKeyDown = KeyCode::None;
+    bool _steeringBlocked = false;
     bool _focused = true;
     bool _minimised = false;
     EventToken _hook = 0;

@@ -39,7 +39,11 @@ Vec2 Joystick::MapOffset(Vec2 offset, float range, float deadZone) {
     return v;
 }
 
-Vec2 Joystick::Direction() const { return IsHeld() ? _value : InputSystem::Of(GetWorld()).KeyboardAxes(); }
+Vec2 Joystick::Direction() const {
+    const InputSystem& input = InputSystem::Of(GetWorld());
+    if (input.SteeringBlocked()) return {0, 0};
+    return IsHeld() ? _value : input.DeviceAxes();
+}
 float Joystick::Horizontal() const { return Direction().x; }
 float Joystick::Vertical() const { return Direction().y; }
 

@@ -37,13 +37,32 @@ const IFontMetrics& Text::Metrics() const {
     return ui ? ui->FontMetrics() : fallback;
 }
 
-std::vector<std::string> Text::Lines(float width, const IFontMetrics& metrics) const {
+float Text::ScaledFontSize() const {
+    const UiSystem* ui = GetWorld().GetSystem<UiSystem>();
+    return ui ? _fontSize * ui->TextScale() : _fontSize;
+}
+
+float Text::FittedFontSize(float width, float height, const IFontMetrics& metrics) const {
+    const float scaled = ScaledFontSize();
+    if (scaled <= _fontSize) return scaled;
+    for (float size = scaled; size > _fontSize; size -= _fontSize * 0.05f) {
+        const auto lines = Lines(width, metrics, size);
+        bool fits = static_cast<float>(lines.size()) * metrics.LineHeight(size) * _lineSpacing <= height * 1.05f;
+        for (const auto& line : lines) fits = fits && metrics.LineWidth(line, size, _bold) <= width * 1.02f;
+        if (fits) return size;
+    }
+    return _fontSize;
+}
+
+std::vector<std::string> Text::Lines(float width, const IFontMetrics& metrics) const { return Lines(width, metrics, _fontSize); }
+
+std::vector<std::string> Text::Lines(float width, const IFontMetrics& metrics, float fontSize) const {
     std::vector<std::string> out;
     std::size_t start = 0;
     while (true) {
         const std::size_t nl = _text.find('\n', start);
         const std::string para = _text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
-        if (!_wordWrap || metrics.LineWidth(para, _fontSize, _bold) <= width) {
+        if (!_wordWrap || metrics.LineWidth(para, fontSize, _bold) <= width) {
             out.push_back(para);
         } else {
             // Greedy wrapping at spaces; a word longer than the line stays whole.
@@ -54,7 +73,7 @@ std::vector<std::string> Text::Lines(float width, const IFontMetrics& metrics) c
                 if (sp == std::string::npos) sp = para.size();
                 const std::string word = para.substr(i, sp - i);
                 const std::string candidate = line.empty() ? word : line + " " + word;
-                if (!line.empty() && metrics.LineWidth(candidate, _fontSize, _bold) > width) {
+                if (!line.empty() && metrics.LineWidth(candidate, fontSize, _bold) > width) {
                     out.push_back(line);
                     line = word;
                 } else {
@@ -78,7 +97,7 @@ float Text::PreferredWidth() const {
         const std::size_t nl = _text.find('\n', start);
         w = std::max(w,
                      m.LineWidth(std::string_view(_text).substr(start, nl == std::string::npos ? std::string::npos : nl - start),
-                                 _fontSize, _bold));
+                                 ScaledFontSize(), _bold));
         if (nl == std::string::npos) break;
         start = nl + 1;
     }
@@ -89,8 +108,9 @@ float Text::PreferredHeight() const {
     const IFontMetrics& m = Metrics();
     const RectTransform* rt = Rect();
     const float width = rt ? rt->Rect().width : 1e9f;
-    const auto lines = Lines(width, m);
-    return static_cast<float>(lines.size()) * m.LineHeight(_fontSize) * _lineSpacing;
+    const float size = ScaledFontSize();
+    const auto lines = Lines(width, m, size);
+    return static_cast<float>(lines.size()) * m.LineHeight(size) * _lineSpacing;
 }
 
 }  // namespace engine

@@ -43,8 +43,15 @@ public:
     float LineSpacing() const { return _lineSpacing; }
     void SetLineSpacing(float s) { _lineSpacing = s; }
 
+    // The size drawn and laid out: the authored size times the UI system's text scale.
+    float ScaledFontSize() const;
+    // The scaled size, stepped back towards the authored size until the wrapped lines fit the
+    // rect (never below the authored size): a larger text setting reflows, and cuts nothing off.
+    float FittedFontSize(float width, float height, const IFontMetrics& metrics) const;
+
     // Lines after explicit breaks and (when wrapping) wrapping at `width` canvas units.
     std::vector<std::string> Lines(float width, const IFontMetrics& metrics) const;
+    std::vector<std::string> Lines(float width, const IFontMetrics& metrics, float fontSize) const;
     // Unwrapped width of the widest line and the height of all lines, canvas units.
     float PreferredWidth() const;
     float PreferredHeight() const;

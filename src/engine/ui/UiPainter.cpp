@@ -181,14 +181,15 @@ void UiSystem::PaintCanvas(Canvas& canvasRef, UiDrawList& out) const {
                 color.a *= n.alpha;
                 if (color.a <= 0.0f) return true;
                 const IFontMetrics& metrics = FontMetrics();
-                const auto lines = text->Lines(r.width, metrics);
-                const float lineHeight = metrics.LineHeight(text->FontSize()) * text->LineSpacing();
+                const float size = text->FittedFontSize(r.width, r.height, metrics);
+                const auto lines = text->Lines(r.width, metrics, size);
+                const float lineHeight = metrics.LineHeight(size) * text->LineSpacing();
                 const float total = lineHeight * static_cast<float>(lines.size());
                 const int a = static_cast<int>(text->Alignment());
                 const int row = a / 3, column = a % 3;
                 float top = row == 0 ? r.y + r.height : row == 1 ? r.Center().y + total / 2 : r.y + total;
                 for (const std::string& line : lines) {
-                    const float w = metrics.LineWidth(line, text->FontSize(), text->Bold());
+                    const float w = metrics.LineWidth(line, size, text->Bold());
                     const float x = column == 0 ? r.x : column == 1 ? r.Center().x - w / 2 : r.x + r.width - w;
                     UiDrawCommand cmd = base;
                     cmd.kind = UiDrawKind::Text;
@@ -196,7 +197,7 @@ void UiSystem::PaintCanvas(Canvas& canvasRef, UiDrawList& out) const {
                     cmd.bold = text->Bold();
                     const Vec2 at = map({x, top});
                     cmd.corners[0] = at;
-                    cmd.fontSize = text->FontSize() * glm::length(map({x, top - 1.0f}) - at);
+                    cmd.fontSize = size * glm::length(map({x, top - 1.0f}) - at);
                     cmd.text = static_cast<int>(out.strings.size());
                     out.strings.push_back(line);
                     out.commands.push_back(cmd);

@@ -63,6 +63,10 @@ public:
     const IFontMetrics& FontMetrics() const { return _fonts ? *_fonts : _approximateFonts; }
     // Not owned; null restores the approximation.
     void SetFontMetrics(const IFontMetrics* fonts) { _fonts = fonts; }
+    // The player's text size (1 = as authored; 1.25, 1.5): every label grows by it, as far as its
+    // rect lets it (see Text::FittedFontSize).
+    float TextScale() const { return _textScale; }
+    void SetTextScale(float s) { _textScale = s < 0.5f ? 0.5f : (s > 3.0f ? 3.0f : s); }
     const IUiProjector* Projector() const { return _projector; }
     void SetProjector(const IUiProjector* p) { _projector = p; }
     SpriteAtlas& Atlas() const { return *_atlas; }
@@ -130,6 +134,7 @@ private:
     std::vector<Canvas*> _canvases;
     std::unordered_map<int, PointerState> _pointers;
     float _dragThreshold = 10.0f;
+    float _textScale = 1.0f;
     EventToken _hook = 0;
     mutable std::set<std::string> _missingSprites;      // warned once each
     std::unordered_set<const GameObject*> _layoutPath;  // the layout controllers' objects and their ancestors

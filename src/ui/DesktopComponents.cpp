@@ -1,0 +1,108 @@
+#include "ui/DesktopComponents.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "ui/CaptionsView.h"
+#include "ui/ControlsDialog.h"
+#include "ui/DesktopInstaller.h"
+#include "ui/DialogSwitchButton.h"
+#include "ui/DisplaySettingsDialog.h"
+#include "ui/PauseMenuDialog.h"
+
+namespace game {
+
+namespace {
+using engine::FieldReader;
+
+void ReadDialogParts(Dialog& d, FieldReader& f) {
+    d.SetCloseArea(f.ComponentRef<engine::Button>("closeArea"));
+    if (engine::GameObject* body = f.Object("body")) d.SetBodyTransform(&body->transform());
+}
+
+std::vector<engine::Button*> ButtonList(FieldReader& f, const std::string& name) {
+    std::vector<engine::Button*> out;
+    const auto* raw = f.Raw(name);
+    if (!raw) return out;
+    if (!raw->is_array()) {
+        f.Problem(name, "expected a list of {\"ref\": path}");
+        return out;
+    }
+    for (const auto& item : *raw) {
+        engine::GameObject* o = item.is_object() && item.contains("ref") && item["ref"].is_string()
+                                    ? f.Lookup()(item["ref"].get<std::string>())
+                                    : nullptr;
+        engine::Button* b = o ? o->GetComponent<engine::Button>() : nullptr;
+        if (!b)
+            f.Problem(name, "an entry is no {\"ref\": path} to a button");
+        else
+            out.push_back(b);
+    }
+    return out;
+}
+}  // namespace
+
+void RegisterDesktopComponents(engine::ComponentRegistry& r) {
+    r.Register<DesktopInstaller>("DesktopInstaller", [](DesktopInstaller& d, FieldReader& f) {
+        std::vector<engine::GameObject*> hidden;
+        if (const auto* raw = f.Raw("hideWhilePaused"); raw && raw->is_array())
+            for (const auto& item : *raw) {
+                engine::GameObject* o = item.is_object() && item.contains("ref") && item["ref"].is_string()
+                                            ? f.Lookup()(item["ref"].get<std::string>())
+                                            : nullptr;
+                if (o)
+                    hidden.push_back(o);
+                else
+                    f.Problem("hideWhilePaused", "an entry is no {\"ref\": path} to an object");
+            }
+        else if (raw)
+            f.Problem("hideWhilePaused", "expected a list of {\"ref\": path}");
+        d.SetHiddenWhilePaused(std::move(hidden));
+    });
+    r.Register<PauseMenuDialog>("PauseMenuDialog", [](PauseMenuDialog& d, FieldReader& f) {
+        ReadDialogParts(d, f);
+        PauseMenuDialog::Parts p;
+        p.resumeButton = f.ComponentRef<engine::Button>("resumeButton");
+        p.settingsButton = f.ComponentRef<engine::Button>("settingsButton");
+        p.controlsButton = f.ComponentRef<engine::Button>("controlsButton");
+        p.quitButton = f.ComponentRef<engine::Button>("quitButton");
+        d.SetParts(p);
+    });
+    r.Register<ControlsDialog>("ControlsDialog", [](ControlsDialog& d, FieldReader& f) {
+        ReadDialogParts(d, f);
+        ControlsDialog::Parts p;
+        p.closeButton = f.ComponentRef<engine::Button>("closeButton");
+        p.resetButton = f.ComponentRef<engine::Button>("resetButton");
+        p.keyButtons = ButtonList(f, "keyButtons");
+        if (p.keyButtons.size() != static_cast<std::size_t>(engine::kInputActionCount * engine::KeyBindings::kSlots))
+            f.Problem("keyButtons", "two buttons for each of the " + std::to_string(engine::kInputActionCount) + " actions");
+        p.hintText = f.ComponentRef<engine::Text>("hintText");
+        d.SetParts(std::move(p));
+    });
+    r.Register<DisplaySettingsDialog>("DisplaySettingsDialog", [](DisplaySettingsDialog& d, FieldReader& f) {
+        ReadDialogParts(d, f);
+        DisplaySettingsDialog::Parts p;
+        p.closeButton = f.ComponentRef<engine::Button>("closeButton");
+        p.controlsButton = f.ComponentRef<engine::Button>("controlsButton");
+        p.fullscreenButton = f.ComponentRef<engine::Button>("fullscreenButton");
+        p.vsyncButton = f.ComponentRef<engine::Button>("vsyncButton");
+        p.frameCapButton = f.ComponentRef<engine::Button>("frameCapButton");
+        p.textSizeButton = f.ComponentRef<engine::Button>("textSizeButton");
+        p.reducedMotionButton = f.ComponentRef<engine::Button>("reducedMotionButton");
+        p.captionsButton = f.ComponentRef<engine::Button>("captionsButton");
+        d.SetParts(p);
+    });
+    r.Register<DialogSwitchButton>("DialogSwitchButton", [](DialogSwitchButton& b, FieldReader& f) {
+        const std::string name = f.String("type");
+        DialogType type = DialogType::NONE;
+        if (!TryParseDialogType(name, type) || type == DialogType::NONE) f.Problem("type", "\"" + name + "\" is no dialog type");
+        b.SetTarget(type);
+    });
+    r.Register<CaptionsView>("CaptionsView", [](CaptionsView& v, FieldReader& f) {
+        v.SetParts(f.ComponentRef<engine::Text>("label"), f.ComponentRef<engine::CanvasGroup>("group"));
+    });
+}
+
+}  // namespace game
