@@ -47,8 +47,10 @@ int main(int argc, char** argv) {
     ::testing::UnitTest::GetInstance()->listeners().Append(listener);  // owned by GoogleTest
     int status = RUN_ALL_TESTS();
     if (!listener->Offenders().empty()) {
-        std::fprintf(stderr, "%zu test(s) logged errors they did not expect (call jh::test::ExpectLoggedErrors() where an error is the point)\n",
-                     listener->Offenders().size());
+        std::fprintf(
+            stderr,
+            "%zu test(s) logged errors they did not expect (call jh::test::ExpectLoggedErrors() where an error is the point)\n",
+            listener->Offenders().size());
         if (status == 0) status = 1;
     }
     return status;
