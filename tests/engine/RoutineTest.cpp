@@ -56,7 +56,7 @@ TEST(Routine, WaitsOfNoLengthYieldEveryFrame) {
     for (double interval : {0.0, -1.0, -1e308}) {
         SCOPED_TRACE(interval);
         World world;
-        auto& o = world.CreateObject("o").AddComponent<Owner>();
+        auto& o = world.CreateObject("o").AddComponent<RoutineOwner>();
         o.StartRoutine(o.Repeat(0.05, 1));
         o.StartRoutine(o.Repeat(interval, 1000000));
         world.RunFrames(10, 1.0 / 60);
