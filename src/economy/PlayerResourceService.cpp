@@ -2,6 +2,7 @@
 
 #include "analytics/MetricsHub.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -20,7 +21,9 @@ std::string PlayerResourceService::AppendAmountKey(GameResourcesType type) {
 }
 
 double PlayerResourceService::GetResourceAmount(GameResourcesType type) {
-    return _dataProvider.GetDouble(ReceivedKey(type)) - _dataProvider.GetDouble(SpentKey(type));
+    // A received total that was damaged reads as 0 while the spent one stands: the balance is
+    // then empty, never below zero.
+    return std::max(0.0, _dataProvider.GetDouble(ReceivedKey(type)) - _dataProvider.GetDouble(SpentKey(type)));
 }
 
 std::int64_t PlayerResourceService::GetAppendsAmount(GameResourcesType type) {
@@ -36,6 +39,10 @@ void PlayerResourceService::AppendResource(GameResourcesType type, double amount
         supplier == ResourceSupplierType::EXCHANGER_TRASH_SELL || supplier == ResourceSupplierType::TRASH_CONTAINED_RESOURCE
             ? _modifiers.GetModifiersTotalValue(static_cast<int>(type), amount)
             : 0.0;
+    // After a damaged received total (read as 0) the income counts from the empty balance, not
+    // from below it: the total is first lifted to what was spent.
+    const double spentSoFar = _dataProvider.GetDouble(SpentKey(type));
+    if (_dataProvider.GetDouble(ReceivedKey(type)) < spentSoFar) _dataProvider.SetDouble(ReceivedKey(type), spentSoFar);
     const double received = _dataProvider.AppendDouble(ReceivedKey(type), std::floor(amount + bonus));
     const std::int64_t appends = _dataProvider.AppendLong(AppendAmountKey(type), 1);
     MetricsHub::Instance().SendEvent(MetricsEvent::RESOURCE_COLLECT,

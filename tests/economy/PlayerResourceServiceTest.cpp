@@ -70,6 +70,15 @@ TEST_F(Resources, LifetimeTotalsIgnoreSpending) {
     EXPECT_DOUBLE_EQ(other.GetResourceAmount(GameResourcesType::MONEY), 30.0);
 }
 
+TEST_F(Resources, AReceivedTotalBelowTheSpentOneReadsAsAnEmptyBalanceAndIncomeCountsFromThere) {
+    // What a damaged received total leaves behind: it reads as 0 while 120 were spent.
+    store.doubles["PlayerState.RESOURCES_SPENT_MONEY"] = 120;
+    EXPECT_DOUBLE_EQ(service.GetResourceAmount(GameResourcesType::MONEY), 0.0);
+    EXPECT_FALSE(service.TrySpendResource(GameResourcesType::MONEY, 1, false));
+    service.AppendResource(GameResourcesType::MONEY, 25, ResourceSupplierType::DEBUG, false);
+    EXPECT_DOUBLE_EQ(service.GetResourceAmount(GameResourcesType::MONEY), 25.0);
+}
+
 TEST_F(Resources, RefusedAmountsKeepTheOldValues) {
     service.AppendResource(GameResourcesType::MONEY, 10, ResourceSupplierType::DEBUG, false);
     for (double bad : {-1.0, -0.001, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
