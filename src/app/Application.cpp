@@ -280,10 +280,8 @@ int Application::Run() {
         }
         // The save and settings as they are before the game touches them: a replay starts here.
         _recordedSave = CaptureSave(_dataDir / "save.db");
-        std::ifstream prefs(_dataDir / "prefs.json", std::ios::binary);
-        std::ostringstream text;
-        text << prefs.rdbuf();
-        _recordedPrefs = text.str();
+        // Through the data-file rules: a FIFO or a link in its place is moved aside, never waited on.
+        _recordedPrefs = engine::ReadDataFile(_dataDir / "prefs.json", std::size_t(1) << 20).bytes;
     }
     _prefs = std::make_unique<engine::Preferences>(_dataDir / "prefs.json");
     _prefs->Load();
@@ -359,9 +357,9 @@ int Application::PrepareReplay(RunRecording& rec) {
     try {
         if (h.save) RestoreSave(*h.save, _dataDir / "save.db");
         if (!h.preferences.empty()) {
-            std::ofstream prefs(_dataDir / "prefs.json", std::ios::binary | std::ios::trunc);
-            prefs << h.preferences;
-            if (!prefs) throw std::runtime_error("cannot write " + (_dataDir / "prefs.json").string());
+            std::string error;
+            if (!engine::WriteDataFileAtomically(_dataDir / "prefs.json", h.preferences, &error))
+                throw std::runtime_error("cannot write " + (_dataDir / "prefs.json").string() + ": " + error);
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "junkhauler: %s\n", e.what());

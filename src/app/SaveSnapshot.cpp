@@ -1,5 +1,7 @@
 #include "app/SaveSnapshot.h"
 
+#include "engine/base/DataFile.h"
+
 #include <sqlite3.h>
 
 #include <fstream>
@@ -46,10 +48,10 @@ std::optional<std::string> CaptureSave(const std::filesystem::path& saveFile) {
 }
 
 void RestoreSave(const std::string& bytes, const std::filesystem::path& saveFile) {
-    std::ofstream out(saveFile, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) throw std::runtime_error("cannot write " + saveFile.string());
+    // Whole or not at all, and never through a link left in its place.
+    std::string error;
+    if (!engine::WriteDataFileAtomically(saveFile, bytes, &error))
+        throw std::runtime_error("cannot write " + saveFile.string() + ": " + error);
 }
 
 }  // namespace app
