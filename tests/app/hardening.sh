@@ -39,9 +39,10 @@ fi
 # A full disk (here a file size limit the save cannot grow past; the write fails as on a full
 # disk): the game plays on and retries, ends with exit code 1 and a clear line, and the save keeps
 # what was written before.
-money() { sed -n 's/^autoplay: money=\([0-9]*\).*/\1/p' "$1"; }
+# The lifetime money total: spending never lowers it, so it shows what the save kept.
+received() { sqlite3 "$1" "SELECT Value FROM HashedDouble WHERE PrefName='PlayerState.RESOURCES_RECEIVED_MONEY'"; }
 "$exe" --headless --autoplay --seconds 40 --seed 3 --data-dir "$dir/g" >"$dir/out" 2>/dev/null || fail "full disk: the first run failed"
-before="$(money "$dir/out")"
+before="$(received "$dir/g/save.db")"
 limit=$(( $(stat -c %s "$dir/g/save.db") / 1024 + 4 ))
 (( limit < 40 )) && limit=40  # room for the 32 KiB shared-memory index beside the log
 ( ulimit -f "$limit"; trap '' XFSZ; exec "$exe" --headless --autoplay --seconds 60 --seed 4 --data-dir "$dir/g" ) 2>&1 | tail -3 >"$dir/err"
@@ -51,8 +52,9 @@ grep -q "^junkhauler: [0-9]* changes could not be written to the save in $dir/g 
   fail "full disk: no clear line: $(cat "$dir/err")"
 [[ "$(sqlite3 "$dir/g/save.db" 'PRAGMA integrity_check;')" == ok ]] || fail "full disk: the save is damaged"
 "$exe" --headless --autoplay --seconds 5 --data-dir "$dir/g" >"$dir/out" 2>/dev/null || fail "full disk: no start afterwards"
-after="$(money "$dir/out")"
-[[ -n "$before" && -n "$after" && "$after" -ge "$before" ]] || fail "full disk: money before $before, after $after"
+after="$(received "$dir/g/save.db")"
+[[ -n "$before" && -n "$after" ]] && awk -v a="$after" -v b="$before" 'BEGIN { exit !(a >= b) }' ||
+  fail "full disk: money received before $before, after $after"
 
 # Broken content: --check-data names file, path and problem, and a normal start refuses at once
 # (exit code 1) with the same line instead of starting a game that never reaches its scene.
