@@ -5,6 +5,7 @@
 #include "economy/DataBaseResetter.h"
 #include "economy/PlayerResourceService.h"
 #include "engine/base/Log.h"
+#include "support/ExpectedErrors.h"
 
 #include <gtest/gtest.h>
 
@@ -89,6 +90,7 @@ TEST(SavedValueRanges, ForgedNumbersWithTheirOwnHashReadAsDamaged) {
 
 // A broken compensation or wipe flag reads as done: never paid twice, never wiping the save.
 TEST(SavedValueRanges, ADamagedResetFlagReadsAsDone) {
+    jh::test::ExpectLoggedErrors();
     const std::string compensation = std::string(DataBaseResetter::DataBaseCleaning::CompensationKeyPrefix) + "0.0.7";
     const std::string wiped = std::string(DataBaseResetter::DataBaseCleaning::HappenedKeyPrefix) + "0.0.7";
     struct Case {

@@ -142,6 +142,7 @@ TEST(SaveFailure, JournalStaysSmallOverALongSession) {
 
 // A fresh game in place of a damaged save is said on screen, for a while, naming the kept copy.
 TEST(SaveFailure, AMovedAsideSaveIsShownOnScreenForAWhile) {
+    jh::test::ExpectLoggedErrors();
     SaveDir save;
     std::ofstream(save.Db()) << "S";  // cut to one byte
     engine::Log::SetQuiet(true);

@@ -208,6 +208,7 @@ TEST(Writer, DamagedSaveIsMovedAsideAndAFreshOneStarted) {
 // Whatever is not a regular file in the save's place is moved aside as it is, never opened: a
 // FIFO would block, a link would be written through.
 TEST(Writer, ASaveThatIsNoRegularFileIsMovedAside) {
+    jh::test::ExpectLoggedErrors();
     struct Case {
         const char* name;
         std::function<void(const SaveDir&)> make;
