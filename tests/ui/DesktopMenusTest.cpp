@@ -42,7 +42,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path Assets() { return fs::path(JH_SOURCE_DIR) / "assets"; }
+fs::path MenuAssets() { return fs::path(JH_SOURCE_DIR) / "assets"; }
 
 class DesktopMenus : public ::testing::Test {
 protected:
@@ -52,9 +52,9 @@ protected:
         store.LoadCatalog();
         store.Attach(world);
         std::vector<std::string> problems;
-        localization.Load(Assets(), problems);
+        localization.Load(MenuAssets(), problems);
         localization.Initialize(&prefs, "en_US");
-        config = DialogConfig::Load(Assets() / DialogConfig::FileName);
+        config = DialogConfig::Load(MenuAssets() / DialogConfig::FileName);
         world.Scenes().CreateScene("game");
         auto& canvas = world.CreateObject("DialogCanvas");
         canvas.SetTag("DialogParent");
@@ -108,7 +108,7 @@ protected:
 
     engine::World world;
     engine::ComponentRegistry registry;
-    engine::AssetStore store{Assets()};
+    engine::AssetStore store{MenuAssets()};
     engine::PrefabLibrary prefabs{world, registry};
     engine::Container app;
     engine::Preferences prefs;
