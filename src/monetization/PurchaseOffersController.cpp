@@ -21,7 +21,7 @@ PurchaseOffersController::PurchaseOffersController(IDialogController& dialogCont
       _animationSource(animationSource),
       _world(world),
       _tutorial(tutorial) {
-    _hook = _world.AddHook(engine::LoopPhase::Update, [this] { Tick(); });
+    _hook = _world.ConnectHook(engine::LoopPhase::Update, [this] { Tick(); });
     std::weak_ptr<bool> alive = _alive;
     _premPurchaseController.WhenInitialized([this, alive] {
         if (!alive.expired()) OnReady();
@@ -31,7 +31,6 @@ PurchaseOffersController::PurchaseOffersController(IDialogController& dialogCont
 PurchaseOffersController::~PurchaseOffersController() {
     *_alive = false;
     Dispose();
-    if (_hook) _world.RemoveHook(_hook);
 }
 
 bool PurchaseOffersController::MayOfferNow() const {

@@ -74,7 +74,8 @@ private:
     double _lastOfferAt = -1;      // _played when the last offer opened; < 0 before any
     bool _moneyOfferDue = false;   // the double-money offer waits for its moment
     bool _offerRequested = false;  // asked the dialog system, not opened yet
-    engine::EventToken _hook = 0;
+    // Scoped: the scene container that owns this may outlive the world.
+    engine::ScopedConnection _hook;
     bool _dialogMissingReported = false;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
