@@ -20,8 +20,8 @@ class Localization;
 
 class AdvertNotice final : public engine::Component {
 public:
-    static constexpr int SortOrder = 55;          // above the dialogs (50), below the reward flights (60)
-    static constexpr double ShowSeconds = 3.0;    // real seconds on screen
+    static constexpr int SortOrder = 55;        // above the dialogs (50), below the reward flights (60)
+    static constexpr double ShowSeconds = 3.0;  // real seconds on screen
     static constexpr float FadeSeconds = 0.3f;
 
     void Initialize(IAdsService& ads, Localization* texts);
