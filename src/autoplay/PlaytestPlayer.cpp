@@ -75,7 +75,8 @@ std::optional<std::string> PlaytestPlayer::TakeShotRequest() {
 }
 
 std::string PlaytestPlayer::Summary() const {
-    std::string out = fmt::format("playtest: {} after {:.0f} s, {} screenshots", ReachedFirstUpgrade() ? "first upgrade bought" : "first upgrade NOT reached",
+    std::string out = fmt::format("playtest: {} after {:.0f} s, {} screenshots",
+                                  ReachedFirstUpgrade() ? "first upgrade bought" : "first upgrade NOT reached",
                                   _upgradeAt >= 0 ? _upgradeAt : Now(), _shotCount);
     for (const auto& m : _milestones) out += fmt::format("\nplaytest: {:6.1f} s {}", m.seconds, m.name);
     return out;

@@ -26,11 +26,11 @@ class TutorLauncher;
 
 class PlaytestPlayer {
 public:
-    static constexpr double TapInterval = 0.6;   // real seconds between two taps
-    static constexpr double ReadTime = 1.5;      // real seconds a bubble is read before it is tapped
-    static constexpr double ShotDelay = 1.2;     // real seconds after a step begins: its hint is up
-    static constexpr float StickReach = 90.0f;   // pixels the drag holds from where it began
-    static constexpr double StuckAfter = 1.5;    // game seconds without progress before backing off
+    static constexpr double TapInterval = 0.6;  // real seconds between two taps
+    static constexpr double ReadTime = 1.5;     // real seconds a bubble is read before it is tapped
+    static constexpr double ShotDelay = 1.2;    // real seconds after a step begins: its hint is up
+    static constexpr float StickReach = 90.0f;  // pixels the drag holds from where it began
+    static constexpr double StuckAfter = 1.5;   // game seconds without progress before backing off
 
     struct Milestone {
         std::string name;
