@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The executable against a second copy, a crash, options that cannot work without a window, a full
 # disk and broken content.
-# Usage: hardening.sh path/to/junkhauler [assets-dir]
+# Usage: hardening.sh path/to/junkhauler [assets-dir] [path/to/junkhauler-save]
 set -uo pipefail
 exe="$1"
 dir="$(mktemp -d)"
@@ -40,8 +40,13 @@ fi
 # disk): the game plays on and retries, ends with exit code 1 and a clear line, and the save keeps
 # what was written before.
 money() { sed -n 's/^autoplay: money=\([0-9]*\).*/\1/p' "$1"; }
+# The money ever earned, as saved: it only grows, whatever the player spends meanwhile (the run on
+# the full disk may reach the upgrades and buy some; the money in hand may then be less).
+savetool="${3:-}"
+earned() { "$savetool" "$1" | awk '$2 == "PlayerState.RESOURCES_RECEIVED_MONEY" { print $3 }'; }
 "$exe" --headless --autoplay --seconds 40 --seed 3 --data-dir "$dir/g" >"$dir/out" 2>/dev/null || fail "full disk: the first run failed"
 before="$(money "$dir/out")"
+[[ -n "$savetool" ]] && earnedBefore="$(earned "$dir/g/save.db")"
 limit=$(( $(stat -c %s "$dir/g/save.db") / 1024 + 4 ))
 (( limit < 40 )) && limit=40  # room for the 32 KiB shared-memory index beside the log
 ( ulimit -f "$limit"; trap '' XFSZ; exec "$exe" --headless --autoplay --seconds 60 --seed 4 --data-dir "$dir/g" ) 2>&1 | tail -3 >"$dir/err"
@@ -52,7 +57,13 @@ grep -q "^junkhauler: [0-9]* changes could not be written to the save in $dir/g 
 [[ "$(sqlite3 "$dir/g/save.db" 'PRAGMA integrity_check;')" == ok ]] || fail "full disk: the save is damaged"
 "$exe" --headless --autoplay --seconds 5 --data-dir "$dir/g" >"$dir/out" 2>/dev/null || fail "full disk: no start afterwards"
 after="$(money "$dir/out")"
-[[ -n "$before" && -n "$after" && "$after" -ge "$before" ]] || fail "full disk: money before $before, after $after"
+if [[ -n "$savetool" ]]; then
+  earnedAfter="$(earned "$dir/g/save.db")"
+  [[ -n "$earnedBefore" && -n "$earnedAfter" ]] && awk -v a="$earnedAfter" -v b="$earnedBefore" 'BEGIN { exit !(a >= b) }' ||
+    fail "full disk: money earned before $earnedBefore, after $earnedAfter"
+else
+  [[ -n "$before" && -n "$after" && "$after" -ge "$before" ]] || fail "full disk: money before $before, after $after"
+fi
 
 # Broken content: --check-data names file, path and problem, and a normal start refuses at once
 # (exit code 1) with the same line instead of starting a game that never reaches its scene.
