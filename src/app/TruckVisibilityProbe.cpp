@@ -6,6 +6,7 @@
 #include "engine/scene/World.h"
 #include "truck/PlayerInstanceController.h"
 #include "truck/Zorbel.h"
+#include "uikit/PlayPause.h"
 #include "window/GlRenderer.h"
 #include "world/CameraController.h"
 
@@ -24,7 +25,9 @@ void TruckVisibilityProbe::Sample(long long frame, const engine::window::GlRende
     game::Zorbel* truck = player ? player->Instance() : nullptr;
     engine::Camera* camera = engine::Camera::Main(_world);
     auto* rig = _world.FindObjectOfType<game::CameraController>();
-    if (!truck || !camera || !truck->gameObject().ActiveInHierarchy() || (rig && rig->IsBusy())) {
+    // While a dialog or an advert holds play there is no play to see: the frame is not sampled.
+    auto* pause = _world.GetSystem<game::PlayPause>();
+    if (!truck || !camera || !truck->gameObject().ActiveInHierarchy() || (rig && rig->IsBusy()) || (pause && pause->IsHeld())) {
         ++_skipped;
         return;
     }
