@@ -12,6 +12,7 @@
 #include "truck/Zorbel.h"
 #include "uikit/Dialog.h"
 #include "uikit/DialogType.h"
+#include "uikit/PlayPause.h"
 #include "window/GlRenderer.h"
 #include "world/CameraController.h"
 #include "world/TruckClearance.h"
@@ -120,8 +121,10 @@ void TruckVisibilityProbe::Sample(long long frame, const engine::window::GlRende
     engine::Camera* camera = engine::Camera::Main(_world);
     auto* rig = _world.FindObjectOfType<game::CameraController>();
     engine::Bounds b;
+    // While a dialog or an advert holds play there is no play to see: the frame is not sampled.
+    auto* pause = _world.GetSystem<game::PlayPause>();
     if (!truck || !camera || !truck->gameObject().ActiveInHierarchy() || (rig && rig->IsBusy()) || PlayerLooksAtADialog(_world) ||
-        !game::TruckClearance::TruckModelBounds(*truck, b)) {
+        (pause && pause->IsHeld()) || !game::TruckClearance::TruckModelBounds(*truck, b)) {
         ++_skipped;
         return;
     }

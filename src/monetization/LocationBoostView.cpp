@@ -15,6 +15,7 @@
 #include "engine/ui/ScreenFollower.h"
 #include "engine/ui/Text.h"
 #include "monetization/GetBoostDialogArgs.h"
+#include "monetization/IAdsService.h"
 #include "monetization/PremPurchaseController.h"
 #include "monetization/SpawnPosition.h"
 #include "truck/PlayerInstanceController.h"
@@ -110,6 +111,19 @@ void LocationBoostView::Hide() {
 }
 
 void LocationBoostView::Update() {
+    // A video-priced boost with no video there: the button is drawn dimmed (tapping it says why).
+    if (_buttonObject && _services.ads && _services.purchaseController) {
+        const bool unavailable =
+            !_services.purchaseController->PaysWithKeys(_purchaseId) && !_services.ads->IsRewardedVideoAvailable();
+        if (unavailable != _shownUnavailable) {
+            _shownUnavailable = unavailable;
+            if (auto* image = _buttonObject->GetComponent<engine::Image>()) {
+                engine::Color c = image->GetColor();
+                c.a = unavailable ? 0.45f : 1.0f;
+                image->SetColor(c);
+            }
+        }
+    }
     // The pick-up turns slowly and bobs, faster while the truck is on it.
     if (!_visual) return;
     const double t = GetTime().time;

@@ -17,6 +17,7 @@ class Transform;
 
 namespace game {
 
+class IAdsService;
 class Localization;
 
 class IDialogController;
@@ -40,6 +41,7 @@ public:
         TransferAnimationController* animationSource = nullptr;
         engine::Transform* buttonParent = nullptr;  // the HUD canvas the button shows on
         Localization* texts = nullptr;              // the term tables for the button's words (optional)
+        IAdsService* ads = nullptr;                 // to show GET as unavailable while no video is there
     };
 
     void Initialize(const Services& services, SpawnPosition& spawnPosition, PurchaseId purchaseId);
@@ -63,6 +65,7 @@ private:
     void PurchaseControllerOnPurchaseBought(Purchase& purchase);
 
     Services _services;
+    bool _shownUnavailable = false;  // the button is drawn dimmed: its video is not there
     SpawnPosition* _spawnPosition = nullptr;
     PurchaseId _purchaseId = PurchaseId::NONE;
     IPurchaseData* _purchase = nullptr;

@@ -8,6 +8,7 @@
 #include "engine/scene/Container.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "monetization/IAdsService.h"
 #include "monetization/InterstitialPlayer.h"
 #include "monetization/PremPurchaseController.h"
 #include "truck/PlayerInstanceController.h"
@@ -50,6 +51,7 @@ void LocationBoostViewController::Inject(engine::Container& container) {
     s.interstitialPlayer = container.TryResolve<InterstitialPlayer>();
     s.animationSource = container.TryResolve<TransferAnimationController>();
     s.texts = container.TryResolve<Localization>();
+    s.ads = container.TryResolve<IAdsService>();
     if (engine::GameObject* hud = GetWorld().FindByName("HudCanvas")) s.buttonParent = &hud->transform();
     if (!s.purchaseController || !s.player) {
         engine::Log::Warning("[LocationBoostViewController] No purchases or player in this scene; no world boosts");

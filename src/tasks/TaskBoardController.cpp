@@ -67,7 +67,7 @@ void TaskBoardController::Build() {
     _items.RewardImage->SetPreserveAspect(true);
     _items.RewardImage->SetRaycastTarget(false);
     _items.RewardImageTransform = image.GetComponent<engine::RectTransform>();
-    _items.Text = &Label(panel, "Header", {0, 1}, {196, 32}, {142, -20}, 19, engine::TextAnchor::MiddleLeft);
+    _items.Text = &Label(panel, "Header", {0, 1}, {196, 32}, {142, -20}, HeaderFontSize, engine::TextAnchor::MiddleLeft);
     _items.Text->SetRaycastTarget(false);
 
     auto& slider = Child(panel, "Slider", {0, 1}, {160, 14}, {92, -52});
@@ -128,6 +128,7 @@ void TaskBoardController::Build() {
 void TaskBoardController::SetCollapsed(bool collapsed) {
     _collapsed = collapsed;
     if (_foldMark) _foldMark->SetText(collapsed ? "+" : "-");
+    _fittedHeader.clear();  // the header width changes: fit it again
     if (_view) _view->SetCollapsed(collapsed);
 }
 
@@ -205,6 +206,19 @@ void TaskBoardController::UpdateBadge() {
         engine::DOScale(*_notifyImageTransform, 1.0f, BadgeDuration).SetEase(engine::Ease::OutBack);
     else
         engine::DOScale(*_notifyImageTransform, 0.0f, BadgeDuration).SetEase(engine::Ease::InBack);
+}
+
+void TaskBoardController::LateUpdate() {
+    engine::Text* header = _view ? _view->GetItems().Text : nullptr;
+    if (!header || header->GetText() == _fittedHeader) return;
+    _fittedHeader = header->GetText();
+    auto* rect = header->gameObject().GetComponent<engine::RectTransform>();
+    const float width = rect ? rect->Rect().width : 0.0f;
+    if (width <= 0) return;
+    for (float size = HeaderFontSize; size >= HeaderMinFontSize; size -= 1.0f) {
+        header->SetFontSize(size);
+        if (header->Lines(width, header->Metrics()).size() <= 1) break;
+    }
 }
 
 bool TaskBoardController::SaysRewardsWaiting() const { return _rewardsWaiting && _rewardsWaiting->ActiveSelf(); }

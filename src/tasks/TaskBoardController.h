@@ -7,6 +7,7 @@
 #include "tasks/TaskBoardView.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -25,12 +26,16 @@ class IDialogController;
 class TaskBoardController final : public engine::Component {
 public:
     static constexpr float BadgeDuration = 0.2f;
+    static constexpr float HeaderFontSize = 19.0f;  // canvas units; long headers shrink to fit one line
+    static constexpr float HeaderMinFontSize = 14.0f;
 
     void Initialize(GameTasksController& tasks, IDialogController* dialogs, AudioController* audio);
     void Inject(engine::Container& container) override;
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+    // Keeps the header on one line (a new task or language may make it longer).
+    void LateUpdate() override;
 
     // Shows the task at once and keeps it until it leaves progress (the tutorial).
     void ForceShowTask(GameTask& task);
@@ -61,6 +66,7 @@ private:
     engine::Text* _rewardsWaitingText = nullptr;
     engine::Text* _foldMark = nullptr;
     bool _collapsed = false;
+    std::string _fittedHeader;  // the header text last fitted
     engine::Transform* _notifyImageTransform = nullptr;
     TaskBoardView::Items _items;
     std::unique_ptr<TaskBoardView> _view;

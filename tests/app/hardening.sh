@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The executable against a second copy, a crash, options that cannot work without a window, a full
 # disk and broken content.
-# Usage: hardening.sh path/to/junkhauler [assets-dir]
+# Usage: hardening.sh path/to/junkhauler [assets-dir] [path/to/junkhauler-save]
 set -uo pipefail
 exe="$1"
 dir="$(mktemp -d)"
