@@ -25,11 +25,12 @@ void CanvasCharacterView::Build(CharacterId id, const Localization* localization
     engine::World& world = GetWorld();
     auto* rect = gameObject().GetComponent<engine::RectTransform>();
     if (!rect) rect = &gameObject().AddComponent<engine::RectTransform>();
-    // Bottom-left above the joystick's reach: portrait, with the bubble to its right.
+    // Bottom-left, just above the bottom row of buttons: portrait, with the bubble to its right.
+    // Higher up it would stand where the camera keeps the truck.
     rect->SetAnchors({0, 0}, {0, 0});
     rect->SetPivot({0, 0});
     rect->SetSizeDelta({170, 170});
-    rect->SetAnchoredPosition({20, 300});
+    rect->SetAnchoredPosition({20, 150});
 
     engine::GameObject& portrait = world.CreateObject("Portrait", &transform());
     auto& pr = portrait.AddComponent<engine::RectTransform>();
