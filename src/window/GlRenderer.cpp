@@ -281,7 +281,10 @@ Mat4 GlRenderer::LightMatrix(const RenderScene& scene, const Camera& camera) con
 void GlRenderer::DrawSky(const RenderScene& scene, const Camera& camera) {
     const Lighting& light = scene.GetLighting();
     if (!light.sky) return;
-    glDisable(GL_DEPTH_TEST);
+    // Drawn after the opaque world at the far plane: only the pixels nothing covers are shaded, the
+    // same picture as painting it first for a fraction of the fill.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     _skyProgram.Use();
@@ -363,7 +366,6 @@ void GlRenderer::Render(RenderScene& scene, Vec2 sizePx, const DebugLines* debug
     _lastTarget = static_cast<unsigned>(target);
     _lastNear = camera->NearClip();
     _lastFar = camera->FarClip();
-    DrawSky(scene, *camera);
     Mat4 lightVP = LightMatrix(scene, *camera);
     _lightFrustum = Frustum::FromMatrix(lightVP);
     CollectBatches(scene, *camera);
@@ -420,7 +422,10 @@ void GlRenderer::Render(RenderScene& scene, Vec2 sizePx, const DebugLines* debug
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
     DrawBatches(_opaque, 0);
+    DrawSky(scene, *camera);
 
+    _meshProgram.Use();
+    glEnable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
