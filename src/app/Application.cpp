@@ -186,8 +186,13 @@ std::uint64_t ContentCheckKey(const std::filesystem::path& assets) {
     std::string bytes;
     for (const auto& f : files) {
         mixFile(f);
-        std::ifstream in(f, std::ios::binary);
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        // One read of the whole file (a character-by-character copy was most of a warm start's check).
+        std::ifstream in(f, std::ios::binary | std::ios::ate);
+        const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : 0;
+        bytes.resize(size > 0 ? static_cast<std::size_t>(size) : 0);
+        in.seekg(0);
+        if (!bytes.empty() && !in.read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
+            bytes.resize(static_cast<std::size_t>(in.gcount()));
         mix(bytes.data(), bytes.size());
     }
     return h;

@@ -52,8 +52,8 @@ void MonetizationAutoplay::Step() {
     }
     if (LocationBoostViewController* worldBoosts = _installer->WorldBoosts())
         for (LocationBoostView* v : worldBoosts->Views())
-            if (v->Active() && !v->IsRequestPending() && now >= _ignoredUntil[v]) {
-                _ignoredUntil[v] = now + GiveUpAfter;  // bought, it disappears; else it waits a while
+            if (v->Active() && !v->IsRequestPending() && now >= _ignoredUntil[v->gameObject().Serial()]) {
+                _ignoredUntil[v->gameObject().Serial()] = now + GiveUpAfter;  // bought, it disappears; else it waits a while
                 v->Press();
             }
 }
@@ -65,7 +65,7 @@ bool MonetizationAutoplay::Detour(engine::Vec3 from, engine::Vec3& to) {
     bool found = false;
     const LocationBoostView* chosen = nullptr;
     for (LocationBoostView* v : _installer->WorldBoosts()->Views()) {
-        if (v->Active() || v->IsRequestPending() || now < _ignoredUntil[v]) continue;
+        if (v->Active() || v->IsRequestPending() || now < _ignoredUntil[v->gameObject().Serial()]) continue;
         engine::Vec3 p = v->transform().Position();
         engine::Vec3 d = p - from;
         d.y = 0;
@@ -77,12 +77,13 @@ bool MonetizationAutoplay::Detour(engine::Vec3 from, engine::Vec3& to) {
             chosen = v;
         }
     }
-    if (chosen != _detourTarget) {
-        _detourTarget = chosen;
+    const std::uint64_t chosenSerial = chosen ? chosen->gameObject().Serial() : 0;
+    if (chosenSerial != _detourTarget) {
+        _detourTarget = chosenSerial;
         _detourSince = now;
     } else if (chosen && now - _detourSince > DetourTimeout) {
-        _ignoredUntil[chosen] = now + GiveUpAfter;  // not reached in time: something is in the way
-        _detourTarget = nullptr;
+        _ignoredUntil[chosenSerial] = now + GiveUpAfter;  // not reached in time: something is in the way
+        _detourTarget = 0;
         return false;
     }
     return found;

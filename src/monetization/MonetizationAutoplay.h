@@ -5,6 +5,7 @@
 #include "engine/base/Event.h"
 #include "engine/base/Math.h"
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -48,8 +49,10 @@ private:
     engine::EventToken _hook = 0;
     double _nextLook = 0;
     std::set<const BoostView*> _decided;  // HUD offers already weighed while they show
-    std::map<const LocationBoostView*, double> _ignoredUntil;
-    const LocationBoostView* _detourTarget = nullptr;
+    // World boosts come and go, and a new one may take a gone one's address: they are known by their
+    // objects' serials, which are never reused.
+    std::map<std::uint64_t, double> _ignoredUntil;
+    std::uint64_t _detourTarget = 0;
     double _detourSince = 0;
 };
 

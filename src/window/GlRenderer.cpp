@@ -2,10 +2,12 @@
 
 #include "engine/physics/DebugLines.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraBrain.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderScene.h"
 #include "engine/render/Texture.h"
+#include "engine/render/VirtualCamera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "window/GlShaderSources.h"
@@ -193,9 +195,13 @@ void GlRenderer::CollectBatches(RenderScene& scene, const Camera& camera) {
     _transparent.clear();
     _casters.clear();
 
+    const World& world = scene.GetWorld();
     auto push = [&](const MeshRenderer& r) {
         Instance inst;
-        std::memcpy(inst.model, glm::value_ptr(r.transform().LocalToWorldMatrix()), sizeof(inst.model));
+        // A body moved by the fixed steps is drawn between its last two, however the frames fall.
+        Mat4 model = r.transform().LocalToWorldMatrix(), delta;
+        if (world.DrawnDelta(r.transform(), delta)) model = delta * model;
+        std::memcpy(inst.model, glm::value_ptr(model), sizeof(inst.model));
         const Material& m = r.EffectiveMaterial();
         Copy(inst.color, m.GetColor(), m.GetColor().a);
         Copy(inst.emission, m.Emission(), r.ReceiveShadows() ? 1.0f : 0.0f);
@@ -259,6 +265,16 @@ void GlRenderer::CollectBatches(RenderScene& scene, const Camera& camera) {
     if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), _instances.data());
 }
 
+Vec3 GlRenderer::DrawnShift(const RenderScene& scene, const Camera& camera) {
+    const CameraBrain* brain = camera.gameObject().GetComponent<CameraBrain>();
+    const VirtualCamera* live = brain ? brain->ActiveVirtualCamera() : nullptr;
+    const Transform* target = live ? live->Follow() : nullptr;
+    Mat4 delta;
+    if (!target || !scene.GetWorld().DrawnDelta(*target, delta)) return Vec3(0);
+    const Vec3 at = target->Position();
+    return Vec3(delta * Vec4(at, 1.0f)) - at;
+}
+
 Mat4 GlRenderer::LightMatrix(const RenderScene& scene, const Camera& camera) const {
     const Lighting& light = scene.GetLighting();
     Vec3 dir = Normalized(light.direction);
@@ -281,7 +297,10 @@ Mat4 GlRenderer::LightMatrix(const RenderScene& scene, const Camera& camera) con
 void GlRenderer::DrawSky(const RenderScene& scene, const Camera& camera) {
     const Lighting& light = scene.GetLighting();
     if (!light.sky) return;
-    glDisable(GL_DEPTH_TEST);
+    // Drawn after the opaque world at the far plane: only the pixels nothing covers are shaded, the
+    // same picture as painting it first for a fraction of the fill.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     _skyProgram.Use();
@@ -363,7 +382,6 @@ void GlRenderer::Render(RenderScene& scene, Vec2 sizePx, const DebugLines* debug
     _lastTarget = static_cast<unsigned>(target);
     _lastNear = camera->NearClip();
     _lastFar = camera->FarClip();
-    DrawSky(scene, *camera);
     Mat4 lightVP = LightMatrix(scene, *camera);
     _lightFrustum = Frustum::FromMatrix(lightVP);
     CollectBatches(scene, *camera);
@@ -393,7 +411,9 @@ void GlRenderer::Render(RenderScene& scene, Vec2 sizePx, const DebugLines* debug
         glViewport(0, 0, w, h);
     }
 
-    Mat4 viewProj = camera->ViewProjectionMatrix();
+    // The camera follows its target as drawn: by the blend of the target's steps.
+    const Vec3 cameraShift = DrawnShift(scene, *camera);
+    Mat4 viewProj = camera->ViewProjectionMatrix() * glm::translate(Mat4(1.0f), -cameraShift);
     Vec3 dir = Normalized(light.direction);
     Vec3 lightColor = Vec3(light.color.r, light.color.g, light.color.b) * light.intensity;
     _meshProgram.Use();
@@ -403,7 +423,7 @@ void GlRenderer::Render(RenderScene& scene, Vec2 sizePx, const DebugLines* debug
     _meshProgram.Set("uLightColor", lightColor);
     _meshProgram.Set("uAmbientSky", Vec3(light.ambientSky.r, light.ambientSky.g, light.ambientSky.b));
     _meshProgram.Set("uAmbientGround", Vec3(light.ambientGround.r, light.ambientGround.g, light.ambientGround.b));
-    _meshProgram.Set("uCameraPosition", camera->transform().Position());
+    _meshProgram.Set("uCameraPosition", camera->transform().Position() + cameraShift);
     _meshProgram.Set("uFogColor", Vec3(light.fogColor.r, light.fogColor.g, light.fogColor.b));
     _meshProgram.Set("uFogRange", Vec2(light.fogStart, light.fogEnd));
     _meshProgram.Set("uFog", light.fog ? 1 : 0);
@@ -420,7 +440,10 @@ void GlRenderer::Render(RenderScene& scene, Vec2 sizePx, const DebugLines* debug
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
     DrawBatches(_opaque, 0);
+    DrawSky(scene, *camera);
 
+    _meshProgram.Use();
+    glEnable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);

@@ -77,6 +77,7 @@ private:
     void CollectBatches(RenderScene& scene, const Camera& camera);
     void DrawBatches(const std::vector<Batch>& batches, int instanceOffset);
     void BindInstances(GpuMesh& mesh, std::size_t byteOffset);
+    static Vec3 DrawnShift(const RenderScene& scene, const Camera& camera);  // the follow target's blend
     Mat4 LightMatrix(const RenderScene& scene, const Camera& camera) const;
 
     GlProgram _meshProgram;

@@ -77,7 +77,8 @@ void main() {
     if (uUseTexture != 0) albedo *= texture(uTexture, vUv);
     float diffuse = max(dot(n, -uLightDirection), 0.0);
     vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
-    vec3 color = albedo.rgb * (ambient + uLightColor * diffuse * Shadow(n)) + vEmission.rgb;
+    // A face turned from the light has nothing to shadow: its shadow taps are skipped.
+    vec3 color = albedo.rgb * (ambient + (diffuse > 0.0 ? uLightColor * diffuse * Shadow(n) : vec3(0.0))) + vEmission.rgb;
     if (uFog != 0) {
         float d = distance(vWorld, uCameraPosition);
         float f = clamp((d - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);

@@ -457,3 +457,37 @@ TEST_F(WorldTest, HandlesNameTheirObjectOnlyWhileItLives) {
     world.DestroyImmediate(b);
     EXPECT_FALSE(world.IsAlive(hc));
 }
+
+namespace {
+// Moves one unit along x every fixed step, as a physics body would.
+struct Stepper : Component {
+    void FixedUpdate() override { transform().SetPosition(transform().Position() + Vec3(1, 0, 0)); }
+};
+}  // namespace
+
+// Drawing blends a stepped body between its last two steps by how far the frame is into the next;
+// the body itself (what play, headless runs and recordings see) is where the step put it.
+TEST_F(WorldTest, SteppedBodiesAreDrawnBetweenTheirLastTwoSteps) {
+    const double step = world.GetTime().fixedDeltaTime;
+    GameObject& body = world.CreateObject("body");
+    body.AddComponent<Stepper>();
+    GameObject& part = world.CreateObject("part", &body.transform());
+    part.transform().SetLocalPosition({0, 2, 0});
+    world.InterpolateWhenDrawn(body.transform(), true);
+    Mat4 delta;
+    EXPECT_FALSE(world.DrawnDelta(part.transform(), delta));  // no step yet
+    world.Frame(step);                                        // one step: x = 1
+    world.Frame(step * 0.5);                                  // half way to the next
+    ASSERT_FLOAT_EQ(body.transform().Position().x, 1.0f);
+    EXPECT_NEAR(world.FixedStepFraction(), 0.5f, 1e-4f);
+    ASSERT_TRUE(world.DrawnDelta(part.transform(), delta));
+    const Vec3 drawn = Vec3(delta * Vec4(part.transform().Position(), 1.0f));
+    EXPECT_NEAR(drawn.x, 0.5f, 1e-4f);  // between the step from 0 and the step to 1
+    EXPECT_NEAR(drawn.y, 2.0f, 1e-4f);
+    // Moved outside the fixed step: drawn where it is.
+    body.transform().SetPosition({10, 0, 0});
+    EXPECT_FALSE(world.DrawnDelta(part.transform(), delta));
+    world.InterpolateWhenDrawn(body.transform(), false);
+    world.Frame(step);
+    EXPECT_FALSE(world.DrawnDelta(part.transform(), delta));
+}

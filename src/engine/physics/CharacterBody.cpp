@@ -70,6 +70,16 @@ struct PenetrationCallback : btCollisionWorld::ContactResultCallback {
 };
 }  // namespace
 
+void CharacterBody::OnEnable() {
+    Collider::OnEnable();
+    GetWorld().InterpolateWhenDrawn(transform(), true);
+}
+
+void CharacterBody::OnDisable() {
+    GetWorld().InterpolateWhenDrawn(transform(), false);
+    Collider::OnDisable();
+}
+
 void CharacterBody::SetRadius(float r) {
     _radius = r;
     ShapeChanged();

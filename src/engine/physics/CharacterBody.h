@@ -14,6 +14,10 @@ class CharacterBody : public Collider {
 public:
     CharacterBody(float radius = 0.5f, float height = 2.0f) : _radius(radius), _height(height) {}
 
+    // Moved in fixed steps: drawn blended between them (World::InterpolateWhenDrawn).
+    void OnEnable() override;
+    void OnDisable() override;
+
     float Radius() const { return _radius; }
     float Height() const { return _height; }
     void SetRadius(float r);

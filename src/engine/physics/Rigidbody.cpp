@@ -8,9 +8,11 @@ namespace engine {
 void Rigidbody::OnEnable() {
     _physics = &PhysicsWorld::Of(GetWorld());
     _physics->Attach(*this);
+    GetWorld().InterpolateWhenDrawn(transform(), true);
 }
 
 void Rigidbody::OnDisable() {
+    GetWorld().InterpolateWhenDrawn(transform(), false);
     if (_physics && _body) {
         // Keep the motion for a later re-enable.
         _pendingVelocity = Velocity();

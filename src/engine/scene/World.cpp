@@ -6,6 +6,10 @@
 #include "engine/scene/Container.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
 #include <unordered_set>
@@ -437,7 +441,36 @@ void World::RunStarts() {
     }
 }
 
+void World::InterpolateWhenDrawn(Transform& t, bool on) {
+    if (on)
+        _stepPoses.try_emplace(&t);
+    else
+        _stepPoses.erase(&t);
+}
+
+bool World::DrawnDelta(const Transform& t, Mat4& delta) const {
+    if (_stepPoses.empty()) return false;
+    for (const Transform* at = &t; at; at = at->Parent()) {
+        auto it = _stepPoses.find(at);
+        if (it == _stepPoses.end()) continue;
+        const StepPose& p = it->second;
+        // Moved outside the fixed step (a teleport, game code): drawn where it is.
+        if (!p.stepped || at->Position() != p.position || at->Rotation() != p.rotation) return false;
+        const float a = _stepFraction;
+        const Mat4 blended = glm::translate(Mat4(1.0f), glm::mix(p.prevPosition, p.position, a)) *
+                             glm::mat4_cast(glm::slerp(p.prevRotation, p.rotation, a));
+        const Mat4 now = glm::translate(Mat4(1.0f), p.position) * glm::mat4_cast(p.rotation);
+        delta = blended * glm::inverse(now);
+        return true;
+    }
+    return false;
+}
+
 void World::FixedStep() {
+    for (auto& [t, p] : _stepPoses) {
+        p.prevPosition = t->Position();
+        p.prevRotation = t->Rotation();
+    }
     _time.inFixedStep = true;
     _time.deltaTime = _time.fixedDeltaTime;
     RunHooks(LoopPhase::FixedPhysics);
@@ -449,6 +482,11 @@ void World::FixedStep() {
     }
     RunHooks(LoopPhase::FixedLate);
     _time.inFixedStep = false;
+    for (auto& [t, p] : _stepPoses) {
+        p.position = t->Position();
+        p.rotation = t->Rotation();
+        p.stepped = true;
+    }
 }
 
 void World::Frame(double realDelta) {
@@ -473,6 +511,8 @@ void World::Frame(double realDelta) {
         ++steps;
     }
     if (steps == _maxStepsPerFrame) _accumulator = std::min<double>(_accumulator, _time.fixedDeltaTime);
+    _stepFraction =
+        _time.fixedDeltaTime > 0 ? static_cast<float>(std::clamp(_accumulator / _time.fixedDeltaTime, 0.0, 1.0)) : 0.0f;
 
     _time.deltaTime = scaled;
     _time.frameDeltaTime = scaled;

@@ -2,6 +2,7 @@
 // World: the runtime that owns every scene object and runs the frame loop.
 #include "engine/base/Event.h"
 #include "engine/base/FrameProfiler.h"
+#include "engine/base/Math.h"
 #include "engine/base/Random.h"
 #include "engine/scene/ObjectHandle.h"
 #include "engine/time/Clock.h"
@@ -134,6 +135,17 @@ public:
     // gone is a no-op, so an owner outside the world may be destroyed in either order.
     [[nodiscard]] ScopedConnection ConnectHook(LoopPhase phase, std::function<void()> hook);
 
+    // ---- drawing between fixed steps ----
+    // A transform moved by the fixed steps (a physics body's) has its world pose kept before and
+    // after the latest step, so drawing may blend the two by how far the frame is into the next step.
+    // It changes nothing but what DrawnDelta reports: play, headless runs and recordings are the same.
+    void InterpolateWhenDrawn(Transform& t, bool on);
+    // How far the frame is between the latest fixed step and the next (0..1).
+    float FixedStepFraction() const { return _stepFraction; }
+    // For a transform under (or at) an interpolated one whose pose nothing moved since the last
+    // step: the world matrix taking its current pose to the blended one; false when drawn as it is.
+    bool DrawnDelta(const Transform& t, Mat4& delta) const;
+
     Time& GetTime() { return _time; }
     const Time& GetTime() const { return _time; }
     void SetTimeScale(float s) { _time.timeScale = s < 0 ? 0 : s; }
@@ -226,6 +238,13 @@ private:
         GameObject* object = nullptr;
         std::uint32_t generation = 0;
     };
+    struct StepPose {
+        Vec3 prevPosition, position;
+        Quat prevRotation, rotation;
+        bool stepped = false;
+    };
+    std::unordered_map<const Transform*, StepPose> _stepPoses;
+    float _stepFraction = 0;
     std::vector<Slot> _slots;
     std::uint64_t _structureVersion = 1;
     std::vector<std::uint32_t> _freeSlots;
