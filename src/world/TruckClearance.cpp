@@ -44,6 +44,9 @@ ScreenRect RectOnScreen(engine::RectTransform& rt) {
     return r;
 }
 
+// Going over to the other side of the truck is a jump: sliding there would cross the truck.
+bool SwapsSides(float now, float want) { return (now < 0 && want > 0) || (now > 0 && want < 0); }
+
 }  // namespace
 
 bool TruckClearance::TruckModelBounds(Zorbel& truck, engine::Bounds& out) {
@@ -97,8 +100,8 @@ float TruckClearance::ShiftClear(engine::Vec2 lo, engine::Vec2 hi, engine::Vec2 
     if (leftFits != rightFits) return leftFits ? left : right;
     // Both (or neither) fit: the shorter way, but the side it is on now while the other is not
     // much shorter, so an element does not swap sides as the truck passes its middle.
-    if (previous < 0 && -left < right * 1.6f) return left;
-    if (previous > 0 && right < -left * 1.6f) return right;
+    if (previous < 0 && -left < right * 2.5f) return left;
+    if (previous > 0 && right < -left * 2.5f) return right;
     return -left < right ? left : right;
 }
 
@@ -147,7 +150,7 @@ void TruckClearance::LateUpdate() {
         }
         const float want = target(*rt, m);
         // One that has just appeared, or been put somewhere new, over the truck starts beside it.
-        m.shift = fresh ? want : m.shift + (want - m.shift) * k;
+        m.shift = fresh || SwapsSides(m.shift, want) ? want : m.shift + (want - m.shift) * k;
         f->SetScreenOffset(m.homeOffset + engine::Vec2(m.shift, 0));
         seen.emplace(&o, m);
     }
@@ -175,7 +178,7 @@ void TruckClearance::LateUpdate() {
             if (it != _moved.end()) seen.emplace(&o, m);
             continue;
         }
-        m.shift = fresh ? want : m.shift + (want - m.shift) * k;
+        m.shift = fresh || SwapsSides(m.shift, want) ? want : m.shift + (want - m.shift) * k;
         if (std::abs(m.shift) < 0.5f && want == 0.0f) m.shift = 0;
         engine::Vec2 a, b;
         float perMetre = 0;
