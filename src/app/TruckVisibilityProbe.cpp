@@ -33,8 +33,9 @@ struct CoveringRect {
     bool Contains(engine::Vec2 p) const { return p.x >= box.x && p.x <= box.z && p.y >= box.y && p.y <= box.w; }
 };
 
-// What the UI paints opaquely enough to hide the world under it: panels, buttons, dialogs and
-// their dimming. Text is left out: a line of it over the truck does not hide it, and the panel
+// What the UI paints opaquely enough to hide the world under it: panels, buttons, dialogs. A dimming
+// veil the truck shows through (a dialog's backdrop, the tutorial's blackout) does not hide it,
+// the panel on top of it does. Text is left out: a line of it over the truck does not hide it, and the panel
 // behind a line is counted anyway. A world-space canvas is drawn depth-tested at its own depth: it
 // hides the truck only from in front of it. The loading screen and an advert (the local network's
 // overlay) take the whole screen away from the game: `takenOver` says so.
@@ -58,7 +59,7 @@ std::vector<CoveringRect> CoveringRects(engine::World& world, const engine::Came
     }
     for (std::size_t i = 0; i < list.commands.size(); ++i) {
         const engine::UiDrawCommand& c = list.commands[i];
-        if (c.kind == engine::UiDrawKind::Text || c.color.a < 0.4f) continue;
+        if (c.kind == engine::UiDrawKind::Text || c.color.a < 0.75f) continue;
         engine::Vec2 lo(1e9f), hi(-1e9f);
         if (c.kind == engine::UiDrawKind::Polygon) {
             for (int p = c.first; p < c.first + c.count && p < static_cast<int>(list.points.size()); ++p) {
