@@ -2,6 +2,7 @@
 
 #include "boot/LoadingCurtain.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraBrain.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -120,8 +121,12 @@ void TruckVisibilityProbe::Sample(long long frame, const engine::window::GlRende
     game::Zorbel* truck = player ? player->Instance() : nullptr;
     engine::Camera* camera = engine::Camera::Main(_world);
     auto* rig = _world.FindObjectOfType<game::CameraController>();
+    // The unlock shot counts as elsewhere until the view has swung back onto the truck.
+    auto* brain = camera ? camera->gameObject().GetComponent<engine::CameraBrain>() : nullptr;
+    const bool shot =
+        (rig && rig->IsBusy()) || (brain && rig && (brain->IsBlending() || brain->ActiveVirtualCamera() != rig->GetCamera()));
     engine::Bounds b;
-    if (!truck || !camera || !truck->gameObject().ActiveInHierarchy() || (rig && rig->IsBusy()) || PlayerLooksAtADialog(_world) ||
+    if (!truck || !camera || !truck->gameObject().ActiveInHierarchy() || shot || PlayerLooksAtADialog(_world) ||
         !game::TruckClearance::TruckModelBounds(*truck, b)) {
         ++_skipped;
         return;
