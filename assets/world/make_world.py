@@ -128,8 +128,9 @@ def heap(nm, x, z, r):
     bits = [obj(f"Bit{k}", (rng.uniform(-0.35, 0.35), rng.uniform(0.25, 0.45), rng.uniform(-0.35, 0.35)),
                 (rng.uniform(0, 60), rng.uniform(0, 180), rng.uniform(0, 60)), (0.12, 0.1, 0.16),
                 [shape(rng.choice(["Box", "Cylinder", "RoundedBox"]), rng.choice(junk))]) for k in range(7)]
-    return obj(nm("Heap"), (x, 0, z), (0, rng.uniform(0, 180), 0), (r, r * 0.45, r * rng.uniform(0.8, 1.1)),
-               [shape("Sphere", rng.choice([0x6e6552, 0x7a6e58, 0x5f5847]))], bits)
+    # Not solid, as tall as the truck: it fades by its drawn bounds when the truck is behind it.
+    return fading_by_bounds(obj(nm("Heap"), (x, 0, z), (0, rng.uniform(0, 180), 0), (r, r * 0.45, r * rng.uniform(0.8, 1.1)),
+                                [shape("Sphere", rng.choice([0x6e6552, 0x7a6e58, 0x5f5847]))], bits))
 
 
 def decor_polygon(taken, nm):
@@ -165,7 +166,7 @@ def decor_polygon(taken, nm):
     for i in range(6):
         p = free_spot(taken, 3.0)
         if p:
-            out.append(block(nm("Crate"), (p[0], 1.0, p[1]), (2.5, 2, 2.5), 0x9c7a4a, "RoundedBox", rot=(0, rng.uniform(0, 90), 0)))
+            out.append(fading(block(nm("Crate"), (p[0], 1.0, p[1]), (2.5, 2, 2.5), 0x9c7a4a, "RoundedBox", rot=(0, rng.uniform(0, 90), 0))))
     return out
 
 
@@ -379,8 +380,8 @@ def decor_port(taken, nm):
             rot = rng.choice([0, 90])
             stack = rng.randint(1, 3)
             for k in range(stack):
-                out.append(block(nm("Container"), (p[0], 1.3 + k * 2.6, p[1]), (2.5, 2.6, 6.5),
-                                 rng.choice([0xc0392b, 0x2e86c1, 0x27ae60, 0xe67e22, 0x8e44ad]), rot=(0, rot, 0)))
+                out.append(fading(block(nm("Container"), (p[0], 1.3 + k * 2.6, p[1]), (2.5, 2.6, 6.5),
+                                        rng.choice([0xc0392b, 0x2e86c1, 0x27ae60, 0xe67e22, 0x8e44ad]), rot=(0, rot, 0))))
     return out
 
 

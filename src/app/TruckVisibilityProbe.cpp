@@ -2,6 +2,7 @@
 
 #include "boot/LoadingCurtain.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraBrain.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -12,7 +13,6 @@
 #include "truck/Zorbel.h"
 #include "uikit/Dialog.h"
 #include "uikit/DialogType.h"
-#include "uikit/PlayPause.h"
 #include "window/GlRenderer.h"
 #include "world/CameraController.h"
 #include "world/TruckClearance.h"
@@ -34,8 +34,9 @@ struct CoveringRect {
     bool Contains(engine::Vec2 p) const { return p.x >= box.x && p.x <= box.z && p.y >= box.y && p.y <= box.w; }
 };
 
-// What the UI paints opaquely enough to hide the world under it: panels, buttons, dialogs and
-// their dimming. Text is left out: a line of it over the truck does not hide it, and the panel
+// What the UI paints opaquely enough to hide the world under it: panels, buttons, dialogs. A dimming
+// veil the truck shows through (a dialog's backdrop, the tutorial's blackout) does not hide it,
+// the panel on top of it does. Text is left out: a line of it over the truck does not hide it, and the panel
 // behind a line is counted anyway. A world-space canvas is drawn depth-tested at its own depth: it
 // hides the truck only from in front of it. The loading screen and an advert (the local network's
 // overlay) take the whole screen away from the game: `takenOver` says so.
@@ -59,7 +60,7 @@ std::vector<CoveringRect> CoveringRects(engine::World& world, const engine::Came
     }
     for (std::size_t i = 0; i < list.commands.size(); ++i) {
         const engine::UiDrawCommand& c = list.commands[i];
-        if (c.kind == engine::UiDrawKind::Text || c.color.a < 0.4f) continue;
+        if (c.kind == engine::UiDrawKind::Text || c.color.a < 0.75f) continue;
         engine::Vec2 lo(1e9f), hi(-1e9f);
         if (c.kind == engine::UiDrawKind::Polygon) {
             for (int p = c.first; p < c.first + c.count && p < static_cast<int>(list.points.size()); ++p) {
@@ -120,11 +121,13 @@ void TruckVisibilityProbe::Sample(long long frame, const engine::window::GlRende
     game::Zorbel* truck = player ? player->Instance() : nullptr;
     engine::Camera* camera = engine::Camera::Main(_world);
     auto* rig = _world.FindObjectOfType<game::CameraController>();
+    // The unlock shot counts as elsewhere until the view has swung back onto the truck.
+    auto* brain = camera ? camera->gameObject().GetComponent<engine::CameraBrain>() : nullptr;
+    const bool shot =
+        (rig && rig->IsBusy()) || (brain && rig && (brain->IsBlending() || brain->ActiveVirtualCamera() != rig->GetCamera()));
     engine::Bounds b;
-    // While a dialog or an advert holds play there is no play to see: the frame is not sampled.
-    auto* pause = _world.GetSystem<game::PlayPause>();
-    if (!truck || !camera || !truck->gameObject().ActiveInHierarchy() || (rig && rig->IsBusy()) || PlayerLooksAtADialog(_world) ||
-        (pause && pause->IsHeld()) || !game::TruckClearance::TruckModelBounds(*truck, b)) {
+    if (!truck || !camera || !truck->gameObject().ActiveInHierarchy() || shot || PlayerLooksAtADialog(_world) ||
+        !game::TruckClearance::TruckModelBounds(*truck, b)) {
         ++_skipped;
         return;
     }

@@ -74,6 +74,9 @@ void CameraController::UpdateFocus(float dt, bool snap) {
     engine::Vec3 lead(0);
     if (engine::SqrMagnitude(forward) > 1e-6f)
         lead = engine::Normalized(forward) * std::min(speed * _framing.leadSeconds, _framing.maxLead);
+    const float yaw = _mainCamera->FramingEuler().y * engine::kDeg2Rad;
+    const engine::Vec3 screenUp(std::sin(yaw), 0, std::cos(yaw));
+    if (const float up = glm::dot(lead, screenUp); up > 0) lead -= screenUp * (up * (1.0f - _framing.upLeadShare));
     float fast = _framing.fastSpeed > 0 ? std::clamp(speed / _framing.fastSpeed, 0.0f, 1.0f) : 0.0f;
     float scale = 1.0f + (_framing.fastDistanceFactor - 1.0f) * fast * fast * (3.0f - 2.0f * fast);
     // Exponential easing: frame-rate independent, no overshoot when the truck stops dead.

@@ -40,10 +40,13 @@ public:
     // Framing while driving: at rest the truck sits at `truckScreenY` of the screen height from the
     // top (below the middle: the HUD's panels are at the top, the road around the truck stays
     // clear); the view leads the truck by `leadSeconds` of its speed (at most `maxLead` metres) so
-    // the road ahead shows, and pulls back to `fastDistanceFactor` times its distance as the speed
-    // reaches `fastSpeed`, easing in and out over `smoothing` seconds.
+    // the road ahead shows, only `upLeadShare` of it up the screen (there the truck already has
+    // the most room ahead, and leading down would bring it to the bottom buttons), and pulls back to
+    // `fastDistanceFactor` times its distance as the speed reaches `fastSpeed`, easing in and out
+    // over `smoothing` seconds.
     struct Framing {
-        float truckScreenY = 0.62f;
+        float truckScreenY = 0.6f;
+        float upLeadShare = 0.6f;
         float leadSeconds = 0.7f;
         float maxLead = 9.0f;
         float fastSpeed = 16.0f;

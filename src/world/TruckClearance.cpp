@@ -44,6 +44,9 @@ ScreenRect RectOnScreen(engine::RectTransform& rt) {
     return r;
 }
 
+// Going over to the other side of the truck is a jump: sliding there would cross the truck.
+bool SwapsSides(float now, float want) { return (now < 0 && want > 0) || (now > 0 && want < 0); }
+
 }  // namespace
 
 bool TruckClearance::TruckModelBounds(Zorbel& truck, engine::Bounds& out) {
@@ -97,8 +100,8 @@ float TruckClearance::ShiftClear(engine::Vec2 lo, engine::Vec2 hi, engine::Vec2 
     if (leftFits != rightFits) return leftFits ? left : right;
     // Both (or neither) fit: the shorter way, but the side it is on now while the other is not
     // much shorter, so an element does not swap sides as the truck passes its middle.
-    if (previous < 0 && -left < right * 1.6f) return left;
-    if (previous > 0 && right < -left * 1.6f) return right;
+    if (previous < 0 && -left < right * 2.5f) return left;
+    if (previous > 0 && right < -left * 2.5f) return right;
     return -left < right ? left : right;
 }
 
@@ -116,6 +119,14 @@ void TruckClearance::LateUpdate() {
     auto target = [&](engine::RectTransform& rt, Moved& m) {
         if (!truck) return 0.0f;
         ScreenRect r = RectOnScreen(rt);
+        // A pop-up scaling in is judged by the size it grows to, so it slides aside before it
+        // covers anything.
+        const float scale = rt.transform().LocalScale().x;
+        if (scale > 0.05f && scale < 1.0f) {
+            const engine::Vec2 centre = (r.lo + r.hi) * 0.5f, half = (r.hi - r.lo) * (0.5f / scale);
+            r.lo = centre - half;
+            r.hi = centre + half;
+        }
         if (!r.Valid() || r.Area() < truckArea * MinAreaShare) return 0.0f;
         // Where the owner put it: the slide so far taken back out.
         r.lo.x -= m.shift;
@@ -131,11 +142,15 @@ void TruckClearance::LateUpdate() {
         if (!rt || !o.ActiveInHierarchy() || !o.GetComponent<engine::Button>()) continue;
         auto it = _moved.find(&o);
         Moved m = it != _moved.end() ? it->second : Moved{};
-        if (it == _moved.end() || std::abs(f->ScreenOffset().x - (m.homeOffset.x + m.shift)) > 0.5f) {
+        bool fresh = it == _moved.end();
+        if (fresh || std::abs(f->ScreenOffset().x - (m.homeOffset.x + m.shift)) > 0.5f) {
             m.homeOffset = f->ScreenOffset();  // its owner set a new offset
             m.shift = 0;
+            fresh = true;
         }
-        m.shift += (target(*rt, m) - m.shift) * k;
+        const float want = target(*rt, m);
+        // One that has just appeared, or been put somewhere new, over the truck starts beside it.
+        m.shift = fresh || SwapsSides(m.shift, want) ? want : m.shift + (want - m.shift) * k;
         f->SetScreenOffset(m.homeOffset + engine::Vec2(m.shift, 0));
         seen.emplace(&o, m);
     }
@@ -151,17 +166,19 @@ void TruckClearance::LateUpdate() {
         auto it = _moved.find(&o);
         Moved m = it != _moved.end() ? it->second : Moved{};
         const engine::Vec3 position = o.transform().Position();
-        if (it == _moved.end() || engine::Magnitude(position - (m.home + m.appliedWorld)) > 1e-3f) {
+        bool fresh = it == _moved.end();
+        if (fresh || engine::Magnitude(position - (m.home + m.appliedWorld)) > 1e-3f) {
             m.home = position;  // placed anew by its owner
             m.shift = 0;
             m.appliedWorld = engine::Vec3(0);
+            fresh = true;
         }
         const float want = target(*rt, m);
         if (want == 0.0f && m.shift == 0.0f) {
             if (it != _moved.end()) seen.emplace(&o, m);
             continue;
         }
-        m.shift += (want - m.shift) * k;
+        m.shift = fresh || SwapsSides(m.shift, want) ? want : m.shift + (want - m.shift) * k;
         if (std::abs(m.shift) < 0.5f && want == 0.0f) m.shift = 0;
         engine::Vec2 a, b;
         float perMetre = 0;

@@ -29,6 +29,7 @@
 #include "world/WorldRefs.h"
 #include "world/WorldShape.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace game {
@@ -160,6 +161,7 @@ void RegisterWorldComponents(engine::ComponentRegistry& r) {
                      f.ComponentRef<engine::VirtualCamera>("additionalCamera"));
         CameraController::Framing fr;
         fr.truckScreenY = f.Float("truckScreenY", fr.truckScreenY);
+        fr.upLeadShare = std::clamp(f.Float("upLeadShare", fr.upLeadShare), 0.0f, 1.0f);
         fr.leadSeconds = f.Float("leadSeconds", fr.leadSeconds);
         fr.maxLead = f.Float("maxLead", fr.maxLead);
         fr.fastSpeed = f.Float("fastSpeed", fr.fastSpeed);
