@@ -11,8 +11,9 @@ namespace {
 TEST(DialogAutoplay, ChoosesTheCardWorthItsGold) {
     // The shop as the autoplay sees it: a price per card, negative for one that cannot be bought.
     const std::map<PurchaseId, double> fresh = {
-        {PurchaseId::BONUS_TRASH_SELL, 60},  {PurchaseId::BONUS_TRUCK_COLLECT_SPEED, 60}, {PurchaseId::SKIN_1, 150},
-        {PurchaseId::SKIN_2, 300},           {PurchaseId::SKIN_3, 500},                    {PurchaseId::MONEY_1, 10},
+        {PurchaseId::BONUS_TRASH_SELL, 60}, {PurchaseId::BONUS_TRUCK_COLLECT_SPEED, 60},
+        {PurchaseId::SKIN_1, 150},          {PurchaseId::SKIN_2, 300},
+        {PurchaseId::SKIN_3, 500},          {PurchaseId::MONEY_1, 10},
         {PurchaseId::MONEY_6, 32},
     };
     std::map<PurchaseId, double> bonusesDone = fresh;
