@@ -173,9 +173,12 @@ Trash* ProgressionAutoplay::ChooseTrash(engine::Vec3 from, float freeVolume) con
         if (!NextWaypoint(from, p, waypoint, &hops)) continue;
         engine::Vec3 d = p - from;
         d.y = 0;
-        // Richer pieces are worth a longer drive; every gate crossed counts as half a cell.
+        // Richer pieces are worth a longer drive: what a piece pays for the room it takes, since the
+        // storage is what a trip fills; every gate crossed counts as half a cell.
         float value = t->TrashConfig() ? static_cast<float>(t->TrashConfig()->BaseCost) : 10.0f;
-        float cost = (glm::length(d) + hops * CellSize * 0.5f) / std::sqrt(value);
+        const float volume =
+            t->TrashConfig() ? std::max(1.0f, static_cast<float>(t->TrashConfig()->OccupiedVolumeOfStorage)) : 1.0f;
+        float cost = (glm::length(d) + hops * CellSize * 0.5f) / (value / volume);
         if (cost < bestCost) {
             bestCost = cost;
             best = t;

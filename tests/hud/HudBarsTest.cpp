@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace game;
 using hud_test::HudScene;
 
@@ -125,7 +127,7 @@ TEST(HudStorageBar, AFullStoragePaysATenthOfTheLoadOncePerFillWhenTheFirstCoinLa
     ASSERT_EQ(r.bonuses.size(), 1u);
     EXPECT_TRUE(r.bar.ShowsFullFilling());
     const double before = r.g.Money();
-    EXPECT_DOUBLE_EQ(before, worth / 10);  // paid at once, shown later
+    EXPECT_DOUBLE_EQ(before, std::floor(worth / 10));  // paid at once (whole coins), shown later
     EXPECT_EQ(r.moneyViews, 0);
     r.g.Seconds(0.5f);
     EXPECT_EQ(r.bar.Shown(), "FULL");  // the key's text once the count ends

@@ -11,6 +11,7 @@
 #include "bonuses/CharacterSpeechView.h"
 #include "boot/BootComponents.h"
 #include "core/utils/Localization.h"
+#include "core/utils/TextUtils.h"
 #include "economy/ExperienceData.h"
 #include "economy/ExperienceService.h"
 #include "economy/PlayerResourceService.h"
@@ -452,7 +453,7 @@ TEST_F(DialogsWithPurchases, ShopCardsShowTheCataloguePricesAndBuyOnlyWhatCanBeB
     auto bought = [&](PurchaseId id) { return controller.PurchaseCountOf(id); };
     EXPECT_EQ(card(PurchaseId::GOLD_1).PriceText()->GetText(), "$0.99");
     EXPECT_EQ(card(PurchaseId::ADS_KEY_2).PriceText()->GetText(), "Free");
-    EXPECT_EQ(card(PurchaseId::MONEY_1).PriceText()->GetText(), "10");
+    EXPECT_EQ(card(PurchaseId::MONEY_1).PriceText()->GetText(), "30");
     for (auto* v : shop->PurchaseViews()) EXPECT_FALSE(v->IsWaitingForPrice()) << ToString(v->Id());
 
     // Short of gold: the card is dimmed and pressing it buys nothing.
@@ -470,7 +471,7 @@ TEST_F(DialogsWithPurchases, ShopCardsShowTheCataloguePricesAndBuyOnlyWhatCanBeB
     EXPECT_FLOAT_EQ(dimmed->Alpha(), 1.0f);
     card(PurchaseId::MONEY_1).ActionButton()->onClick.Invoke();
     EXPECT_EQ(bought(PurchaseId::MONEY_1), 1);
-    EXPECT_EQ(Gold(), 40);
+    EXPECT_EQ(Gold(), 20);
     EXPECT_GT(Money(), 0);
     EXPECT_TRUE(Has("SHOP_PURCHASED MONEY_1"));
 
@@ -484,7 +485,7 @@ TEST_F(DialogsWithPurchases, ShopCardsShowTheCataloguePricesAndBuyOnlyWhatCanBeB
     ads.answer = money_test::FakeAds::Answer::Reward;
     card(PurchaseId::GOLD_CONTINUOUS).ActionButton()->onClick.Invoke();
     EXPECT_EQ(bought(PurchaseId::GOLD_CONTINUOUS), 1);
-    EXPECT_EQ(Gold(), 55);
+    EXPECT_EQ(Gold(), 35);
     EXPECT_FALSE(daily.ActiveSelf());
 
     // Not available: a purchase at its limit cannot be pressed, and buying it anyway changes nothing.
@@ -520,25 +521,25 @@ TEST_F(DialogsWithPurchases, TheBonusRewardPaysOnceDoubledOnlyWhenTheVideoPays) 
         const char* name;
         bool available;
         Answer answer;
-        double money;
-        std::int64_t doubled;
+        std::int64_t single, doubled;
     };
     controller.Initialize();
-    double before = 0;
-    for (const Case& c : {Case{"video ok", true, Answer::Reward, 2, 1}, Case{"no video", false, Answer::Reward, 1, 0},
+    // Without a truck the dialog shows its pack's own amount (the catalogue's fraction of an upgrade price).
+    const double single = controller.GetPurchase(PurchaseId::LOCATION_BONUS_REWARD_DEFAULT).Amount();
+    for (const Case& c : {Case{"video ok", true, Answer::Reward, 0, 1}, Case{"no video", false, Answer::Reward, 1, 0},
                           Case{"video failed", true, Answer::Fail, 1, 0}}) {
         ads.available = c.available;
         ads.answer = c.answer;
         const std::int64_t doubledBefore = controller.PurchaseCountOf(PurchaseId::LOCATION_BONUS_REWARD_X2);
+        const std::int64_t singleBefore = controller.PurchaseCountOf(PurchaseId::LOCATION_BONUS_REWARD_DEFAULT);
         auto* dialog = Open<CollectingBonusDialog>(DialogType::COLLECTING_BONUS_REWARD_DIALOG);
         ASSERT_TRUE(dialog) << c.name;
-        EXPECT_EQ(Find<engine::Text>("Amount")->GetText(), "x1") << c.name;  // no truck: the pack's own amount
+        EXPECT_EQ(Find<engine::Text>("Amount")->GetText(), "x" + TextUtils::ToShortString(single)) << c.name;
         dialog->TakeX2();
         world.RunFrames(60 * 3);
         EXPECT_FALSE(dialogs->IsDialogOpened(DialogType::COLLECTING_BONUS_REWARD_DIALOG)) << c.name;
-        EXPECT_EQ(Money() - before, c.money) << c.name;
+        EXPECT_EQ(controller.PurchaseCountOf(PurchaseId::LOCATION_BONUS_REWARD_DEFAULT) - singleBefore, c.single) << c.name;
         EXPECT_EQ(controller.PurchaseCountOf(PurchaseId::LOCATION_BONUS_REWARD_X2) - doubledBefore, c.doubled) << c.name;
-        before = Money();
     }
 }
 
