@@ -48,8 +48,8 @@ void ContentWatch::MarkSeen() { _seen = _last = Scan(); }
 
 std::string RefusedContentNotice(const std::vector<std::string>& problems) {
     constexpr std::size_t shown = 4;
-    std::string text = fmt::format("The edit was not applied: {} problem(s) in the content; the game keeps what it had.",
-                                   problems.size());
+    std::string text =
+        fmt::format("The edit was not applied: {} problem(s) in the content; the game keeps what it had.", problems.size());
     for (std::size_t i = 0; i < problems.size() && i < shown; ++i) text += "\n" + problems[i];
     if (problems.size() > shown) text += fmt::format("\n... and {} more (see the log or --check-data)", problems.size() - shown);
     return text;
