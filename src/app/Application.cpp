@@ -361,6 +361,7 @@ int Application::PrepareReplay(RunRecording& rec) {
     _options.seed = h.seed;
     _options.timeScale = h.timeScale;
     _options.autoplay = h.autoplay;
+    _replayAfterReload = h.afterReload;
     try {
         if (h.save) RestoreSave(*h.save, _dataDir / "save.db");
         if (!h.preferences.empty()) {
@@ -386,6 +387,7 @@ void Application::StartRecording(engine::Vec2 screen, const engine::IClock& cloc
     // The writer of crash reports reads the content itself, only when it writes one.
     if (_recordFile) h.contentDigest = ContentDigest(AssetsDir());
     h.provokedFault = _provoked ? _provoked->Text() : std::string();
+    h.afterReload = _reloads > 0;
     h.seed = _options.seed;
     h.timeScale = _options.timeScale;
     h.autoplay = _options.autoplay;
@@ -579,7 +581,8 @@ bool Application::StartGame(const engine::IClock& clock, bool interactive) {
     boot.adsOutcome = _options.ads;
     boot.consentMode = _options.consent;
     boot.interactive = interactive && !_options.autoplay;
-    boot.reload = _reloads > 0;
+    // A replay of a run that began at a reload boots as that run did.
+    boot.reload = _reloads > 0 || _replayAfterReload;
     // The autoplay plays on when the window loses focus; a player's game pauses.
     if (_options.autoplay) engine::DisplayOptions::Of(*_world).pauseOnFocusLoss = false;
     if (_options.autoplay) {
@@ -850,7 +853,9 @@ void Application::ReloadContent() {
     if (!problems.empty()) {
         for (const auto& p : problems) engine::Log::Error("[App] Content: {}", p);
         engine::Log::Warning("[App] The edit was not applied: {} problem(s); the game keeps the content it had", problems.size());
-        if (_window) _window->Notify(RefusedContentNotice(problems), 12);
+        // Kept on screen until the next reload (clean or not) replaces it: the content on disk
+        // stays broken until the designer fixes it.
+        if (_window) _window->Notify(RefusedContentNotice(problems), 24 * 3600);
         return;
     }
     engine::Log::Info("[App] Reloading the content from {}", assets.string());

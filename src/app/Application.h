@@ -113,6 +113,7 @@ private:
     std::unique_ptr<ContentWatch> _contentWatch;
     bool _reloadAsked = false;  // F5
     int _reloads = 0;
+    bool _replayAfterReload = false;
     game::DebugPanel::ReportHook _reportHook;  // the debug panel's report item
     std::unique_ptr<RunReplayer> _replayer;
     std::unique_ptr<BalanceReport> _report;
