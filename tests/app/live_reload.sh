@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Live reload in a window (under Xvfb), on copies of the assets: three runs side by side, each on a
+# Live reload in a window (under Xvfb), on copies of the assets: four runs side by side, each on a
 # server of its own. "base" is left alone; "good" has the start place's light turned magenta and
-# the first tutorial line made long while it runs, and must show both within two seconds; "bad"
-# gets malformed JSON, then an out-of-range price: each is refused with its problem and nothing
-# changes on screen. Skips (77) without Xvfb.
+# the first tutorial line made long while it runs; "price" runs with the upgrade dialog open and
+# has the first upgrade's price raised; both must show their change within two seconds. "bad" gets
+# malformed JSON, then an out-of-range price: each is refused with its problem and nothing changes
+# on screen. Skips (77) without Xvfb.
 set -euo pipefail
 exe="$1"
 command -v xvfb-run >/dev/null || { echo "xvfb-run missing: skipped"; exit 77; }
@@ -13,10 +14,12 @@ src="$(cd "$(dirname "$0")/../../assets" && pwd)"
 seconds=7
 edit_at=4.5
 runs=()
-for run in base good bad; do
+for run in base good bad price; do
   cp -r "$src" "$dir/assets-$run"
+  extra=()
+  [[ $run == price ]] && extra=(--open-dialog TRUCK_UPGRADE)
   JH_ASSETS="$dir/assets-$run" JH_CRASH_REPORTS=off xvfb-run -a -s '-screen 0 540x960x24' "$exe" --window 270x480 \
-    --seconds "$seconds" --consent decline --screenshot "$dir/$run.png" --data-dir "$dir/data-$run" \
+    --seconds "$seconds" --consent decline --screenshot "$dir/$run.png" --data-dir "$dir/data-$run" "${extra[@]}" \
     >"$dir/$run.out" 2>"$dir/$run.log" &
   runs+=($!)
 done
@@ -45,6 +48,9 @@ world = load(good + "/world/world.json"); tint_start_place(world); save(good + "
 en = load(good + "/localization/en.json")
 en["Terms"]["TutorControlsStep1"] = "Live reload works: this long line stands where the short one was and wraps over several lines of the bubble."
 save(good + "/localization/en.json", en)
+price = d + "/assets-price"
+up = load(price + "/economy/truck_upgrades.json"); up["Upgrades"][0]["PriceBase"] = 8888888
+save(price + "/economy/truck_upgrades.json", up)
 bad = d + "/assets-bad"
 world_text = open(bad + "/world/world.json").read()
 open(bad + "/world/world.json", "w").write(world_text.replace("{", "{ magenta", 1))
@@ -55,7 +61,7 @@ world = load(bad + "/world/world.json"); tint_start_place(world)
 save(bad + "/economy/truck_upgrades.json", up); save(bad + "/world/world.json", world)
 PY
 for p in "${runs[@]}"; do wait "$p"; done
-fail() { echo "FAIL: $*"; for r in base good bad; do echo "--- $r"; grep -E "\[App\]|rror" "$dir/$r.log" | tail -15; done; exit 1; }
+fail() { echo "FAIL: $*"; for r in base good bad price; do echo "--- $r"; grep -E "\[App\]|rror" "$dir/$r.log" | tail -15; done; exit 1; }
 grep -q "Content reloaded" "$dir/good.log" || fail "the good edit was not reloaded"
 grep -q "Content reloaded" "$dir/bad.log" && fail "a broken edit was applied"
 grep -q "Content reloaded" "$dir/base.log" && fail "a reload without an edit"
@@ -102,5 +108,12 @@ assert bad < base + 500, "a refused edit changed the picture"
 lb, lg = light(d + "/base.png"), light(d + "/good.png")
 print("bubble pixels: base %d, good %d" % (lb, lg))
 assert lg > lb * 1.3, "the tutorial's new line does not show"
+# The upgrade dialog (opened again after the reload): the first price, made seven digits long, takes
+# far more of its button than the second row's three digits.
+w, h, at = read_png(d + "/price.png")
+def text(y0, y1): return sum(1 for y in range(int(h * y0), int(h * y1)) for x in range(int(w * 0.7), int(w * 0.93)) if min(at(x, y)) > 150)
+first, second = text(0.38, 0.46), text(0.52, 0.60)
+print("price text pixels: first row %d, second row %d" % (first, second))
+assert first > second * 1.6, "the new upgrade price does not show"
 PY
 echo "live reload: ok"
