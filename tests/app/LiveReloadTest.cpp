@@ -9,7 +9,9 @@
 namespace {
 
 struct Folder {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("jh-watch-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                ("jh-watch-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
     Folder() {
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir / "world");
