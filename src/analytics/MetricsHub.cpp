@@ -10,6 +10,8 @@ MetricsHub& MetricsHub::Instance() {
 }
 
 void MetricsHub::SetClient(platform::IAnalyticsClient* client, platform::AnalyticsSettings settings) {
+    // Another client (the game started again in the same process) has not been started yet.
+    if (client != _client) _isInitialized = false;
     _client = client;
     _settings = std::move(settings);
 }

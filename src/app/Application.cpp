@@ -3,6 +3,7 @@
 #include "app/BalanceReport.h"
 #include "app/ContentDigest.h"
 #include "app/CrashReporter.h"
+#include "app/LiveReload.h"
 #include "app/ProvokedFault.h"
 #include "app/RunRecorder.h"
 #include "app/SaveClock.h"
@@ -290,10 +291,7 @@ int Application::Run() {
     }
     _prefs = std::make_unique<engine::Preferences>(_dataDir / "prefs.json");
     _prefs->Load();
-    _world = std::make_unique<engine::World>();
-    _world->Rng().Seed(_options.seed);
-    _world->SetTimeScale(static_cast<float>(_options.timeScale));
-    if (!_options.startAt.empty()) _world->OwnSystem(std::make_unique<game::StartPlace>(game::StartPlace{_options.startAt}));
+    MakeWorld();
     engine::Log::Info("[App] Data directory {}", _dataDir.string());
     if (replay) {
         const auto start = FromUtcMs(replay->header.startUtcMs);
@@ -317,6 +315,13 @@ int Application::Run() {
         if (code == 0) code = 1;
     }
     return code;
+}
+
+void Application::MakeWorld() {
+    _world = std::make_unique<engine::World>();
+    _world->Rng().Seed(_options.seed);
+    _world->SetTimeScale(static_cast<float>(_options.timeScale));
+    if (!_options.startAt.empty()) _world->OwnSystem(std::make_unique<game::StartPlace>(game::StartPlace{_options.startAt}));
 }
 
 int Application::PrepareReplay(RunRecording& rec) {
@@ -359,6 +364,7 @@ int Application::PrepareReplay(RunRecording& rec) {
     _options.seed = h.seed;
     _options.timeScale = h.timeScale;
     _options.autoplay = h.autoplay;
+    _replayAfterReload = h.afterReload;
     try {
         if (h.save) RestoreSave(*h.save, _dataDir / "save.db");
         if (!h.preferences.empty()) {
@@ -384,6 +390,7 @@ void Application::StartRecording(engine::Vec2 screen, const engine::IClock& cloc
     // The writer of crash reports reads the content itself, only when it writes one.
     if (_recordFile) h.contentDigest = ContentDigest(AssetsDir());
     h.provokedFault = _provoked ? _provoked->Text() : std::string();
+    h.afterReload = _reloads > 0;
     h.seed = _options.seed;
     h.timeScale = _options.timeScale;
     h.autoplay = _options.autoplay;
@@ -577,6 +584,8 @@ bool Application::StartGame(const engine::IClock& clock, bool interactive) {
     boot.adsOutcome = _options.ads;
     boot.consentMode = _options.consent;
     boot.interactive = interactive && !_options.autoplay;
+    // A replay of a run that began at a reload boots as that run did.
+    boot.reload = _reloads > 0 || _replayAfterReload;
     // The autoplay plays on when the window loses focus; a player's game pauses.
     if (_options.autoplay) engine::DisplayOptions::Of(*_world).pauseOnFocusLoss = false;
     if (_options.autoplay) {
@@ -787,6 +796,12 @@ int Application::RunWindowed() {
                 return name ? (_options.playtest / (*name + ".png")).string() : std::string();
             });
         }
+        if (LiveReloadAllowed()) {
+            _contentWatch = std::make_unique<ContentWatch>(AssetsDir());
+            WatchContent();
+            window.SetBetweenFrames([this] { BetweenFrames(); });
+            engine::Log::Info("[App] Live reload: an edit under {} (or F5) applies to this window", AssetsDir().string());
+        }
         int code = window.Loop([this](long long frames, double seconds) { return ShouldStop(frames, seconds); },
                                [this](double& dt) { return BeforeFrame(dt, _frameClock, true); });
         PrintAutoplaySummary();
@@ -809,6 +824,87 @@ int Application::RunWindowed() {
     }
     std::fprintf(stderr, "No usable display: running headless.\n");
     return RunHeadless();
+}
+
+bool Application::LiveReloadAllowed() const {
+    // A replay or a recording to a file plays the content it began with; drivers and probes
+    // hold on to the world they were given.
+    return !_replayer && !_recordFile && !_options.autoplay && _options.playtest.empty() && !_options.truckVisibility &&
+           !_options.benchWorld;
+}
+
+void Application::WatchContent() {
+    engine::InputSystem::Of(*_world).Fed.Subscribe([this](const engine::InputEvent& e) {
+        if (e.kind == engine::InputEventKind::KeyDown && e.key == static_cast<int>(engine::KeyCode::F5)) _reloadAsked = true;
+    });
+}
+
+void Application::BetweenFrames() {
+    if (std::exchange(_reloadAsked, false)) {
+        if (_contentWatch) _contentWatch->MarkSeen();
+        ReloadContent();
+    } else if (_contentWatch && _contentWatch->Poll(ContentWatch::Clock::now())) {
+        ReloadContent();
+    }
+}
+
+void Application::ReloadContent() {
+#ifdef JH_HAS_WINDOW
+    const auto began = std::chrono::steady_clock::now();
+    const std::filesystem::path assets = AssetsDir();
+    const std::vector<std::string> problems = ContentProblems(assets);
+    if (!problems.empty()) {
+        for (const auto& p : problems) engine::Log::Error("[App] Content: {}", p);
+        engine::Log::Warning("[App] The edit was not applied: {} problem(s); the game keeps the content it had", problems.size());
+        // Kept on screen until the next reload (clean or not) replaces it: the content on disk
+        // stays broken until the designer fixes it.
+        if (_window) _window->Notify(RefusedContentNotice(problems), 24 * 3600);
+        return;
+    }
+    engine::Log::Info("[App] Reloading the content from {}", assets.string());
+    // The game as on quitting: everything pending reaches the save, then the world and the
+    // services built on the old content go.
+    engine::World::Guard("ApplicationQuit", [&] { _world->ApplicationQuit.Invoke(); });
+    _playtest.reset();
+    _recorder.reset();
+    _window->DetachWorld();
+    _world.reset();
+    _unwritten += _boot->CloseSave();
+    _boot.reset();
+    if (_analytics) {
+        _analytics->Shutdown();
+        game::MetricsHub::Instance().SetClient(nullptr);
+        _analytics.reset();
+    }
+    _prefs->SaveIfDirty();
+    _gameSceneLoaded = false;
+    _stateLine.clear();
+    _stateRevision = 0;
+    // The same game again on the new content, from the save as it is now. The run's recording
+    // for reports starts over here too, from that save: a replay of a report plays from the
+    // reload on, against the content it was recorded with.
+    ++_reloads;
+    MakeWorld();
+    _window->AttachWorld(*_world);
+    _recordedSave = CaptureSave(_dataDir / "save.db");
+    {
+        std::ifstream prefs(_dataDir / "prefs.json", std::ios::binary);
+        std::ostringstream text;
+        text << prefs.rdbuf();
+        _recordedPrefs = text.str();
+    }
+    _frameClock.Set(_systemClock.UtcNow());
+    StartRecording({static_cast<float>(_options.windowWidth), static_cast<float>(_options.windowHeight)}, _frameClock);
+    if (!StartGame(_frameClock, true)) {
+        engine::Log::Error("[App] The game could not start again on the new content");
+        _window->Notify("The game could not start on the new content; see the log", 12);
+    }
+    WatchContent();
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
+    engine::Log::Info("[App] Content reloaded ({} so far) in {:.0f} ms; the recording for reports starts again here", _reloads,
+                      ms);
+    _window->Notify("Content reloaded", 1.5);
+#endif
 }
 
 void Application::Shutdown() {

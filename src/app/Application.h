@@ -41,6 +41,7 @@ class RunRecordingWriter;
 class CrashReporter;
 class ProvokedFault;
 class WindowRun;
+class ContentWatch;
 struct RunRecording;
 
 class Application {
@@ -61,6 +62,15 @@ private:
     int RunHeadless();
     int RunWindowed();
     void Shutdown();
+    // A new world with the run's seed, time scale and start place.
+    void MakeWorld();
+    // Live reload (a window with a player, nothing recorded to a file or replayed): an edit under
+    // the assets folder or F5 checks the content and, when it is clean, starts the game again on
+    // it from the flushed save; a broken edit is shown and changes nothing.
+    bool LiveReloadAllowed() const;
+    void WatchContent();
+    void BetweenFrames();
+    void ReloadContent();
 
     Options _options;
     std::filesystem::path _dataDir;
@@ -100,6 +110,10 @@ private:
     bool _reportAsked = false;  // F9 or the debug panel: a report before the next frame
     std::string _escaped;       // the exception that ended the run, if one did
     WindowRun* _window = nullptr;
+    std::unique_ptr<ContentWatch> _contentWatch;
+    bool _reloadAsked = false;  // F5
+    int _reloads = 0;
+    bool _replayAfterReload = false;
     game::DebugPanel::ReportHook _reportHook;  // the debug panel's report item
     std::unique_ptr<RunReplayer> _replayer;
     std::unique_ptr<BalanceReport> _report;

@@ -180,6 +180,7 @@ std::string HeaderLine(const RecordingHeader& h) {
               {"startUtcMs", h.startUtcMs},
               {"preferences", h.preferences}};
     if (!h.provokedFault.empty()) j["provoke"] = h.provokedFault;
+    if (h.afterReload) j["reload"] = true;
     j["save"] = h.save ? json(Base64Encode(*h.save)) : json(nullptr);
     return j.dump();
 }
@@ -278,6 +279,7 @@ RunRecording ParseRunRecording(std::istream& in, const std::string& name) {
                 h.startUtcMs = WholeOf(j.at("startUtcMs"), 0, kMaxUtcMs);
                 h.preferences = j.at("preferences").get<std::string>();
                 if (j.contains("provoke")) h.provokedFault = j["provoke"].get<std::string>();
+                if (j.contains("reload")) h.afterReload = j["reload"].get<bool>();
                 if (!j.at("save").is_null()) h.save = Base64Decode(j.at("save").get<std::string>());
                 continue;
             }

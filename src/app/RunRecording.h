@@ -29,6 +29,7 @@ struct RecordingHeader {
     std::optional<std::string> save;  // the save database's bytes; none when there was no save
     std::string preferences;          // prefs.json as it was ("" when there was none)
     std::string provokedFault;        // the developer aid's fault ("segv@120"), played again by a replay
+    bool afterReload = false;         // began at a live reload of the content: the boot skipped its pauses
 };
 
 struct RecordedFrame {

@@ -18,6 +18,7 @@
 #include "window/WindowBackend.h"
 #include "window/WindowModeKeys.h"
 
+#include <backends/imgui_impl_opengl3.h>
 #include <epoxy/gl.h>
 #include <imgui.h>
 
@@ -32,9 +33,10 @@ namespace app {
 // One line of text over the picture, for a few seconds, with a dark band behind it.
 class WindowRun::NoticeOverlay final : public engine::window::IOverlayRenderer {
 public:
-    void Show(std::string text) {
+    void Show(std::string text, double seconds) {
         _text = std::move(text);
-        _until = std::chrono::steady_clock::now() + std::chrono::seconds(8);
+        _until = std::chrono::steady_clock::now() +
+                 std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
     }
     void DrawOverlay(engine::Vec2) override {
         if (_text.empty() || std::chrono::steady_clock::now() > _until) return;
@@ -54,7 +56,7 @@ private:
 };
 
 WindowRun::WindowRun(engine::World& world, const Options& options, bool liveInput, engine::Preferences* prefs)
-    : _world(world), _prefs(prefs), _options(options), _liveInput(liveInput) {}
+    : _world(&world), _prefs(prefs), _options(options), _liveInput(liveInput) {}
 
 WindowRun::~WindowRun() {
     // Audio stops before the mixer it reads; the overlay before the GL context.
@@ -78,7 +80,7 @@ bool WindowRun::Open() {
     w.width = _options.windowWidth;
     w.height = _options.windowHeight;
     w.fullscreen = _options.fullscreen;
-    auto& display = engine::DisplayOptions::Of(_world);
+    auto& display = engine::DisplayOptions::Of(*_world);
     if (_prefs) {
         w.fullscreen = w.fullscreen || _prefs->GetInt(engine::DisplayOptions::FullscreenKey, 0) != 0;
         w.vsync = _prefs->GetInt(engine::DisplayOptions::VsyncKey, 1) != 0;
@@ -92,26 +94,55 @@ bool WindowRun::Open() {
         _backend.reset();
         return false;
     }
-    // Before the game boots: what is built from now on knows it will be seen.
-    if (!_world.GetSystem<engine::Presentation>()) _world.OwnSystem(std::make_unique<engine::Presentation>());
-    _ui = std::make_unique<engine::window::UiRenderer>(_world);
-    _ui->PrepareFonts();
-    _backend->AddOverlay(_ui.get());
     _notice = std::make_unique<NoticeOverlay>();
-    _backend->AddOverlay(_notice.get());
-    if (_liveInput) {
-        _input = std::make_unique<engine::window::SdlInput>(_world);
-        _backend->AddEventSink(_input.get());
-    }
-    _modeKeys = std::make_unique<engine::window::WindowModeKeys>(_world);
-    _backend->AddEventSink(_modeKeys.get());
-    engine::UiSystem::Of(_world).SetFontMetrics(_ui.get());
-    _audio = std::make_unique<engine::window::SdlAudio>(engine::AudioSystem::Of(_world));
+    AttachParts();
     return true;
 }
 
-void WindowRun::Notify(std::string text) {
-    if (_notice) _notice->Show(std::move(text));
+void WindowRun::AttachParts() {
+    // Before the game boots: what is built from now on knows it will be seen.
+    if (!_world->GetSystem<engine::Presentation>()) _world->OwnSystem(std::make_unique<engine::Presentation>());
+    _ui = std::make_unique<engine::window::UiRenderer>(*_world);
+    _ui->PrepareFonts();
+    _backend->AddOverlay(_ui.get());
+    // The notice stays on top of the game's UI (and over a reload).
+    _backend->RemoveOverlay(_notice.get());
+    _backend->AddOverlay(_notice.get());
+    if (_liveInput) {
+        _input = std::make_unique<engine::window::SdlInput>(*_world);
+        _backend->AddEventSink(_input.get());
+    }
+    _modeKeys = std::make_unique<engine::window::WindowModeKeys>(*_world);
+    _backend->AddEventSink(_modeKeys.get());
+    engine::UiSystem::Of(*_world).SetFontMetrics(_ui.get());
+    _audio = std::make_unique<engine::window::SdlAudio>(engine::AudioSystem::Of(*_world));
+}
+
+void WindowRun::DetachWorld() {
+    if (!_backend) return;
+    _keptDisplay = std::make_unique<engine::DisplayOptions>(engine::DisplayOptions::Of(*_world));
+    _audio.reset();
+    if (_ui) _backend->RemoveOverlay(_ui.get());
+    if (_input) _backend->RemoveEventSink(_input.get());
+    if (_modeKeys) _backend->RemoveEventSink(_modeKeys.get());
+    _modeKeys.reset();
+    _input.reset();
+    _ui.reset();
+    // The new UI renderer bakes its fonts again: the atlas starts empty and its texture is remade.
+    ImGui::GetIO().Fonts->Clear();
+}
+
+void WindowRun::AttachWorld(engine::World& world) {
+    _world = &world;
+    if (!_backend) return;
+    if (_keptDisplay) engine::DisplayOptions::Of(world) = *_keptDisplay;
+    AttachParts();
+    ImGui_ImplOpenGL3_DestroyFontsTexture();
+    ImGui_ImplOpenGL3_CreateFontsTexture();
+}
+
+void WindowRun::Notify(std::string text, double seconds) {
+    if (_notice) _notice->Show(std::move(text), seconds);
 }
 
 std::string WindowRun::GlRenderer() const {
@@ -124,24 +155,25 @@ int WindowRun::Loop(const std::function<bool(long long, double)>& stop, const st
     auto last = Clock::now();
     auto start = last;
     long long frames = 0;
-    auto& ui = engine::UiSystem::Of(_world);
-    auto& audio = engine::AudioSystem::Of(_world);
     std::unique_ptr<TruckVisibilityProbe> probe;
-    if (_options.truckVisibility) probe = std::make_unique<TruckVisibilityProbe>(_world);
+    if (_options.truckVisibility) probe = std::make_unique<TruckVisibilityProbe>(*_world);
     while (!stop(frames, std::chrono::duration<double>(Clock::now() - start).count())) {
+        if (_betweenFrames) _betweenFrames();
         if (!_backend->BeginFrame()) break;
+        auto& ui = engine::UiSystem::Of(*_world);
+        auto& audio = engine::AudioSystem::Of(*_world);
         auto now = Clock::now();
         double dt = std::chrono::duration<double>(now - last).count();
         last = now;
         ui.SetScreenSize(_backend->Size());
-        if (engine::Camera* cam = engine::Camera::Main(_world)) {
+        if (engine::Camera* cam = engine::Camera::Main(*_world)) {
             ui.SetProjector(cam);
             audio.SetListener(&cam->transform());
         }
         ApplyDisplayOptions();
         if (beforeFrame && !beforeFrame(dt)) break;
-        _world.Frame(dt);
-        _backend->Render(_world);
+        _world->Frame(dt);
+        _backend->Render(*_world);
         if (probe) probe->Sample(frames, _backend->Renderer());
         _backend->EndFrame();
         // After the frame is complete (the UI overlay included), as the final screenshot is.
@@ -150,8 +182,8 @@ int WindowRun::Loop(const std::function<bool(long long, double)>& stop, const st
         ++frames;
         // Vsync paces the frame; where it is off, keep to the player's frame cap, else the game's
         // target frame rate.
-        auto* rate = _world.GetSystem<engine::FrameRateSettings>();
-        const int cap = engine::DisplayOptions::Of(_world).frameCap;
+        auto* rate = _world->GetSystem<engine::FrameRateSettings>();
+        const int cap = engine::DisplayOptions::Of(*_world).frameCap;
         const int target = cap > 0 ? cap : (rate ? rate->targetFrameRate : -1);
         if (target > 0) {
             auto budget = std::chrono::duration<double>(1.0 / target);
@@ -171,7 +203,7 @@ int WindowRun::Loop(const std::function<bool(long long, double)>& stop, const st
 }
 
 void WindowRun::ApplyDisplayOptions() {
-    const auto& display = engine::DisplayOptions::Of(_world);
+    const auto& display = engine::DisplayOptions::Of(*_world);
     if (display.fullscreen != _backend->IsFullscreen()) _backend->SetFullscreen(display.fullscreen);
     if (display.vsync != _appliedVsync) {
         _backend->SetVsync(display.vsync);

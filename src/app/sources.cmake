@@ -5,6 +5,7 @@ set(JH_APP_SOURCES
   app/CrashReporter.cpp
   app/CrashReportWriter.cpp
   app/DataDirLock.cpp
+  app/LiveReload.cpp
   app/ContentDigest.cpp
   app/RunRecorder.cpp
   app/ProvokedFault.cpp

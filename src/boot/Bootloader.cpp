@@ -27,7 +27,10 @@ Bootloader::~Bootloader() = default;
 
 void Bootloader::Inject(engine::Container& container) {
     // The boot resolves only from the application-wide container.
-    if (auto* project = container.TryResolve<ProjectContext>()) _appContainer = &project->Container;
+    if (auto* project = container.TryResolve<ProjectContext>()) {
+        _appContainer = &project->Container;
+        _paced = !project->Reload;
+    }
 }
 
 void Bootloader::Start() {
@@ -38,9 +41,9 @@ void Bootloader::Start() {
     engine::Container& app = *_appContainer;
     engine::World& world = GetWorld();
 
-    _servicesInitiator = std::make_unique<ServicesInitiator>(app.Resolve<platform::ISocialService>(),
-                                                             app.Resolve<IDelayedCallbackService>(), MetricsHub::Instance());
-    _remoteAssetPreloader = std::make_unique<RemoteAssetPreloader>(app.Resolve<engine::AssetStore>());
+    _servicesInitiator = std::make_unique<ServicesInitiator>(
+        app.Resolve<platform::ISocialService>(), app.Resolve<IDelayedCallbackService>(), MetricsHub::Instance(), _paced);
+    _remoteAssetPreloader = std::make_unique<RemoteAssetPreloader>(app.Resolve<engine::AssetStore>(), _paced);
     _loadingCurtain = world.FindObjectOfType<LoadingCurtain>();
     if (_loadingCurtain) {
         _loadingCurtain->Show(0);

@@ -53,6 +53,7 @@ private:
     LoadingCurtain* _loadingCurtain = nullptr;
     bool _canLoadScene = true;
     bool _sceneLoadRequested = false;
+    bool _paced = true;  // false on a reload of the content
 };
 
 }  // namespace game

@@ -142,7 +142,9 @@ bool GameBootstrap::Start(engine::World& world, const BootOptions& options) {
     app.BindInstance<engine::Preferences>(*options.preferences);
     app.BindInstance<platform::ISocialService>(*_social);
     app.BindInstance<platform::IHaptics>(*_haptics);
-    app.BindSingle<ProjectContext>([](engine::Container& c) { return std::make_unique<ProjectContext>(ProjectContext{c}); });
+    app.BindSingle<ProjectContext>([reload = options.reload](engine::Container& c) {
+        return std::make_unique<ProjectContext>(ProjectContext{c, reload});
+    });
     _servicesInstaller =
         std::make_unique<ServicesInstaller>(*_dataHelper, *_delayedCallback, *_expData, *options.preferences, *_haptics);
     _servicesInstaller->InstallBindings(app);

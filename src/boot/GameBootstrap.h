@@ -61,6 +61,7 @@ struct BootOptions {
     std::string adsOutcome;                               // --ads
     std::string consentMode;                              // --consent
     bool interactive = false;                             // a window: the privacy agreement is asked on screen
+    bool reload = false;                                  // the game starts again on reloaded content (see ProjectContext)
 };
 
 class GameBootstrap {

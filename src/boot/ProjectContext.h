@@ -9,6 +9,9 @@ namespace game {
 
 struct ProjectContext {
     engine::Container& Container;
+    // The game starts again in a running window on reloaded content: the boot skips the pauses
+    // it makes for a first start (the splash, the staggered service starts).
+    bool Reload = false;
 };
 
 }  // namespace game

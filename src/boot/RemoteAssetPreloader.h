@@ -12,7 +12,8 @@ namespace game {
 
 class RemoteAssetPreloader {
 public:
-    explicit RemoteAssetPreloader(engine::AssetStore& store) : _store(store) {}
+    // Unpaced, the boot's splash and progress steps take no time (a reload of the content).
+    explicit RemoteAssetPreloader(engine::AssetStore& store, bool paced = true) : _store(store), _paced(paced) {}
 
     // The step routine the boot object hands to the engine.
     engine::Routine DownloadDependencies();
@@ -26,6 +27,7 @@ private:
     void ReportProgress(float progress);
 
     engine::AssetStore& _store;
+    bool _paced;
     bool _isAllDependenciesResolved = false;
     float _downloadingProgress = 0.0f;
 };

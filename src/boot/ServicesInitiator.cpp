@@ -8,8 +8,8 @@
 namespace game {
 
 ServicesInitiator::ServicesInitiator(platform::ISocialService& social, IDelayedCallbackService& delayedCallback,
-                                     MetricsHub& metrics)
-    : _social(social), _delayedCallback(delayedCallback), _metrics(metrics) {
+                                     MetricsHub& metrics, bool paced)
+    : _social(social), _delayedCallback(delayedCallback), _metrics(metrics), _paced(paced) {
     SocialServiceInitialized.Subscribe(this, &ServicesInitiator::InitializeAnalytics);
     AnalyticsInitialized.Subscribe([this] { AllServicesInitialized.Invoke(); });
     InitializeSocialService();
@@ -29,7 +29,7 @@ void ServicesInitiator::InitializeSocialService() {
 
 void ServicesInitiator::InitializeAnalytics() {
     std::weak_ptr<bool> alive = _alive;
-    _delayedCallback.Invoke(0.5f, DelayedCallbackAction([this, alive] {
+    _delayedCallback.Invoke(_paced ? 0.5f : 0.0f, DelayedCallbackAction([this, alive] {
                                 auto a = alive.lock();
                                 if (!a || !*a) return;
                                 _metrics.Initialize([this, alive] {

@@ -17,7 +17,9 @@ class MetricsHub;
 class ServicesInitiator {
 public:
     // Starts the chain at once.
-    ServicesInitiator(platform::ISocialService& social, IDelayedCallbackService& delayedCallback, MetricsHub& metrics);
+    // Unpaced, analytics starts right after the social service (a reload of the content).
+    ServicesInitiator(platform::ISocialService& social, IDelayedCallbackService& delayedCallback, MetricsHub& metrics,
+                      bool paced = true);
     ~ServicesInitiator();
     ServicesInitiator(const ServicesInitiator&) = delete;
     ServicesInitiator& operator=(const ServicesInitiator&) = delete;
@@ -33,6 +35,7 @@ private:
     platform::ISocialService& _social;
     IDelayedCallbackService& _delayedCallback;
     MetricsHub& _metrics;
+    bool _paced;
     // The delayed analytics start must not reach a destroyed initiator.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

@@ -7,6 +7,7 @@
 #include "trash/ITrashPool.h"
 #include "trash/Trash.h"
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -49,9 +50,18 @@ void BotFakeTrashStorage::Initialize(ITrashPool& trashPool, engine::Transform& t
 }
 
 TrashContent BotFakeTrashStorage::Unload(UnloadReason) {
+    TrashContent content;
+    for (const TrashModelPair& pair : _trashInside) {
+        if (!pair.Config) continue;
+        auto it = std::find_if(content.begin(), content.end(), [&](const auto& entry) { return entry.first == pair.Config; });
+        if (it == content.end())
+            content.emplace_back(pair.Config, 1);
+        else
+            ++it->second;
+    }
     _trashInside.clear();
     StorageUnloaded.Invoke();
-    return {};
+    return content;
 }
 
 bool BotFakeTrashStorage::TryAddTrash(const TrashCollectingStoppedEventArgs& e) {

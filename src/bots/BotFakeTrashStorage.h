@@ -39,7 +39,8 @@ public:
     std::int64_t FreeVolume() const override { return _totalVolume - OccupiedVolume(); }
     const std::vector<TrashModelPair>& TrashInside() const { return _trashInside; }
 
-    // The exchanger pays nothing for a bot's load: no content is handed back.
+    // Empties the hold and hands back what it held, by kind (what a sale shows); the exchanger
+    // pays nothing for a bot's load.
     TrashContent Unload(UnloadReason reason) override;
     bool TryAddTrash(const TrashCollectingStoppedEventArgs& e) override;
     // Bots never force-collect; a call is a programming error.

@@ -2,6 +2,7 @@
 
 #include "bots/BotHealthBar.h"
 #include "bots/TruckBot.h"
+#include "engine/assets/ParticlePresets.h"
 #include "engine/base/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/NavMeshAgent.h"
@@ -65,21 +66,7 @@ BotHealthBar& BuildHealthBar(engine::GameObject& root) {
 }  // namespace
 
 void BuildBotExplosion(engine::GameObject& root) {
-    engine::ParticleSettings s;
-    s.looping = false;
-    s.duration = 0.6f;
-    s.rateOverTime = 0;
-    s.bursts = {{0.0f, 60}};
-    s.startLifetime = {0.5f, 1.1f};
-    s.startSpeed = {5.0f, 14.0f};
-    s.startSize = {0.4f, 1.1f};
-    s.startColor = engine::Color(1.0f, 0.75f, 0.2f, 1.0f);
-    s.endColor = engine::Color(0.35f, 0.3f, 0.3f, 0.0f);
-    s.gravity = {0, -6.0f, 0};
-    s.shape = engine::ParticleShape::Sphere;
-    s.shapeRadius = 1.2f;
-    s.blend = engine::BlendMode::Additive;
-    root.AddComponent<engine::ParticleSystem>(s);
+    root.AddComponent<engine::ParticleSystem>(engine::ParticlePresets::Of(root.GetWorld()).Get("BotExplosion"));
     root.GetWorld().Destroy(root, 2.0f);
 }
 

@@ -32,8 +32,11 @@ void ExchangerInteractiveObject::OnTriggerEnter(engine::Collider& other) {
     // The player's own collector sphere must never sell through here: that load would go unpaid.
     // The collision layers keep it away; this guards against a scene that forgets to.
     if (agent->Layer() == CollectingLayer::PLAYER) return;
-    agent->Collector()->Storage().Unload(UnloadReason::SELLING);
-    TrashSold.Invoke(TrashSoldEventArgs{&other.transform(), 5, 4, false});
+    // A bot's load earns the player nothing; the show still tells what it sold and for how much.
+    const TrashContent content = agent->Collector()->Storage().Unload(UnloadReason::SELLING);
+    const int pieces = ContentCount(content);
+    if (pieces <= 0) return;
+    TrashSold.Invoke(TrashSoldEventArgs{&other.transform(), pieces, MoneyFor(content), false});
 }
 
 void ExchangerInteractiveObject::OnTruckEnter(Zorbel& truck) {

@@ -1,5 +1,6 @@
 #include "world/HealthOperator.h"
 
+#include "engine/assets/ParticlePresets.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "truck/HealthAgent.h"
@@ -39,33 +40,13 @@ void HealthOperator::OnTruckExit(Zorbel& truck) {
         _healthComponentsInside.clear();
 }
 
-engine::ParticleSettings HealthOperator::DefaultEffect() {
-    engine::ParticleSettings s;
-    s.looping = false;
-    s.playOnAwake = false;
-    s.duration = 0.6f;
-    s.rateOverTime = 0;
-    s.bursts = {{0, 14}};
-    s.startLifetime = {0.6f, 0.9f};
-    s.startSpeed = {2.5f, 4.5f};
-    s.startSize = {0.25f, 0.45f};
-    s.startColor = engine::Color(0.45f, 1.0f, 0.55f, 0.95f);
-    s.endColor = engine::Color(0.8f, 1.0f, 0.85f, 0.0f);
-    s.endSizeFactor = 0.4f;
-    s.gravity = {0, -2, 0};
-    s.shape = engine::ParticleShape::Sphere;
-    s.shapeRadius = 1.2f;
-    s.maxParticles = 40;
-    s.blend = engine::BlendMode::Additive;
-    return s;
-}
-
 engine::Routine HealthOperator::Interaction(HealthAgent* agent) {
     engine::GameObject* owner = &agent->gameObject();
     engine::World& world = GetWorld();
     // One effect per truck inside, under the operator; gone when the routine ends.
     engine::GameObject& effectObject = world.CreateObject("InteractionEffect", &transform());
-    auto& effect = effectObject.AddComponent<engine::ParticleSystem>(_effect);
+    auto& effect = effectObject.AddComponent<engine::ParticleSystem>(
+        _effect ? *_effect : engine::ParticlePresets::Of(world).Get(DefaultEffectPreset));
     auto dropEffect = [&world, &effectObject] {
         if (world.IsAlive(&effectObject)) world.Destroy(effectObject);
     };

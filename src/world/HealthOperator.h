@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 
 namespace game {
 
@@ -25,11 +26,11 @@ public:
     void SetOperatorActive(bool active) { _active = active; }
     void TryStart();
     int Applications() const { return _applications; }
-    // Shown where the truck stands at each application (a burst of sparkles by default).
+    // Shown where the truck stands at each application (by default the authored "HealBurst").
     void SetInteractionEffect(const engine::ParticleSettings& settings) { _effect = settings; }
+    static constexpr const char* DefaultEffectPreset = "HealBurst";
     // Played at each application (the composition root wires the sound player).
     void SetApplySound(std::function<void()> sound) { _applySound = std::move(sound); }
-    static engine::ParticleSettings DefaultEffect();
 
 protected:
     void OnTruckEnter(Zorbel& truck) override;
@@ -46,7 +47,7 @@ private:
     bool _active = true;
     std::map<const HealthAgent*, HealthAgent*> _healthComponentsInside;
     int _applications = 0;
-    engine::ParticleSettings _effect = DefaultEffect();
+    std::optional<engine::ParticleSettings> _effect;
     std::function<void()> _applySound;
 };
 

@@ -49,6 +49,7 @@ TEST(RunRecordingTest, HeaderAndFramesSurviveTheFile) {
     h.startUtcMs = 1798167729320;
     h.save = std::string("SQLite format 3\0\x01\xff\x80 bytes", 26);
     h.preferences = "{\"MusicVolume\": -10}";
+    h.afterReload = true;
     std::vector<app::RecordedFrame> frames = {
         {1.0 / 60.0, 16, std::nullopt, {}},
         {0.053533556, 70, engine::Vec2{720, 1280}, EveryKind()},
@@ -67,6 +68,7 @@ TEST(RunRecordingTest, HeaderAndFramesSurviveTheFile) {
     EXPECT_EQ(r.header.startUtcMs, 1798167729320);
     EXPECT_EQ(r.header.save, h.save);
     EXPECT_EQ(r.header.preferences, h.preferences);
+    EXPECT_TRUE(r.header.afterReload);
     EXPECT_EQ(r.frames, frames);  // deltas round-trip exactly
     std::filesystem::remove(path);
 }

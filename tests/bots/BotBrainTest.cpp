@@ -11,6 +11,7 @@
 #include "bots/BotBrainManualControlState.h"
 #include "bots/BotClaimedUnits.h"
 #include "trash/CompositeSpawnerUnit.h"
+#include "world/ExchangerInteractiveObject.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +43,19 @@ TEST(BotBrainTest, ThreeBotsPlayTheHomeAreaForTenMinutesSellingLoadsWithoutPayin
         watch.push_back(
             bot->Brain().StateChanged.Connect([bot, &history] { history[bot].push_back(bot->Brain().CurrentState().Name()); }));
     }
+    // A bot's sale shows the pieces it held and what they were worth (the player is not paid).
+    std::vector<std::pair<TrashSoldEventArgs, std::int64_t>> botSales;  // the sale, the pieces just unloaded
+    std::map<TruckBot*, std::int64_t> held;
+    std::int64_t unloaded = -1;
+    for (TruckBot* bot : g.spawner->GetBots()) {
+        watch.push_back(bot->Storage().Replenished.Connect([bot, &held] { held[bot] = bot->Storage().OccupiedVolume(); }));
+        watch.push_back(
+            bot->Storage().StorageUnloaded.Connect([bot, &held, &unloaded] { unloaded = std::exchange(held[bot], 0); }));
+    }
+    if (auto* exchanger = g.world.FindObjectOfType<ExchangerInteractiveObject>())
+        watch.push_back(exchanger->TrashSold.Connect([&botSales, &unloaded](const TrashSoldEventArgs& sale) {
+            if (!sale.ByPlayer) botSales.emplace_back(sale, std::exchange(unloaded, -1));
+        }));
     int sharedClaims = 0;
     for (int second = 0; second < 600; ++second) {
         g.Seconds(1);
@@ -54,6 +68,14 @@ TEST(BotBrainTest, ThreeBotsPlayTheHomeAreaForTenMinutesSellingLoadsWithoutPayin
     EXPECT_EQ(sharedClaims, 0) << "two bots chased one unit";
     EXPECT_GE(g.spawner->LoadsSold(), 3);
     EXPECT_EQ(g.resources.GetResourceAmount(GameResourcesType::MONEY), money) << "a bot's sale paid the player";
+    EXPECT_FALSE(botSales.empty());
+    for (const auto& [sale, pieces] : botSales) {
+        if (pieces >= 0) {  // -1: a bot spawned later, not watched
+            EXPECT_EQ(sale.TrashCount, pieces);
+        }
+        EXPECT_GE(sale.TrashCount, 1);
+        EXPECT_GT(sale.Money, 0);
+    }
     bool fullCycle = false;
     for (auto& [bot, states] : history) {
         for (std::size_t i = 1; i < states.size(); ++i)

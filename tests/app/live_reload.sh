@@ -1,0 +1,121 @@
+#!/usr/bin/env bash
+# Live reload in a window (under Xvfb), on copies of the assets: four runs side by side, each on a
+# server of its own. "base" is left alone; "good" has the start place's light turned magenta and
+# the first tutorial line made long while it runs; "price" runs with the upgrade dialog open and
+# has the first upgrade's price raised; both must show their change by the end. "bad" gets
+# malformed JSON, then an out-of-range price: each is refused with its problem and nothing changes
+# on screen. Skips (77) without Xvfb.
+set -euo pipefail
+exe="$1"
+command -v xvfb-run >/dev/null || { echo "xvfb-run missing: skipped"; exit 77; }
+dir="$(mktemp -d)"
+trap '[ -n "${KEEP:-}" ] || rm -rf "$dir"' EXIT; echo "$dir"
+src="$(cd "$(dirname "$0")/../../assets" && pwd)"
+# The game scene is back about a third of a second after an edit is seen; the margin is for a
+# loaded machine (software GL, four windows), so the check is of the picture, not of the timing.
+seconds=10
+edit_at=4
+runs=()
+for run in base good bad price; do
+  cp -r "$src" "$dir/assets-$run"
+  extra=()
+  [[ $run == price ]] && extra=(--open-dialog TRUCK_UPGRADE)
+  JH_ASSETS="$dir/assets-$run" JH_CRASH_REPORTS=off xvfb-run -a -s '-screen 0 540x960x24' "$exe" --window 270x480 \
+    --seconds "$seconds" --consent decline --screenshot "$dir/$run.png" --data-dir "$dir/data-$run" "${extra[@]}" \
+    >"$dir/$run.out" 2>"$dir/$run.log" &
+  runs+=($!)
+done
+python3 - "$dir" "$edit_at" <<'PY'
+import json, sys, time
+d, at = sys.argv[1], float(sys.argv[2])
+time.sleep(at)
+def load(path): return json.load(open(path))
+def save(path, doc):
+    # Written aside and renamed, as an editor's save often is.
+    open(path + ".tmp", "w").write(json.dumps(doc, indent=1)); __import__("os").replace(path + ".tmp", path)
+def tint_start_place(doc):
+    # The light of the first place (where the game starts) turns magenta.
+    stack = [doc]
+    while stack:
+        o = stack.pop(0)
+        if isinstance(o, dict):
+            for c in o.get("components", []):
+                if c.get("type") == "PlaceAtmosphere":
+                    for key in ("lightColor", "ambientSky", "ambientGround"): c["fields"][key] = [1.0, 0.0, 1.0, 1]
+                    return
+            stack.extend(o.values())
+        elif isinstance(o, list): stack.extend(o)
+good = d + "/assets-good"
+world = load(good + "/world/world.json"); tint_start_place(world); save(good + "/world/world.json", world)
+en = load(good + "/localization/en.json")
+en["Terms"]["TutorControlsStep1"] = "Live reload works: this long line stands where the short one was and wraps over several lines of the bubble."
+save(good + "/localization/en.json", en)
+price = d + "/assets-price"
+up = load(price + "/economy/truck_upgrades.json"); up["Upgrades"][0]["PriceBase"] = 8888888
+save(price + "/economy/truck_upgrades.json", up)
+bad = d + "/assets-bad"
+world_text = open(bad + "/world/world.json").read()
+open(bad + "/world/world.json", "w").write(world_text.replace("{", "{ magenta", 1))
+time.sleep(0.8)
+open(bad + "/world/world.json", "w").write(world_text)
+up = load(bad + "/economy/truck_upgrades.json"); up["Upgrades"][0]["PriceBase"] = -5
+world = load(bad + "/world/world.json"); tint_start_place(world)
+save(bad + "/economy/truck_upgrades.json", up); save(bad + "/world/world.json", world)
+PY
+for p in "${runs[@]}"; do wait "$p"; done
+fail() { echo "FAIL: $*"; for r in base good bad price; do echo "--- $r"; grep -E "\[App\]|rror" "$dir/$r.log" | tail -15; done; exit 1; }
+grep -q "Content reloaded" "$dir/good.log" || fail "the good edit was not reloaded"
+grep -q "Content reloaded" "$dir/bad.log" && fail "a broken edit was applied"
+grep -q "Content reloaded" "$dir/base.log" && fail "a reload without an edit"
+grep -q "world.json" "$dir/bad.log" || fail "the malformed file is not named"
+grep -q "PriceBase: -5 is outside" "$dir/bad.log" || fail "the out-of-range price is not named"
+[ "$(grep -c "The edit was not applied" "$dir/bad.log")" -ge 2 ] || fail "not both broken edits were refused"
+python3 - "$dir" <<'PY'
+import struct, sys, zlib
+def read_png(path):
+    data = open(path, "rb").read()
+    pos, idat, w, h, ctype = 8, b"", 0, 0, 0
+    while pos < len(data):
+        n, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + n]
+        if kind == b"IHDR": w, h, depth, ctype = struct.unpack(">IIBB", body[:10])
+        elif kind == b"IDAT": idat += body
+        pos += 12 + n
+    bpp = 4 if ctype == 6 else 3
+    raw, rows, prev = zlib.decompress(idat), [], bytearray(w * bpp)
+    for y in range(h):
+        f, line = raw[y * (w * bpp + 1)], bytearray(raw[y * (w * bpp + 1) + 1:(y + 1) * (w * bpp + 1)])
+        for i in range(len(line)):
+            a = line[i - bpp] if i >= bpp else 0
+            b, c = prev[i], prev[i - bpp] if i >= bpp else 0
+            if f == 1: line[i] = (line[i] + a) & 255
+            elif f == 2: line[i] = (line[i] + b) & 255
+            elif f == 3: line[i] = (line[i] + (a + b) // 2) & 255
+            elif f == 4:
+                p = a + b - c; pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        rows.append(line); prev = line
+    return w, h, lambda x, y: tuple(rows[y][x * bpp:x * bpp + 3])
+def magenta(path):
+    w, h, at = read_png(path)
+    return sum(1 for y in range(0, h, 2) for x in range(0, w, 2) if (lambda p: p[0] > p[1] + 40 and p[2] > p[1] + 40)(at(x, y)))
+def light(path):  # the tutorial bubble: near-white pixels in the lower half
+    w, h, at = read_png(path)
+    return sum(1 for y in range(h // 2, h, 2) for x in range(0, w, 2) if min(at(x, y)) > 225)
+d = sys.argv[1]
+base, good, bad = (magenta(d + "/%s.png" % r) for r in ("base", "good", "bad"))
+print("magenta pixels: base %d, good %d, bad %d" % (base, good, bad))
+assert good > base + 2000, "the ground's new colour does not show"
+assert bad < base + 500, "a refused edit changed the picture"
+lb, lg = light(d + "/base.png"), light(d + "/good.png")
+print("bubble pixels: base %d, good %d" % (lb, lg))
+assert lg > lb * 1.3, "the tutorial's new line does not show"
+# The upgrade dialog (opened again after the reload): the first price, made seven digits long, takes
+# far more of its button than the second row's three digits.
+w, h, at = read_png(d + "/price.png")
+def text(y0, y1): return sum(1 for y in range(int(h * y0), int(h * y1)) for x in range(int(w * 0.7), int(w * 0.93)) if min(at(x, y)) > 150)
+first, second = text(0.38, 0.46), text(0.52, 0.60)
+print("price text pixels: first row %d, second row %d" % (first, second))
+assert first > second * 1.6, "the new upgrade price does not show"
+PY
+echo "live reload: ok"
