@@ -163,8 +163,9 @@ void OnFatalSignal(int sig, void* rawInfo, void* rawContext) {
                     answered = true;
                     break;
                 }
+                // Only the writer's own end cuts the wait short; a failed look (-1) is no answer.
                 int status = 0;
-                if (::waitpid(r->_writerPid, &status, WNOHANG) != 0) break;
+                if (::waitpid(r->_writerPid, &status, WNOHANG) == r->_writerPid) break;
                 timespec pause{0, 5'000'000};
                 ::nanosleep(&pause, nullptr);
             }

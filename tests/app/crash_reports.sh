@@ -108,14 +108,18 @@ echo "sent SIGABRT: $(grep '^frame:' "$dir"/sent/reports/*/report.txt), replay a
 if command -v xvfb-run >/dev/null && command -v xdotool >/dev/null; then
   cp -r "$dir/base" "$dir/f9"
   cat >"$dir/f9.sh" <<SH
-"$exe" --window 540x960 --seconds 8 --seed 3 --data-dir "$dir/f9" >"$dir/f9.out" 2>"$dir/f9.err" &
+"$exe" --window 540x960 --seconds 12 --seed 3 --data-dir "$dir/f9" >"$dir/f9.out" 2>"$dir/f9.err" &
 pid=\$!
 for i in \$(seq 300); do grep -q "Scene game loaded" "$dir/f9.err" && break; sleep 0.1; done
 sleep 1
-xdotool windowfocus --sync "\$(xdotool search --sync --pid \$pid | head -1)" key F9
+# A loaded machine may drop a key sent while the window is still settling: press again until it answers.
+for i in 1 2 3 4 5; do
+  xdotool windowfocus --sync "\$(xdotool search --sync --pid \$pid | head -1)" key F9
+  for j in \$(seq 20); do grep -q "A report of this run is in" "$dir/f9.err" && break 2; sleep 0.1; done
+done
 wait \$pid
 SH
-  xvfb-run -a -s '-screen 0 540x960x24' bash "$dir/f9.sh" || fail "the window run failed"
+  xvfb-run -a -s '-screen 0 540x960x24' bash "$dir/f9.sh" || fail "the window run failed: $(tail -n 5 "$dir/f9.err")"
   report=$(ls -d "$dir"/f9/reports/* | head -1)
   [[ -s $report/run.jhrec ]] || fail "F9 wrote no report"
   grep -q "A report of this run is in $report" "$dir/f9.err" || fail "F9: the game did not say where the report is"
