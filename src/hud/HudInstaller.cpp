@@ -201,6 +201,8 @@ void HudInstaller::SetUpWorldViews(engine::Container& container) {
             preset.Size = 34;
             o.SetPreset(preset);
             o.Initialize(*map);
+            // The map keeps the truck in its middle, wherever it drives.
+            map->SetTrackingObject(o);
         };
         if (player->Instance()) mark(*player->Instance());
         _instanceChanged = player->InstanceChanged.Connect(mark);
