@@ -13,7 +13,7 @@ trap '[ -n "${KEEP:-}" ] || rm -rf "$dir"' EXIT; echo "$dir"
 src="$(cd "$(dirname "$0")/../../assets" && pwd)"
 # The game scene is back about a third of a second after an edit is seen; the margin is for a
 # loaded machine (software GL, four windows), so the check is of the picture, not of the timing.
-seconds=10
+seconds=14
 edit_at=4
 runs=()
 for run in base good bad price; do
@@ -56,7 +56,10 @@ save(price + "/economy/truck_upgrades.json", up)
 bad = d + "/assets-bad"
 world_text = open(bad + "/world/world.json").read()
 open(bad + "/world/world.json", "w").write(world_text.replace("{", "{ magenta", 1))
-time.sleep(0.8)
+# The broken file stays until the game has refused it (a loaded machine may see it late).
+for _ in range(50):
+    time.sleep(0.1)
+    if "The edit was not applied" in open(d + "/bad.log", errors="replace").read(): break
 open(bad + "/world/world.json", "w").write(world_text)
 up = load(bad + "/economy/truck_upgrades.json"); up["Upgrades"][0]["PriceBase"] = -5
 world = load(bad + "/world/world.json"); tint_start_place(world)
