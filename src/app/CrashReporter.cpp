@@ -31,9 +31,7 @@ namespace {
 constexpr std::size_t kStateBytes = 320;
 constexpr std::size_t kWhatBytes = 1600;
 constexpr int kTraceDepth = 64;
-// A crash waits this long for its report at most: symbolising a large build's backtrace with
-// addr2line takes seconds, many more on a busy machine.
-constexpr int kWriterWaitMs = 60000;
+constexpr int kWriterWaitMs = 20000;  // a crash waits this long for its report at most
 constexpr int kFatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 
 // One request to the writer: small enough for the pipe to carry it whole (PIPE_BUF).
@@ -165,9 +163,8 @@ void OnFatalSignal(int sig, void* rawInfo, void* rawContext) {
                     answered = true;
                     break;
                 }
-                // Only the writer's own end cuts the wait short; a failed look (-1) is no answer.
                 int status = 0;
-                if (::waitpid(r->_writerPid, &status, WNOHANG) == r->_writerPid) break;
+                if (::waitpid(r->_writerPid, &status, WNOHANG) != 0) break;
                 timespec pause{0, 5'000'000};
                 ::nanosleep(&pause, nullptr);
             }
@@ -416,13 +413,7 @@ void CrashReporter::WriterMain() {
     // Nothing of the game's stays open here (the data directory's lock among them).
     for (int fd = 3; fd < 1024; ++fd)
         if (fd != _requestFd && fd != _answerFd) ::close(fd);
-    // The content digest is taken now, while the game plays, not on the crash's clock.
     std::string digest;
-    try {
-        digest = ContentDigest(_setup.assetsDir);
-    } catch (const std::exception& e) {
-        digest = std::string("unknown (") + e.what() + ")";
-    }
     const std::filesystem::path reports = _setup.dataDir / "reports";
     for (;;) {
         WriterRequest q;
