@@ -114,7 +114,9 @@ for i in \$(seq 300); do grep -q "Scene game loaded" "$dir/f9.err" && break; sle
 sleep 1
 # A loaded machine may drop a key sent while the window is still settling: press again until it answers.
 for i in 1 2 3 4 5; do
-  xdotool windowfocus --sync "\$(xdotool search --sync --pid \$pid | head -1)" key F9
+  kill -0 \$pid 2>/dev/null || break
+  win=\$(xdotool search --pid \$pid 2>/dev/null | head -1)
+  [ -n "\$win" ] && xdotool windowfocus --sync "\$win" key F9
   for j in \$(seq 20); do grep -q "A report of this run is in" "$dir/f9.err" && break 2; sleep 0.1; done
 done
 wait \$pid
