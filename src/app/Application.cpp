@@ -253,6 +253,7 @@ int Application::Run() {
                                             CrashReporter::Setup{_dataDir, engine::Log::FilePath(), AssetsDir(), JH_VERSION});
         if (!_reporter->Start()) _reporter.reset();
     }
+    if (_startThreads) _startThreads();
     // Broken content would start a game that never reaches its scene, or plays on a stand-in
     // table: refuse it at once, with the lines --check-data prints.
     if (const std::vector<std::string> problems = StartContentProblems(AssetsDir(), _dataDir / "cache"); !problems.empty()) {

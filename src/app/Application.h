@@ -5,6 +5,7 @@
 #include "engine/time/Clock.h"
 #include "ui/DebugPanel.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -48,6 +49,9 @@ class Application {
 public:
     explicit Application(Options options);
     ~Application();
+    // Starts the program's own threads once the report writer is forked: a thread that starts
+    // while the process forks may leave the child a lock it never gets back.
+    void SetThreadStarter(std::function<void()> start) { _startThreads = std::move(start); }
     // Runs until the frame/second limit, the window closes or a quit signal; returns the exit code.
     int Run();
     // An exception escaped Run: a report of the run (a replay says it met the fault again), one
@@ -73,6 +77,7 @@ private:
     void ReloadContent();
 
     Options _options;
+    std::function<void()> _startThreads;
     std::filesystem::path _dataDir;
     engine::ManualClock _simulatedClock;
     engine::SystemClock _systemClock;

@@ -151,9 +151,9 @@ int Run(int argc, char** argv) {
     sigemptyset(&quit.sa_mask);
     sigaction(SIGINT, &quit, nullptr);
     sigaction(SIGTERM, &quit, nullptr);
-    StartQuitWatchdog();
 
     app::Application application(o);
+    application.SetThreadStarter(StartQuitWatchdog);
     // Whatever escapes the run is reported with the run (see CrashReporter), not left to abort.
     try {
         return application.Run();
