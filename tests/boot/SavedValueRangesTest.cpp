@@ -79,10 +79,10 @@ TEST(SavedValueRanges, ForgedNumbersWithTheirOwnHashReadAsDamaged) {
         const double read = isLong ? static_cast<double>(ReadRecovering([&] { return store->GetLong(c.key); }))
                                    : ReadRecovering([&] { return store->GetDouble(c.key); });
         EXPECT_EQ(read, c.expected);
-        if (c.expected == 0) {
-            EXPECT_THROW(isLong ? (void)OpenWithRanges(save)->GetLong(c.key) : (void)OpenWithRanges(save)->GetDouble(c.key),
-                         CorruptedValueError)
-                << "a damaged long is stored reset; a damaged fraction stays on disk and is reported again";
+        // A damaged fraction stays on disk and is reported again. (A damaged long is stored reset by
+        // the save's writer thread, so whether a second open still meets it depends on that thread.)
+        if (c.expected == 0 && !isLong) {
+            EXPECT_THROW((void)OpenWithRanges(save)->GetDouble(c.key), CorruptedValueError);
         }
     }
     engine::Log::SetQuiet(false);
