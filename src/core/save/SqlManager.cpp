@@ -187,15 +187,6 @@ void SqlManager::Close() noexcept {
 }
 
 namespace {
-std::string TimeStamp() {
-    auto now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm local{};
-    localtime_r(&now, &local);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    return stamp;
-}
-
 // A path as a file: URI (percent-encoding all but unreserved characters and slashes).
 std::string FileUri(const std::filesystem::path& file) {
     std::string out = "file:";
@@ -225,7 +216,7 @@ void SqlManager::BackupTo(const std::filesystem::path& target) {
 }
 
 std::filesystem::path SqlManager::KeepCopy(std::string_view label) {
-    std::string stamp = TimeStamp();
+    std::string stamp = engine::FileStamp();
     auto named = [&](int n) {
         std::filesystem::path p = _file;
         p += "." + std::string(label) + "-" + stamp + (n ? "-" + std::to_string(n) : "");
@@ -273,7 +264,7 @@ bool SqlManager::OpenReadOnlyCopy() {
 }
 
 void SqlManager::MoveAside() {
-    std::string stamp = TimeStamp();
+    std::string stamp = engine::FileStamp();
     std::filesystem::path aside = _file;
     aside += ".corrupt-" + stamp;
     std::error_code ec;

@@ -15,8 +15,7 @@
 
 namespace engine {
 
-namespace {
-std::string Stamp() {
+std::string FileStamp() {
     auto now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm local{};
     localtime_r(&now, &local);
@@ -24,6 +23,8 @@ std::string Stamp() {
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
     return stamp;
 }
+
+namespace {
 
 void Set(std::string* error, std::string text) {
     if (error) *error = std::move(text);
@@ -85,7 +86,7 @@ std::string_view DescribeKind(FileKind kind) {
 }
 
 std::filesystem::path MoveAsideStamped(const std::filesystem::path& path, std::string_view label, std::string* error) {
-    const std::string stamp = Stamp();
+    const std::string stamp = FileStamp();
     auto named = [&](int n) {
         std::filesystem::path p = path;
         p += "." + std::string(label) + "-" + stamp + (n ? "-" + std::to_string(n) : "");

@@ -20,6 +20,9 @@ FileKind KindOf(const std::filesystem::path& path);
 // "a symbolic link", "a FIFO", ...
 std::string_view DescribeKind(FileKind kind);
 
+// Local time as YYYYMMDD-HHMMSS, the suffix of every file the game moves aside.
+std::string FileStamp();
+
 // Renames whatever is at `path` to <path>.<label>-YYYYMMDD-HHMMSS (a number added when taken)
 // and returns the new name; empty (with `error` set) when it cannot be moved.
 std::filesystem::path MoveAsideStamped(const std::filesystem::path& path, std::string_view label, std::string* error = nullptr);
