@@ -1,6 +1,9 @@
 #include "engine/base/Preferences.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Container.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/StateMachine.h"
+#include "engine/scene/World.h"
 #include "support/ExpectedErrors.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +26,42 @@ struct Service : IService {
 struct Client {
     IService& s;
 };
+struct Served : Component {
+    IService* service = nullptr;
+    int ownInjects = 0;
+    void Inject(Container&) override { ++ownInjects; }
+};
+struct Unserved : Component {
+    int ownInjects = 0;
+    void Inject(Container&) override { ++ownInjects; }
+};
 }  // namespace
+
+TEST(Container, InjectorsHandComponentsTheirServices) {
+    World world;
+    Container app(nullptr, "App");
+    app.BindSingle<Service>();
+    app.BindInjector<Served>([](Container& c, Served& s) { s.service = &c.Resolve<Service>(); });
+    Container scene(&app, "Scene");
+    GameObject& o = world.CreateObject("o");
+    auto& served = o.AddComponent<Served>();
+    auto& unserved = o.AddComponent<Unserved>();
+    scene.InjectGameObject(o);  // the parent's injector serves a child scope
+    ASSERT_NE(served.service, nullptr);
+    EXPECT_EQ(served.service->Value(), 7);
+    EXPECT_EQ(served.ownInjects, 0);  // the injector replaces the component's own hook
+    EXPECT_EQ(unserved.ownInjects, 1);
+
+    // The nearest scope's injector wins; a required service nobody bound is named in the error.
+    scene.BindInjector<Served>([](Container& c, Served& s) { s.service = &c.Resolve<IService>(); });
+    try {
+        scene.Inject(served);
+        FAIL() << "no binding for IService, yet the injector ran through";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("[Scene] No binding for (anonymous namespace)::IService"), std::string::npos)
+            << e.what();
+    }
+}
 
 TEST(Container, LazyEagerAliasAndParentFallback) {
     Service::created = 0;

@@ -13,16 +13,13 @@
 
 namespace engine {
 
-namespace {
-// "game::GameTasksController" rather than the mangled name, for log lines.
-std::string Readable(const std::type_index& t) {
+std::string Container::TypeName(const std::type_index& t) {
     int status = 0;
     char* name = abi::__cxa_demangle(t.name(), nullptr, nullptr, &status);
     std::string out = status == 0 && name ? name : t.name();
     std::free(name);
     return out;
 }
-}  // namespace
 
 Container::Container(Container* parent, std::string name) : _parent(parent), _name(std::move(name)) {}
 
@@ -60,7 +57,7 @@ void* Container::Materialise(Binding& b) {
         } catch (const RecoverableError& e) {
             // Its cause is cleared: building the service again goes on with the cleared value.
             if (attempt < MaxRecoveries) {
-                Log::Error("[{}] Exception while creating {}: {}", _name, Readable(b.type), e.what());
+                Log::Error("[{}] Exception while creating {}: {}", _name, TypeName(b.type), e.what());
                 deleter = nullptr;
                 continue;
             }
@@ -89,9 +86,21 @@ void Container::Start() {
         if (_bindings[i]->eager) Materialise(*_bindings[i]);
 }
 
+void Container::Inject(Component& component) {
+    const std::type_index type(typeid(component));
+    for (Container* c = this; c; c = c->_parent) {
+        auto it = c->_injectors.find(type);
+        if (it != c->_injectors.end()) {
+            it->second(*this, component);
+            return;
+        }
+    }
+    component.Inject(*this);
+}
+
 void Container::InjectGameObject(GameObject& root) {
     for (auto& c : root.Components())
-        if (!c->IsDestroyed()) c->Inject(*this);
+        if (!c->IsDestroyed()) Inject(*c);
     auto children = root.transform().Children();
     for (Transform* t : children) InjectGameObject(t->gameObject());
 }

@@ -12,6 +12,7 @@
 
 namespace engine {
 
+class Component;
 class GameObject;
 class World;
 
@@ -59,10 +60,25 @@ public:
         _factories[typeid(T)] = [factory = std::move(factory)](Container& c) -> void* { return factory(c).release(); };
     }
 
+    // An injector hands every component of type T instantiated in this container's scope (or a
+    // child's) its collaborators. The installer that owns a subsystem registers one per component
+    // type, so a subsystem's look-ups sit in one place and a service it requires but nobody bound
+    // fails there, naming the binding. Matched on the component's exact type; the nearest
+    // container's injector wins, as with bindings.
+    template <typename T, typename F>
+    requires std::is_invocable_v<F, Container&, T&>
+    void BindInjector(F inject) {
+        _injectors[typeid(T)] = [inject = std::move(inject)](Container& c, Component& component) {
+            inject(c, static_cast<T&>(component));
+        };
+    }
+    // Runs the component's injector, or the component's own Inject when no injector names its type.
+    void Inject(Component& component);
+
     template <typename T>
     T& Resolve() {
         if (T* t = TryResolve<T>()) return *t;
-        throw std::runtime_error("[" + _name + "] No binding for " + std::string(typeid(T).name()));
+        throw std::runtime_error("[" + _name + "] No binding for " + TypeName(typeid(T)));
     }
     template <typename T>
     T* TryResolve() {
@@ -93,6 +109,8 @@ public:
     void InjectGameObject(GameObject& root);
 
     Container* Parent() const { return _parent; }
+    // "game::GameTasksController" rather than the mangled name, for messages.
+    static std::string TypeName(const std::type_index& t);
     const std::string& Name() const { return _name; }
 
 private:
@@ -113,6 +131,7 @@ private:
     std::vector<std::unique_ptr<Binding>> _bindings;  // binding order
     std::unordered_map<std::type_index, Binding*> _byType;
     std::unordered_map<std::type_index, std::function<void*(Container&)>> _factories;
+    std::unordered_map<std::type_index, std::function<void(Container&, Component&)>> _injectors;
     std::vector<std::function<void()>> _deleters;  // creation order
 };
 

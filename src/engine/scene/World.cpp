@@ -126,7 +126,7 @@ GameObject& World::Instantiate(const std::string& name, const ObjectBuilder& bui
         }
     if (container)
         for (Component* c : comps)
-            if (!c->_destroyed) Guarded("Inject", c, [&] { c->Inject(*container); });
+            if (!c->_destroyed) Guarded("Inject", c, [&] { container->Inject(*c); });
     for (Component* c : comps)
         if (!c->_destroyed && c->_enabled && !c->_enabledCalled && c->gameObject().ActiveInHierarchy()) ComponentEnabled(*c);
     return *root;
