@@ -1,10 +1,11 @@
 #include "bonuses/NpcQuestBonusAwaitingAcceptState.h"
 
-#include "analytics/MetricsHub.h"
 #include "bonuses/Character.h"
 #include "bonuses/ICharactersView.h"
 #include "bonuses/NpcQuestBonusWaitingForExecuteState.h"
 #include "bonuses/NpcQuestConfig.h"
+#include "bonuses/QuestEvents.h"
+#include "core/utils/GameEvents.h"
 
 namespace game {
 
@@ -18,7 +19,7 @@ void NpcQuestBonusAwaitingAcceptState::OnNpcColliderTriggerEnter(engine::Collide
     if (items.CharactersView) items.CharactersView->Show(items.Config->StartDialog);
     if (items.OnQuestAccepted) items.OnQuestAccepted();
     if (items.Character) items.Character->SetExclamationVisible(false);
-    MetricsHub::Instance().SendEvent(MetricsEvent::QUEST_START, {{"quest_id", std::string(ToString(items.Config->QuestId))}});
+    GameEvents::Raise(QuestStarted{items.Config->QuestId});
     Switch<NpcQuestBonusWaitingForExecuteState>();
 }
 

@@ -1,9 +1,10 @@
 #include "bonuses/NpcQuestBonusCompetedState.h"
 
-#include "analytics/MetricsHub.h"
 #include "bonuses/Character.h"
 #include "bonuses/ICharactersView.h"
 #include "bonuses/NpcQuestConfig.h"
+#include "bonuses/QuestEvents.h"
+#include "core/utils/GameEvents.h"
 #include "engine/base/Log.h"
 #include "truck/Navigation.h"
 #include "uikit/IDialogController.h"
@@ -27,7 +28,7 @@ void NpcQuestBonusCompetedState::OnNpcColliderTriggerEnter(engine::Collider&) {
     _touched = true;
     NpcQuestCommonItems& items = *_items;
     if (items.Config->HasCompleteDialog && items.CharactersView) items.CharactersView->Show(items.Config->CompleteDialog);
-    MetricsHub::Instance().SendEvent(MetricsEvent::QUEST_COMPLETE, {{"quest_id", std::string(ToString(items.Config->QuestId))}});
+    GameEvents::Raise(QuestCompleted{items.Config->QuestId});
     if (_request) _request->ForceHide();
     _request.reset();
     if (items.DialogController) {

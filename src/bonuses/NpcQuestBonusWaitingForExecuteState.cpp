@@ -1,10 +1,11 @@
 #include "bonuses/NpcQuestBonusWaitingForExecuteState.h"
 
-#include "analytics/MetricsHub.h"
 #include "bonuses/Character.h"
 #include "bonuses/DefaultBonus.h"
 #include "bonuses/NpcQuestBonusCompetedState.h"
 #include "bonuses/NpcQuestConfig.h"
+#include "bonuses/QuestEvents.h"
+#include "core/utils/GameEvents.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "trash/Trash.h"
@@ -54,8 +55,7 @@ void NpcQuestBonusWaitingForExecuteState::OnBonusTrashCollected() {
         PointToNextItem();
         return;
     }
-    MetricsHub::Instance().SendEvent(MetricsEvent::QUEST_TASK_COMPLETE,
-                                     {{"quest_id", std::string(ToString(_items->Config->QuestId))}});
+    GameEvents::Raise(QuestTaskDone{_items->Config->QuestId});
     if (_items->Character) _items->Character->SetExclamationVisible(true);
     Switch<NpcQuestBonusCompetedState>();
 }

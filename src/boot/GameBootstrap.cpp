@@ -5,7 +5,9 @@
 
 #include "engine/physics/NavMesh.h"
 
+#include "analytics/MetricsHub.h"
 #include "audio/SoundPlayer.h"
+#include "boot/AnalyticsListeners.h"
 #include "boot/BootComponents.h"
 #include "boot/DialogInstaller.h"
 #include "boot/ProjectContext.h"
@@ -78,6 +80,7 @@ GameBootstrap::~GameBootstrap() {
 
 bool GameBootstrap::Start(engine::World& world, const BootOptions& options) {
     if (!options.preferences) throw std::invalid_argument("BootOptions.preferences is required");
+    _analyticsListeners = std::make_unique<AnalyticsListeners>(MetricsHub::Instance());
     _registry = std::make_unique<engine::ComponentRegistry>();
     RegisterBootComponents(*_registry);
     if (options.registerComponents) options.registerComponents(*_registry);

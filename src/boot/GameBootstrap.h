@@ -38,6 +38,7 @@ class LocalSocialService;
 
 namespace game {
 
+class AnalyticsListeners;
 class DataHelper;
 class DelayedCallback;
 class DialogConfig;
@@ -90,6 +91,8 @@ public:
                           const std::function<void(engine::ComponentRegistry&)>& registerComponents = {});
 
 private:
+    // First, so it ends last: the services' start and teardown are reported too.
+    std::unique_ptr<AnalyticsListeners> _analyticsListeners;
     std::unique_ptr<engine::ComponentRegistry> _registry;
     std::unique_ptr<engine::AssetStore> _store;
     std::unique_ptr<engine::PrefabLibrary> _prefabs;

@@ -1,6 +1,7 @@
 # Files of src/boot (paths relative to src/).
 # Moved here from core/.
 list(APPEND JH_GAME_SOURCES
+  boot/AnalyticsListeners.cpp
   boot/BootComponents.cpp
   boot/ContentRules.cpp
   boot/Bootloader.cpp

@@ -1,6 +1,7 @@
 #include "economy/PlayerResourceService.h"
 
-#include "analytics/MetricsHub.h"
+#include "core/utils/GameEvents.h"
+#include "economy/EconomyEvents.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,8 +46,7 @@ void PlayerResourceService::AppendResource(GameResourcesType type, double amount
     if (_dataProvider.GetDouble(ReceivedKey(type)) < spentSoFar) _dataProvider.SetDouble(ReceivedKey(type), spentSoFar);
     const double received = _dataProvider.AppendDouble(ReceivedKey(type), std::floor(amount + bonus));
     const std::int64_t appends = _dataProvider.AppendLong(AppendAmountKey(type), 1);
-    MetricsHub::Instance().SendEvent(MetricsEvent::RESOURCE_COLLECT,
-                                     {{"resource", std::string(ToString(type))}, {"source", std::string(ToString(supplier))}});
+    GameEvents::Raise(ResourceCollected{type, supplier});
     ResourceAppended.Invoke({type, supplier, received, static_cast<double>(appends)});
     if (updateViews) ViewsUpdate.Invoke(type);
 }

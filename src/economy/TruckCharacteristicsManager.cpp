@@ -1,6 +1,7 @@
 #include "economy/TruckCharacteristicsManager.h"
 
-#include "analytics/MetricsHub.h"
+#include "core/utils/GameEvents.h"
+#include "economy/EconomyEvents.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,9 +33,7 @@ void TruckCharacteristicsManager::AppendUpgrade(TruckCharacteristicType type, Tr
     const std::int64_t n = _dataProvider.AppendLong(UpgradeKey(type), 1);
     ++_hashedUpgradesCount[type];
     ++_totalUpgradesCount;
-    MetricsHub::Instance().SendEvent(
-        MetricsEvent::UPGRADE_TRUCK,
-        {{"type", std::string(ToString(type))}, {"level", std::to_string(n)}, {"placement", std::string(ToString(placement))}});
+    GameEvents::Raise(TruckUpgradeBought{type, n, placement});
     TruckUpgraded.Invoke(type);
 }
 

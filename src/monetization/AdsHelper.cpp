@@ -1,11 +1,12 @@
 #include "monetization/AdsHelper.h"
 
-#include "analytics/MetricsHub.h"
+#include "core/utils/GameEvents.h"
 #include "core/utils/IDelayedCallbackService.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
+#include "monetization/AdEvents.h"
 #include "platform/IAdsNetwork.h"
 #include "platform/IEventDestination.h"
 #include "uikit/PlayPause.h"
@@ -157,7 +158,7 @@ void AdsHelper::OnRewardedEnded() {
 }
 
 void AdsHelper::OnRewardedClosed() {
-    MetricsHub::Instance().SendEvent(MetricsEvent::AD_REWARD_CANCEL);
+    GameEvents::Raise(RewardedAdClosed{});
     Unfreeze();
     // A video closed before paying out reports nothing to its caller; the offer stays. The
     // player is told (a video that paid out has cleared its callback already).
@@ -192,7 +193,7 @@ void AdsHelper::OnInterstitialClosed() {
     Unfreeze();
     engine::Log::Info("[AdsHelper] InterstitialAdClosedEvent : ");
     if (!_network.IsInterstitialReady()) _network.LoadInterstitial();
-    MetricsHub::Instance().SendEvent(MetricsEvent::AD_INTERSTITIAL_SHOWN);
+    GameEvents::Raise(InterstitialClosed{});
 }
 
 void AdsHelper::OnInterstitialShowFailed(const std::string& error) {

@@ -1,9 +1,10 @@
 #include "monetization/InterstitialPlayer.h"
 
-#include "analytics/MetricsHub.h"
+#include "core/utils/GameEvents.h"
 #include "economy/IPlayerResourceService.h"
 #include "engine/base/Log.h"
 #include "engine/scene/World.h"
+#include "monetization/AdEvents.h"
 #include "monetization/IAdsService.h"
 #include "monetization/PremPurchaseController.h"
 
@@ -38,7 +39,7 @@ void InterstitialPlayer::PlayInterstitialVideo(const std::string& placement) {
     const engine::DateTime now = _world.Clock().UtcNow();
     if (now < _adsHelper.LastAdsPlayingTime() + engine::SecondsToDuration(AfterAdvertDelay)) return;
     ++_requests;
-    MetricsHub::Instance().SendEvent(MetricsEvent::AD_INTERSTITIAL_SHOW, {{"placement", placement}});
+    GameEvents::Raise(InterstitialRequested{placement});
     _adsHelper.TryPlayInterstitialVideo();
 }
 

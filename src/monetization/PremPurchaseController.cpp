@@ -1,9 +1,10 @@
 #include "monetization/PremPurchaseController.h"
 
-#include "analytics/MetricsHub.h"
 #include "core/save/IDataProvider.h"
+#include "core/utils/GameEvents.h"
 #include "economy/IPlayerResourceService.h"
 #include "engine/base/Log.h"
+#include "monetization/AdEvents.h"
 #include "monetization/IAdsService.h"
 #include "monetization/PurchaseDataContainer.h"
 #include "platform/IPurchaseStore.h"
@@ -83,7 +84,7 @@ void PremPurchaseController::TryBuy(PurchaseId id) {
     auto applyAfterAdvert = [this, alive, purchase] {
         if (alive.expired()) return;
         Apply(*purchase);
-        MetricsHub::Instance().SendEvent(MetricsEvent::AD_REWARD_SHOWN, {{"reward_type", std::string(ToString(purchase->Id()))}});
+        GameEvents::Raise(RewardedAdRewardGranted{purchase->Id()});
     };
     switch (purchase->PriceType()) {
         case GameResourcesType::AD:
@@ -130,7 +131,7 @@ void PremPurchaseController::WatchAdvert(Purchase& purchase, std::function<void(
     }
     _adsService.PlayRewardVideo(
         [p, onSuccess] {
-            MetricsHub::Instance().SendEvent(MetricsEvent::AD_REWARD_SHOW, {{"reward_type", std::string(ToString(p->Id()))}});
+            GameEvents::Raise(RewardedAdWatched{p->Id()});
             onSuccess();
         },
         [this, alive, p] {

@@ -1,9 +1,10 @@
 #include "tasks/GameTask.h"
 
-#include "analytics/MetricsHub.h"
 #include "core/save/IDataProvider.h"
+#include "core/utils/GameEvents.h"
 #include "economy/IExperienceService.h"
 #include "economy/IPlayerResourceService.h"
+#include "tasks/TaskEvents.h"
 
 #include <algorithm>
 #include <cmath>
@@ -131,7 +132,7 @@ void GameTask::UpdateState() {
     _state = next;
     StateChanged.Invoke(*this);
     if (_prevUpdateState == State::InProgress && _state == State::AwaitingReward)
-        MetricsHub::Instance().SendEvent(MetricsEvent::TASK_GLOBAL_COMPLETE, {{"task_id", TaskId()}});
+        GameEvents::Raise(TaskGoalReached{Type(), TaskId()});
 }
 
 void GameTask::OnTaskProgressChanged(double) {
@@ -166,7 +167,7 @@ bool GameTask::TryIssueReward() {
         }
     }
     _dataProvider.SetLong(RewardReceivedKey(Type()), RewardReceivedCount() + 1);
-    MetricsHub::Instance().SendEvent(MetricsEvent::TASK_GLOBAL_COLLECT, {{"task_id", TaskId()}});
+    GameEvents::Raise(TaskRewardCollected{Type(), TaskId()});
     UpdateState();
     return true;
 }

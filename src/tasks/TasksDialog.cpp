@@ -1,8 +1,8 @@
 #include "tasks/TasksDialog.h"
 
-#include "analytics/MetricsHub.h"
 #include "audio/AudioController.h"
 #include "audio/SoundPlayer.h"
+#include "core/utils/GameEvents.h"
 #include "core/utils/Localization.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Container.h"
@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "tasks/GameTasksController.h"
 #include "uikit/AnimationSource.h"
+#include "uikit/DialogEvents.h"
 
 #include <algorithm>
 
@@ -23,7 +24,7 @@ void TasksDialog::Initialize(GameTasksController& tasks, std::function<void()> p
     _initialized = true;
     _tasks = &tasks;
     _playClick = std::move(playClick);
-    MetricsHub::Instance().SendEvent(MetricsEvent::UI_TASKS_SHOW);
+    GameEvents::Raise(DialogShown{DialogType::TASKS});
     if (_closeButton)
         _connections.push_back(_closeButton->onClick.Connect([this] {
             if (_playClick) _playClick();

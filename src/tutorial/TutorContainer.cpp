@@ -1,11 +1,11 @@
 #include "tutorial/TutorContainer.h"
 
-#include "analytics/MetricsHub.h"
 #include "bonuses/BonusSpawnersController.h"
 #include "bonuses/QuestBuilder.h"
 #include "bots/BotSpawner.h"
 #include "bots/TruckBot.h"
 #include "bots/TruckBotBrain.h"
+#include "core/utils/GameEvents.h"
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -19,6 +19,7 @@
 #include "truck/PlayerInstanceController.h"
 #include "tutorial/CanvasCharactersController.h"
 #include "tutorial/TutorData.h"
+#include "tutorial/TutorEvents.h"
 #include "tutorial/TutorItemsSpawner.h"
 #include "ui/TruckUpgradeDialog.h"
 #include "uikit/IDialogController.h"
@@ -35,7 +36,7 @@ namespace {
 
 using Args = TutorStep::DelegateArgs;
 
-void Report(MetricsEvent e) { MetricsHub::Instance().SendEvent(e); }
+void Report(TutorMilestone m) { GameEvents::Raise(TutorMilestoneReached{m}); }
 
 std::vector<std::unique_ptr<TutorStep>> Steps(std::initializer_list<TutorStep*> steps) {
     std::vector<std::unique_ptr<TutorStep>> out;
@@ -176,7 +177,7 @@ std::unique_ptr<TutorSequence> TutorContainer::Controls() {
             }));
         })
         .SetCompleteHandler([this, requester](Args&) {
-            Report(MetricsEvent::TUTOR_CONTROL_START);
+            Report(TutorMilestone::ControlStart);
             if (_s.ItemsSpawner) _s.ItemsSpawner->DestroyItem(ItemsId::ControlsFinger, requester, PositionId::HudAfterBlackout);
             HideChar();
         })
@@ -195,7 +196,7 @@ std::unique_ptr<TutorSequence> TutorContainer::Sell() {
             ShowChar(a, nullptr);
             ShowTask(GameTaskType::TASK_TUTOR_TRASH_COLLECTING);
             a.Step->SetStepAsCompleted();
-            Report(MetricsEvent::TUTOR_TRASH_COLLECT_START);
+            Report(TutorMilestone::TrashCollectStart);
         }));
 
     auto* step2 = new TutorStep(TutorStepId::TutorSellStep2);
@@ -226,7 +227,7 @@ std::unique_ptr<TutorSequence> TutorContainer::Sell() {
             if (!e.TrashConfig || ++*collected < CollectLessonPieces) return;
             Release(*step);
             HideChar();  // the collect hint stayed up until now
-            Report(MetricsEvent::TUTOR_TRASH_COLLECT_COMPLETE);
+            Report(TutorMilestone::TrashCollectComplete);
             if (_s.Navigation) _s.Navigation->HidePointersAboveTrashAround();
             step->SetStepAsCompleted();
         }));
@@ -252,7 +253,7 @@ std::unique_ptr<TutorSequence> TutorContainer::Sell() {
                                         }
                                     }))
         .SetCompleteListener([this](Args& a) {
-            Report(MetricsEvent::TUTOR_TRASH_SELL_START);
+            Report(TutorMilestone::TrashSellStart);
             if (!_s.Player) return;
             TutorStep* step = a.Step;
             // Only a sale at the exchanger: resources found inside collected trash arrive under
@@ -270,7 +271,7 @@ std::unique_ptr<TutorSequence> TutorContainer::Sell() {
     step4->SetCompleteListener([](Args& a) { a.Step->SetStepAsCompleted(); })
         .SetCompleteHandler(Guarded("TutorSellStep4", [this](Args& a) {
             ShowChar(a, nullptr);
-            Report(MetricsEvent::TUTOR_TRASH_SELL_COMPLETE);
+            Report(TutorMilestone::TrashSellComplete);
             HudShow(static_cast<int>(ItemType::MoneyCounter), 0.5f);
             HudShow(static_cast<int>(ItemType::GoldCounter), 0.5f);
         }));
@@ -328,13 +329,13 @@ std::unique_ptr<TutorSequence> TutorContainer::Upgrades() {
                                        GrantPriceOf(static_cast<int>(TruckCharacteristicType::STORAGE_VOLUME));
                                    }))
         .SetCompleteListener([this](Args& a) {
-            Report(MetricsEvent::TUTOR_UPGRADE_START);
+            Report(TutorMilestone::UpgradeStart);
             if (!_s.Dialogs) return;
             TutorStep* step = a.Step;
             Hold(*step, _s.Dialogs->DialogOpened.Connect([this, step](DialogType type) {
                 if (type != DialogType::TRUCK_UPGRADE) return;
                 Release(*step);
-                Report(MetricsEvent::TUTOR_UPGRADE_STORE_OPEN);
+                Report(TutorMilestone::UpgradeStoreOpen);
                 HideChar();
                 step->SetStepAsCompleted();
             }));
@@ -356,7 +357,7 @@ std::unique_ptr<TutorSequence> TutorContainer::Upgrades() {
             TutorStep* step = a.Step;
             Hold(*step, _s.Player->TruckCharacteristicManager().TruckUpgraded.Connect([this, step](TruckCharacteristicType) {
                 Release(*step);
-                Report(MetricsEvent::TUTOR_UPGRADE_SKILL);
+                Report(TutorMilestone::UpgradeSkill);
                 HideChar();
                 step->SetStepAsCompleted();
             }));
@@ -371,7 +372,7 @@ std::unique_ptr<TutorSequence> TutorContainer::Upgrades() {
             Hold(*step, _s.Dialogs->DialogClosed.Connect([this, step](DialogType) {
                 Release(*step);
                 HideChar();
-                Report(MetricsEvent::TUTOR_UPGRADE_STORE_CLOSE);
+                Report(TutorMilestone::UpgradeStoreClose);
                 step->SetStepAsCompleted();
             }));
         });
@@ -404,7 +405,7 @@ std::unique_ptr<TutorSequence> TutorContainer::FastUpgradeBtn() {
     step2->SetTriggerHandler(Guarded("TutorFastUpgradeBtnStep2", [this](Args& a) {
         GrantPriceOf(static_cast<int>(TruckCharacteristicType::MAX_SPEED));
         ShowChar(a, nullptr);
-        Report(MetricsEvent::TUTOR_UPGRADE_QUICK);
+        Report(TutorMilestone::UpgradeQuick);
         HudShow(static_cast<int>(ItemType::FastTruckUpgradeButton), 0.5f);
         a.Step->SetStepAsCompleted();
     }));
@@ -415,7 +416,7 @@ std::unique_ptr<TutorSequence> TutorContainer::FastUpgradeBtn() {
         TutorStep* step = a.Step;
         Hold(*step, _s.Player->TruckCharacteristicManager().TruckUpgraded.Connect([this, step, &a](TruckCharacteristicType) {
             Release(*step);
-            Report(MetricsEvent::TUTOR_UPGRADE_COMPLETE);
+            Report(TutorMilestone::UpgradeComplete);
             HideChar();
             engine::World::Guard("TutorFastUpgradeBtnStep3", [&] { ShowChar(a, [step] { step->SetStepAsCompleted(); }); });
         }));

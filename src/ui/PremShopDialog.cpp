@@ -1,8 +1,8 @@
 #include "ui/PremShopDialog.h"
 
-#include "analytics/MetricsHub.h"
 #include "audio/AudioController.h"
 #include "core/components/LocalizedText.h"
+#include "core/utils/GameEvents.h"
 #include "core/utils/Localization.h"
 #include "economy/IPlayerResourceService.h"
 #include "engine/base/Log.h"
@@ -16,6 +16,7 @@
 #include "monetization/IDialogPurchases.h"
 #include "monetization/TavikController.h"
 #include "truck/PlayerInstanceController.h"
+#include "uikit/DialogEvents.h"
 
 namespace game {
 
@@ -32,7 +33,7 @@ void PremShopDialog::Inject(engine::Container& container) {
 }
 
 void PremShopDialog::SetArgs(PremShopDialogInitArgs&) {
-    MetricsHub::Instance().SendEvent(MetricsEvent::UI_PREMSHOP_SHOW);
+    GameEvents::Raise(DialogShown{DialogType::PREM_SHOP});
     for (auto* view : _purchaseViews) {
         try {
             view->Initialize(_services);

@@ -1,7 +1,7 @@
 #include "ui/PurchaseView.h"
 
-#include "analytics/MetricsHub.h"
 #include "core/components/LocalizedText.h"
+#include "core/utils/GameEvents.h"
 #include "core/utils/Localization.h"
 #include "economy/IPlayerResourceService.h"
 #include "engine/base/Log.h"
@@ -12,6 +12,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "monetization/IDialogPurchases.h"
+#include "ui/ShopEvents.h"
 #include "ui/UiSound.h"
 
 #include <string>
@@ -31,7 +32,7 @@ void PurchaseView::Initialize(const Services& services) {
         if (_base.actionButton) _connections.push_back(_base.actionButton->onClick.Connect([this] { OnActionButtonClick(); }));
         _connections.push_back(_services.purchases->PurchaseBought.Connect([this](PurchaseId id) {
             if (id != _base.purchaseId) return;
-            MetricsHub::Instance().SendEvent(MetricsEvent::SHOP_PURCHASED, {{"purchase_id", std::string(ToString(id))}});
+            GameEvents::Raise(ShopPurchaseBought{id});
             UpdateView();
         }));
         if (_services.resources)
@@ -48,7 +49,7 @@ void PurchaseView::Initialize(const Services& services) {
 void PurchaseView::OnActionButtonClick() {
     if (!_services.purchases) return;
     if (_services.purchases->PriceType(_base.purchaseId) == GameResourcesType::REAL_MONEY)
-        MetricsHub::Instance().SendEvent(MetricsEvent::SHOP_CLICKED, {{"purchase_id", std::string(ToString(_base.purchaseId))}});
+        GameEvents::Raise(ShopPurchaseClicked{_base.purchaseId});
     PlayClick(_services.audio);
     _services.purchases->TryBuy(_base.purchaseId);
 }

@@ -1,14 +1,16 @@
 #include "ui/ResetProgressDialog.h"
 
-#include "analytics/MetricsHub.h"
+#include "core/utils/GameEvents.h"
 #include "economy/DataBaseResetter.h"
 #include "engine/ui/Button.h"
+#include "ui/ShopEvents.h"
+#include "uikit/DialogEvents.h"
 
 namespace game {
 
 void ResetProgressDialog::SetArgs(ResetProgressDialogArgs& args) {
     _args = &args;
-    MetricsHub::Instance().SendEvent(MetricsEvent::UI_RESET_SHOW);
+    GameEvents::Raise(DialogShown{DialogType::RESET_PROGRESS_DIALOG});
 }
 
 void ResetProgressDialog::OnArgsSet(DialogInitArgs& args) {
@@ -18,7 +20,7 @@ void ResetProgressDialog::OnArgsSet(DialogInitArgs& args) {
 void ResetProgressDialog::Close() {
     if (IsClosed()) return;
     if (_args) _args->Resetter.IssueCompensation(_args->PlayerResourceService);
-    MetricsHub::Instance().SendEvent(MetricsEvent::UI_RESET_OK);
+    GameEvents::Raise(ProgressResetConfirmed{});
     Dialog::Close();
 }
 

@@ -1,9 +1,9 @@
 #include "ui/SettingsDialog.h"
 
-#include "analytics/MetricsHub.h"
 #include "audio/AudioController.h"
 #include "audio/IVibrationService.h"
 #include "core/components/LocalizedText.h"
+#include "core/utils/GameEvents.h"
 #include "core/utils/Localization.h"
 #include "engine/base/Log.h"
 #include "engine/base/Preferences.h"
@@ -17,6 +17,7 @@
 #include "platform/IUrlOpener.h"
 #include "ui/ExternalLinks.h"
 #include "ui/UiSound.h"
+#include "uikit/DialogEvents.h"
 
 #include <algorithm>
 
@@ -44,7 +45,7 @@ void SettingsDialog::Initialize(Services services) {
     if (_initialized) return;
     _initialized = true;
     _services = std::move(services);
-    MetricsHub::Instance().SendEvent(MetricsEvent::UI_SETTING_SHOW);
+    GameEvents::Raise(DialogShown{DialogType::SETTINGS});
     Refresh();
 
     auto click = [this] { PlayClick(_services.audio); };

@@ -1,8 +1,8 @@
 #include "ui/TruckUpgradeDialog.h"
 
-#include "analytics/MetricsHub.h"
 #include "audio/AudioController.h"
 #include "audio/SoundPlayer.h"
+#include "core/utils/GameEvents.h"
 #include "core/utils/Localization.h"
 #include "economy/IPlayerResourceService.h"
 #include "economy/TruckUpgradesData.h"
@@ -15,6 +15,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "truck/PlayerInstanceController.h"
 #include "truck/TruckModelController.h"
+#include "uikit/DialogEvents.h"
 #include "uikit/IDialogController.h"
 
 #include <algorithm>
@@ -28,7 +29,7 @@ void TruckUpgradeDialog::Initialize(IPlayerResourceService& resources, ITruckCha
     if (_initialized) return;
     _initialized = true;
     _dialogs = dialogs;
-    MetricsHub::Instance().SendEvent(MetricsEvent::UI_UPGRADE_TRUCK_SHOW);
+    GameEvents::Raise(DialogShown{DialogType::TRUCK_UPGRADE});
     engine::World& world = GetWorld();
     engine::Transform* parent = _itemsParent ? &_itemsParent->transform() : &transform();
 

@@ -1,12 +1,13 @@
 #include "world/GameLocation.h"
 
-#include "analytics/MetricsHub.h"
 #include "core/save/IDataProvider.h"
+#include "core/utils/GameEvents.h"
 #include "economy/IExperienceService.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Container.h"
 #include "engine/scene/GameObject.h"
 #include "truck/ILocationChangeHandler.h"
+#include "world/LocationEvents.h"
 #include "world/PlayerTruckQuery.h"
 
 #include <stdexcept>
@@ -82,7 +83,7 @@ void GameLocation::CheckAvailability() {
     // reports rely on it.
     if (!IsAvailable() || VisitsAmount() > 0) return;
     LocationBecameAvailable.Invoke(*this);
-    MetricsHub::Instance().SendEvent(MetricsEvent::LOCATION_OPEN, {{"name", std::string(ToString(_type))}});
+    GameEvents::Raise(LocationOpened{_type});
 }
 
 void GameLocation::OnTriggerEnter(engine::Collider& other) {

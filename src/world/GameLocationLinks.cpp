@@ -1,9 +1,10 @@
 // The parts of GameLocation that know the player's truck and the spawners.
-#include "analytics/MetricsHub.h"
+#include "core/utils/GameEvents.h"
 #include "engine/scene/GameObject.h"
 #include "trash/CompositeSpawner.h"
 #include "truck/Zorbel.h"
 #include "world/GameLocation.h"
+#include "world/LocationEvents.h"
 #include "world/PlayerTruckQuery.h"
 
 namespace game {
@@ -19,10 +20,7 @@ void GameLocation::SubscribeSpawners() {
     if (!_spawnerConnections.empty()) return;
     for (auto* spawner : Spawners()) {
         _spawnerConnections.push_back(spawner->OnBecameAvailable.Connect([this, spawner](CompositeSpawnerUnit& unit) {
-            MetricsHub::Instance().SendEvent(MetricsEvent::SPAWNER_OPEN,
-                                             {{"location", std::string(ToString(_type))},
-                                              {"spawner_id", std::string(ToString(spawner->GetSpawnerType()))},
-                                              {"level", std::to_string(unit.UnitId() + 1)}});
+            GameEvents::Raise(SpawnerOpened{_type, spawner->GetSpawnerType(), unit.UnitId() + 1});
             SpawnerBecameAvailable.Invoke(*this, unit);
         }));
     }

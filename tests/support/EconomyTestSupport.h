@@ -1,6 +1,7 @@
 #pragma once
 // Test doubles for the economy tests: an in-memory store and an analytics recorder.
 #include "analytics/MetricsHub.h"
+#include "boot/AnalyticsListeners.h"
 #include "core/save/IDataProvider.h"
 #include "platform/IAnalyticsClient.h"
 #include "support/FakeDataProvider.h"
@@ -39,9 +40,11 @@ public:
     std::vector<RecordedEvent> events;
 };
 
-// The process-wide hub, started once over a recorder whose events each test clears.
+// The process-wide hub, started once over a recorder whose events each test clears, and the
+// listeners that report the game's events to it as the bootstrap's do in the game.
 inline RecordingClient& HubRecorder() {
     static RecordingClient client;
+    static game::AnalyticsListeners listeners(game::MetricsHub::Instance());
     static bool started = [] {
         game::MetricsHub::Instance().SetClient(&client);
         game::MetricsHub::Instance().Initialize();

@@ -9,6 +9,7 @@
 #include "audio/SoundPlayer.h"
 #include "audio/VibrationsUtility.h"
 #include "bonuses/CharacterSpeechView.h"
+#include "boot/AnalyticsListeners.h"
 #include "boot/BootComponents.h"
 #include "core/utils/Localization.h"
 #include "core/utils/TextUtils.h"
@@ -164,7 +165,8 @@ protected:
     std::unique_ptr<AudioController> audio;
     std::vector<DialogType> opened, closed;
     std::vector<std::string> events;
-    engine::ScopedConnection metrics;  // the hub outlives every test
+    AnalyticsListeners analytics{MetricsHub::Instance()};  // the dialogs' events reach the hub as in the game
+    engine::ScopedConnection metrics;                      // the hub outlives every test
 };
 
 }  // namespace
