@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace game {
@@ -40,11 +41,17 @@ void PlayerResourceService::AppendResource(GameResourcesType type, double amount
         supplier == ResourceSupplierType::EXCHANGER_TRASH_SELL || supplier == ResourceSupplierType::TRASH_CONTAINED_RESOURCE
             ? _modifiers.GetModifiersTotalValue(static_cast<int>(type), amount)
             : 0.0;
+    const double income = std::floor(amount + bonus);
     // After a damaged received total (read as 0) the income counts from the empty balance, not
-    // from below it: the total is first lifted to what was spent.
+    // from below it: the total becomes what was spent plus the income, in one write.
     const double spentSoFar = _dataProvider.GetDouble(SpentKey(type));
-    if (_dataProvider.GetDouble(ReceivedKey(type)) < spentSoFar) _dataProvider.SetDouble(ReceivedKey(type), spentSoFar);
-    const double received = _dataProvider.AppendDouble(ReceivedKey(type), std::floor(amount + bonus));
+    double received = 0;
+    if (_dataProvider.GetDouble(ReceivedKey(type)) < spentSoFar) {
+        received = std::min(spentSoFar + income, std::numeric_limits<double>::max());
+        _dataProvider.SetDouble(ReceivedKey(type), received);
+    } else {
+        received = _dataProvider.AppendDouble(ReceivedKey(type), income);
+    }
     const std::int64_t appends = _dataProvider.AppendLong(AppendAmountKey(type), 1);
     GameEvents::Raise(ResourceCollected{type, supplier});
     ResourceAppended.Invoke({type, supplier, received, static_cast<double>(appends)});

@@ -79,6 +79,51 @@ TEST_F(Resources, AReceivedTotalBelowTheSpentOneReadsAsAnEmptyBalanceAndIncomeCo
     EXPECT_DOUBLE_EQ(service.GetResourceAmount(GameResourcesType::MONEY), 25.0);
 }
 
+// Counts the writes per key over the in-memory store: a payment writes each of its records once.
+class WriteCountingStore final : public IDataProvider {
+public:
+    explicit WriteCountingStore(FakeDataProvider& inner) : _inner(inner) {}
+    std::string GetString(const std::string& k) override { return _inner.GetString(k); }
+    void SetString(const std::string& k, const std::string& v) override { ++writes[k], _inner.SetString(k, v); }
+    std::int64_t GetLong(const std::string& k) override { return _inner.GetLong(k); }
+    void SetLong(const std::string& k, std::int64_t v) override { ++writes[k], _inner.SetLong(k, v); }
+    std::int64_t AppendLong(const std::string& k, std::int64_t v) override { return ++writes[k], _inner.AppendLong(k, v); }
+    double GetDouble(const std::string& k) override { return _inner.GetDouble(k); }
+    void SetDouble(const std::string& k, double v) override { ++writes[k], _inner.SetDouble(k, v); }
+    double AppendDouble(const std::string& k, double v) override { return ++writes[k], _inner.AppendDouble(k, v); }
+    engine::DateTime GetDateTime(const std::string& k) override { return _inner.GetDateTime(k); }
+    void SetDateTime(const std::string& k, engine::DateTime v) override { ++writes[k], _inner.SetDateTime(k, v); }
+    void AllClear() override { _inner.AllClear(); }
+    std::map<std::string, int> writes;
+
+private:
+    FakeDataProvider& _inner;
+};
+
+TEST_F(Resources, APaymentWritesItsTotalAndItsCountOnceEvenAfterADamagedTotal) {
+    WriteCountingStore counted(store);
+    PlayerResourceService paying(counted);
+    const std::string received = PlayerResourceService::ReceivedKey(GameResourcesType::MONEY);
+    const std::string appends = PlayerResourceService::AppendAmountKey(GameResourcesType::MONEY);
+    struct Case {
+        const char* what;
+        double receivedBefore, spentBefore, receivedAfter;
+    } cases[] = {
+        {"healthy total", 100, 40, 125},
+        {"damaged total (below the spent one)", 0, 120, 145},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        store.doubles[received] = c.receivedBefore;
+        store.doubles[PlayerResourceService::SpentKey(GameResourcesType::MONEY)] = c.spentBefore;
+        counted.writes.clear();
+        paying.AppendResource(GameResourcesType::MONEY, 25, ResourceSupplierType::DEBUG, false);
+        EXPECT_EQ(counted.writes, (std::map<std::string, int>{{appends, 1}, {received, 1}}));
+        EXPECT_DOUBLE_EQ(store.doubles[received], c.receivedAfter);
+        EXPECT_DOUBLE_EQ(paying.GetResourceAmount(GameResourcesType::MONEY), c.receivedAfter - c.spentBefore);
+    }
+}
+
 TEST_F(Resources, RefusedAmountsKeepTheOldValues) {
     service.AppendResource(GameResourcesType::MONEY, 10, ResourceSupplierType::DEBUG, false);
     for (double bad : {-1.0, -0.001, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
