@@ -7,6 +7,7 @@
 #include "audio/IVibrationService.h"
 #include "audio/SoundPlayer.h"
 #include "core/save/IDataProvider.h"
+#include "core/utils/GameEvents.h"
 #include "economy/IExperienceService.h"
 #include "economy/IPlayerResourceService.h"
 #include "economy/TruckUpgradesData.h"
@@ -30,6 +31,7 @@
 #include "world/ExchangerInteractiveObject.h"
 #include "world/HealthOperator.h"
 #include "world/LocationInstaller.h"
+#include "world/SaleEvents.h"
 
 namespace game {
 
@@ -164,8 +166,7 @@ void PlayerInstaller::OnContainerStarted(engine::Container& container) {
         _lastCoin = _area.Transfers->LastCoinArrived.Connect(
             [this] { PlayFeedback(static_cast<int>(SoundPlayer::SoundType::COIN_LAST), "coin", LastCoinVolume); });
     }
-    for (ExchangerInteractiveObject* exchanger : {_area.Exchanger, _worldExchanger})
-        if (exchanger) exchanger->TrashExchanged().push_back([this] { PlayClip("sell", SaleVolume); });
+    _saleSound = GameEvents::Of<PlayerTrashSold>().Connect([this](const PlayerTrashSold&) { PlayClip("sell", SaleVolume); });
 }
 
 engine::Vec3 PlayerInstaller::ExchangerPosition() const {
@@ -202,6 +203,7 @@ void PlayerInstaller::PlayClip(const char* clip, float volume) {
 void PlayerInstaller::OnDestroy() {
     _storageFull.Disconnect();
     _lastCoin.Disconnect();
+    _saleSound.Disconnect();
 }
 
 }  // namespace game

@@ -81,7 +81,7 @@ private:
     engine::Joystick* _joystick = nullptr;
     AudioController* _audio = nullptr;
     engine::AudioSource* _fallbackSource = nullptr;
-    engine::ScopedConnection _storageFull, _lastCoin;
+    engine::ScopedConnection _storageFull, _lastCoin, _saleSound;
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "world/ExchangerInteractiveObject.h"
 
+#include "core/utils/GameEvents.h"
 #include "economy/IPlayerResourceService.h"
 #include "engine/base/Log.h"
 #include "engine/physics/Collider.h"
@@ -8,6 +9,7 @@
 #include "truck/PlayerInstanceController.h"
 #include "truck/TrashCollectorAgent.h"
 #include "truck/Zorbel.h"
+#include "world/SaleEvents.h"
 
 namespace game {
 
@@ -47,7 +49,7 @@ void ExchangerInteractiveObject::OnTruckEnter(Zorbel& truck) {
     _playerResourceService->AppendResource(GameResourcesType::MONEY, money, ResourceSupplierType::EXCHANGER_TRASH_SELL, false);
     ++_salesCount;
     TrashSold.Invoke(TrashSoldEventArgs{&truck.transform(), ContentCount(content), money, true});
-    for (auto& handler : _trashExchanged) engine::World::Guard("TrashExchanged", handler);
+    GameEvents::Raise(PlayerTrashSold{ContentCount(content), money});
 }
 
 }  // namespace game

@@ -1,12 +1,10 @@
 #pragma once
 // ExchangerInteractiveObject: where loads are sold: the player's for money, a bot's for nothing
-// but the show. Raises TrashSold for each sale; the effects, sounds and views listen to it.
+// but the show. Raises TrashSold for each sale (the effects and views listen to it), and
+// PlayerTrashSold on the game events for the player's (the sale sound listens there).
 #include "engine/base/Event.h"
 #include "trash/ITrashStorage.h"
 #include "world/InteractiveObject.h"
-
-#include <functional>
-#include <vector>
 
 namespace game {
 
@@ -29,8 +27,6 @@ public:
 
     void OnTriggerEnter(engine::Collider& other) override;
 
-    // Authored handlers run after each sale by the player's truck (effects, sounds).
-    std::vector<std::function<void()>>& TrashExchanged() { return _trashExchanged; }
     void SetExchangeAreaCenter(engine::Transform* center) { _exchangeAreaCenter = center; }
     engine::Vec3 ExchangeAreaCenter() const;
     int SalesCount() const { return _salesCount; }
@@ -42,7 +38,6 @@ protected:
     void OnTruckEnter(Zorbel& truck) override;
 
 private:
-    std::vector<std::function<void()>> _trashExchanged;
     engine::Transform* _exchangeAreaCenter = nullptr;
     IPlayerResourceService* _playerResourceService = nullptr;
     PlayerInstanceController* _player = nullptr;

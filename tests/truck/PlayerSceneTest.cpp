@@ -6,6 +6,7 @@
 
 #include "boot/GameBootstrap.h"
 #include "boot/PlayerInstaller.h"
+#include "core/utils/GameEvents.h"
 #include "economy/ExperienceService.h"
 #include "economy/PlayerResourceService.h"
 #include "engine/assets/AssetStore.h"
@@ -37,6 +38,7 @@
 #include "world/GameLocation.h"
 #include "world/HitFeedback.h"
 #include "world/HomeArea.h"
+#include "world/SaleEvents.h"
 
 #include <gtest/gtest.h>
 
@@ -406,4 +408,13 @@ TEST(PlayerInstaller, PlayerOnlyModeAndMissingServicesAreSafe) {
     EXPECT_EQ(installer.Exchanger(), nullptr);  // the world's installer brings the exchanger
     EXPECT_NEAR(installer.Player()->Instance()->transform().Position().x, 5.0f, 1e-3);
     EXPECT_NEAR(installer.ExchangerPosition().z, 5.0f, 1e-3);
+
+    // The sale sound hears the player's sales at any exchanger, on its own source without the audio service.
+    engine::AudioSystem::Of(world).AddClip(engine::AudioClip("sell", std::vector<float>(4800, 0.0f)));
+    GameEvents::Raise(PlayerTrashSold{3, 12.0});
+    auto* source = installer.gameObject().GetComponent<engine::AudioSource>();
+    ASSERT_NE(source, nullptr);
+    ASSERT_NE(source->Clip(), nullptr);
+    EXPECT_EQ(source->Clip()->Name(), "sell");
+    EXPECT_TRUE(source->IsPlaying());
 }

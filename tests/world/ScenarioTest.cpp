@@ -4,6 +4,7 @@
 #include "support/TruckTestSupport.h"
 
 #include "autoplay/AutoplayPolicy.h"
+#include "core/utils/GameEvents.h"
 #include "economy/ExperienceService.h"
 #include "economy/PlayerResourceService.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -13,6 +14,7 @@
 #include "truck/Zorbel.h"
 #include "world/ExchangerInteractiveObject.h"
 #include "world/HomeArea.h"
+#include "world/SaleEvents.h"
 
 #include <gtest/gtest.h>
 
@@ -71,6 +73,9 @@ TEST(Scenario, FreshSaveCollectSellAndEndWithTheMoney) {
     g.Frames(10);  // the truck settles on the ground
     ASSERT_NEAR(g.TruckPosition().y, 0.0f, 0.5f);
     const TrashConfig& config = *g.catalog.FindPair("pair_polygon_s1_1")->Config;
+    std::vector<PlayerTrashSold> sales;  // what the sale sound hears
+    engine::ScopedConnection heard =
+        GameEvents::Of<PlayerTrashSold>().Connect([&](const PlayerTrashSold& e) { sales.push_back(e); });
 
     ASSERT_TRUE(g.DriveTo({0, 0, 14}, 1.0f));
     g.Frames(60 * 6);  // three pieces, one at a time, about a second each
@@ -86,11 +91,16 @@ TEST(Scenario, FreshSaveCollectSellAndEndWithTheMoney) {
     EXPECT_EQ(g.Money(), std::floor(3 * config.BaseCost));
     EXPECT_EQ(g.area.Exchanger->SalesCount(), 1);
     EXPECT_EQ(g.save.strings["TRUCK_STORAGE_CONTENT"], "{}");
+    ASSERT_EQ(sales.size(), 1u);
+    EXPECT_EQ(sales[0].Pieces, 3);
+    EXPECT_DOUBLE_EQ(sales[0].Money, 3 * config.BaseCost);
 }
 
 TEST(Scenario, CollectorSphereNeverSellsThroughTheBotPath) {
     // The truck parks with its collecting sphere over the exchanger but its body outside.
     Game g(SmallLayout());
+    int sales = 0;
+    engine::ScopedConnection heard = GameEvents::Of<PlayerTrashSold>().Connect([&](const PlayerTrashSold&) { ++sales; });
     g.Frames(10);
     ASSERT_TRUE(g.DriveTo({0, 0, 14}, 1.0f));
     g.Frames(60 * 6);
@@ -99,6 +109,7 @@ TEST(Scenario, CollectorSphereNeverSellsThroughTheBotPath) {
     g.Frames(120);
     EXPECT_EQ(g.area.Player->GetTrashStorage().PiecesCount(), 3);
     EXPECT_EQ(g.Money(), 0);
+    EXPECT_EQ(sales, 0);
 }
 
 TEST(Scenario, AutoplayEarnsMoneyInTheHomeArea) {
