@@ -1,6 +1,8 @@
 #pragma once
 // MetricsHub: the game's single door to product analytics, reached through Instance() (the one
 // process-wide object the game defines). Events before Initialize are dropped, never replayed.
+// The logic does not call it: it raises game events (core/utils/GameEvents.h), and the analytics
+// listeners the bootstrap installs (boot/AnalyticsListeners) report them here.
 #include "analytics/MetricsEvent.h"
 #include "engine/base/Event.h"
 #include "platform/AnalyticsSettings.h"
