@@ -36,7 +36,7 @@ TEST(LevelUpDialog, TwoLevelChangesDuringTheLoadOpenOneDialogShowingTheNewLevel)
     config.Dialogs.push_back({DialogType::LEVEL_UP, DialogAssetReference("level_up")});
     g.world.Scenes().CreateScene("test");
     g.world.CreateObject("Canvas").SetTag("DialogParent");
-    DialogController dialogs(config, app);
+    DialogController dialogs(config, g.world, store, prefabs, app);
 
     auto& shower = g.Ui("LevelUp").AddComponent<LevelUpDialogShower>();
     shower.Initialize(g.experience, dialogs, nullptr);

@@ -65,7 +65,7 @@ protected:
         app.BindInstance<engine::PrefabLibrary>(prefabs);
         app.BindInstance<engine::Preferences>(prefs);
         app.BindInstance<Localization>(localization);
-        dialogs = std::make_unique<DialogController>(config, app);
+        dialogs = std::make_unique<DialogController>(config, world, store, prefabs, app);
         app.BindInstance<IDialogController>(*dialogs);
         settings = std::make_unique<DesktopSettings>(world, &prefs);
         settings->Load();

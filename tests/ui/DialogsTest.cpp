@@ -56,6 +56,7 @@
 #include "uikit/DialogCaller.h"
 #include "uikit/DialogConfig.h"
 #include "uikit/DialogController.h"
+#include "uikit/UiKitInstaller.h"
 
 #include <gtest/gtest.h>
 
@@ -105,7 +106,8 @@ protected:
         app.BindInstance<IVibrationService>(vibration);
         app.BindInstance<platform::IUrlOpener>(opener);
         app.BindInstance<ExternalLinks>(links);
-        dialogs = std::make_unique<DialogController>(config, app);
+        dialogs = std::make_unique<DialogController>(config, world, store, prefabs, app);
+        UiKitInstaller::BindInjectors(app);
         app.BindInstance<IDialogController>(*dialogs);
         audio = std::make_unique<AudioController>(engine::AudioSystem::Of(world).Mixer(), *sounds, *dialogs, prefs);
         app.BindInstance<AudioController>(*audio);
@@ -189,7 +191,7 @@ TEST_F(Dialogs, TheTableHasEveryDialogAndEachPrefabOpensAndCloses) {
 TEST_F(Dialogs, SettingsOpenFromTheirButtonChangeTheMixerVibrationQualityAndLanguageAndKeepThem) {
     auto& button = world.CreateObject("SettingsButton").AddComponent<DialogCaller>();
     button.SetType(DialogType::SETTINGS);
-    button.Inject(app);
+    app.Inject(button);
     Frames();
     button.OpenAttachedDialog();
     Frames();
