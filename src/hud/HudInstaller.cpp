@@ -148,6 +148,9 @@ void HudInstaller::InstallBindings(engine::Container& container) {
         };
         container.BindInstance<DebugPanel::HudHooks>(_debugHooks);
     }
+    // The reward flights are a scene object of their own; the dialogs that start them take them from here.
+    _flights = world->FindObjectOfType<AnimationSource>();
+    if (_flights) container.BindInstance<AnimationSource>(*_flights);
     container.BindInstance<HudInstaller>(*this);
 }
 
@@ -169,7 +172,7 @@ void HudInstaller::SetUpWorldViews(engine::Container& container) {
         if (locations) _trashBuilt = locations->TrashPool().TrashBuilt.Connect([this](Trash& t) { AttachBar(t); });
     }
     // Reward flights land on the HUD's counters.
-    if (auto* flights = _world->FindObjectOfType<AnimationSource>()) {
+    if (AnimationSource* flights = _flights) {
         auto icon = [this](const char* path) -> engine::RectTransform* {
             engine::GameObject* o = Find(gameObject(), path);
             return o ? o->GetComponent<engine::RectTransform>() : nullptr;

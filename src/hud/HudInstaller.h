@@ -20,6 +20,7 @@ class World;
 
 namespace game {
 
+class AnimationSource;
 class BonusIndicatorsController;
 class HudItemsVisibilityController;
 class Map;
@@ -71,6 +72,7 @@ private:
     UiPointerController* _pointers = nullptr;
     BonusIndicatorsController* _boostIndicators = nullptr;
     Map* _map = nullptr;
+    AnimationSource* _flights = nullptr;
     std::unique_ptr<TrashBarViewPool> _bars;
     std::vector<std::unique_ptr<TrashBar>> _trashBars;  // one per piece, for as long as this HUD
     engine::GameObject* _worldViews = nullptr;

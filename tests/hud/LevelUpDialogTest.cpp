@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "hud/LevelUpDialogShower.h"
 #include "ui/LevelUpDialog.h"
+#include "ui/UiInstaller.h"
 #include "uikit/DialogController.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +38,7 @@ TEST(LevelUpDialog, TwoLevelChangesDuringTheLoadOpenOneDialogShowingTheNewLevel)
     g.world.Scenes().CreateScene("test");
     g.world.CreateObject("Canvas").SetTag("DialogParent");
     DialogController dialogs(config, g.world, store, prefabs, app);
+    UiInstaller::BindInjectors(app);
 
     auto& shower = g.Ui("LevelUp").AddComponent<LevelUpDialogShower>();
     shower.Initialize(g.experience, dialogs, nullptr);

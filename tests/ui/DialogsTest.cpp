@@ -52,6 +52,7 @@
 #include "ui/RateUsShower.h"
 #include "ui/ResetProgressDialog.h"
 #include "ui/SettingsDialog.h"
+#include "ui/UiInstaller.h"
 #include "uikit/AnimationSource.h"
 #include "uikit/DialogCaller.h"
 #include "uikit/DialogConfig.h"
@@ -108,6 +109,7 @@ protected:
         app.BindInstance<ExternalLinks>(links);
         dialogs = std::make_unique<DialogController>(config, world, store, prefabs, app);
         UiKitInstaller::BindInjectors(app);
+        UiInstaller::BindInjectors(app);
         app.BindInstance<IDialogController>(*dialogs);
         audio = std::make_unique<AudioController>(engine::AudioSystem::Of(world).Mixer(), *sounds, *dialogs, prefs);
         app.BindInstance<AudioController>(*audio);
@@ -565,6 +567,7 @@ TEST_F(DialogsWithPurchases, GetBoostBuysThroughTheControllerAndDecliningAsksFor
     controller.Initialize();
     world.Frame(InterstitialPlayer::StartUpDelay + 1);  // past the start-up quiet time
     auto& flights = world.CreateObject("Flights").AddComponent<AnimationSource>();
+    app.BindInstance(flights);  // as the HUD's installer binds the scene's
     auto args = [&](PurchaseId id, bool animate) {
         return std::make_unique<GetBoostDialogArgs>(&pacing, controller, controller.GetPurchase(id), animate, nullptr);
     };
