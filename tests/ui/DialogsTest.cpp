@@ -41,6 +41,7 @@
 #include "monetization/PurchaseHandler.h"
 #include "platform/DesktopUrlOpener.h"
 #include "platform/LocalHaptics.h"
+#include "support/ExpectedErrors.h"
 #include "ui/CollectingBonusDialog.h"
 #include "ui/ExternalLinks.h"
 #include "ui/GetBoostDialog.h"
@@ -187,6 +188,23 @@ TEST_F(Dialogs, TheTableHasEveryDialogAndEachPrefabOpensAndCloses) {
         dialogs->Info(type)->OpenInstance()->Close();
         Frames();
         EXPECT_FALSE(dialogs->IsAnyDialogOpened()) << DialogTypeName(type);
+    }
+}
+
+TEST_F(Dialogs, ADialogWhoseSceneLacksAServiceItNeedsReportsThatServiceByName) {
+    jh::test::ExpectLoggedErrors();
+    // This fixture binds no player and no desktop settings.
+    const std::pair<DialogType, const char*> cases[] = {{DialogType::TRUCK_UPGRADE, "game::PlayerInstanceController"},
+                                                        {DialogType::DISPLAY_SETTINGS, "game::DesktopSettings"}};
+    for (const auto& [type, service] : cases) {
+        const int before = engine::Log::ErrorCount();
+        dialogs->OpenDialog(type);
+        Frames();
+        EXPECT_GT(engine::Log::ErrorCount(), before) << DialogTypeName(type);
+        EXPECT_NE(engine::Log::LastError().find(std::string("No binding for ") + service), std::string::npos)
+            << DialogTypeName(type) << ": " << engine::Log::LastError();
+        if (Dialog* open = dialogs->Info(type)->OpenInstance()) open->Close();
+        Frames();
     }
 }
 
