@@ -1,5 +1,6 @@
 #pragma once
-// DialogInstaller: the dialog table and the dialog service (created on first request).
+// DialogInstaller: the dialog table, the dialog service (created on first request) and the
+// injectors of the dialog system's components.
 namespace engine {
 class Container;
 }

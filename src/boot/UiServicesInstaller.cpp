@@ -10,6 +10,7 @@
 #include "platform/DeviceInfo.h"
 #include "ui/ExternalLinks.h"
 #include "ui/SettingsDialog.h"
+#include "ui/UiInstaller.h"
 
 #include <vector>
 
@@ -37,6 +38,7 @@ void UiServicesInstaller::InstallBindings(engine::Container& container) {
     container.BindInstance<platform::IUrlOpener>(*_urlOpener);
     container.BindInstance<platform::DeviceInfo>(*_device);
     container.BindInstance<ExternalLinks>(*_links);
+    UiInstaller::BindInjectors(container);
 }
 
 }  // namespace game

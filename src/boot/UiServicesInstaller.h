@@ -1,7 +1,8 @@
 #pragma once
 // UiServicesInstaller: the application-wide services the dialogs and labels use: the
 // localisation (term tables, the chosen language), the link opener, the description of the
-// device for support mails, the authored addresses and the graphics quality.
+// device for support mails, the authored addresses and the graphics quality; and the injectors
+// that hand the dialogs and the desktop views their services.
 #include <filesystem>
 #include <memory>
 #include <string>

@@ -6,7 +6,6 @@
 #include "economy/ITruckCharacteristicManager.h"
 #include "economy/TruckUpgradesData.h"
 #include "engine/base/Log.h"
-#include "engine/scene/Container.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/tweens/Sequence.h"
@@ -35,15 +34,6 @@ void CheapUpgradeController::Initialize(const TruckUpgradesData& upgrades, ITruc
     _dialogs = dialogs;
     _audio = audio;
     if (IsActiveAndEnabled()) Subscribe();
-}
-
-void CheapUpgradeController::Inject(engine::Container& container) {
-    if (_characteristics) return;
-    auto* player = container.TryResolve<PlayerInstanceController>();
-    auto* upgrades = container.TryResolve<TruckUpgradesData>();
-    if (!player || !upgrades) return;
-    Initialize(*upgrades, player->TruckCharacteristicManager(), player->PlayerResourceService(), &player->ModelController(),
-               container.TryResolve<IDialogController>(), container.TryResolve<AudioController>());
 }
 
 void CheapUpgradeController::Subscribe() {

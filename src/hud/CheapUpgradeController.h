@@ -51,7 +51,8 @@ public:
     double CurrentPrice() const { return _currentPriceUpgrade; }
     bool IsOffered() const;
 
-    void Inject(engine::Container& container) override;
+    // Once handed its services (by its installer or a test), the installer leaves it be.
+    bool IsInitialized() const { return _characteristics != nullptr; }
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;

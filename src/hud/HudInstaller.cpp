@@ -6,6 +6,8 @@
 
 #include "audio/AudioController.h"
 #include "economy/IExperienceService.h"
+#include "economy/IPlayerResourceService.h"
+#include "economy/TruckUpgradesData.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/SceneDocument.h"
@@ -14,13 +16,20 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/RectTransform.h"
+#include "hud/CheapUpgradeController.h"
 #include "hud/HudItemsVisibilityController.h"
+#include "hud/LevelUpDialogShower.h"
 #include "hud/Map.h"
+#include "hud/NotificationHandler.h"
 #include "hud/ObservableMapObject.h"
 #include "hud/PopUpSpawnerController.h"
 #include "hud/TrashBar.h"
 #include "hud/TrashBarViewPool.h"
 #include "hud/TrashExpViewController.h"
+#include "hud/UIExperienceBar.h"
+#include "hud/UIHealthBar.h"
+#include "hud/UIResourceCounterView.h"
+#include "hud/UIStorageBar.h"
 #include "hud/UiPointerController.h"
 #include "trash/CompositeSpawner.h"
 #include "trash/Trash.h"
@@ -28,6 +37,7 @@
 #include "truck/PlayerInstanceController.h"
 #include "truck/Zorbel.h"
 #include "uikit/AnimationSource.h"
+#include "uikit/IDialogController.h"
 #include "world/LocationController.h"
 #include "world/LocationInstaller.h"
 
@@ -117,7 +127,45 @@ void HudInstaller::BuildHud(engine::World& world, const engine::ComponentRegistr
     for (const auto& p : _problems) engine::Log::Error("[HudInstaller] {}", p);
 }
 
+void HudInstaller::BindInjectors(engine::Container& container) {
+    container.BindInjector<UIExperienceBar>([](engine::Container& c, UIExperienceBar& bar) {
+        if (!bar.IsInitialized()) bar.Initialize(c.Resolve<IExperienceService>());
+    });
+    container.BindInjector<UIHealthBar>([](engine::Container& c, UIHealthBar& bar) {
+        if (!bar.IsInitialized()) bar.Initialize(c.Resolve<PlayerInstanceController>());
+    });
+    container.BindInjector<UIStorageBar>([](engine::Container& c, UIStorageBar& bar) {
+        if (bar.IsInitialized()) return;
+        auto& player = c.Resolve<PlayerInstanceController>();
+        bar.Initialize(player.GetTrashStorage(), player.GetTrashCollector(), player.PlayerResourceService());
+    });
+    container.BindInjector<UIResourceCounterView>([](engine::Container& c, UIResourceCounterView& counter) {
+        if (!counter.IsInitialized()) counter.Initialize(c.Resolve<IPlayerResourceService>());
+    });
+    container.BindInjector<LevelUpDialogShower>([](engine::Container& c, LevelUpDialogShower& shower) {
+        if (!shower.IsInitialized())
+            shower.Initialize(c.Resolve<IExperienceService>(), c.Resolve<IDialogController>(), c.TryResolve<AudioController>());
+    });
+    container.BindInjector<CheapUpgradeController>([](engine::Container& c, CheapUpgradeController& quick) {
+        if (quick.IsInitialized()) return;
+        auto& player = c.Resolve<PlayerInstanceController>();
+        quick.Initialize(c.Resolve<TruckUpgradesData>(), player.TruckCharacteristicManager(), player.PlayerResourceService(),
+                         &player.ModelController(), &c.Resolve<IDialogController>(), c.TryResolve<AudioController>());
+    });
+    container.BindInjector<NotificationHandler>([](engine::Container& c, NotificationHandler& badge) {
+        if (badge.IsInitialized()) return;
+        if (badge.Type() == NotificationType::UpgradeTrack) {
+            auto& player = c.Resolve<PlayerInstanceController>();
+            badge.InitializeUpgrades(player.PlayerResourceService(), player.TruckCharacteristicManager(),
+                                     c.Resolve<TruckUpgradesData>());
+        } else if (badge.Type() == NotificationType::FreeItemPremShop) {
+            badge.InitializeShop(c.Resolve<IFreeItemSource>());
+        }
+    });
+}
+
 void HudInstaller::InstallBindings(engine::Container& container) {
+    BindInjectors(container);
     auto* world = container.TryResolve<engine::World>();
     auto* registry = container.TryResolve<engine::ComponentRegistry>();
     auto* store = container.TryResolve<engine::AssetStore>();
@@ -148,6 +196,9 @@ void HudInstaller::InstallBindings(engine::Container& container) {
         };
         container.BindInstance<DebugPanel::HudHooks>(_debugHooks);
     }
+    // The reward flights are a scene object of their own; the dialogs that start them take them from here.
+    _flights = world->FindObjectOfType<AnimationSource>();
+    if (_flights) container.BindInstance<AnimationSource>(*_flights);
     container.BindInstance<HudInstaller>(*this);
 }
 
@@ -169,7 +220,7 @@ void HudInstaller::SetUpWorldViews(engine::Container& container) {
         if (locations) _trashBuilt = locations->TrashPool().TrashBuilt.Connect([this](Trash& t) { AttachBar(t); });
     }
     // Reward flights land on the HUD's counters.
-    if (auto* flights = _world->FindObjectOfType<AnimationSource>()) {
+    if (AnimationSource* flights = _flights) {
         auto icon = [this](const char* path) -> engine::RectTransform* {
             engine::GameObject* o = Find(gameObject(), path);
             return o ? o->GetComponent<engine::RectTransform>() : nullptr;

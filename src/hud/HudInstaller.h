@@ -20,6 +20,7 @@ class World;
 
 namespace game {
 
+class AnimationSource;
 class BonusIndicatorsController;
 class HudItemsVisibilityController;
 class Map;
@@ -41,7 +42,12 @@ public:
     // Builds the layout under this object and reads the view templates; problems are logged.
     void BuildHud(engine::World& world, const engine::ComponentRegistry& registry, const std::filesystem::path& assetsDir);
 
+    // Binds the HUD items' injectors (every HUD component's services, resolved here), then builds
+    // the HUD and binds what it offers: the item visibility, the debug panel's HUD page and the
+    // scene's reward flights.
     void InstallBindings(engine::Container& container) override;
+    // The injectors alone, for a HUD built outside a scene.
+    static void BindInjectors(engine::Container& container);
     void OnContainerStarted(engine::Container& container) override;
     void OnDestroy() override;
 
@@ -71,6 +77,7 @@ private:
     UiPointerController* _pointers = nullptr;
     BonusIndicatorsController* _boostIndicators = nullptr;
     Map* _map = nullptr;
+    AnimationSource* _flights = nullptr;
     std::unique_ptr<TrashBarViewPool> _bars;
     std::vector<std::unique_ptr<TrashBar>> _trashBars;  // one per piece, for as long as this HUD
     engine::GameObject* _worldViews = nullptr;

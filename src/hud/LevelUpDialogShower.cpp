@@ -3,7 +3,6 @@
 
 #include "economy/IExperienceService.h"
 #include "engine/base/Log.h"
-#include "engine/scene/Container.h"
 #include "hud/HudSound.h"
 #include "uikit/IDialogController.h"
 
@@ -14,13 +13,6 @@ void LevelUpDialogShower::Initialize(IExperienceService& experience, IDialogCont
     _dialogs = &dialogs;
     _audio = audio;
     if (IsActiveAndEnabled()) OnEnable();
-}
-
-void LevelUpDialogShower::Inject(engine::Container& container) {
-    if (_experience) return;
-    auto* exp = container.TryResolve<IExperienceService>();
-    auto* dialogs = container.TryResolve<IDialogController>();
-    if (exp && dialogs) Initialize(*exp, *dialogs, container.TryResolve<AudioController>());
 }
 
 void LevelUpDialogShower::OnEnable() {

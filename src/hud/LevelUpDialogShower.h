@@ -16,7 +16,8 @@ public:
     void Initialize(IExperienceService& experience, IDialogController& dialogs, AudioController* audio);
     void ShowDialogLevelUp();
 
-    void Inject(engine::Container& container) override;
+    // Once handed its services (by its installer or a test), the installer leaves it be.
+    bool IsInitialized() const { return _experience != nullptr; }
     void OnEnable() override;
     void OnDisable() override;
 

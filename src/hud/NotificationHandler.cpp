@@ -2,7 +2,6 @@
 
 #include "economy/IPlayerResourceService.h"
 #include "economy/TruckUpgradesData.h"
-#include "engine/scene/Container.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/tweens/TransformTweens.h"
@@ -27,17 +26,6 @@ void NotificationHandler::InitializeUpgrades(IPlayerResourceService& resources, 
 void NotificationHandler::InitializeShop(IFreeItemSource& source) {
     _shop = &source;
     if (IsActiveAndEnabled()) OnEnable();
-}
-
-void NotificationHandler::Inject(engine::Container& container) {
-    if (_notificationType == NotificationType::UpgradeTrack && !_resources) {
-        auto* player = container.TryResolve<PlayerInstanceController>();
-        auto* upgrades = container.TryResolve<TruckUpgradesData>();
-        if (player && upgrades)
-            InitializeUpgrades(player->PlayerResourceService(), player->TruckCharacteristicManager(), *upgrades);
-    } else if (_notificationType == NotificationType::FreeItemPremShop && !_shop) {
-        if (auto* source = container.TryResolve<IFreeItemSource>()) InitializeShop(*source);
-    }
 }
 
 void NotificationHandler::OnEnable() {

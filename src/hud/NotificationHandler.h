@@ -50,7 +50,8 @@ public:
     // True when some listed upgrade is below its maximum and the money covers its next price.
     bool AnyUpgradeAvailable() const;
 
-    void Inject(engine::Container& container) override;
+    // Once handed what its kind of badge watches, the installer leaves it be.
+    bool IsInitialized() const { return _resources != nullptr || _shop != nullptr; }
     void OnEnable() override;
     void OnDisable() override;
 

@@ -1,7 +1,6 @@
 #include "hud/UIExperienceBar.h"
 
 #include "economy/IExperienceService.h"
-#include "engine/scene/Container.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/tweens/Sequence.h"
@@ -15,11 +14,6 @@ namespace game {
 void UIExperienceBar::Initialize(IExperienceService& experience) {
     _experience = &experience;
     if (IsActiveAndEnabled()) OnEnable();
-}
-
-void UIExperienceBar::Inject(engine::Container& container) {
-    if (_experience) return;
-    if (auto* exp = container.TryResolve<IExperienceService>()) Initialize(*exp);
 }
 
 void UIExperienceBar::OnEnable() {

@@ -20,7 +20,8 @@ public:
     std::int64_t PreviousBarValue() const { return _previousBarValue; }
     bool IsBounced() const { return _isBounced; }
 
-    void Inject(engine::Container& container) override;
+    // Once handed its services (by its installer or a test), the installer leaves it be.
+    bool IsInitialized() const { return _experience != nullptr; }
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;

@@ -1,6 +1,5 @@
 #include "hud/UIHealthBar.h"
 
-#include "engine/scene/Container.h"
 #include "engine/ui/Image.h"
 #include "truck/HealthController.h"
 #include "truck/PlayerInstanceController.h"
@@ -14,11 +13,6 @@ void UIHealthBar::Initialize(PlayerInstanceController& player) {
     _health = &player.GetHealthController();
     _changed = _health->HealthChanged.Connect([this](const HealthChangedEventArgs& e) { HealthChanged(e); });
     _maxChanged = _health->MaxHealthChanged.Connect([this] { UpdateHealth(); });
-}
-
-void UIHealthBar::Inject(engine::Container& container) {
-    if (_player) return;
-    if (auto* player = container.TryResolve<PlayerInstanceController>()) Initialize(*player);
 }
 
 void UIHealthBar::Start() {

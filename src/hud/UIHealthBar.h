@@ -26,7 +26,8 @@ public:
     void Initialize(PlayerInstanceController& player);
     bool ShowsShield() const { return _showsShield; }
 
-    void Inject(engine::Container& container) override;
+    // Once handed its services (by its installer or a test), the installer leaves it be.
+    bool IsInitialized() const { return _player != nullptr; }
     void Start() override;
     void OnDestroy() override;
 

@@ -3,7 +3,6 @@
 #include "core/utils/TextLabelExtensions.h"
 #include "core/utils/TextUtils.h"
 #include "economy/IPlayerResourceService.h"
-#include "engine/scene/Container.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/tweens/Sequence.h"
@@ -19,11 +18,6 @@ void UIResourceCounterView::Initialize(IPlayerResourceService& resources) {
     _resources = &resources;
     _viewsUpdate = resources.ViewsUpdate.Connect([this](GameResourcesType type) { OnViewsUpdate(type); });
     _defaultScale = transform().LocalScale();
-}
-
-void UIResourceCounterView::Inject(engine::Container& container) {
-    if (_resources) return;
-    if (auto* resources = container.TryResolve<IPlayerResourceService>()) Initialize(*resources);
 }
 
 double UIResourceCounterView::FactualValue() const {

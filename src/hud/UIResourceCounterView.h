@@ -33,7 +33,8 @@ public:
     virtual void UpdateView(float duration, bool withScaling);
     void UpdateCounter(float duration, bool withScaling);
 
-    void Inject(engine::Container& container) override;
+    // Once handed its services (by its installer or a test), the installer leaves it be.
+    bool IsInitialized() const { return _resources != nullptr; }
     void Start() override;
     void OnDestroy() override;
 

@@ -4,7 +4,6 @@
 #include "economy/IPlayerResourceService.h"
 #include "engine/base/Random.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/scene/Container.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/tweens/Sequence.h"
@@ -30,12 +29,6 @@ void UIStorageBar::Initialize(TrashStorage& storage, TrashCollector& collector, 
         storage.StorageMaxVolumeChanged.Connect([this](const TrashStorageInfoEventArgs& e) { OnMaxVolumeChanged(e); }));
     _connections.push_back(storage.StorageIsFull.Connect([this] { OnStorageIsFull(); }));
     _connections.push_back(collector.NotEnoughStorageForCollect.Connect([this] { OnNotEnoughStorage(); }));
-}
-
-void UIStorageBar::Inject(engine::Container& container) {
-    if (_storage) return;
-    if (auto* player = container.TryResolve<PlayerInstanceController>())
-        Initialize(player->GetTrashStorage(), player->GetTrashCollector(), player->PlayerResourceService());
 }
 
 void UIStorageBar::Start() {

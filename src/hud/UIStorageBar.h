@@ -50,7 +50,8 @@ public:
     // The bonus of this fill is paid (cleared when the storage is emptied or grows).
     bool IsFillRewarded() const { return _fillRewarded; }
 
-    void Inject(engine::Container& container) override;
+    // Once handed its services (by its installer or a test), the installer leaves it be.
+    bool IsInitialized() const { return _storage != nullptr; }
     void Start() override;
     void OnDestroy() override;
 

@@ -3,7 +3,6 @@
 #include "core/components/LocalizedText.h"
 #include "core/utils/Localization.h"
 #include "engine/base/Log.h"
-#include "engine/scene/Container.h"
 #include "engine/scene/World.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InputSystem.h"
@@ -20,11 +19,12 @@
 
 namespace game {
 
-void CaptionsView::Inject(engine::Container& container) {
+void CaptionsView::Initialize(DesktopSettings& settings, Localization& localization, PlayerInstanceController* player,
+                              PurchaseHandler* purchases) {
     if (!_connections.empty()) return;
-    _settings = container.TryResolve<DesktopSettings>();
-    _localization = container.TryResolve<Localization>();
-    if (auto* player = container.TryResolve<PlayerInstanceController>()) {
+    _settings = &settings;
+    _localization = &localization;
+    if (player) {
         _connections.push_back(player->GetHealthController().HealthChanged.Connect([this](HealthChangedEventArgs e) {
             if (e.IsDamage()) Show("CAPTION_HIT");
         }));
@@ -33,7 +33,7 @@ void CaptionsView::Inject(engine::Container& container) {
     _connections.push_back(engine::InputSystem::Of(GetWorld()).PadConnectionChanged.Connect([this](bool connected) {
         Show(connected ? "CAPTION_PAD_CONNECTED" : "CAPTION_PAD_DISCONNECTED");
     }));
-    if (auto* purchases = container.TryResolve<PurchaseHandler>())
+    if (purchases)
         _connections.push_back(purchases->PurchaseWithdrawn.Connect([this](IPurchaseData& p) {
             if (p.IsPurchaseTemporary()) Show("CAPTION_BOOST_ENDED", {std::string(ToString(p.Id()))});
         }));

@@ -18,6 +18,8 @@ namespace game {
 
 class DesktopSettings;
 class Localization;
+class PlayerInstanceController;
+class PurchaseHandler;
 
 class CaptionsView final : public engine::Component {
 public:
@@ -28,7 +30,10 @@ public:
         _label = label;
         _group = group;
     }
-    void Inject(engine::Container& container) override;
+    // The hits and the full storage are captioned when there is a player, the ended boosts when
+    // there are purchases; the pad's connection always.
+    void Initialize(DesktopSettings& settings, Localization& localization, PlayerInstanceController* player,
+                    PurchaseHandler* purchases);
     void Start() override;
     void Update() override;
     void OnDestroy() override { _connections.clear(); }

@@ -6,7 +6,6 @@
 #include "core/utils/TextUtils.h"
 #include "economy/IPlayerResourceService.h"
 #include "engine/base/Log.h"
-#include "engine/scene/Container.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tweens/TweenManager.h"
 #include "engine/ui/Button.h"
@@ -15,11 +14,6 @@
 #include "ui/UiSound.h"
 
 namespace game {
-
-void CollectingBonusDialog::Inject(engine::Container& container) {
-    Initialize(container.TryResolve<IDialogPurchases>(), container.TryResolve<AudioController>(),
-               container.TryResolve<Localization>(), container.TryResolve<IPlayerResourceService>());
-}
 
 void CollectingBonusDialog::Initialize(IDialogPurchases* purchases, AudioController* audio, Localization* localization,
                                        IPlayerResourceService* resources) {

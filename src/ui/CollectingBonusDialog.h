@@ -40,7 +40,6 @@ public:
     void SetParts(const Parts& parts) { _parts = parts; }
     void Initialize(IDialogPurchases* purchases, AudioController* audio, Localization* localization,
                     IPlayerResourceService* resources = nullptr);
-    void Inject(engine::Container& container) override;
     void Close() override;
     void OnDestroy() override;
 

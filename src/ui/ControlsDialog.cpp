@@ -3,7 +3,6 @@
 #include "audio/AudioController.h"
 #include "core/components/LocalizedText.h"
 #include "core/utils/Localization.h"
-#include "engine/scene/Container.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
@@ -82,15 +81,6 @@ std::string ControlsDialog::KeyLabel(engine::KeyCode key) {
     if (name.rfind("Alpha", 0) == 0) return name.substr(5);
     if (name.rfind("Keypad", 0) == 0) return "Num " + name.substr(6);
     return name;
-}
-
-void ControlsDialog::Inject(engine::Container& container) {
-    Services s;
-    s.settings = container.TryResolve<DesktopSettings>();
-    s.pause = container.TryResolve<PauseController>();
-    s.localization = container.TryResolve<Localization>();
-    s.audio = container.TryResolve<AudioController>();
-    Initialize(s);
 }
 
 void ControlsDialog::Start() {

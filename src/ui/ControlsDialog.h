@@ -37,7 +37,6 @@ public:
     };
     void SetParts(Parts parts) { _parts = std::move(parts); }
     const Parts& GetParts() const { return _parts; }
-    void Inject(engine::Container& container) override;
     void Initialize(Services services);
     // Keys and the controller start on the first setting, not on the close button.
     void Start() override;

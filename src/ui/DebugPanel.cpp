@@ -9,7 +9,6 @@
 #include "economy/TruckCharacteristicsManager.h"
 #include "engine/base/Log.h"
 #include "engine/render/VirtualCamera.h"
-#include "engine/scene/Container.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
@@ -83,16 +82,6 @@ void DebugPanel::Initialize(PlayerInstanceController* player, IDialogPurchases* 
     _data = dataProvider;
     _camera = camera;
     _locations = locations;
-}
-
-void DebugPanel::Inject(engine::Container& container) {
-    engine::World* world = container.TryResolve<engine::World>();
-    Initialize(container.TryResolve<PlayerInstanceController>(), container.TryResolve<IDialogPurchases>(),
-               container.TryResolve<IDataProvider>(), world ? world->FindObjectOfType<CameraController>() : nullptr,
-               container.TryResolve<LocationController>());
-    if (auto* hooks = container.TryResolve<TutorHooks>()) SetTutorHooks(*hooks);
-    if (auto* report = container.TryResolve<ReportHook>()) SetReportHook(*report);
-    if (auto* hooks = container.TryResolve<HudHooks>()) SetHudHooks(*hooks);
 }
 
 void DebugPanel::Awake() {

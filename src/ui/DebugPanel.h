@@ -102,7 +102,6 @@ public:
         std::function<void(bool show)> SetAll;
     };
     void SetHudHooks(HudHooks hooks) { _hud = std::move(hooks); }
-    void Inject(engine::Container& container) override;
     void Awake() override;
     void Start() override;
     void Update() override;

@@ -9,7 +9,9 @@ namespace game {
 DebugPanelLoader::DebugPanelLoader() = default;
 DebugPanelLoader::~DebugPanelLoader() = default;
 
-void DebugPanelLoader::Inject(engine::Container& container) { _assets = std::make_unique<AssetsService>(container); }
+void DebugPanelLoader::Initialize(engine::AssetStore& store, engine::PrefabLibrary& prefabs, engine::Container& container) {
+    _assets = std::make_unique<AssetsService>(store, prefabs, container);
+}
 
 void DebugPanelLoader::Start() {
     if (!_assets || _panel.AssetGUID.empty()) return;

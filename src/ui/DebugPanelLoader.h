@@ -6,6 +6,12 @@
 
 #include <memory>
 
+namespace engine {
+class AssetStore;
+class Container;
+class PrefabLibrary;
+}  // namespace engine
+
 namespace game {
 
 class AssetsService;
@@ -15,7 +21,8 @@ public:
     DebugPanelLoader();
     ~DebugPanelLoader() override;
     void SetPanel(AssetReference panel) { _panel = std::move(panel); }
-    void Inject(engine::Container& container) override;
+    // The panel is built through `container` (the scene's), so it gets the scene's services.
+    void Initialize(engine::AssetStore& store, engine::PrefabLibrary& prefabs, engine::Container& container);
     void Start() override;
 
 private:

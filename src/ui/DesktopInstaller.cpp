@@ -22,7 +22,7 @@ void DesktopInstaller::InstallBindings(engine::Container& container) {
 }
 
 void DesktopInstaller::OnContainerStarted(engine::Container& container) {
-    if (_pause) _pause->Initialize(container.TryResolve<IDialogController>());
+    if (_pause) _pause->Initialize(container.Resolve<IDialogController>());
 }
 
 }  // namespace game

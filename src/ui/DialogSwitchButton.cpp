@@ -1,14 +1,11 @@
 #include "ui/DialogSwitchButton.h"
 
-#include "engine/scene/Container.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "uikit/Dialog.h"
 #include "uikit/IDialogController.h"
 
 namespace game {
-
-void DialogSwitchButton::Inject(engine::Container& container) { _dialogs = container.TryResolve<IDialogController>(); }
 
 void DialogSwitchButton::Start() {
     auto* button = gameObject().GetComponent<engine::Button>();

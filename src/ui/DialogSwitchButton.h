@@ -13,7 +13,7 @@ class DialogSwitchButton final : public engine::Component {
 public:
     void SetTarget(DialogType type) { _target = type; }
     DialogType Target() const { return _target; }
-    void Inject(engine::Container& container) override;
+    void Initialize(IDialogController& dialogs) { _dialogs = &dialogs; }
     void Start() override;
     void OnDestroy() override { _click = {}; }
 

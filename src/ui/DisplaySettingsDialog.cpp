@@ -3,7 +3,6 @@
 #include "audio/AudioController.h"
 #include "core/components/LocalizedText.h"
 #include "core/utils/Localization.h"
-#include "engine/scene/Container.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FocusNavigator.h"
@@ -23,15 +22,6 @@ int NextOf(const A& values, int current) {
     return it == values.end() || it + 1 == values.end() ? values.front() : *(it + 1);
 }
 }  // namespace
-
-void DisplaySettingsDialog::Inject(engine::Container& container) {
-    Services s;
-    s.settings = container.TryResolve<DesktopSettings>();
-    s.localization = container.TryResolve<Localization>();
-    s.audio = container.TryResolve<AudioController>();
-    s.dialogs = container.TryResolve<IDialogController>();
-    Initialize(s);
-}
 
 void DisplaySettingsDialog::Start() {
     if (engine::Button* first = _parts.fullscreenButton) engine::FocusNavigator::Of(GetWorld()).Focus(first);

@@ -2,7 +2,6 @@
 
 #include "core/components/LocalizedText.h"
 #include "core/utils/Localization.h"
-#include "engine/scene/Container.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
@@ -61,11 +60,6 @@ void GetBoostDialog::Update() {
             if (_texts) localized.Initialize(_texts);
             localized.SetTerm(unavailable ? "AD_NO_VIDEO_SHORT" : "GET");
         }
-}
-
-void GetBoostDialog::Inject(engine::Container& container) {
-    SetServices(container.TryResolve<IAdsService>(), container.TryResolve<Localization>());
-    if (auto* world = container.TryResolve<engine::World>()) _flights = world->FindObjectOfType<AnimationSource>();
 }
 
 void GetBoostDialog::OnArgsSet(DialogInitArgs& args) {

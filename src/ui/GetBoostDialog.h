@@ -37,7 +37,6 @@ public:
     // Authored: the atlas icon of each boost (the purchases' own pictures are not in the atlas).
     void SetIcons(std::map<PurchaseId, std::string> icons) { _icons = std::move(icons); }
     void SetArgs(GetBoostDialogArgs& args) override;
-    void Inject(engine::Container& container) override;
     void SetFlights(AnimationSource* flights) { _flights = flights; }
     // The adverts (to show GET as unavailable while no video is there) and the term tables; optional.
     void SetServices(IAdsService* ads, Localization* texts) {

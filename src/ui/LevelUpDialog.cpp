@@ -2,7 +2,6 @@
 
 #include "audio/AudioController.h"
 #include "economy/IExperienceService.h"
-#include "engine/scene/Container.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tweens/Sequence.h"
 #include "engine/tweens/TweenManager.h"
@@ -20,13 +19,9 @@ void LevelUpDialog::Awake() {
     if (_group) _group->SetAlpha(0.0f);
 }
 
-void LevelUpDialog::Initialize(IExperienceService* experience, AudioController* audio) {
+void LevelUpDialog::Initialize(IExperienceService& experience, AudioController* audio) {
     _audio = audio;
-    if (experience) _level = experience->CurrentLevel();
-}
-
-void LevelUpDialog::Inject(engine::Container& container) {
-    Initialize(container.TryResolve<IExperienceService>(), container.TryResolve<AudioController>());
+    _level = experience.CurrentLevel();
 }
 
 void LevelUpDialog::Start() {

@@ -18,8 +18,7 @@ public:
     static constexpr float FadeInDuration = 1.0f, HoldDuration = 2.0f, FadeOutDuration = 0.5f;
 
     void SetLevelText(engine::Text* text) { _lvlValueText = text; }
-    void Initialize(IExperienceService* experience, AudioController* audio);
-    void Inject(engine::Container& container) override;
+    void Initialize(IExperienceService& experience, AudioController* audio);
     void Awake() override;
     void Start() override;
     void Close() override;

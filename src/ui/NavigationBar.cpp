@@ -2,7 +2,6 @@
 
 #include "audio/AudioController.h"
 #include "core/components/CustomScrollRect.h"
-#include "engine/scene/Container.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/tweens/TweenManager.h"
@@ -65,13 +64,6 @@ void NavigationBarTab::SetActiveLook(bool active, bool animate) {
                                   t, &gameObject())
                               .SetUpdate(true));
 }
-
-void NavigationBar::Initialize(SectionType startSection, AudioController* audioController) {
-    _startSection = startSection;
-    _audio = audioController;
-}
-
-void NavigationBar::Inject(engine::Container& container) { _audio = container.TryResolve<AudioController>(); }
 
 float NavigationBar::ContentY() const { return _content ? _content->AnchoredPosition().y : 0.0f; }
 

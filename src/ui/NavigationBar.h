@@ -67,8 +67,8 @@ public:
         _content = content;
         _tabs = std::move(tabs);
     }
-    void Initialize(SectionType startSection, AudioController* audioController);
-    void Inject(engine::Container& container) override;
+    void SetStartSection(SectionType section) { _startSection = section; }
+    void Initialize(AudioController* audioController) { _audio = audioController; }
 
     NavigationBarTab* ActiveTab() const { return _currencyActiveTab; }
     const std::vector<NavigationBarTab*>& Tabs() const { return _tabs; }

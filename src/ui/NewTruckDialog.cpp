@@ -2,7 +2,6 @@
 
 #include "audio/AudioController.h"
 #include "engine/base/Log.h"
-#include "engine/scene/Container.h"
 #include "engine/tweens/TransformTweens.h"
 #include "engine/tweens/TweenManager.h"
 #include "engine/ui/Button.h"
@@ -21,12 +20,6 @@ std::string NewTruckDialog::SpriteFor(const std::vector<std::string>& sprites, i
     if (sprites.empty()) return {};
     const int last = static_cast<int>(sprites.size()) - 1;
     return sprites[static_cast<std::size_t>(std::clamp(modelNumber, 0, last))];
-}
-
-void NewTruckDialog::Inject(engine::Container& container) {
-    auto* player = container.TryResolve<PlayerInstanceController>();
-    if (!player) engine::Log::Warning("[NewTruckDialog] No player truck in this scene");
-    Initialize(player ? &player->ModelController() : nullptr, container.TryResolve<AudioController>());
 }
 
 void NewTruckDialog::Initialize(TruckModelController* models, AudioController* audio) {

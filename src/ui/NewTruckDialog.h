@@ -34,7 +34,6 @@ public:
     };
     void SetParts(Parts parts) { _parts = std::move(parts); }
     void Initialize(TruckModelController* models, AudioController* audio);
-    void Inject(engine::Container& container) override;
     void Close() override;
 
     // The picture of a model number; numbers outside the list (a first threshold above the

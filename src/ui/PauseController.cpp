@@ -2,7 +2,6 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/DisplayOptions.h"
-#include "engine/scene/Container.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/QuitRequest.h"
 #include "engine/scene/World.h"
@@ -17,11 +16,9 @@
 
 namespace game {
 
-void PauseController::Inject(engine::Container& container) { Initialize(container.TryResolve<IDialogController>()); }
-
-void PauseController::Initialize(IDialogController* dialogs) {
-    if (_dialogs || !dialogs) return;
-    _dialogs = dialogs;
+void PauseController::Initialize(IDialogController& dialogs) {
+    if (_dialogs) return;
+    _dialogs = &dialogs;
     // Loaded ahead, so the first Esc shows the menu at once.
     _dialogs->AddCaller(this, DialogType::PAUSE_MENU, {});
     _dialogs->AddCaller(this, DialogType::CONTROLS, {});

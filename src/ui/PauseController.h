@@ -19,10 +19,9 @@ class IDialogController;
 
 class PauseController final : public engine::Component {
 public:
-    void Initialize(IDialogController* dialogs);
+    void Initialize(IDialogController& dialogs);
     // Layers drawn above the dialogs (the tutorial's) that step aside while the game is paused.
     void SetHiddenWhilePaused(std::vector<engine::GameObject*> objects) { _hiddenWhilePaused = std::move(objects); }
-    void Inject(engine::Container& container) override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;

@@ -1,17 +1,12 @@
 #include "ui/PauseMenuDialog.h"
 
 #include "audio/AudioController.h"
-#include "engine/scene/Container.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FocusNavigator.h"
 #include "ui/PauseController.h"
 #include "ui/UiSound.h"
 
 namespace game {
-
-void PauseMenuDialog::Inject(engine::Container& container) {
-    Initialize(container.TryResolve<PauseController>(), container.TryResolve<AudioController>());
-}
 
 void PauseMenuDialog::Initialize(PauseController* pause, AudioController* audio) {
     if (_pause || !pause) return;

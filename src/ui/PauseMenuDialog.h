@@ -25,7 +25,6 @@ public:
     };
     void SetParts(const Parts& parts) { _parts = parts; }
     const Parts& GetParts() const { return _parts; }
-    void Inject(engine::Container& container) override;
     void Initialize(PauseController* pause, AudioController* audio);
     // Focus starts on resume, so Enter or A right away goes back to the game.
     void Start() override;

@@ -6,7 +6,6 @@
 #include "core/utils/Localization.h"
 #include "economy/IPlayerResourceService.h"
 #include "engine/base/Log.h"
-#include "engine/scene/Container.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
@@ -19,18 +18,6 @@
 #include "uikit/DialogEvents.h"
 
 namespace game {
-
-void PremShopDialog::Inject(engine::Container& container) {
-    PurchaseView::Services s;
-    s.purchases = container.TryResolve<IDialogPurchases>();
-    s.resources = container.TryResolve<IPlayerResourceService>();
-    s.audio = container.TryResolve<AudioController>();
-    s.localization = container.TryResolve<Localization>();
-    if (auto* player = container.TryResolve<PlayerInstanceController>()) s.models = &player->ModelController();
-    SetConsent(container.TryResolve<TavikController>());
-    if (!s.purchases) engine::Log::Warning("[PremShopDialog] No purchases in this scene; the cards wait for their prices");
-    Initialize(s);
-}
 
 void PremShopDialog::SetArgs(PremShopDialogInitArgs&) {
     GameEvents::Raise(DialogShown{DialogType::PREM_SHOP});

@@ -21,7 +21,6 @@ public:
     const std::vector<PurchaseView*>& PurchaseViews() const { return _purchaseViews; }
 
     void Initialize(const PurchaseView::Services& services) { _services = services; }
-    void Inject(engine::Container& container) override;
     // Reports the show and sets up every card in order (a card that fails is logged and hidden).
     void SetArgs(PremShopDialogInitArgs& args) override;
     void OnArgsSet(DialogInitArgs& args) override;

@@ -2,7 +2,6 @@
 
 #include "audio/AudioController.h"
 #include "engine/base/Log.h"
-#include "engine/scene/Container.h"
 #include "engine/tweens/Sequence.h"
 #include "engine/tweens/TransformTweens.h"
 #include "engine/tweens/TweenManager.h"
@@ -20,12 +19,6 @@ void RateUsDialog::Initialize(AudioController* audio, platform::IUrlOpener* open
     _opener = opener;
     _storePage = std::move(storePage);
     PlayUiSound(_audio, SoundPlayer::SoundType::OPEN_DIALOG, 0.1f);
-}
-
-void RateUsDialog::Inject(engine::Container& container) {
-    const auto* links = container.TryResolve<ExternalLinks>();
-    Initialize(container.TryResolve<AudioController>(), container.TryResolve<platform::IUrlOpener>(),
-               links ? links->StorePage : std::string());
 }
 
 void RateUsDialog::OnEnable() {

@@ -35,7 +35,6 @@ public:
     void SetParts(const Parts& parts) { _parts = parts; }
     engine::Button* NotNowButton() const { return _parts.notNowButton; }
     void Initialize(AudioController* audio, platform::IUrlOpener* opener, std::string storePage);
-    void Inject(engine::Container& container) override;
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;

@@ -2,7 +2,6 @@
 
 #include "core/save/IDataProvider.h"
 #include "engine/base/Log.h"
-#include "engine/scene/Container.h"
 #include "truck/PlayerInstanceController.h"
 #include "truck/TruckModelController.h"
 #include "uikit/IDialogController.h"
@@ -22,17 +21,6 @@ void RateUsShower::Initialize(engine::Event<>& skinApplied, std::function<int()>
     _data = &data;
     _dialogs = &dialogs;
     _applied = skinApplied.Connect([this] { OnSkinApplied(); });
-}
-
-void RateUsShower::Inject(engine::Container& container) {
-    auto* player = container.TryResolve<PlayerInstanceController>();
-    auto* data = container.TryResolve<IDataProvider>();
-    auto* dialogs = container.TryResolve<IDialogController>();
-    if (!player || !data || !dialogs) {
-        engine::Log::Warning("[RateUsShower] No player, store or dialogs in this scene");
-        return;
-    }
-    Initialize(player->ModelController(), *data, *dialogs);
 }
 
 void RateUsShower::OnSkinApplied() {

@@ -22,7 +22,6 @@ public:
     // The same over the things it reads of the model controller (`isLastModel` may be empty).
     void Initialize(engine::Event<>& skinApplied, std::function<int()> currentModelNumber, IDataProvider& data,
                     IDialogController& dialogs, std::function<bool()> isLastModel = {});
-    void Inject(engine::Container& container) override;
     void OnDestroy() override { _applied = {}; }
 
 private:

@@ -8,7 +8,6 @@
 #include "engine/base/Log.h"
 #include "engine/base/Preferences.h"
 #include "engine/render/QualitySettings.h"
-#include "engine/scene/Container.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
@@ -26,19 +25,6 @@ namespace game {
 namespace {
 constexpr AudioController::MixerGroup Groups[] = {
     AudioController::MixerGroup::EffectsVolume, AudioController::MixerGroup::UIVolume, AudioController::MixerGroup::MusicVolume};
-}
-
-void SettingsDialog::Inject(engine::Container& container) {
-    Services s;
-    s.audio = container.TryResolve<AudioController>();
-    s.vibration = container.TryResolve<IVibrationService>();
-    s.localization = container.TryResolve<Localization>();
-    s.preferences = container.TryResolve<engine::Preferences>();
-    s.urlOpener = container.TryResolve<platform::IUrlOpener>();
-    s.links = container.TryResolve<ExternalLinks>();
-    if (auto* device = container.TryResolve<platform::DeviceInfo>()) s.device = *device;
-    if (auto* world = container.TryResolve<engine::World>()) s.quality = world->GetSystem<engine::QualitySettings>();
-    Initialize(std::move(s));
 }
 
 void SettingsDialog::Initialize(Services services) {

@@ -65,7 +65,6 @@ public:
     const Parts& GetParts() const { return _parts; }
     // Reports the show, sets every control from the current settings and binds them (once).
     void Initialize(Services services);
-    void Inject(engine::Container& container) override;
     void OnDestroy() override;
 
     // The language buttons' step (+1 next, -1 previous, wrapping).

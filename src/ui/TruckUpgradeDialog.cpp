@@ -7,7 +7,6 @@
 #include "economy/IPlayerResourceService.h"
 #include "economy/TruckUpgradesData.h"
 #include "engine/base/Log.h"
-#include "engine/scene/Container.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
@@ -90,31 +89,6 @@ void TruckUpgradeDialog::OnSliderFilled() {
         engine::Log::Error("[TruckUpgradeDialog] {}", ex.what());
     }
     Close();
-}
-
-void TruckUpgradeDialog::Inject(engine::Container& container) {
-    auto* resources = container.TryResolve<IPlayerResourceService>();
-    auto* player = container.TryResolve<PlayerInstanceController>();
-    auto* upgrades = container.TryResolve<TruckUpgradesData>();
-    if (auto* audio = container.TryResolve<AudioController>()) {
-        auto play = [audio](SoundPlayer::SoundType type, float volume) {
-            try {
-                audio->GetSoundPlayer().PlaySoundByType(type, volume);
-            } catch (const std::out_of_range&) {
-                // Not authored in this scene's sound player: silent.
-            }
-        };
-        SetSounds([play] { play(SoundPlayer::SoundType::CLICK, 0.1f); },
-                  [play] { play(SoundPlayer::SoundType::CASH_REGISTER, 0.8f); });
-    }
-    if (!_localization) _localization = container.TryResolve<Localization>();
-    if (resources && player && upgrades) {
-        TruckUpgradeDialogSkinPanel::Progress progress;
-        auto* models = container.TryResolve<TruckModelController>();
-        if (models) progress = TruckUpgradeDialogSkinPanel::Progress::Of(*models);
-        Initialize(*resources, player->TruckCharacteristicManager(), *upgrades, container.TryResolve<IDialogController>(),
-                   models ? &progress : nullptr);
-    }
 }
 
 TruckUpgradeDialogItem* TruckUpgradeDialog::Item(TruckCharacteristicType type) const {

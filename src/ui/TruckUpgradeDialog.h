@@ -45,7 +45,6 @@ public:
     void Initialize(IPlayerResourceService& resources, ITruckCharacteristicManager& characteristics,
                     const TruckUpgradesData& upgrades, IDialogController* dialogs = nullptr,
                     const TruckUpgradeDialogSkinPanel::Progress* skinProgress = nullptr);
-    void Inject(engine::Container& container) override;
     void Close() override;
 
     const std::vector<TruckUpgradeDialogItem*>& Items() const { return _items; }

@@ -57,3 +57,7 @@ list(APPEND JH_GAME_SOURCES
   ui/PauseController.cpp
   ui/PauseMenuDialog.cpp
 )
+# The views' injectors, bound by the composition root.
+list(APPEND JH_GAME_SOURCES
+  ui/UiInstaller.cpp
+)

@@ -2,7 +2,6 @@
 
 #include "economy/IExperienceService.h"
 #include "economy/IPlayerResourceService.h"
-#include "engine/scene/Container.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/tweens/Ease.h"
@@ -29,13 +28,9 @@ engine::Vec2 OnPath(const std::vector<engine::Vec2>& p, float t) {
 }
 }  // namespace
 
-void AnimationSource::Initialize(IPlayerResourceService* resources, IExperienceService* experience) {
-    _resources = resources;
-    _experience = experience;
-}
-
-void AnimationSource::Inject(engine::Container& container) {
-    Initialize(container.TryResolve<IPlayerResourceService>(), container.TryResolve<IExperienceService>());
+void AnimationSource::Initialize(IPlayerResourceService& resources, IExperienceService& experience) {
+    _resources = &resources;
+    _experience = &experience;
 }
 
 engine::RectTransform* AnimationSource::TargetOf(RewardType type) const {

@@ -36,8 +36,7 @@ public:
         _expTarget = exp;
     }
     void SetSprite(RewardType type, std::string sprite) { _sprites[type] = std::move(sprite); }
-    void Initialize(IPlayerResourceService* resources, IExperienceService* experience);
-    void Inject(engine::Container& container) override;
+    void Initialize(IPlayerResourceService& resources, IExperienceService& experience);
 
     // `startPos` in canvas units; `time` is the Circle kind's flight to the target.
     void AnimateObject(RewardType objectName, engine::Vec3 startPos, float time, int amount, AnimationType animationType);

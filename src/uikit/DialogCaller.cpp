@@ -2,16 +2,15 @@
 
 #include "audio/AudioController.h"
 #include "audio/SoundPlayer.h"
-#include "engine/scene/Container.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "uikit/IDialogController.h"
 
 namespace game {
 
-void DialogCaller::Inject(engine::Container& container) {
-    _dialogController = container.TryResolve<IDialogController>();
-    _audioController = container.TryResolve<AudioController>();
+void DialogCaller::Initialize(IDialogController& dialogs, AudioController* audio) {
+    _dialogController = &dialogs;
+    _audioController = audio;
     if (_dialogController && IsActiveAndEnabled() && !_announced) {
         _dialogController->AddCaller(this, _type, nullptr);
         _announced = true;

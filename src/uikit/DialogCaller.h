@@ -20,7 +20,8 @@ public:
     // Bound to the click of the button on the same object.
     void OpenAttachedDialog();
 
-    void Inject(engine::Container& container) override;
+    // From the installer; announces the dialog at once when the caller is enabled already.
+    void Initialize(IDialogController& dialogs, AudioController* audio);
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;

@@ -12,12 +12,9 @@
 
 namespace game {
 
-DialogController::DialogController(const DialogConfig& config, engine::Container& container)
-    : _config(config),
-      _diContainer(container),
-      _world(&container.Resolve<engine::World>()),
-      _prefabs(container.Resolve<engine::PrefabLibrary>()) {
-    auto& store = container.Resolve<engine::AssetStore>();
+DialogController::DialogController(const DialogConfig& config, engine::World& world, engine::AssetStore& store,
+                                   engine::PrefabLibrary& prefabs, engine::Container& container)
+    : _config(config), _diContainer(container), _world(&world), _prefabs(prefabs) {
     for (const auto& pair : _config.Dialogs) {
         auto info = std::make_unique<DialogInfo>(pair.Key, pair.Value, *this, store);
         info->DialogOpened.Subscribe(this, &DialogController::OnDialogOpened);

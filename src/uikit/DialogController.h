@@ -13,6 +13,7 @@
 #include <memory>
 
 namespace engine {
+class AssetStore;
 class Container;
 class GameObject;
 class PrefabLibrary;
@@ -25,8 +26,10 @@ namespace game {
 
 class DialogController final : public IDialogController {
 public:
-    // Takes the world, the asset store and the prefab library from the container.
-    DialogController(const DialogConfig& config, engine::Container& container);
+    // `container` is the application-wide one: dialogs opened outside a scene with its own
+    // container are injected from it.
+    DialogController(const DialogConfig& config, engine::World& world, engine::AssetStore& store, engine::PrefabLibrary& prefabs,
+                     engine::Container& container);
     ~DialogController() override;
 
     void OpenDialog(DialogType type, std::unique_ptr<DialogInitArgs> args) override;

@@ -10,6 +10,7 @@ list(APPEND JH_GAME_SOURCES
   uikit/PlayPause.cpp
   uikit/TransferAnimationObject.cpp
   uikit/TransferAnimationController.cpp
+  uikit/UiKitInstaller.cpp
 )
 # Reward icon flights to the HUD counters (tasks, dialogs, the shop).
 list(APPEND JH_GAME_SOURCES

@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "uikit/DialogCaller.h"
 #include "uikit/IDialogController.h"
+#include "uikit/UiKitInstaller.h"
 
 #include <gtest/gtest.h>
 
@@ -149,6 +150,7 @@ TEST_F(AudioFixture, DialogCallerAnnouncesWhileEnabledAndOpensWithAClick) {
 
     container.BindInstance<game::IDialogController>(_dialogs);
     container.BindInstance<AudioController>(controller);
+    game::UiKitInstaller::BindInjectors(container);
     auto build = [&](game::DialogType type) -> engine::GameObject& {
         return _world.Instantiate(
             "Button",

@@ -9,6 +9,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "hud/HudInstaller.h"
 #include "hud/NotificationHandler.h"
 #include "monetization/PurchaseHandler.h"
 
@@ -96,7 +97,8 @@ TEST(PurchasesGlue, TheShopBadgeShowsWhileTheFreeItemWaitsWhetherThePurchasesSta
         auto& handler = button.AddComponent<NotificationHandler>();
         handler.SetNotificationType(NotificationType::FreeItemPremShop);
         handler.SetBadge(&badge);
-        handler.Inject(rig.scene);
+        HudInstaller::BindInjectors(rig.scene);
+        rig.scene.Inject(handler);
         rig.Run(0.1);
         EXPECT_EQ(handler.IsNotifyVisible(), startedFirst) << startedFirst;
         if (!startedFirst) rig.controller.Initialize();  // consent given later

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "hud/LevelUpDialogShower.h"
 #include "ui/LevelUpDialog.h"
+#include "ui/UiInstaller.h"
 #include "uikit/DialogController.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +37,8 @@ TEST(LevelUpDialog, TwoLevelChangesDuringTheLoadOpenOneDialogShowingTheNewLevel)
     config.Dialogs.push_back({DialogType::LEVEL_UP, DialogAssetReference("level_up")});
     g.world.Scenes().CreateScene("test");
     g.world.CreateObject("Canvas").SetTag("DialogParent");
-    DialogController dialogs(config, app);
+    DialogController dialogs(config, g.world, store, prefabs, app);
+    UiInstaller::BindInjectors(app);
 
     auto& shower = g.Ui("LevelUp").AddComponent<LevelUpDialogShower>();
     shower.Initialize(g.experience, dialogs, nullptr);

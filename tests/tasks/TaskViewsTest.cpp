@@ -144,7 +144,7 @@ struct DialogRig : ViewRig {
         f.AddComponent<engine::RectTransform>();
         flights = &f.AddComponent<game::AnimationSource>();
         flights->SetTargets(money, nullptr, nullptr);
-        flights->Initialize(&resources, &experience);
+        flights->Initialize(resources, experience);
         resources.ViewsUpdate.Subscribe([this](game::GameResourcesType) { ++moneyViews; });
     }
     void Open() {

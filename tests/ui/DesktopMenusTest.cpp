@@ -2,6 +2,7 @@
 // it pauses, the pause stops game time and steering and brings its menu back after a screen it
 // opened, keys and the controller move focus and press, focus loss pauses (not the autoplay),
 // keys are rebound on the controls screen, and the display settings apply and persist.
+#include "audio/VibrationsUtility.h"
 #include "boot/BootComponents.h"
 #include "core/utils/Localization.h"
 #include "engine/assets/AssetStore.h"
@@ -23,14 +24,19 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "platform/DesktopUrlOpener.h"
+#include "platform/LocalHaptics.h"
 #include "ui/CaptionsView.h"
 #include "ui/ControlsDialog.h"
 #include "ui/DesktopSettings.h"
 #include "ui/DisplaySettingsDialog.h"
+#include "ui/ExternalLinks.h"
 #include "ui/PauseController.h"
 #include "ui/PauseMenuDialog.h"
+#include "ui/UiInstaller.h"
 #include "uikit/DialogConfig.h"
 #include "uikit/DialogController.h"
+#include "uikit/UiKitInstaller.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +60,8 @@ protected:
         std::vector<std::string> problems;
         localization.Load(MenuAssets(), problems);
         localization.Initialize(&prefs, "en_US");
+        links = ExternalLinks::Load(MenuAssets(), problems);
+        ASSERT_TRUE(problems.empty()) << problems.front();
         config = DialogConfig::Load(MenuAssets() / DialogConfig::FileName);
         world.Scenes().CreateScene("game");
         auto& canvas = world.CreateObject("DialogCanvas");
@@ -65,13 +73,19 @@ protected:
         app.BindInstance<engine::PrefabLibrary>(prefabs);
         app.BindInstance<engine::Preferences>(prefs);
         app.BindInstance<Localization>(localization);
-        dialogs = std::make_unique<DialogController>(config, app);
+        // The settings dialog's services, as the application binds them.
+        app.BindInstance<IVibrationService>(vibration);
+        app.BindInstance<platform::IUrlOpener>(opener);
+        app.BindInstance<ExternalLinks>(links);
+        dialogs = std::make_unique<DialogController>(config, world, store, prefabs, app);
+        UiKitInstaller::BindInjectors(app);
+        UiInstaller::BindInjectors(app);
         app.BindInstance<IDialogController>(*dialogs);
         settings = std::make_unique<DesktopSettings>(world, &prefs);
         settings->Load();
         app.BindInstance(*settings);
         pause = &world.CreateObject("Desktop").AddComponent<PauseController>();
-        pause->Initialize(dialogs.get());
+        pause->Initialize(*dialogs);
         app.BindInstance(*pause);
         world.SetTimeScale(2.0f);  // a --time-scale run: the pause must give back what it found
         Frames();
@@ -113,6 +127,10 @@ protected:
     engine::Container app;
     engine::Preferences prefs;
     Localization localization;
+    platform::LocalHaptics haptics;
+    VibrationsUtility vibration{prefs, haptics};
+    platform::DesktopUrlOpener opener{[](const std::string&, const std::vector<std::string>&) { return true; }};  // opens nothing
+    ExternalLinks links;
     DialogConfig config;
     std::unique_ptr<DialogController> dialogs;
     std::unique_ptr<DesktopSettings> settings;
@@ -263,7 +281,7 @@ TEST_F(DesktopMenus, CaptionsShowForAWhileAndNotWhenSwitchedOff) {
     auto& label = world.CreateObject("Label", &box.transform()).AddComponent<engine::Text>();
     auto& captions = box.AddComponent<CaptionsView>();
     captions.SetParts(&label, &group);
-    captions.Inject(app);
+    app.Inject(captions);
     Frames();
     EXPECT_EQ(group.Alpha(), 0.0f);
 

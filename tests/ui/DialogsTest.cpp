@@ -42,6 +42,7 @@
 #include "monetization/PurchaseHandler.h"
 #include "platform/DesktopUrlOpener.h"
 #include "platform/LocalHaptics.h"
+#include "support/ExpectedErrors.h"
 #include "ui/CollectingBonusDialog.h"
 #include "ui/ExternalLinks.h"
 #include "ui/GetBoostDialog.h"
@@ -53,10 +54,12 @@
 #include "ui/RateUsShower.h"
 #include "ui/ResetProgressDialog.h"
 #include "ui/SettingsDialog.h"
+#include "ui/UiInstaller.h"
 #include "uikit/AnimationSource.h"
 #include "uikit/DialogCaller.h"
 #include "uikit/DialogConfig.h"
 #include "uikit/DialogController.h"
+#include "uikit/UiKitInstaller.h"
 
 #include <gtest/gtest.h>
 
@@ -106,7 +109,9 @@ protected:
         app.BindInstance<IVibrationService>(vibration);
         app.BindInstance<platform::IUrlOpener>(opener);
         app.BindInstance<ExternalLinks>(links);
-        dialogs = std::make_unique<DialogController>(config, app);
+        dialogs = std::make_unique<DialogController>(config, world, store, prefabs, app);
+        UiKitInstaller::BindInjectors(app);
+        UiInstaller::BindInjectors(app);
         app.BindInstance<IDialogController>(*dialogs);
         audio = std::make_unique<AudioController>(engine::AudioSystem::Of(world).Mixer(), *sounds, *dialogs, prefs);
         app.BindInstance<AudioController>(*audio);
@@ -188,10 +193,27 @@ TEST_F(Dialogs, TheTableHasEveryDialogAndEachPrefabOpensAndCloses) {
     }
 }
 
+TEST_F(Dialogs, ADialogWhoseSceneLacksAServiceItNeedsReportsThatServiceByName) {
+    jh::test::ExpectLoggedErrors();
+    // This fixture binds no player and no desktop settings.
+    const std::pair<DialogType, const char*> cases[] = {{DialogType::TRUCK_UPGRADE, "game::PlayerInstanceController"},
+                                                        {DialogType::DISPLAY_SETTINGS, "game::DesktopSettings"}};
+    for (const auto& [type, service] : cases) {
+        const int before = engine::Log::ErrorCount();
+        dialogs->OpenDialog(type);
+        Frames();
+        EXPECT_GT(engine::Log::ErrorCount(), before) << DialogTypeName(type);
+        EXPECT_NE(engine::Log::LastError().find(std::string("No binding for ") + service), std::string::npos)
+            << DialogTypeName(type) << ": " << engine::Log::LastError();
+        if (Dialog* open = dialogs->Info(type)->OpenInstance()) open->Close();
+        Frames();
+    }
+}
+
 TEST_F(Dialogs, SettingsOpenFromTheirButtonChangeTheMixerVibrationQualityAndLanguageAndKeepThem) {
     auto& button = world.CreateObject("SettingsButton").AddComponent<DialogCaller>();
     button.SetType(DialogType::SETTINGS);
-    button.Inject(app);
+    app.Inject(button);
     Frames();
     button.OpenAttachedDialog();
     Frames();
@@ -565,6 +587,7 @@ TEST_F(DialogsWithPurchases, GetBoostBuysThroughTheControllerAndDecliningAsksFor
     controller.Initialize();
     world.Frame(InterstitialPlayer::StartUpDelay + 1);  // past the start-up quiet time
     auto& flights = world.CreateObject("Flights").AddComponent<AnimationSource>();
+    app.BindInstance(flights);  // as the HUD's installer binds the scene's
     auto args = [&](PurchaseId id, bool animate) {
         return std::make_unique<GetBoostDialogArgs>(&pacing, controller, controller.GetPurchase(id), animate, nullptr);
     };

@@ -44,7 +44,7 @@ protected:
         _app.BindInstance<engine::PrefabLibrary>(_prefabs);
         _world.Scenes().CreateScene("test");
         _world.CreateObject("Canvas").SetTag("DialogParent");
-        _controller = std::make_unique<game::DialogController>(_config, _app);
+        _controller = std::make_unique<game::DialogController>(_config, _world, _store, _prefabs, _app);
         _controller->DialogOpened.Subscribe([this](DialogType t) { _events.push_back("open " + game::DialogTypeName(t)); });
         _controller->DialogClosed.Subscribe([this](DialogType t) { _events.push_back("close " + game::DialogTypeName(t)); });
     }

@@ -102,6 +102,7 @@ protected:
 
     engine::window::VirtualDisplay display;
     engine::window::WindowBackend window;
+    hud_test::FakeDialogs dialogs;  // outlives the HUD's components, which withdraw from it
     std::unique_ptr<hud_test::HudScene> scene;
     std::unique_ptr<engine::window::UiRenderer> ui;
     engine::Camera* camera = nullptr;
@@ -121,6 +122,8 @@ TEST_F(HudWindowTest, TheAuthoredHudDrawsItsBarsCountersAndIcons) {
     container.BindInstance<IPlayerResourceService>(scene->resources);
     container.BindInstance<IExperienceService>(scene->experience);
     container.BindInstance<TruckUpgradesData>(scene->upgrades);
+    container.BindInstance<IDialogController>(dialogs);
+    HudInstaller::BindInjectors(container);
     container.InjectGameObject(*scene->canvas);
     scene->resources.AppendResource(GameResourcesType::MONEY, 1200, ResourceSupplierType::DEBUG, false);
     Frames(8);
