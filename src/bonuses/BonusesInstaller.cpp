@@ -129,7 +129,7 @@ void BonusesInstaller::InstallBindings(engine::Container& container) {
         catalog = _ownCatalog.get();
     }
     Build(*world, *registry, store->AssetsDir(), *catalog, container.TryResolve<LocationController>());
-    _assets = std::make_unique<AssetsService>(container);
+    _assets = std::make_unique<AssetsService>(*store, container.Resolve<engine::PrefabLibrary>(), container);
     _pool = std::make_unique<BonusObjectsPool>(*_assets, &transform());
     container.BindInstance<BonusObjectsPool>(*_pool);
     if (_speechView) container.BindInstance<ICharactersView>(*_speechView);

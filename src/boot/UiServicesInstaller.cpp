@@ -1,5 +1,6 @@
 #include "boot/UiServicesInstaller.h"
 
+#include "core/components/ComponentsInstaller.h"
 #include "core/utils/Localization.h"
 #include "engine/base/Log.h"
 #include "engine/base/Preferences.h"
@@ -37,6 +38,7 @@ void UiServicesInstaller::InstallBindings(engine::Container& container) {
     container.BindInstance<platform::IUrlOpener>(*_urlOpener);
     container.BindInstance<platform::DeviceInfo>(*_device);
     container.BindInstance<ExternalLinks>(*_links);
+    ComponentsInstaller::BindInjectors(container);
 }
 
 }  // namespace game

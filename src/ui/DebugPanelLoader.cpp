@@ -1,7 +1,9 @@
 #include "ui/DebugPanelLoader.h"
 
 #include "core/utils/AssetsService.h"
+#include "engine/assets/PrefabLibrary.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Container.h"
 #include "engine/scene/GameObject.h"
 
 namespace game {
@@ -9,7 +11,10 @@ namespace game {
 DebugPanelLoader::DebugPanelLoader() = default;
 DebugPanelLoader::~DebugPanelLoader() = default;
 
-void DebugPanelLoader::Inject(engine::Container& container) { _assets = std::make_unique<AssetsService>(container); }
+void DebugPanelLoader::Inject(engine::Container& container) {
+    _assets = std::make_unique<AssetsService>(container.Resolve<engine::AssetStore>(), container.Resolve<engine::PrefabLibrary>(),
+                                              container);
+}
 
 void DebugPanelLoader::Start() {
     if (!_assets || _panel.AssetGUID.empty()) return;

@@ -70,7 +70,7 @@ struct BonusRig {
         container.BindInstance<game::ITrashPool>(*trashPool);
         container.BindInstance<game::IDialogController>(dialogs);
         container.BindInstance<game::IDataProvider>(data);
-        assets = std::make_unique<game::AssetsService>(container);
+        assets = std::make_unique<game::AssetsService>(store, prefabs, container);
         pool = std::make_unique<game::BonusObjectsPool>(*assets, nullptr);
         container.BindInstance<game::BonusObjectsPool>(*pool);
     }

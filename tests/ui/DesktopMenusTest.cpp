@@ -3,6 +3,7 @@
 // opened, keys and the controller move focus and press, focus loss pauses (not the autoplay),
 // keys are rebound on the controls screen, and the display settings apply and persist.
 #include "boot/BootComponents.h"
+#include "core/components/ComponentsInstaller.h"
 #include "core/utils/Localization.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/ComponentRegistry.h"
@@ -65,6 +66,7 @@ protected:
         app.BindInstance<engine::PrefabLibrary>(prefabs);
         app.BindInstance<engine::Preferences>(prefs);
         app.BindInstance<Localization>(localization);
+        ComponentsInstaller::BindInjectors(app);
         dialogs = std::make_unique<DialogController>(config, app);
         app.BindInstance<IDialogController>(*dialogs);
         settings = std::make_unique<DesktopSettings>(world, &prefs);

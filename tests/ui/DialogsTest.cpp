@@ -10,6 +10,7 @@
 #include "audio/VibrationsUtility.h"
 #include "bonuses/CharacterSpeechView.h"
 #include "boot/BootComponents.h"
+#include "core/components/ComponentsInstaller.h"
 #include "core/utils/Localization.h"
 #include "core/utils/TextUtils.h"
 #include "economy/ExperienceData.h"
@@ -99,6 +100,7 @@ protected:
         app.BindInstance<engine::PrefabLibrary>(prefabs);
         app.BindInstance<engine::Preferences>(prefs);
         app.BindInstance<Localization>(localization);
+        ComponentsInstaller::BindInjectors(app);
         app.BindInstance<IDialogPurchases>(BoundPurchases());
         app.BindInstance<IPlayerResourceService>(resources);
         app.BindInstance<IExperienceService>(experience);
