@@ -28,16 +28,6 @@ void HitFeedback::Initialize(PlayerInstanceController& player, CameraController*
     });
 }
 
-void HitFeedback::Inject(engine::Container& container) {
-    if (_player) return;
-    auto* player = container.TryResolve<PlayerInstanceController>();
-    if (!player) {
-        engine::Log::Warning("[HitFeedback] No player in the scene; hits show no feedback");
-        return;
-    }
-    Initialize(*player, GetWorld().FindObjectOfType<CameraController>());
-}
-
 void HitFeedback::Hit(std::int64_t points) {
     StartFlash();
     if (_camera) _camera->ShakeCamera(ShakeAmplitude, ShakeFrequency, ShakeSeconds);

@@ -32,7 +32,7 @@ public:
     static constexpr float NumberRise = 90.0f;    // pixels over that time
 
     void Initialize(PlayerInstanceController& player, CameraController* camera);
-    void Inject(engine::Container& container) override;
+    bool IsInitialized() const { return _player != nullptr; }
     // What a hit of `points` does; public for tests and the debug panel.
     void Hit(std::int64_t points);
 
