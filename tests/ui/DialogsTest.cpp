@@ -8,6 +8,7 @@
 #include "audio/AudioController.h"
 #include "audio/SoundPlayer.h"
 #include "audio/VibrationsUtility.h"
+#include "bonuses/BonusesInstaller.h"
 #include "bonuses/CharacterSpeechView.h"
 #include "boot/BootComponents.h"
 #include "core/components/ComponentsInstaller.h"
@@ -101,6 +102,7 @@ protected:
         app.BindInstance<engine::Preferences>(prefs);
         app.BindInstance<Localization>(localization);
         ComponentsInstaller::BindInjectors(app);
+        BonusesInstaller::BindInjectors(app);
         app.BindInstance<IDialogPurchases>(BoundPurchases());
         app.BindInstance<IPlayerResourceService>(resources);
         app.BindInstance<IExperienceService>(experience);
@@ -602,7 +604,7 @@ TEST_F(Dialogs, TheResetDialogAndTheQuestLinesFollowTheLanguage) {
     auto& name = world.CreateObject("Name", &panel.transform()).AddComponent<engine::Text>();
     auto& line = world.CreateObject("Line", &panel.transform()).AddComponent<engine::Text>();
     speech.SetParts(&panel, &name, &line);
-    speech.Inject(app);
+    app.Inject(speech);
     const CharacterDisplayRequest done{CharacterId::ManWithBeard, "QUEST_COWBOY_DONE", 4};
     speech.Show(done);
     EXPECT_EQ(line.GetText(), localization.Translate("QUEST_COWBOY_DONE"));
