@@ -173,7 +173,7 @@ void LocationInstaller::ApplyStartPlace() {
 }
 
 void LocationInstaller::BindInjectors(engine::Container& container, CameraController* camera,
-                                      OverlappingObjectsTransparencyAdjuster* adjuster) {
+                                      OverlappingObjectsTransparencyAdjuster* adjuster, engine::Transform* hud) {
     auto location = [](engine::Container& c, GameLocation& l) {
         l.Initialize(c.Resolve<IExperienceService>(), c.Resolve<IDataProvider>());
     };
@@ -207,8 +207,8 @@ void LocationInstaller::BindInjectors(engine::Container& container, CameraContro
         rig.Initialize(c.Resolve<PlayerInstanceController>(), c.TryResolve<LocationController>(),
                        c.TryResolve<IDialogController>(), adjuster);
     });
-    container.BindInjector<HitFeedback>([camera](engine::Container& c, HitFeedback& feedback) {
-        if (!feedback.IsInitialized()) feedback.Initialize(c.Resolve<PlayerInstanceController>(), camera);
+    container.BindInjector<HitFeedback>([camera, hud](engine::Container& c, HitFeedback& feedback) {
+        if (!feedback.IsInitialized()) feedback.Initialize(c.Resolve<PlayerInstanceController>(), camera, hud);
     });
     container.BindInjector<PostProcessingController>([](engine::Container& c, PostProcessingController& post) {
         if (!post.IsInitialized()) post.Initialize(c.Resolve<PlayerInstanceController>());
@@ -222,8 +222,10 @@ void LocationInstaller::InstallBindings(engine::Container& container) {
     // The camera rig lies beside the world, one of each in the game scene. It is handed to the
     // rig's injectors, not bound: the enemies ask the container for a camera to shake, and have
     // never been given one.
+    engine::GameObject* hud = world ? world->FindByName("HudCanvas") : nullptr;
     BindInjectors(container, world ? world->FindObjectOfType<CameraController>() : nullptr,
-                  world ? world->FindObjectOfType<OverlappingObjectsTransparencyAdjuster>() : nullptr);
+                  world ? world->FindObjectOfType<OverlappingObjectsTransparencyAdjuster>() : nullptr,
+                  hud ? &hud->transform() : nullptr);
     auto* registry = container.TryResolve<engine::ComponentRegistry>();
     auto* store = container.TryResolve<engine::AssetStore>();
     if (!world || !registry || !store) {

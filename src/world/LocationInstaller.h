@@ -15,6 +15,7 @@
 namespace engine {
 class ComponentRegistry;
 class GameObject;
+class Transform;
 class World;
 }  // namespace engine
 
@@ -58,10 +59,11 @@ public:
     void BuildWorld(engine::World& world, const engine::ComponentRegistry& registry, const std::filesystem::path& assetsDir,
                     const TrashCatalog* catalog = nullptr);
     // The world's components' injectors: the locations, gates, skin stands and ambient sound, and
-    // the camera rig's parts (given the rig's camera and see-through adjuster where the scene has
-    // them). The player's truck, the experience and the store are required; the rest is optional.
+    // the camera rig's parts (given the rig's camera, its see-through adjuster and the HUD canvas
+    // the hit numbers rise on, where the scene has them). The player's truck, the experience and
+    // the store are required; the rest is optional.
     static void BindInjectors(engine::Container& container, CameraController* camera = nullptr,
-                              OverlappingObjectsTransparencyAdjuster* adjuster = nullptr);
+                              OverlappingObjectsTransparencyAdjuster* adjuster = nullptr, engine::Transform* hud = nullptr);
     void InstallBindings(engine::Container& container) override;
     void OnContainerStarted(engine::Container& container) override;
     // Hands the spawners and the exchanger the player's services (OnContainerStarted does this
