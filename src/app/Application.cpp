@@ -641,7 +641,8 @@ void Application::StartAutoplay() {
     }
     if (truck) {
         _tasksAutoplay = std::make_unique<game::TasksAutoplay>(*_world);
-        _moneyAutoplay = std::make_unique<game::MonetizationAutoplay>(*_world);
+        _moneyAutoplay =
+            std::make_unique<game::MonetizationAutoplay>(*_world, _world->FindObjectOfType<game::MonetizationInstaller>());
         _dialogAutoplay = std::make_unique<game::DialogAutoplay>(
             *_world, _boot ? _boot->AppContainer().TryResolve<game::IDialogController>() : nullptr);
         _stallWatch = std::make_unique<game::StallWatch>(*_world, *truck);

@@ -15,12 +15,6 @@ void BonusSpawner::Initialize(BonusObjectsPool& pool, IDataProvider& dataProvide
     _dataProvider = &dataProvider;
 }
 
-void BonusSpawner::Inject(engine::Container& container) {
-    auto* pool = container.TryResolve<BonusObjectsPool>();
-    auto* data = container.TryResolve<IDataProvider>();
-    if (pool && data) Initialize(*pool, *data);
-}
-
 std::string BonusSpawner::CompletionKey() const { return WasCompletedPrefix + (BonusConfig ? BonusConfig->SaveId() : ""); }
 
 bool BonusSpawner::CanSpawn() const {

@@ -25,7 +25,6 @@ public:
     void SetBonusConfig(const TrashBonusConfig* config) { BonusConfig = config; }
 
     void Initialize(BonusObjectsPool& pool, IDataProvider& dataProvider);
-    void Inject(engine::Container& container) override;
     bool IsInitialized() const { return _pool != nullptr && _dataProvider != nullptr; }
 
     // Makes the bonus appear here; `callback` runs once it stands (not at all when it cannot).

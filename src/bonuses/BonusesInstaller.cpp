@@ -4,11 +4,16 @@
 #include "bonuses/BonusObjectsPool.h"
 #include "bonuses/BonusSpawner.h"
 #include "bonuses/BonusSpawnersController.h"
+#include "bonuses/BoxBonus.h"
 #include "bonuses/CharacterSpeechView.h"
+#include "bonuses/DumpBonus.h"
+#include "bonuses/ICharactersView.h"
 #include "bonuses/NpcQuest.h"
 #include "bonuses/QuestBuilder.h"
+#include "bonuses/TornadoBonus.h"
 #include "core/save/IDataProvider.h"
 #include "core/utils/AssetsService.h"
+#include "core/utils/Localization.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/PrefabLibrary.h"
@@ -17,7 +22,11 @@
 #include "engine/scene/Container.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "trash/ITrashPool.h"
 #include "trash/TrashCatalog.h"
+#include "truck/Navigation.h"
+#include "truck/PlayerInstanceController.h"
+#include "uikit/IDialogController.h"
 #include "world/GameLocation.h"
 #include "world/LocationController.h"
 
@@ -110,7 +119,38 @@ void BonusesInstaller::Build(engine::World& world, const engine::ComponentRegist
     for (const auto& p : _problems) engine::Log::Error("[BonusesInstaller] {}", p);
 }
 
+namespace {
+template <typename T>
+void BindBonusInjector(engine::Container& container) {
+    container.BindInjector<T>(
+        [](engine::Container& c, T& bonus) { bonus.Initialize(c.Resolve<ITrashPool>(), c.TryResolve<IDialogController>()); });
+}
+}  // namespace
+
+void BonusesInstaller::BindInjectors(engine::Container& container) {
+    // Matched on the exact type: every kind of bonus piece is listed.
+    BindBonusInjector<DefaultBonus>(container);
+    BindBonusInjector<BoxBonus>(container);
+    BindBonusInjector<DumpBonus>(container);
+    BindBonusInjector<TornadoBonus>(container);
+    container.BindInjector<BonusSpawner>([](engine::Container& c, BonusSpawner& spawner) {
+        spawner.Initialize(c.Resolve<BonusObjectsPool>(), c.Resolve<IDataProvider>());
+    });
+    container.BindInjector<QuestBuilder>(
+        [](engine::Container& c, QuestBuilder& builder) { builder.Initialize(c.Resolve<BonusObjectsPool>()); });
+    container.BindInjector<NpcQuest>([](engine::Container& c, NpcQuest& quest) {
+        ITrashPool& trash = c.Resolve<ITrashPool>();
+        BonusObjectsPool& pool = c.Resolve<BonusObjectsPool>();
+        quest.Initialize(c.TryResolve<ICharactersView>(), trash, c.TryResolve<PlayerInstanceController>(), pool, pool,
+                         c.TryResolve<IDialogController>(), c.TryResolve<Navigation>());
+    });
+    container.BindInjector<CharacterSpeechView>([](engine::Container& c, CharacterSpeechView& view) {
+        if (!view.GetLocalization()) view.SetLocalization(c.TryResolve<Localization>());
+    });
+}
+
 void BonusesInstaller::InstallBindings(engine::Container& container) {
+    BindInjectors(container);
     auto* world = container.TryResolve<engine::World>();
     auto* registry = container.TryResolve<engine::ComponentRegistry>();
     auto* store = container.TryResolve<engine::AssetStore>();
@@ -129,7 +169,7 @@ void BonusesInstaller::InstallBindings(engine::Container& container) {
         catalog = _ownCatalog.get();
     }
     Build(*world, *registry, store->AssetsDir(), *catalog, container.TryResolve<LocationController>());
-    _assets = std::make_unique<AssetsService>(container);
+    _assets = std::make_unique<AssetsService>(*store, container.Resolve<engine::PrefabLibrary>(), container);
     _pool = std::make_unique<BonusObjectsPool>(*_assets, &transform());
     container.BindInstance<BonusObjectsPool>(*_pool);
     if (_speechView) container.BindInstance<ICharactersView>(*_speechView);

@@ -43,6 +43,10 @@ public:
     // Gives the spawn points their services and starts the groups.
     void StartGroups(BonusObjectsPool& pool, IDataProvider& data);
 
+    // The bonuses' injectors: the pieces, spawn points, quest givers and builders need the bonus
+    // pool and the trash pool (and the spawn points the store); the speech view's translations,
+    // the player, the dialogs and the navigation are optional.
+    static void BindInjectors(engine::Container& container);
     void InstallBindings(engine::Container& container) override;
     void OnContainerStarted(engine::Container& container) override;
 

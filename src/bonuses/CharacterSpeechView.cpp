@@ -30,10 +30,6 @@ const char* CharacterSpeechView::DisplayName(CharacterId id) {
     return "";
 }
 
-void CharacterSpeechView::Inject(engine::Container& container) {
-    if (!_localization) _localization = container.TryResolve<Localization>();
-}
-
 void CharacterSpeechView::Show(const CharacterDisplayRequest& request) {
     _last = request;
     _remaining = request.Duration;

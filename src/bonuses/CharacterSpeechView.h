@@ -31,7 +31,7 @@ public:
     // Lines and names are terms of the localisation ("QUEST_...", "CHARACTER_<id>"); without it the
     // authored line shows as written and the name in English.
     void SetLocalization(Localization* localization) { _localization = localization; }
-    void Inject(engine::Container& container) override;
+    Localization* GetLocalization() const { return _localization; }
     // The name shown for a character ("Old man", "Bigfoot").
     static const char* DisplayName(CharacterId id);
 

@@ -27,10 +27,6 @@ void DefaultBonus::Initialize(ITrashPool& trashPool, IDialogController* dialogCo
     if (_dialogController) _dialogController->AddCaller(this, DialogType::COLLECTING_BONUS_REWARD_DIALOG, {});
 }
 
-void DefaultBonus::Inject(engine::Container& container) {
-    if (auto* pool = container.TryResolve<ITrashPool>()) Initialize(*pool, container.TryResolve<IDialogController>());
-}
-
 void DefaultBonus::OnDestroy() {
     if (_dialogController) _dialogController->RemoveCaller(this, DialogType::COLLECTING_BONUS_REWARD_DIALOG);
     _dialogController = nullptr;

@@ -39,7 +39,6 @@ public:
 
     // By the container: the trash pool and the dialog service; announces the reward dialog.
     void Initialize(ITrashPool& trashPool, IDialogController* dialogController);
-    void Inject(engine::Container& container) override;
     void OnDestroy() override;
 
     // Places the items: `internalTrash` overrides the config's kinds when given.

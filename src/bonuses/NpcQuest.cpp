@@ -44,14 +44,6 @@ void NpcQuest::Initialize(ICharactersView* charactersView, ITrashPool& trashPool
     _commonItems.Quest = this;
 }
 
-void NpcQuest::Inject(engine::Container& container) {
-    auto* trash = container.TryResolve<ITrashPool>();
-    auto* pool = container.TryResolve<BonusObjectsPool>();
-    if (!trash || !pool) return;
-    Initialize(container.TryResolve<ICharactersView>(), *trash, container.TryResolve<PlayerInstanceController>(), *pool, *pool,
-               container.TryResolve<IDialogController>(), container.TryResolve<Navigation>());
-}
-
 void NpcQuest::Setup(const NpcQuestConfig& config, ItemPosition& npcPosition, ItemPosition& internalBonusPosition,
                      GameLocation* placementLocation, std::function<void()> onCompleteCallback,
                      std::function<void()> onQuestReadyCallback) {

@@ -36,7 +36,6 @@ public:
     void Initialize(ICharactersView* charactersView, ITrashPool& trashPool, PlayerInstanceController* player,
                     BonusObjectsPool& bonusesPool, BonusObjectsPool& charactersPool, IDialogController* dialogController,
                     Navigation* navigation);
-    void Inject(engine::Container& container) override;
     bool IsInitialized() const { return _commonItems.TrashPool != nullptr; }
 
     // Asynchronous: the character appears at once its template is loaded; onQuestReady then.

@@ -22,10 +22,6 @@ void QuestBuilder::Initialize(BonusObjectsPool& pool) {
     StartRoutine(InitializeRoutine());
 }
 
-void QuestBuilder::Inject(engine::Container& container) {
-    if (auto* pool = container.TryResolve<BonusObjectsPool>()) Initialize(*pool);
-}
-
 engine::Routine QuestBuilder::InitializeRoutine() {
     BonusObjectsPool* pool = _questPool;
     AssetReference reference = _questReference;

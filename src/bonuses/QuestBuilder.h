@@ -36,7 +36,6 @@ public:
 
     // By the container: the pool of quest objects; spawning starts once the quest template loaded.
     void Initialize(BonusObjectsPool& pool);
-    void Inject(engine::Container& container) override;
     bool IsInitialized() const { return _isInitialized; }
 
     // One quest: RandomQuest from the random configs and spots, any other id from the prepared

@@ -1,6 +1,7 @@
 #include "boot/PlayerInstaller.h"
 
 #include "truck/ModelControllerConfig.h"
+#include "truck/TruckInstaller.h"
 #include "truck/TruckModelController.h"
 
 #include "audio/AudioController.h"
@@ -88,6 +89,7 @@ void PlayerInstaller::LoadContent(engine::Container& container, const std::files
 }
 
 void PlayerInstaller::InstallBindings(engine::Container& container) {
+    TruckInstaller::BindInjectors(container);
     engine::World& world = GetWorld();
     auto* store = container.TryResolve<engine::AssetStore>();
     const std::filesystem::path assets = store ? store->AssetsDir() : std::filesystem::path("assets");

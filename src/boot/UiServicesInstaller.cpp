@@ -1,5 +1,6 @@
 #include "boot/UiServicesInstaller.h"
 
+#include "core/components/ComponentsInstaller.h"
 #include "core/utils/Localization.h"
 #include "engine/base/Log.h"
 #include "engine/base/Preferences.h"
@@ -39,6 +40,7 @@ void UiServicesInstaller::InstallBindings(engine::Container& container) {
     container.BindInstance<platform::DeviceInfo>(*_device);
     container.BindInstance<ExternalLinks>(*_links);
     UiInstaller::BindInjectors(container);
+    ComponentsInstaller::BindInjectors(container);
 }
 
 }  // namespace game

@@ -29,6 +29,7 @@ list(APPEND JH_GAME_SOURCES
 list(APPEND JH_GAME_SOURCES
   core/components/AtlasImageSetter.cpp
   core/components/CanvasResizer.cpp
+  core/components/ComponentsInstaller.cpp
   core/components/ComposedModel.cpp
   core/components/CustomScrollRect.cpp
   core/components/CustomToggleExtension.cpp

@@ -22,12 +22,6 @@ void BoostsViewController::Initialize(PremPurchaseController& purchaseController
     _playerInstanceController = &playerInstanceController;
 }
 
-void BoostsViewController::Inject(engine::Container& container) {
-    auto* pc = container.TryResolve<PremPurchaseController>();
-    auto* player = container.TryResolve<PlayerInstanceController>();
-    if (pc && player) Initialize(*pc, *player);
-}
-
 void BoostsViewController::Start() {
     _boostsViews = gameObject().GetComponentsInChildren<BoostView>(true);
     if (!_purchaseController) {

@@ -21,7 +21,6 @@ public:
     float ShowBoostFrequency() const { return _showBoostFrequency; }
 
     void Initialize(PremPurchaseController& purchaseController, PlayerInstanceController& playerInstanceController);
-    void Inject(engine::Container& container) override;
     void Start() override;
     void OnDestroy() override;
 

@@ -43,23 +43,6 @@ void LocationBoostViewController::Configure(float spawnFrequency, std::vector<en
     _purchasesId = std::move(purchasesId);
 }
 
-void LocationBoostViewController::Inject(engine::Container& container) {
-    LocationBoostView::Services s;
-    s.purchaseController = container.TryResolve<PremPurchaseController>();
-    s.player = container.TryResolve<PlayerInstanceController>();
-    s.dialogController = container.TryResolve<IDialogController>();
-    s.interstitialPlayer = container.TryResolve<InterstitialPlayer>();
-    s.animationSource = container.TryResolve<TransferAnimationController>();
-    s.texts = container.TryResolve<Localization>();
-    s.ads = container.TryResolve<IAdsService>();
-    if (engine::GameObject* hud = GetWorld().FindByName("HudCanvas")) s.buttonParent = &hud->transform();
-    if (!s.purchaseController || !s.player) {
-        engine::Log::Warning("[LocationBoostViewController] No purchases or player in this scene; no world boosts");
-        return;
-    }
-    Initialize(s);
-}
-
 void LocationBoostViewController::Initialize(const LocationBoostView::Services& services) {
     _services = services;
     _spawnPositions.clear();

@@ -21,7 +21,6 @@ public:
     const std::vector<PurchaseId>& PurchasesId() const { return _purchasesId; }
 
     void Initialize(const LocationBoostView::Services& services);
-    void Inject(engine::Container& container) override;
     void OnDestroy() override;
 
     // A free spot chosen at random among the free ones; false when all are taken.

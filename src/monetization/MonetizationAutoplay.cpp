@@ -11,8 +11,6 @@
 #include "monetization/MonetizationInstaller.h"
 #include "monetization/PremPurchaseController.h"
 #include "monetization/PurchaseHandler.h"
-#include "truck/PlayerInstanceController.h"
-#include "truck/Zorbel.h"
 
 #include <fmt/format.h>
 #include <cmath>
@@ -26,9 +24,8 @@ bool SameCell(engine::Vec3 a, engine::Vec3 b) {
 }
 }  // namespace
 
-MonetizationAutoplay::MonetizationAutoplay(engine::World& world) : _world(world) {
-    _installer = _world.FindObjectOfType<MonetizationInstaller>();
-    _player = _world.FindObjectOfType<PlayerInstanceController>();
+MonetizationAutoplay::MonetizationAutoplay(engine::World& world, MonetizationInstaller* installer)
+    : _world(world), _installer(installer) {
     _hook = _world.AddHook(engine::LoopPhase::Update, [this] { Step(); });
 }
 

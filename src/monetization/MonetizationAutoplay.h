@@ -19,7 +19,6 @@ namespace game {
 class BoostView;
 class LocationBoostView;
 class MonetizationInstaller;
-class PlayerInstanceController;
 
 class MonetizationAutoplay {
 public:
@@ -29,7 +28,8 @@ public:
     static constexpr double GiveUpAfter = 120.0;     // game seconds a missed pick-up is left alone
     static constexpr double DetourTimeout = 25.0;    // game seconds to reach a pick-up
 
-    explicit MonetizationAutoplay(engine::World& world);
+    // Looks at the boosts of the scene's monetization installer (none: it does nothing).
+    MonetizationAutoplay(engine::World& world, MonetizationInstaller* installer);
     ~MonetizationAutoplay();
     MonetizationAutoplay(const MonetizationAutoplay&) = delete;
     MonetizationAutoplay& operator=(const MonetizationAutoplay&) = delete;
@@ -45,7 +45,6 @@ public:
 private:
     engine::World& _world;
     MonetizationInstaller* _installer = nullptr;
-    PlayerInstanceController* _player = nullptr;
     engine::EventToken _hook = 0;
     double _nextLook = 0;
     std::set<const BoostView*> _decided;  // HUD offers already weighed while they show

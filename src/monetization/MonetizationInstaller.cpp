@@ -1,5 +1,6 @@
 #include "monetization/MonetizationInstaller.h"
 
+#include "audio/AudioController.h"
 #include "core/utils/Localization.h"
 #include "monetization/AdvertNotice.h"
 
@@ -35,7 +36,30 @@ namespace game {
 MonetizationInstaller::MonetizationInstaller() = default;
 MonetizationInstaller::~MonetizationInstaller() = default;
 
+void MonetizationInstaller::BindInjectors(engine::Container& container, engine::Transform* hudCanvas) {
+    container.BindInjector<LocationBoostViewController>([hudCanvas](engine::Container& c, LocationBoostViewController& boosts) {
+        LocationBoostView::Services s;
+        s.purchaseController = &c.Resolve<PremPurchaseController>();
+        s.player = &c.Resolve<PlayerInstanceController>();
+        s.dialogController = c.TryResolve<IDialogController>();
+        s.interstitialPlayer = c.TryResolve<InterstitialPlayer>();
+        s.animationSource = c.TryResolve<TransferAnimationController>();
+        s.texts = c.TryResolve<Localization>();
+        s.ads = c.TryResolve<IAdsService>();
+        s.buttonParent = hudCanvas;
+        boosts.Initialize(s);
+    });
+    container.BindInjector<QuickSellButton>([](engine::Container& c, QuickSellButton& button) {
+        button.Initialize(c.Resolve<PlayerInstanceController>(), c.TryResolve<AudioController>());
+    });
+    container.BindInjector<BoostsViewController>([](engine::Container& c, BoostsViewController& boosts) {
+        PremPurchaseController& purchases = c.Resolve<PremPurchaseController>();
+        boosts.Initialize(purchases, c.Resolve<PlayerInstanceController>());
+    });
+}
+
 void MonetizationInstaller::InstallBindings(engine::Container& container) {
+    BindInjectors(container, _hudCanvas);
     auto* world = container.TryResolve<engine::World>();
     auto* registry = container.TryResolve<engine::ComponentRegistry>();
     auto* store = container.TryResolve<engine::AssetStore>();

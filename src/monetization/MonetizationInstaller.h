@@ -35,6 +35,10 @@ public:
     void SetHudFile(std::string file) { _hudFile = std::move(file); }
     void SetHudCanvas(engine::Transform* canvas) { _hudCanvas = canvas; }
 
+    // The boosts' and the quick-sell button's injectors: the purchases and the player's truck are
+    // required; the dialogs, the pacing, the flights, the words, the adverts and the sounds are
+    // optional. The world boosts' buttons go on `hudCanvas`.
+    static void BindInjectors(engine::Container& container, engine::Transform* hudCanvas);
     void InstallBindings(engine::Container& container) override;
     void OnContainerStarted(engine::Container& container) override;
 

@@ -17,11 +17,6 @@ void QuickSellButton::Initialize(PlayerInstanceController& player, AudioControll
     _audioController = audio;
 }
 
-void QuickSellButton::Inject(engine::Container& container) {
-    if (auto* player = container.TryResolve<PlayerInstanceController>())
-        Initialize(*player, container.TryResolve<AudioController>());
-}
-
 void QuickSellButton::Start() {
     if (!_shown) transform().SetLocalScale(engine::Vec3(0));
 }

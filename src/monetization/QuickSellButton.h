@@ -24,7 +24,6 @@ public:
     // Authored: the button (on this object or a child).
     void SetSellButton(engine::Button* button) { _sellButton = button; }
     void Initialize(PlayerInstanceController& player, AudioController* audio);
-    void Inject(engine::Container& container) override;
     void Start() override;
     void OnDestroy() override;
 

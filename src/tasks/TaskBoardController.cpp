@@ -132,6 +132,12 @@ void TaskBoardController::SetCollapsed(bool collapsed) {
     if (_view) _view->SetCollapsed(collapsed);
 }
 
+void TaskBoardController::SetTexts(Localization* texts) {
+    if (!texts) return;
+    _items.Texts = texts;
+    if (_view) _view->GetItems().Texts = texts;
+}
+
 void TaskBoardController::Initialize(GameTasksController& tasks, IDialogController* dialogs, AudioController* audio) {
     _tasks = &tasks;
     _audio = audio;
@@ -146,19 +152,6 @@ void TaskBoardController::Initialize(GameTasksController& tasks, IDialogControll
         }
     }
     if (_started) Start();
-}
-
-void TaskBoardController::Inject(engine::Container& container) {
-    if (auto* texts = container.TryResolve<Localization>()) {
-        _items.Texts = texts;
-        if (_view) _view->GetItems().Texts = texts;
-    }
-    auto* tasks = container.TryResolve<GameTasksController>();
-    if (!tasks) {
-        engine::Log::Warning("[TaskBoardController] No game tasks in this scene; the board stays hidden");
-        return;
-    }
-    Initialize(*tasks, container.TryResolve<IDialogController>(), container.TryResolve<AudioController>());
 }
 
 void TaskBoardController::Start() {

@@ -30,7 +30,8 @@ public:
     static constexpr float HeaderMinFontSize = 14.0f;
 
     void Initialize(GameTasksController& tasks, IDialogController* dialogs, AudioController* audio);
-    void Inject(engine::Container& container) override;
+    // The term tables for the board's words (optional: without them the terms show as written).
+    void SetTexts(Localization* texts);
     void Awake() override;
     void Start() override;
     void OnDestroy() override;

@@ -52,26 +52,6 @@ void TasksDialog::Initialize(GameTasksController& tasks, std::function<void()> p
     Layout();
 }
 
-void TasksDialog::Inject(engine::Container& container) {
-    auto* tasks = container.TryResolve<GameTasksController>();
-    if (!tasks) {
-        engine::Log::Warning("[TasksDialog] No game tasks in this scene");
-        return;
-    }
-    std::function<void()> click;
-    if (auto* audio = container.TryResolve<AudioController>())
-        click = [audio] {
-            try {
-                audio->GetSoundPlayer().PlaySoundByType(SoundPlayer::SoundType::CLICK, 0.1f);
-            } catch (const std::out_of_range&) {
-                // Not authored in this scene's sound player: silent.
-            }
-        };
-    AnimationSource* animation = nullptr;
-    if (auto* world = container.TryResolve<engine::World>()) animation = world->FindObjectOfType<AnimationSource>();
-    Initialize(*tasks, std::move(click), animation, container.TryResolve<Localization>());
-}
-
 std::vector<GameTask*> TasksDialog::SortedTasks() const {
     std::vector<GameTask*> sorted = _tasks ? _tasks->GetSortedTasks() : std::vector<GameTask*>{};
     std::stable_partition(sorted.begin(), sorted.end(),

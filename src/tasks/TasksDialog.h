@@ -26,7 +26,6 @@ public:
 
     void Initialize(GameTasksController& tasks, std::function<void()> playClick, AnimationSource* animation,
                     Localization* localization = nullptr);
-    void Inject(engine::Container& container) override;
     void Close() override;
 
     // The controller's order with the tasks awaiting a reward moved to the front.

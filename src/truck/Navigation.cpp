@@ -4,7 +4,6 @@
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/scene/Container.h"
 #include "engine/scene/GameObject.h"
 #include "trash/Trash.h"
 #include "truck/MovementCoreAgent.h"
@@ -32,10 +31,6 @@ void BuildArrow(engine::GameObject& root, engine::Color color) {
 }  // namespace
 
 void Navigation::Initialize(PlayerInstanceController& instanceController) { _instanceController = &instanceController; }
-
-void Navigation::Inject(engine::Container& container) {
-    if (auto* player = container.TryResolve<PlayerInstanceController>()) Initialize(*player);
-}
 
 Pointer& Navigation::GetPointer() {
     if (_pointer) return *_pointer;

@@ -27,7 +27,6 @@ public:
     void SetTrashPointerTemplate(engine::ObjectBuilder builder) { _trashPointerTemplate = std::move(builder); }
 
     void Initialize(PlayerInstanceController& instanceController);
-    void Inject(engine::Container& container) override;
 
     void ShowPointerToTransform(std::shared_ptr<Request> request);
     void ShowPointersAboveTrashAround();

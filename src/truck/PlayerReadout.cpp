@@ -2,7 +2,6 @@
 
 #include "core/utils/TextUtils.h"
 #include "economy/IPlayerResourceService.h"
-#include "engine/scene/Container.h"
 #include "engine/ui/Text.h"
 #include "truck/PlayerInstanceController.h"
 #include "truck/TrashStorage.h"
@@ -22,12 +21,6 @@ void PlayerReadout::Initialize(IPlayerResourceService& resources, TrashStorage& 
     _maxChanged = storage.StorageMaxVolumeChanged.Connect([this](const TrashStorageInfoEventArgs&) { RefreshStorage(); });
     RefreshMoney();
     RefreshStorage();
-}
-
-void PlayerReadout::Inject(engine::Container& container) {
-    if (_resources) return;
-    if (auto* player = container.TryResolve<PlayerInstanceController>())
-        Initialize(player->PlayerResourceService(), player->GetTrashStorage());
 }
 
 void PlayerReadout::RefreshMoney() {

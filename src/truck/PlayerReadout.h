@@ -30,7 +30,7 @@ public:
     const std::string& StorageShown() const { return _storageShown; }
 
     // The scene container gives the player's resources and storage.
-    void Inject(engine::Container& container) override;
+    bool IsInitialized() const { return _resources != nullptr; }
     void OnDestroy() override;
 
 private:

@@ -1,7 +1,6 @@
 #include "truck/UITouchPad.h"
 
 #include "audio/IVibrationService.h"
-#include "engine/scene/Container.h"
 #include "engine/scene/World.h"
 #include "engine/ui/InputSystem.h"
 
@@ -20,10 +19,6 @@ UITouchPad::UITouchPad() {
 }
 
 UITouchPad::~UITouchPad() = default;
-
-void UITouchPad::Inject(engine::Container& container) {
-    if (!_vibration) _vibration = container.TryResolve<IVibrationService>();
-}
 
 void UITouchPad::SwitchState(TouchPadStateKind kind) {
     _current->Exit();

@@ -39,7 +39,7 @@ public:
 
     void SetDelayedDragDelay(float seconds) { _buffer.DelayedDragDelay = seconds; }
     void SetVibration(IVibrationService* vibration) { _vibration = vibration; }
-    void Inject(engine::Container& container) override;
+    IVibrationService* Vibration() const { return _vibration; }
 
     void SwitchState(TouchPadStateKind kind);
     TouchPadStateKind CurrentState() const { return _currentKind; }

@@ -3,6 +3,7 @@ list(APPEND JH_GAME_SOURCES
   truck/UpgradeableTruckModule.cpp
   truck/TrashStorage.cpp
   truck/TrashCollector.cpp
+  truck/TruckInstaller.cpp
   truck/TrashCollectorAgent.cpp
   truck/TrashCollectorRadiusView.cpp
 )

@@ -24,6 +24,7 @@
 #include "tutorial/TutorItemsSpawner.h"
 #include "tutorial/TutorPortraits.h"
 #include "tutorial/TutorWorldTriggersController.h"
+#include "tutorial/TutorialInstaller.h"
 #include "tutorial/UiTutorTarget.h"
 #include "ui/TruckUpgradeDialog.h"
 #include "ui/TruckUpgradeDialogItem.h"
@@ -43,6 +44,7 @@ TutorLauncher::TutorLauncher() = default;
 TutorLauncher::~TutorLauncher() = default;
 
 void TutorLauncher::InstallBindings(engine::Container& container) {
+    TutorialInstaller::BindInjectors(container);
     container.BindInstance<TutorLauncher>(*this);
     container.BindInstance<ITutorialGates>(*this);
     // The debug panel's tutorial switches: they change the stored flags for the next start.
@@ -60,23 +62,11 @@ void TutorLauncher::InstallBindings(engine::Container& container) {
     container.BindInstance<DebugPanel::TutorHooks>(_debugHooks);
 }
 
-void TutorLauncher::Inject(engine::Container& container) {
-    _services.Player = container.TryResolve<PlayerInstanceController>();
-    _services.HudItems = container.TryResolve<HudItemsVisibilityController>();
-    _services.Locations = container.TryResolve<LocationController>();
-    _services.Store = container.TryResolve<IDataProvider>();
-    _services.Bots = container.TryResolve<BotSpawner>();
-    _services.Dialogs = container.TryResolve<IDialogController>();
-    _services.World = &GetWorld();
-    _services.GameTasks = container.TryResolve<GameTasksController>();
-    _services.Navigation = container.TryResolve<Navigation>();
-    if (auto* bonuses = container.TryResolve<BonusesInstaller>()) {
-        _services.BonusSpawners = bonuses->Groups();
-        _services.HomeQuestBuilder = bonuses->HomeQuestBuilder();
-    }
-    _localization = container.TryResolve<Localization>();
+void TutorLauncher::Initialize(TutorServices services, const Localization* localization, const engine::AssetStore* store) {
+    _services = std::move(services);
+    _localization = localization;
     std::vector<std::string> problems;
-    if (auto* store = container.TryResolve<engine::AssetStore>())
+    if (store)
         _data = TutorData::Load(store->AssetsDir(), problems);
     else
         problems.push_back("no asset store: the tutorial has no step data");
@@ -122,7 +112,6 @@ void TutorLauncher::Launch() {
     _services.ItemsSpawner = _itemsSpawner;
     _services.Triggers = _triggers;
     _services.StepsData = &_data;
-    _services.TaskBoard = world.FindObjectOfType<TaskBoardController>();
     SkipForSavesFromBeforeTheTutorial();
     _controller = std::make_unique<TutorController>(_services);
     _isControllerInitialized = true;

@@ -1,6 +1,6 @@
 #pragma once
-// TutorLauncher: the game scene's tutorial. Binds itself (and the gates the offers read), takes
-// the scene's services when injected, and on start builds the tutorial canvas's aids and the
+// TutorLauncher: the game scene's tutorial. Binds itself (and the gates the offers read) and the
+// tutorial's injector, is handed the scene's services by it, and on start builds the tutorial canvas's aids and the
 // controller that runs every uncompleted sequence.
 #include "engine/base/Event.h"
 #include "engine/scene/Installer.h"
@@ -10,7 +10,12 @@
 #include "ui/DebugPanel.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
+
+namespace engine {
+class AssetStore;
+}
 
 namespace game {
 
@@ -28,7 +33,9 @@ public:
     ~TutorLauncher() override;
 
     void InstallBindings(engine::Container& container) override;
-    void Inject(engine::Container& container) override;
+    // By the tutorial's injector: the scene's services, the term tables (optional) and the store
+    // of the step data (without it the tutorial has no steps, and says so).
+    void Initialize(TutorServices services, const Localization* localization, const engine::AssetStore* store);
     void Start() override;
     void Update() override;
     void OnDestroy() override;

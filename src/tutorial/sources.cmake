@@ -15,5 +15,6 @@ list(APPEND JH_GAME_SOURCES
   tutorial/TutorSequence.cpp
   tutorial/TutorStep.cpp
   tutorial/TutorWorldTriggersController.cpp
+  tutorial/TutorialInstaller.cpp
   tutorial/UiTutorTarget.cpp
 )

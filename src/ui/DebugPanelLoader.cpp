@@ -1,7 +1,9 @@
 #include "ui/DebugPanelLoader.h"
 
 #include "core/utils/AssetsService.h"
+#include "engine/assets/PrefabLibrary.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Container.h"
 #include "engine/scene/GameObject.h"
 
 namespace game {

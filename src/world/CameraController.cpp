@@ -23,8 +23,9 @@
 namespace game {
 
 void CameraController::Initialize(PlayerInstanceController& playerInstanceController, LocationController* locationController,
-                                  IDialogController* dialogController) {
+                                  IDialogController* dialogController, OverlappingObjectsTransparencyAdjuster* adjuster) {
     _player = &playerInstanceController;
+    _adjuster = adjuster;
     _movementCore = &playerInstanceController.GetMovementCore();
     _dialogController = dialogController;
     _locationConnections.clear();
@@ -39,16 +40,6 @@ void CameraController::Initialize(PlayerInstanceController& playerInstanceContro
     if (_additionalCamera) _additionalCamera->SetPriority(DefaultMainCamPriority - 1);
 }
 
-void CameraController::Inject(engine::Container& container) {
-    if (_player) return;
-    auto* player = container.TryResolve<PlayerInstanceController>();
-    if (!player) {
-        engine::Log::Warning("[CameraController] No player in the scene; the camera stays where it is");
-        return;
-    }
-    Initialize(*player, container.TryResolve<LocationController>(), container.TryResolve<IDialogController>());
-}
-
 void CameraController::SetWatchedObject(Zorbel&) {
     if (!_mainCamera || !_movementCore) return;
     MovementCoreAgent* agent = _movementCore->CurrentAgent();
@@ -61,8 +52,7 @@ void CameraController::SetWatchedObject(Zorbel&) {
     // A new truck appears at the spawn point: the view jumps there instead of gliding across.
     _mainCamera->SnapToTarget();
     // Whatever stands between the camera and this truck turns see-through.
-    if (auto* adjuster = GetWorld().FindObjectOfType<OverlappingObjectsTransparencyAdjuster>())
-        adjuster->SetWatchedObject(_truck);
+    if (_adjuster && GetWorld().IsAlive(&_adjuster->gameObject())) _adjuster->SetWatchedObject(_truck);
 }
 
 void CameraController::LateUpdate() { UpdateFocus(GetWorld().GetTime().deltaTime, false); }

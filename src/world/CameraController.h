@@ -62,9 +62,10 @@ public:
     // of `camera` when the view is centred that far from it.
     static engine::Vec3 RestingOffset(const engine::VirtualCamera& camera, float screenY);
 
-    // By the composition root; the location and dialog controllers are optional.
+    // By the world's installer; the location and dialog controllers and the see-through adjuster
+    // (told which truck to keep clear) are optional.
     void Initialize(PlayerInstanceController& playerInstanceController, LocationController* locationController,
-                    IDialogController* dialogController);
+                    IDialogController* dialogController, OverlappingObjectsTransparencyAdjuster* adjuster = nullptr);
 
     void SetWatchedObject(Zorbel& truck);
     // The unlock shot; ignored (not queued) while another one runs.
@@ -82,7 +83,7 @@ public:
     CameraShaker* Shaker() const { return _shaker.get(); }
 
     // The scene container gives the player (and, when bound, the locations and dialogs).
-    void Inject(engine::Container& container) override;
+    bool IsInitialized() const { return _player != nullptr; }
     void LateUpdate() override;
     void OnDestroy() override;
 
@@ -97,6 +98,7 @@ private:
     PlayerInstanceController* _player = nullptr;
     IMovementCore* _movementCore = nullptr;
     IDialogController* _dialogController = nullptr;
+    OverlappingObjectsTransparencyAdjuster* _adjuster = nullptr;
     std::unique_ptr<CameraShaker> _shaker;
     engine::ScopedConnection _instanceChanged;
     std::vector<engine::ScopedConnection> _locationConnections;

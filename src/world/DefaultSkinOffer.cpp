@@ -13,17 +13,6 @@ namespace {
 constexpr const char* ApplyTerm = "SKIN_APPLY";
 }
 
-void DefaultSkinOffer::Inject(engine::Container& container) {
-    if (_initialized) return;
-    auto* player = container.TryResolve<PlayerInstanceController>();
-    if (!player) {
-        engine::Log::Warning("[{}] No player truck in the scene; the stand stays empty", gameObject().Name());
-        return;
-    }
-    _localization = container.TryResolve<Localization>();
-    Initialize(player->ModelController(), player->ModelPool(), &player->gameObject());
-}
-
 void DefaultSkinOffer::Initialize(TruckModelController& models, ITruckModelPool& pool, engine::GameObject* poolOwner) {
     _initialized = true;
     SetModels(models, pool, poolOwner);

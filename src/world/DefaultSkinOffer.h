@@ -10,11 +10,11 @@ class Localization;
 
 class DefaultSkinOffer final : public SkinStand {
 public:
-    void Inject(engine::Container& container) override;
     void Initialize(TruckModelController& models, ITruckModelPool& pool, engine::GameObject* poolOwner = nullptr);
     void SetLocalization(const Localization* localization) { _localization = localization; }
     void OnDestroy() override;
 
+    bool IsInitialized() const { return _initialized; }
     TruckSkinType CurrentSkin() const { return _currentSkin; }
     TruckSkinType CurrentPlayerSkin() const { return _currentPlayerSkin; }
     bool HasModel() const { return _hasModel; }

@@ -20,10 +20,6 @@ void EnvironmentSoundController::Initialize(PlayerInstanceController& playerInst
     _locationConnection = playerInstanceController.LocationChanged.Connect([this](GameLocation& l) { OnLocationChanged(l); });
 }
 
-void EnvironmentSoundController::Inject(engine::Container& container) {
-    if (auto* player = container.TryResolve<PlayerInstanceController>()) Initialize(*player);
-}
-
 engine::AudioSource& EnvironmentSoundController::FreeSource() {
     for (auto* s : _audioSources)
         if (!s->IsPlaying()) return *s;

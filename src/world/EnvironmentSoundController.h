@@ -20,7 +20,6 @@ public:
     static constexpr float SourceFadeDuration = 1.5f;  // seconds
 
     void Initialize(PlayerInstanceController& playerInstanceController);
-    void Inject(engine::Container& container) override;
 
     // The crossfade to the location's ambient clip (none: silence; the previous one still fades).
     void OnLocationChanged(GameLocation& location);

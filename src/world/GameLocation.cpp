@@ -31,12 +31,6 @@ void GameLocation::Initialize(IExperienceService& experienceService, IDataProvid
     Initialized.Invoke();
 }
 
-void GameLocation::Inject(engine::Container& container) {
-    auto* exp = container.TryResolve<IExperienceService>();
-    auto* data = container.TryResolve<IDataProvider>();
-    if (exp && data) Initialize(*exp, *data);
-}
-
 engine::Transform& GameLocation::PointerTarget() const { return _pointerTarget ? *_pointerTarget : transform(); }
 
 std::int64_t GameLocation::VisitsAmount() const {

@@ -32,7 +32,6 @@ public:
     static std::string LocationVariablesPrefFor(LocationType type);
 
     void Initialize(IExperienceService& experienceService, IDataProvider& dataProvider);
-    void Inject(engine::Container& container) override;
 
     // ---- authored ----
     void SetType(LocationType type) { _type = type; }

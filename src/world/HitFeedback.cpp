@@ -20,22 +20,13 @@
 
 namespace game {
 
-void HitFeedback::Initialize(PlayerInstanceController& player, CameraController* camera) {
+void HitFeedback::Initialize(PlayerInstanceController& player, CameraController* camera, engine::Transform* numbersCanvas) {
     _player = &player;
     _camera = camera;
+    _numbersCanvas = numbersCanvas;
     _healthChanged = player.GetHealthController().HealthChanged.Connect([this](const HealthChangedEventArgs& e) {
         if (e.IsDamage()) Hit(-e.ChangedValue);
     });
-}
-
-void HitFeedback::Inject(engine::Container& container) {
-    if (_player) return;
-    auto* player = container.TryResolve<PlayerInstanceController>();
-    if (!player) {
-        engine::Log::Warning("[HitFeedback] No player in the scene; hits show no feedback");
-        return;
-    }
-    Initialize(*player, GetWorld().FindObjectOfType<CameraController>());
 }
 
 void HitFeedback::Hit(std::int64_t points) {
@@ -74,9 +65,8 @@ void HitFeedback::EndFlash() {
 
 void HitFeedback::ShowNumber(std::int64_t points) {
     Zorbel* truck = _player ? _player->Instance() : nullptr;
-    engine::GameObject* canvas = GetWorld().FindByName("HudCanvas");
-    if (!truck || !canvas) return;
-    engine::GameObject& o = GetWorld().CreateObject("HitNumber", &canvas->transform());
+    if (!truck || !_numbersCanvas || !GetWorld().IsAlive(&_numbersCanvas->gameObject())) return;
+    engine::GameObject& o = GetWorld().CreateObject("HitNumber", _numbersCanvas);
     auto& rect = o.AddComponent<engine::RectTransform>();
     rect.SetAnchors({0, 0}, {0, 0});
     rect.SetSizeDelta({200, 70});

@@ -10,6 +10,7 @@
 #include <vector>
 
 namespace engine {
+class Transform;
 class CanvasGroup;
 class GameObject;
 class Material;
@@ -31,8 +32,9 @@ public:
     static constexpr float NumberSeconds = 1.0f;  // the number rises this long, fading out
     static constexpr float NumberRise = 90.0f;    // pixels over that time
 
-    void Initialize(PlayerInstanceController& player, CameraController* camera);
-    void Inject(engine::Container& container) override;
+    // The camera shakes (optional); the numbers rise on `numbersCanvas` (optional: none shown).
+    void Initialize(PlayerInstanceController& player, CameraController* camera, engine::Transform* numbersCanvas);
+    bool IsInitialized() const { return _player != nullptr; }
     // What a hit of `points` does; public for tests and the debug panel.
     void Hit(std::int64_t points);
 
@@ -63,6 +65,7 @@ private:
 
     PlayerInstanceController* _player = nullptr;
     CameraController* _camera = nullptr;
+    engine::Transform* _numbersCanvas = nullptr;
     engine::ScopedConnection _healthChanged;
     std::vector<Flashed> _flashed;
     float _flashAge = -1;

@@ -26,12 +26,6 @@ void LocationGatesController::Initialize(LocationController& locationController,
     Initialized.Invoke();
 }
 
-void LocationGatesController::Inject(engine::Container& container) {
-    auto* controller = container.TryResolve<LocationController>();
-    auto* exp = container.TryResolve<IExperienceService>();
-    if (controller && exp) Initialize(*controller, *exp);
-}
-
 void LocationGatesController::Start() {
     if (_isInitialized) {
         OnStarted();

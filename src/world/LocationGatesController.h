@@ -27,7 +27,6 @@ public:
     void SetPopUp(GatesPopUp* popUp) { _gatesPopUp = popUp; }
 
     void Initialize(LocationController& locationController, IExperienceService& experienceService);
-    void Inject(engine::Container& container) override;
     void TryOpenGates();
 
     bool IsOpen() const { return _isOpen; }

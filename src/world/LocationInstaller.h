@@ -1,8 +1,9 @@
 #pragma once
 // LocationInstaller: the world's scene installer. Builds the world layout (assets/world/world.json)
 // under its own object, binds the location controller, navigation, ambient sound controller, trash
-// pool, spawner plans and trash catalogue into the scene container, and once the container has
-// started gives the spawners and the home area's objects the player's services.
+// pool, spawner plans and trash catalogue into the scene container with the world's injectors, and
+// once the container has started gives the spawners and the home area's objects the player's
+// services.
 #include "engine/base/Math.h"
 #include "engine/scene/Installer.h"
 
@@ -14,11 +15,13 @@
 namespace engine {
 class ComponentRegistry;
 class GameObject;
+class Transform;
 class World;
 }  // namespace engine
 
 namespace game {
 
+class CameraController;
 class CompositeSpawner;
 class EnvironmentSoundController;
 class ExchangerInteractiveObject;
@@ -26,6 +29,7 @@ class IDataProvider;
 class IExperienceService;
 class LocationController;
 class MomentEffects;
+class OverlappingObjectsTransparencyAdjuster;
 class Navigation;
 class PlayerInstanceController;
 class SpawnerConfigs;
@@ -54,6 +58,12 @@ public:
     // logged and the rest of the world is still usable. Called by InstallBindings; tests call it.
     void BuildWorld(engine::World& world, const engine::ComponentRegistry& registry, const std::filesystem::path& assetsDir,
                     const TrashCatalog* catalog = nullptr);
+    // The world's components' injectors: the locations, gates, skin stands and ambient sound, and
+    // the camera rig's parts (given the rig's camera, its see-through adjuster and the HUD canvas
+    // the hit numbers rise on, where the scene has them). The player's truck, the experience and
+    // the store are required; the rest is optional.
+    static void BindInjectors(engine::Container& container, CameraController* camera = nullptr,
+                              OverlappingObjectsTransparencyAdjuster* adjuster = nullptr, engine::Transform* hud = nullptr);
     void InstallBindings(engine::Container& container) override;
     void OnContainerStarted(engine::Container& container) override;
     // Hands the spawners and the exchanger the player's services (OnContainerStarted does this

@@ -22,16 +22,6 @@ void PostProcessingController::Initialize(PlayerInstanceController& player) {
         player.GetHealthController().HealthChanged.Connect([this](const HealthChangedEventArgs& args) { OnHealthChanged(args); });
 }
 
-void PostProcessingController::Inject(engine::Container& container) {
-    if (_initialized) return;
-    auto* player = container.TryResolve<PlayerInstanceController>();
-    if (!player) {
-        engine::Log::Warning("[PostProcessingController] No player in the scene; no damage flash");
-        return;
-    }
-    Initialize(*player);
-}
-
 void PostProcessingController::OnHealthChanged(const HealthChangedEventArgs& args) {
     if (args.IsDamage()) Flash();
 }

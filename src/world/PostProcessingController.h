@@ -20,7 +20,7 @@ public:
     void SetBaseVignette(float strength) { _baseVignette = strength; }
     void Awake() override;
     void Initialize(PlayerInstanceController& player);
-    void Inject(engine::Container& container) override;
+    bool IsInitialized() const { return _initialized; }
     // What a hit does; public for tests and the debug panel.
     void Flash();
     float Intensity() const;

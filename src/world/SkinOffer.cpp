@@ -21,19 +21,6 @@ void SkinOffer::SetOffer(std::vector<std::string> purchaseIds, float hiddenState
     _buffer.HiddenStateDuration = hiddenStateDuration;
 }
 
-void SkinOffer::Inject(engine::Container& container) {
-    if (_buffer.PurchaseController) return;
-    auto* shop = container.TryResolve<ISkinShop>();
-    auto* player = container.TryResolve<PlayerInstanceController>();
-    if (!shop || !player) {
-        engine::Log::Warning("[{}] No {} in the scene; the stand stays empty", gameObject().Name(),
-                             shop ? "player truck" : "skin shop");
-        return;
-    }
-    _localization = container.TryResolve<Localization>();
-    Initialize(*shop, player->ModelController(), player->ModelPool(), &player->gameObject());
-}
-
 void SkinOffer::Initialize(ISkinShop& shop, TruckModelController& models, ITruckModelPool& pool, engine::GameObject* poolOwner) {
     _buffer.PurchaseController = &shop;
     _buffer.InstanceController = &models;

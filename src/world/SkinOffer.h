@@ -37,7 +37,6 @@ public:
     void SetLocalization(const Localization* localization) { _localization = localization; }
     // Authored: shown beside the price while the skin is for sale (optional).
     void SetPriceIcon(engine::GameObject* icon) { _priceIcon = icon; }
-    void Inject(engine::Container& container) override;
     // Waits for the purchases to be initialised (at once when they are), then shows the first offer.
     void Initialize(ISkinShop& shop, TruckModelController& models, ITruckModelPool& pool,
                     engine::GameObject* poolOwner = nullptr);

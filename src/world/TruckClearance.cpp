@@ -69,10 +69,10 @@ bool TruckClearance::TruckModelBounds(Zorbel& truck, engine::Bounds& out) {
     return any;
 }
 
-bool TruckClearance::TruckScreenBox(engine::World& world, engine::Vec2& lo, engine::Vec2& hi) {
+bool TruckClearance::TruckScreenBox(engine::World& world, const PlayerInstanceController* player, engine::Vec2& lo,
+                                    engine::Vec2& hi) {
     auto* ui = world.GetSystem<engine::UiSystem>();
     const engine::IUiProjector* projector = ui ? ui->Projector() : nullptr;
-    auto* player = world.FindObjectOfType<PlayerInstanceController>();
     Zorbel* truck = player ? player->Instance() : nullptr;
     if (!projector || !truck || !truck->gameObject().ActiveInHierarchy()) return false;
     engine::Bounds b;
@@ -111,7 +111,7 @@ void TruckClearance::LateUpdate() {
     const engine::IUiProjector* projector = ui ? ui->Projector() : nullptr;
     if (!projector) return;
     engine::Vec2 tlo, thi;
-    const bool truck = TruckScreenBox(world, tlo, thi);
+    const bool truck = TruckScreenBox(world, _player, tlo, thi);
     const float truckArea = truck ? (thi.x - tlo.x) * (thi.y - tlo.y) : 0.0f;
     const float width = ui->ScreenSize().x;
     const float dt = world.GetTime().deltaTime;

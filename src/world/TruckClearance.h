@@ -16,6 +16,7 @@ class World;
 
 namespace game {
 
+class PlayerInstanceController;
 class Zorbel;
 
 class TruckClearance final : public engine::Component {
@@ -31,13 +32,16 @@ public:
     static bool TruckModelBounds(Zorbel& truck, engine::Bounds& out);
     // The player's truck's box on screen (pixels, origin bottom-left) through the UI projector;
     // false without a truck, a projector or when the truck is behind the camera.
-    static bool TruckScreenBox(engine::World& world, engine::Vec2& lo, engine::Vec2& hi);
+    static bool TruckScreenBox(engine::World& world, const PlayerInstanceController* player, engine::Vec2& lo, engine::Vec2& hi);
     // The sideways shift (pixels) that moves [lo, hi] clear of the box [tlo, thi] by `margin`, on
     // the side it needs least, staying on a screen `width` wide when it can; `previous` keeps the
     // side while both are close. Zero when they do not overlap.
     static float ShiftClear(engine::Vec2 lo, engine::Vec2 hi, engine::Vec2 tlo, engine::Vec2 thi, float width, float margin,
                             float previous);
 
+    // By the world's installer: the truck kept clear.
+    void Initialize(PlayerInstanceController& player) { _player = &player; }
+    bool IsInitialized() const { return _player != nullptr; }
     void LateUpdate() override;
 
 private:
@@ -48,6 +52,7 @@ private:
         engine::Vec3 appliedWorld{0};
     };
     std::unordered_map<const engine::GameObject*, Moved> _moved;
+    PlayerInstanceController* _player = nullptr;
 };
 
 }  // namespace game

@@ -71,6 +71,7 @@ struct WorldGame : test_support::PlayerGame {
         container.BindInstance<LocationController>(*installer->Locations());
         container.BindInstance<PlayerInstanceController>(*player);
         installer->InitializeWorld(save, experience, player, &container);
+        LocationInstaller::BindInjectors(container);
         container.InjectGameObject(root);
     }
     void Seconds(double s) {

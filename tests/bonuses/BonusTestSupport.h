@@ -4,6 +4,7 @@
 #include "support/FakeDataProvider.h"
 
 #include "bonuses/BonusObjectsPool.h"
+#include "bonuses/BonusesInstaller.h"
 #include "bonuses/TrashBonusConfig.h"
 #include "boot/BootComponents.h"
 #include "core/utils/AssetsService.h"
@@ -70,9 +71,10 @@ struct BonusRig {
         container.BindInstance<game::ITrashPool>(*trashPool);
         container.BindInstance<game::IDialogController>(dialogs);
         container.BindInstance<game::IDataProvider>(data);
-        assets = std::make_unique<game::AssetsService>(container);
+        assets = std::make_unique<game::AssetsService>(store, prefabs, container);
         pool = std::make_unique<game::BonusObjectsPool>(*assets, nullptr);
         container.BindInstance<game::BonusObjectsPool>(*pool);
+        game::BonusesInstaller::BindInjectors(container);
     }
     ~BonusRig() {
         store.Detach();

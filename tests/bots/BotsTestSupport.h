@@ -49,6 +49,7 @@ struct BotsGame : test_support::PlayerGame {
         container.BindInstance<game::LocationController>(*installer->Locations());
         container.BindInstance<game::PlayerInstanceController>(*player);
         installer->InitializeWorld(save, experience, player, &container);
+        game::LocationInstaller::BindInjectors(container);
         container.InjectGameObject(root);
         RaiseToLevel(level);
         world.RunFrames(1);

@@ -2,6 +2,7 @@
 #include "boot/BootComponents.h"
 #include "core/components/AtlasImageSetter.h"
 #include "core/components/CanvasResizer.h"
+#include "core/components/ComponentsInstaller.h"
 #include "core/components/CustomToggleExtension.h"
 #include "core/components/MoveYoYoAnimator.h"
 #include "core/components/OffsetMaterialAnimator.h"
@@ -183,6 +184,7 @@ TEST_F(ComponentsFixture, AtlasImageSetterKeepsTheSpriteAndReportsAFailedLoad) {
     store.Attach(_world);
     engine::Container container;
     container.BindInstance<engine::AssetStore>(store);
+    game::ComponentsInstaller::BindInjectors(container);
     auto make = [&](const char* reference) {
         std::string doc = std::string(R"({"root": {"name": "Icon", "components": [{"type": "RectTransform"},
             {"type": "Image", "fields": {"sprite": "coin"}}, {"type": "AtlasImageSetter", "fields": {"atlasReference": ")") +

@@ -156,7 +156,7 @@ TEST(PlayerTruck, AHitFlashesTheTruckShakesTheViewAndShowsThePointsLostThenAllIs
     engine::GameObject& hud = g.world.CreateObject("HudCanvas");
     hud.AddComponent<engine::Canvas>();
     auto& feedback = g.world.CreateObject("Feedback").AddComponent<HitFeedback>();
-    feedback.Initialize(*g.area.Player, g.camera);
+    feedback.Initialize(*g.area.Player, g.camera, &hud.transform());
     g.Seconds(0.2f);
     std::vector<engine::MeshRenderer*> parts =
         g.Truck().ModelParent()->gameObject().GetComponentsInChildren<engine::MeshRenderer>();

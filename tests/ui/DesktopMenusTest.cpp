@@ -4,6 +4,7 @@
 // keys are rebound on the controls screen, and the display settings apply and persist.
 #include "audio/VibrationsUtility.h"
 #include "boot/BootComponents.h"
+#include "core/components/ComponentsInstaller.h"
 #include "core/utils/Localization.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/ComponentRegistry.h"
@@ -79,6 +80,7 @@ protected:
         app.BindInstance<ExternalLinks>(links);
         dialogs = std::make_unique<DialogController>(config, world, store, prefabs, app);
         UiKitInstaller::BindInjectors(app);
+        ComponentsInstaller::BindInjectors(app);
         UiInstaller::BindInjectors(app);
         app.BindInstance<IDialogController>(*dialogs);
         settings = std::make_unique<DesktopSettings>(world, &prefs);

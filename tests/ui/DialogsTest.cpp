@@ -8,9 +8,11 @@
 #include "audio/AudioController.h"
 #include "audio/SoundPlayer.h"
 #include "audio/VibrationsUtility.h"
+#include "bonuses/BonusesInstaller.h"
 #include "bonuses/CharacterSpeechView.h"
 #include "boot/AnalyticsListeners.h"
 #include "boot/BootComponents.h"
+#include "core/components/ComponentsInstaller.h"
 #include "core/utils/Localization.h"
 #include "core/utils/TextUtils.h"
 #include "economy/ExperienceData.h"
@@ -103,6 +105,8 @@ protected:
         app.BindInstance<engine::PrefabLibrary>(prefabs);
         app.BindInstance<engine::Preferences>(prefs);
         app.BindInstance<Localization>(localization);
+        ComponentsInstaller::BindInjectors(app);
+        BonusesInstaller::BindInjectors(app);
         app.BindInstance<IDialogPurchases>(BoundPurchases());
         app.BindInstance<IPlayerResourceService>(resources);
         app.BindInstance<IExperienceService>(experience);
@@ -625,7 +629,7 @@ TEST_F(Dialogs, TheResetDialogAndTheQuestLinesFollowTheLanguage) {
     auto& name = world.CreateObject("Name", &panel.transform()).AddComponent<engine::Text>();
     auto& line = world.CreateObject("Line", &panel.transform()).AddComponent<engine::Text>();
     speech.SetParts(&panel, &name, &line);
-    speech.Inject(app);
+    app.Inject(speech);
     const CharacterDisplayRequest done{CharacterId::ManWithBeard, "QUEST_COWBOY_DONE", 4};
     speech.Show(done);
     EXPECT_EQ(line.GetText(), localization.Translate("QUEST_COWBOY_DONE"));

@@ -145,13 +145,23 @@ TEST_F(WorldLayoutTest, InjectedLocationsFollowThePlayerLevel) {
     engine::Container container;
     container.BindInstance<IDataProvider>(data);
     container.BindInstance<IExperienceService>(exp);
-    installer.InstallBindings(container);  // lacks the registry: builds nothing twice, binds nothing
+    installer.InstallBindings(container);  // lacks the registry: builds nothing twice, binds only the injectors
     container.BindInstance<LocationController>(*installer.Locations());
-    container.InjectGameObject(installer.gameObject());
+    for (GameLocation* location : installer.Locations()->Locations()) container.Inject(*location);
+    for (auto* gates : installer.gameObject().GetComponentsInChildren<LocationGatesController>(true)) container.Inject(*gates);
     world.RunFrames(2);
     EXPECT_EQ(installer.Locations()->GetAvailableLocations().size(), 1u);
     exp.SetLevel(4);
     EXPECT_EQ(installer.Locations()->GetAvailableLocations().size(), 4u);  // home, canyon, volcano, glacier
+
+    // The ambient sound and the skin stands need the player's truck: the world's injection stops
+    // at the first of them, naming the binding.
+    try {
+        container.InjectGameObject(installer.gameObject());
+        ADD_FAILURE() << "the world was injected without a player";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("No binding for game::PlayerInstanceController"), std::string::npos) << e.what();
+    }
 }
 
 TEST_F(WorldLayoutTest, DataCheckNamesBrokenLayouts) {

@@ -1,13 +1,10 @@
 #include "core/components/AtlasImageSetter.h"
 
 #include "engine/base/Log.h"
-#include "engine/scene/Container.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 
 namespace game {
-
-void AtlasImageSetter::Inject(engine::Container& container) { _store = container.TryResolve<engine::AssetStore>(); }
 
 void AtlasImageSetter::Start() {
     auto* image = gameObject().GetComponent<engine::Image>();

@@ -14,7 +14,8 @@ public:
     const std::string& AtlasReference() const { return _atlasReference; }
     bool IsLoaded() const { return _loaded; }
 
-    void Inject(engine::Container& container) override;
+    // Handed in by the installer; without it the image keeps its sprite and the load is reported.
+    void Initialize(engine::AssetStore& store) { _store = &store; }
     void Start() override;
     void OnDestroy() override;
 

@@ -1,7 +1,6 @@
 #include "core/components/LocalizedText.h"
 
 #include "core/utils/Localization.h"
-#include "engine/scene/Container.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 
@@ -25,8 +24,6 @@ void LocalizedText::Initialize(Localization* localization) {
     if (_localization && IsActiveAndEnabled()) _changed = _localization->LanguageChanged.Connect([this] { Refresh(); });
     Refresh();
 }
-
-void LocalizedText::Inject(engine::Container& container) { Initialize(container.TryResolve<Localization>()); }
 
 void LocalizedText::OnEnable() {
     if (_localization && !_changed.Connected()) _changed = _localization->LanguageChanged.Connect([this] { Refresh(); });

@@ -24,7 +24,6 @@ public:
     void SetRawText(const std::string& text);
     void Initialize(Localization* localization);
 
-    void Inject(engine::Container& container) override;
     void OnEnable() override;
     void OnDisable() override;
 

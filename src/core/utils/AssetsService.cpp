@@ -8,9 +8,6 @@
 
 namespace game {
 
-AssetsService::AssetsService(engine::Container& container)
-    : AssetsService(container.Resolve<engine::AssetStore>(), container.Resolve<engine::PrefabLibrary>(), container) {}
-
 AssetsService::AssetsService(engine::AssetStore& store, engine::PrefabLibrary& prefabs, engine::Container& container)
     : _store(store), _prefabs(prefabs), _diContainer(container) {}
 

@@ -20,8 +20,7 @@ namespace game {
 
 class AssetsService {
 public:
-    // Takes the asset store and prefab library from the container (the application's bindings).
-    explicit AssetsService(engine::Container& container);
+    // `container` is the scene's: the instances it makes are injected from it.
     AssetsService(engine::AssetStore& store, engine::PrefabLibrary& prefabs, engine::Container& container);
     ~AssetsService();
     AssetsService(const AssetsService&) = delete;
