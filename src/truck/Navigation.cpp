@@ -10,6 +10,7 @@
 #include "truck/MovementCoreAgent.h"
 #include "truck/PlayerInstanceController.h"
 #include "truck/TrashPointer.h"
+#include "truck/TruckTuning.h"
 
 #include <algorithm>
 #include <array>
@@ -40,7 +41,9 @@ void Navigation::Inject(engine::Container& container) {
 Pointer& Navigation::GetPointer() {
     if (_pointer) return *_pointer;
     engine::ObjectBuilder builder =
-        _pointerTemplate ? _pointerTemplate : [](engine::GameObject& root) { BuildArrow(root, engine::Color::Hex(0x39d353)); };
+        _pointerTemplate
+            ? _pointerTemplate
+            : [color = TruckTuning::Of(GetWorld()).Pointers.ArrowColor](engine::GameObject& root) { BuildArrow(root, color); };
     engine::GameObject& go = GetWorld().Instantiate(
         "NavigationPointer",
         [&](engine::GameObject& root) {
@@ -104,7 +107,8 @@ engine::Routine Navigation::HighlightTrash() {
             auto& physics = engine::PhysicsWorld::Of(GetWorld());
             int layer = physics.Layers().NameToLayer("CollectingObject");
             std::uint32_t mask = layer < 0 ? engine::kAllLayers : (1u << layer);
-            int n = physics.OverlapSphere(agent->CurrentPosition(), TrashSearchRadius, found, mask);
+            int n = physics.OverlapSphere(agent->CurrentPosition(), TruckTuning::Of(GetWorld()).Navigation.TrashSearchRadius,
+                                          found, mask);
             for (int i = 0; i < n; ++i) {
                 Trash* trash = found[i]->gameObject().GetComponent<Trash>();
                 if (!trash || trash->CurrentState() != TrashStateKind::AwaitingCollectTrashState) continue;
@@ -113,7 +117,7 @@ engine::Routine Navigation::HighlightTrash() {
                 if (!pointed) FreeTrashPointer().Setup(*trash);
             }
         }
-        co_await engine::WaitForSeconds(TrashSearchInterval);
+        co_await engine::WaitForSeconds(TruckTuning::Of(GetWorld()).Navigation.TrashSearchInterval);
     }
     for (auto* p : _trashPointers)
         if (!p->IsFree()) p->Reset();

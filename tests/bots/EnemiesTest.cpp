@@ -20,6 +20,7 @@
 #include "trash/Trash.h"
 #include "truck/HealthAgent.h"
 #include "truck/MovementCoreAgent.h"
+#include "truck/TruckTuning.h"
 #include "truck/Zorbel.h"
 #include "world/HomeArea.h"
 
@@ -153,7 +154,7 @@ TEST(EnemiesTest, TrashBotsAndTheBossLetGoOfAWreckedTruck) {
     EXPECT_FALSE(boss.IsAlertState());
     EXPECT_TRUE(bot.IsIn<IdleBotState>());
     EXPECT_EQ(bot.TargetTruck(), nullptr);
-    g.Seconds(Zorbel::DiedDelay + 3);  // the wreck is gone and a new truck stands at the spawn
+    g.Seconds(TruckTuning().WreckDelay + 3);  // the wreck is gone and a new truck stands at the spawn
 }
 
 TEST(EnemiesTest, BossAttacksKeepTheirOwnCooldowns) {
