@@ -1,5 +1,6 @@
 #include "bots/SciFiBoss.h"
 
+#include "bots/BotsConfig.h"
 #include "bots/ContactDamageDealer.h"
 #include "core/utils/ColliderEventsHandler.h"
 #include "engine/animation/Animator.h"
@@ -140,7 +141,7 @@ void SciFiBoss::RotateToTruck(float deltaTime) {
     to.y = 0;
     if (engine::SqrMagnitude(to) < 1e-6f) return;
     engine::Quat wanted = engine::LookRotation(engine::Normalized(to));
-    transform().SetRotation(engine::Lerp(transform().Rotation(), wanted, deltaTime * TurnRate));
+    transform().SetRotation(engine::Lerp(transform().Rotation(), wanted, deltaTime * BotsTuning::Of(GetWorld()).Boss.TurnRate));
 }
 
 engine::RoutineHandle SciFiBoss::StartAttackRoutine() {
@@ -163,7 +164,7 @@ engine::Routine SciFiBoss::AttackRoutine() {
             _animator->SetTrigger(hash);
             co_return;
         }
-        co_await engine::WaitForSeconds(RetryInterval);
+        co_await engine::WaitForSeconds(BotsTuning::Of(GetWorld()).Boss.RetryInterval);
     }
 }
 

@@ -14,7 +14,8 @@ engine::Color ReadTruckTuningColor(const ContentNode& node) {
         node.Problem("expected [r, g, b] or [r, g, b, a]");
         return {1, 1, 1, 1};
     }
-    return {items[0].AsFloat(0, 1), items[1].AsFloat(0, 1), items[2].AsFloat(0, 1), items.size() == 4 ? items[3].AsFloat(0, 1) : 1.0f};
+    return {items[0].AsFloat(0, 1), items[1].AsFloat(0, 1), items[2].AsFloat(0, 1),
+            items.size() == 4 ? items[3].AsFloat(0, 1) : 1.0f};
 }
 
 engine::AnimationCurve ReadTruckTuningCurve(const ContentNode& node, float maxTime) {

@@ -22,7 +22,7 @@ struct TruckTuning {
         float MinEnginePitch = 1.0f;  // at rest
         float MaxEnginePitch = 1.5f;  // at top speed
         float EngineMaxVolume = 0.2f;
-        float SpatialBlend = 1.0f;   // 0 flat, 1 fully 3-D
+        float SpatialBlend = 1.0f;    // 0 flat, 1 fully 3-D
         float MaxDriftVolume = 0.1f;  // at a full drift
         float ExplosionPitch = 0.4f;
         float EngineFadeIn = 1.0f;   // seconds
@@ -46,18 +46,18 @@ struct TruckTuning {
 
     // The body's lean into turns.
     struct RollSettings {
-        float FullRollSpeed = 25;      // m/s: full lean from this speed
-        float FullRollAngle = 45;      // degrees of steering for a full lean
-        float Smoothing = 0.1f;        // share of the gap closed per update
+        float FullRollSpeed = 25;       // m/s: full lean from this speed
+        float FullRollAngle = 45;       // degrees of steering for a full lean
+        float Smoothing = 0.1f;         // share of the gap closed per update
         float SettleTolerance = 0.05f;  // share of the roll range counted as settled
     } Roll;
 
     struct PointerSettings {
-        float TrashPointerHeight = 10;         // metres above the trash
+        float TrashPointerHeight = 10;           // metres above the trash
         float TrashPointerScaleDuration = 0.5f;  // seconds
-        float HomeHideDistance = 30;           // metres: the home pointer hides this near home
-        float ArrowMinHeight = 2;              // metres: the navigation arrow never goes lower
-        float ArrowScaleDuration = 0.2f;       // seconds
+        float HomeHideDistance = 30;             // metres: the home pointer hides this near home
+        float ArrowMinHeight = 2;                // metres: the navigation arrow never goes lower
+        float ArrowScaleDuration = 0.2f;         // seconds
         engine::Color ArrowColor = engine::Color::Hex(0x39d353);
     } Pointers;
 
@@ -67,9 +67,9 @@ struct TruckTuning {
     } Navigation;
 
     struct CollectorSettings {
-        float RadiusViewAlpha = 0.4f;  // the collecting disc while it shows
+        float RadiusViewAlpha = 0.4f;                        // the collecting disc while it shows
         engine::Color RadiusViewColor{0.3f, 0.9f, 0.4f, 1};  // its alpha is RadiusViewAlpha
-        double InstantCleanTimeBonus = 0.5;  // seconds added to each piece the instant clean collects
+        double InstantCleanTimeBonus = 0.5;                  // seconds added to each piece the instant clean collects
     } Collector;
 
     struct EffectSettings {

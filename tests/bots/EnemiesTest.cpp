@@ -125,7 +125,7 @@ TEST(EnemiesTest, ACollectedTrashBotFallsOverBeforeItsCollectionEnds) {
     TrashBotBehaviour& bot = g.TrashBot({0, 0, 2.5f}, quick);
     auto& sciFi = *bot.gameObject().GetComponent<TrashSciFi>();
     auto* animator = bot.gameObject().GetComponentInChildren<engine::Animator>();
-    EXPECT_FLOAT_EQ(sciFi.StoppedDelay(), animator->ClipLength("Death") + TrashSciFi::ExtraDelay);
+    EXPECT_FLOAT_EQ(sciFi.StoppedDelay(), animator->ClipLength("Death") + BotsTuning().TrashBots.DeathExtraDelay);
     Trash& trash = *sciFi.GetTrash();
     double collectedAt = -1, stoppedAt = -1;
     auto a = trash.CollectedAndAwaitingStop.Connect(
