@@ -67,7 +67,7 @@ BotHealthBar& BuildHealthBar(engine::GameObject& root) {
 }  // namespace
 
 void BuildBotExplosion(engine::GameObject& root) {
-    root.AddComponent<engine::ParticleSystem>(engine::ParticlePresets::Of(root.GetWorld()).Get("BotExplosion"));
+    root.AddComponent<engine::ParticleSystem>(engine::ParticlePresets::Of(root.GetWorld()).Get(BotExplosionPreset));
     root.GetWorld().Destroy(root, BotsTuning::Of(root.GetWorld()).TruckBot.ExplosionLifetime);
 }
 

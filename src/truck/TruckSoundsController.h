@@ -20,6 +20,11 @@ struct MovingEventArgs;
 
 class TruckSoundsController final : public engine::Component {
 public:
+    // The clips (recipes under audio/) a truck plays unless its prefab names others.
+    static constexpr const char* DefaultMotorClip = "engine_loop";
+    static constexpr const char* DefaultDriftClip = "drift";
+    static constexpr const char* DefaultExplosionClip = "explosion";
+
     // Authored: the output group (by mixer group name) and clip names in the world's clip library;
     // levels, pitches and fades are the world's TruckTuning.
     void SetOutputGroupName(std::string name) { _outputGroupName = std::move(name); }
@@ -43,7 +48,7 @@ private:
     void HealthAgentOnHealthEnded();
 
     std::string _outputGroupName = "Effects";
-    std::string _motorClip = "engine_loop", _driftClip = "drift", _explosionClip = "explosion";
+    std::string _motorClip = DefaultMotorClip, _driftClip = DefaultDriftClip, _explosionClip = DefaultExplosionClip;
     MovementCoreAgent* _movementAgent = nullptr;
     HealthAgent* _healthAgent = nullptr;
     engine::AudioSource* _motor = nullptr;
