@@ -39,7 +39,7 @@ void BotHealthBar::HealthOnHealthChanged() {
     if (!_health || !_barTransform) return;
     float value = static_cast<float>(_health->CurrentHealth()) / static_cast<float>(_health->MaxHealth());
     const BotsTuning::HealthBarTuning& tuning = BotsTuning::Of(GetWorld()).HealthBar;
-    if (value < 0.5f && !_isRed && _fillingImage) {
+    if (value < tuning.LowBelow && !_isRed && _fillingImage) {
         _isRed = true;
         _fillingImage->GetMaterial().SetColor(tuning.Low);
     }

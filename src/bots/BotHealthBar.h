@@ -1,6 +1,6 @@
 #pragma once
 // BotHealthBar: the bar over a bot: pops up when the bot is hit, slides to the health left, turns
-// red below half and hides again after two seconds.
+// red below a share of it and hides again after a while (all as the world's BotsTuning says).
 #include "engine/base/Event.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"

@@ -161,7 +161,7 @@ BotsConfig BotsConfig::Read(ContentReader& reader) {
     r.ReachTolerance = brain.Field("ReachTolerance").AsFloat(0.1f, 100);
 
     ContentNode bar = root.Field("HealthBar");
-    bar.AllowOnly({"ShowDuration", "SlideDuration", "HoldDuration", "Back", "Fill", "FillGlow", "Low"});
+    bar.AllowOnly({"ShowDuration", "SlideDuration", "HoldDuration", "Back", "Fill", "FillGlow", "Low", "LowBelow"});
     BotsTuning::HealthBarTuning& h = tuning.HealthBar;
     h.ShowDuration = bar.Field("ShowDuration").AsFloat(0, 10);
     h.SlideDuration = bar.Field("SlideDuration").AsFloat(0, 10);
@@ -170,6 +170,7 @@ BotsConfig BotsConfig::Read(ContentReader& reader) {
     h.Fill = ReadBotsColor(bar.Field("Fill"));
     h.FillGlow = ReadBotsColor(bar.Field("FillGlow"));
     h.Low = ReadBotsColor(bar.Field("Low"));
+    h.LowBelow = bar.Field("LowBelow").AsFloat(0, 1);
 
     ContentNode nav = root.Field("Navigation");
     nav.AllowOnly({"CellSize", "CellHeight", "AgentHeight", "AgentRadiusShare", "GateCheckInterval"});

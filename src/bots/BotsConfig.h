@@ -52,7 +52,8 @@ struct BotsTuning {
         engine::Color Back{0.08f, 0.08f, 0.1f, 1};
         engine::Color Fill{0.35f, 0.9f, 0.3f, 1};
         engine::Color FillGlow{0.1f, 0.3f, 0.1f, 1};
-        engine::Color Low{0.95f, 0.18f, 0.12f, 1};  // the fill below half health
+        engine::Color Low{0.95f, 0.18f, 0.12f, 1};  // the fill below LowBelow
+        float LowBelow = 0.5f;                      // share of the health left
     } HealthBar;
     // The mesh the truck bots drive on.
     struct NavigationTuning {

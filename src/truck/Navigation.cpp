@@ -83,10 +83,12 @@ void Navigation::HidePointersAboveTrashAround() { _highlight = false; }
 TrashPointer& Navigation::FreeTrashPointer() {
     for (auto* p : _trashPointers)
         if (p->IsFree()) return *p;
-    engine::ObjectBuilder builder = _trashPointerTemplate ? _trashPointerTemplate : [](engine::GameObject& root) {
-        BuildArrow(root, engine::Color::Hex(0xffd23f));
-        root.transform().GetChild(0)->SetLocalEulerAngles({90, 0, 0});  // points down
-    };
+    engine::ObjectBuilder builder =
+        _trashPointerTemplate ? _trashPointerTemplate
+                              : [color = TruckTuning::Of(GetWorld()).Pointers.TrashPointerColor](engine::GameObject& root) {
+                                    BuildArrow(root, color);
+                                    root.transform().GetChild(0)->SetLocalEulerAngles({90, 0, 0});  // points down
+                                };
     engine::GameObject& go = GetWorld().Instantiate(
         "TrashPointer",
         [&](engine::GameObject& root) {

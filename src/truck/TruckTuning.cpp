@@ -78,7 +78,7 @@ TruckTuning TruckTuning::Read(ContentReader& reader) {
 
     ContentNode pointers = root.Field("Pointers");
     pointers.AllowOnly({"TrashPointerHeight", "TrashPointerScaleDuration", "HomeHideDistance", "ArrowMinHeight",
-                        "ArrowScaleDuration", "ArrowColor"});
+                        "ArrowScaleDuration", "ArrowColor", "TrashPointerColor"});
     PointerSettings& p = t.Pointers;
     p.TrashPointerHeight = pointers.Field("TrashPointerHeight").AsFloat(0, 100);
     p.TrashPointerScaleDuration = pointers.Field("TrashPointerScaleDuration").AsFloat(0, 10);
@@ -86,6 +86,7 @@ TruckTuning TruckTuning::Read(ContentReader& reader) {
     p.ArrowMinHeight = pointers.Field("ArrowMinHeight").AsFloat(-100, 100);
     p.ArrowScaleDuration = pointers.Field("ArrowScaleDuration").AsFloat(0, 10);
     p.ArrowColor = ReadTruckTuningColor(pointers.Field("ArrowColor"));
+    p.TrashPointerColor = ReadTruckTuningColor(pointers.Field("TrashPointerColor"));
 
     ContentNode navigation = root.Field("Navigation");
     navigation.AllowOnly({"TrashSearchRadius", "TrashSearchInterval"});

@@ -59,6 +59,7 @@ struct TruckTuning {
         float ArrowMinHeight = 2;                // metres: the navigation arrow never goes lower
         float ArrowScaleDuration = 0.2f;         // seconds
         engine::Color ArrowColor = engine::Color::Hex(0x39d353);
+        engine::Color TrashPointerColor = engine::Color::Hex(0xffd23f);
     } Pointers;
 
     struct NavigationSettings {
