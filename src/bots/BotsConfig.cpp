@@ -121,7 +121,7 @@ BotsConfig BotsConfig::Read(ContentReader& reader) {
 
     ContentNode boss = root.Field("Boss");
     boss.AllowOnly({"Location", "Position", "Yaw", "DelayBetweenAttack", "TriggerRadius", "SetupDelay", "Trash", "Attacks",
-                    "RetryInterval", "TurnRate"});
+                    "RetryInterval", "TurnRate", "ShakeAmplitude", "ShakeFrequency", "ShakeDuration"});
     BossSettings& s = c.Boss;
     s.Location = ReadLocation(boss.Field("Location"));
     s.Position = ReadVec3(boss.Field("Position"));
@@ -131,6 +131,9 @@ BotsConfig BotsConfig::Read(ContentReader& reader) {
     s.SetupDelay = boss.Field("SetupDelay").AsFloat(0, 36000);
     tuning.Boss.RetryInterval = boss.Field("RetryInterval").AsFloat(0.01f, 60);
     tuning.Boss.TurnRate = boss.Field("TurnRate").AsFloat(0.01f, 60);
+    tuning.Boss.ShakeAmplitude = boss.Field("ShakeAmplitude").AsFloat(0, 10);
+    tuning.Boss.ShakeFrequency = boss.Field("ShakeFrequency").AsFloat(0, 10);
+    tuning.Boss.ShakeDuration = boss.Field("ShakeDuration").AsFloat(0, 10);
     s.Trash = ReadTrash(boss.Field("Trash"));
     for (const ContentNode& a : boss.Field("Attacks").Items(1)) {
         a.AllowOnly({"AttackTriggerName", "Damage", "AttackCooldown", "LeftHand", "RightHand"});

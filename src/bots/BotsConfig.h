@@ -71,6 +71,9 @@ struct BotsTuning {
     struct BossTuning {
         float RetryInterval = 0.5f;  // s between tries while every attack cools down
         float TurnRate = 3.0f;       // x frame time: the share of the turn towards the truck per frame
+        // The camera shake an attack's clip asks for.
+        float ShakeAmplitude = 1, ShakeFrequency = 1;
+        float ShakeDuration = 0.3f;  // s
     } Boss;
     // Enemies rest while the player's truck is far.
     struct WakeTuning {

@@ -111,7 +111,8 @@ void SciFiBoss::DisableRightHandDamageDealer() {
 }
 
 void SciFiBoss::ShakeCamera() {
-    if (_cameraController) _cameraController->ShakeCamera(1, 1, 0.3f);
+    const BotsTuning::BossTuning& tuning = BotsTuning::Of(GetWorld()).Boss;
+    if (_cameraController) _cameraController->ShakeCamera(tuning.ShakeAmplitude, tuning.ShakeFrequency, tuning.ShakeDuration);
 }
 
 bool SciFiBoss::TryPrepareAttack(int& attackHash) {
