@@ -1,6 +1,7 @@
 #include "boot/GameBootstrap.h"
 
 #include "boot/Bootloader.h"
+#include "boot/CodeAssetNames.h"
 #include "boot/ContentRules.h"
 
 #include "engine/physics/NavMesh.h"
@@ -265,6 +266,7 @@ bool GameBootstrap::CheckData(const std::filesystem::path& assetsDir, std::vecto
             fmt::format("catalog.json: no scene \"{}\", which the Bootloader of \"{}\" loads", *nextScene, firstScene));
     CheckContentRanges(assetsDir, problems);
     CheckContentReferences(assetsDir, problems);
+    CheckCodeAssetNames(assetsDir, problems);
     return problems.size() == before;
 }
 

@@ -27,6 +27,7 @@
 #include "truck/MobilePlayerInputService.h"
 #include "truck/MovementCoreConfig.h"
 #include "truck/MovementCoreConfigAbstract.h"
+#include "truck/TruckTuning.h"
 #include "truck/Zorbel.h"
 #include "uikit/TransferAnimationController.h"
 #include "world/ExchangerInteractiveObject.h"
@@ -70,6 +71,12 @@ void PlayerInstaller::LoadContent(engine::Container& container, const std::files
         *_modelConfig = ModelControllerConfig::Load(assets / ModelControllerConfig::FileName);
     } catch (const std::exception& ex) {
         engine::Log::Error("[PlayerInstaller] {}; the built-in truck models are used", ex.what());
+    }
+    // Before the first truck is built: its sounds, pointers and effects read the world's tuning.
+    try {
+        TruckTuning::Of(GetWorld()) = TruckTuning::Load(assets / TruckTuning::FileName);
+    } catch (const std::exception& ex) {
+        engine::Log::Error("[PlayerInstaller] {}; the truck plays with the built-in tuning", ex.what());
     }
     // The models config names the movement config, whose "Core" picks the core every truck uses.
     _movementCore = std::make_unique<MovementCoreConfigAbstract>();

@@ -5,6 +5,7 @@
 #include "truck/ModelControllerConfig.h"
 #include "truck/MovementCoreConfig.h"
 #include "truck/MovementCoreConfigAbstract.h"
+#include "truck/TruckTuning.h"
 #include "world/HomeArea.h"
 
 #include <functional>
@@ -32,6 +33,7 @@ bool CheckTruckData(const std::filesystem::path& assetsDir, std::vector<std::str
         MovementCoreConfigAbstract::Load(assetsDir / models.MovementCoreConfig);
     });
     Check(problems, [&] { SciFiMovementCoreConfig::Load(assetsDir / SciFiMovementCoreConfig::FileName); });
+    Check(problems, [&] { TruckTuning::Load(assetsDir / TruckTuning::FileName); });
     Check(problems, [&] { HomeAreaLayout::Load(assetsDir / HomeAreaLayout::FileName); });
     return problems.size() == before;
 }

@@ -24,6 +24,7 @@ list(APPEND JH_GAME_SOURCES
 # The checks of the authored content (--check-data): they assemble the whole world.
 list(APPEND JH_GAME_SOURCES
   boot/TruckDataCheck.cpp
+  boot/CodeAssetNames.cpp
   boot/EngineDataCheck.cpp
   boot/UiDataCheck.cpp
   boot/WorldDataCheck.cpp

@@ -1,6 +1,7 @@
 #include "bots/BotBrainDeathState.h"
 
 #include "bots/BotClaimedUnits.h"
+#include "bots/BotsConfig.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -31,7 +32,7 @@ engine::Routine BotBrainDeathState::DeathRoutine() {
     Buffer.TargetTrash = nullptr;
     if (Buffer.Collector) Buffer.Collector->Reset();
     auto finished = std::make_shared<bool>(false);
-    _tween = engine::DOScale(body, 0.0f, ShrinkDuration).OnComplete([finished] { *finished = true; });
+    _tween = engine::DOScale(body, 0.0f, BotsTuning::Of(world).Brain.ShrinkDuration).OnComplete([finished] { *finished = true; });
     engine::WaitUntil shrunk([finished] { return *finished; });
     co_await shrunk;
     if (Buffer.OnBotDie) Buffer.OnBotDie();

@@ -9,8 +9,6 @@ namespace game {
 
 class BotBrainDeathState final : public BotBrainState {
 public:
-    static constexpr float ShrinkDuration = 0.5f;
-
     using BotBrainState::BotBrainState;
 
     // No death subscription: the bot is already dying.

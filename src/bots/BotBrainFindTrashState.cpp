@@ -2,6 +2,7 @@
 
 #include "bots/BotBrainGoToTrashState.h"
 #include "bots/BotClaimedUnits.h"
+#include "bots/BotsConfig.h"
 #include "bots/TruckBotBrain.h"
 #include "engine/physics/NavMesh.h"
 #include "engine/physics/NavMeshAgent.h"
@@ -69,7 +70,8 @@ bool BotBrainFindTrashState::Reachable(engine::Vec3 target) const {
     engine::Vec3 from = Buffer.NavMeshAgent->transform().Position(), start, end;
     if (!nav->SamplePosition(from, 4, start) || !nav->SamplePosition(target, 4, end)) return false;
     std::vector<engine::Vec3> corners;
-    return nav->CalculatePath(start, end, corners) && !corners.empty() && engine::Distance(corners.back(), end) < ReachTolerance;
+    return nav->CalculatePath(start, end, corners) && !corners.empty() &&
+           engine::Distance(corners.back(), end) < BotsTuning::Of(Buffer.RoutineRunner->GetWorld()).Brain.ReachTolerance;
 }
 
 engine::Routine BotBrainFindTrashState::Search() {
@@ -78,10 +80,10 @@ engine::Routine BotBrainFindTrashState::Search() {
     engine::NavMeshAgent& agent = *Buffer.NavMeshAgent;
     agent.SetDestination(Buffer.DefaultPosition);
     _rememberedStoppingDistance = agent.StoppingDistance();
-    agent.SetStoppingDistance(HomeStoppingDistance);
     engine::World& world = Buffer.RoutineRunner->GetWorld();
+    agent.SetStoppingDistance(BotsTuning::Of(world).Brain.HomeStoppingDistance);
     for (;;) {
-        co_await engine::WaitForSeconds(SearchInterval);
+        co_await engine::WaitForSeconds(BotsTuning::Of(world).Brain.SearchInterval);
         std::vector<CompositeSpawnerUnit*> candidates;
         for (CompositeSpawnerUnit* unit : _spawnerUnits)
             if ((!claims || !claims->IsClaimed(unit)) && unit->AvailableTrashInside() > 0) candidates.push_back(unit);

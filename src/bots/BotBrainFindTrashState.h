@@ -13,10 +13,6 @@ class CompositeSpawnerUnit;
 
 class BotBrainFindTrashState final : public BotBrainState {
 public:
-    static constexpr float SearchInterval = 0.5f;     // seconds between searches
-    static constexpr float HomeStoppingDistance = 6;  // metres while parked
-    static constexpr float ReachTolerance = 3;        // metres between a path's end and the item
-
     using BotBrainState::BotBrainState;
 
     void Enter() override;

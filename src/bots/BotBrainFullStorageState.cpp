@@ -2,6 +2,7 @@
 
 #include "bots/BotBrainFindTrashState.h"
 #include "bots/BotFakeTrashStorage.h"
+#include "bots/BotsConfig.h"
 #include "bots/TruckBotBrain.h"
 #include "engine/base/Log.h"
 #include "engine/physics/NavMeshAgent.h"
@@ -32,7 +33,8 @@ void BotBrainFullStorageState::Enter() {
     _nearSince = -1;
     _unloaded = Buffer.Storage->StorageUnloaded.Connect([this] {
         _unloaded.Disconnect();
-        int seconds = Buffer.RoutineRunner->GetWorld().Rng().Range(0, MaxWaitAfterUnload + 1);
+        engine::World& world = Buffer.RoutineRunner->GetWorld();
+        int seconds = world.Rng().Range(0, BotsTuning::Of(world).Brain.MaxWaitAfterUnload + 1);
         _routine = Buffer.RoutineRunner->StartRoutine(WaitThenSearch(seconds));
     });
     Buffer.NavMeshAgent->SetDestination(_exchanger ? _exchanger->ExchangeAreaCenter() : Buffer.DefaultPosition);
@@ -48,12 +50,13 @@ void BotBrainFullStorageState::Update() {
     engine::Vec3 d = _exchanger->ExchangeAreaCenter() - Buffer.NavMeshAgent->transform().Position();
     d.y = 0;
     double now = Buffer.RoutineRunner->GetWorld().GetTime().time;
-    if (engine::Magnitude(d) > UnloadFallbackDistance) {
+    const BotsTuning::BrainTuning& brain = BotsTuning::Of(Buffer.RoutineRunner->GetWorld()).Brain;
+    if (engine::Magnitude(d) > brain.UnloadFallbackDistance) {
         _nearSince = -1;
         return;
     }
     if (_nearSince < 0) _nearSince = now;
-    if (now - _nearSince >= UnloadFallbackAfter) Buffer.Storage->Unload(UnloadReason::SELLING);
+    if (now - _nearSince >= brain.UnloadFallbackAfter) Buffer.Storage->Unload(UnloadReason::SELLING);
 }
 
 void BotBrainFullStorageState::Exit(std::function<void()> onComplete) {

@@ -10,11 +10,8 @@ class ExchangerInteractiveObject;
 
 class BotBrainFullStorageState final : public BotBrainState {
 public:
-    static constexpr int MaxWaitAfterUnload = 4;  // whole seconds, drawn from 0 to this
     // A bot standing by the exchange point this long without its volume emptying it (it was
     // already inside when it filled up) empties there itself.
-    static constexpr double UnloadFallbackAfter = 3.0;
-    static constexpr float UnloadFallbackDistance = 4.0f;
 
     explicit BotBrainFullStorageState(StatesDataBuffer& buffer);
 

@@ -4,6 +4,7 @@
 #include "bots/BotBrainFindTrashState.h"
 #include "bots/BotBrainFullStorageState.h"
 #include "bots/BotFakeTrashStorage.h"
+#include "bots/BotsConfig.h"
 #include "bots/TruckBotBrain.h"
 #include "engine/physics/NavMeshAgent.h"
 #include "engine/scene/Component.h"
@@ -47,7 +48,8 @@ void BotBrainGoToTrashState::Update() {
     Trash* item = Buffer.TargetTrash;
     bool gone = !item || item->CurrentState() == TrashStateKind::AwaitingSetupTrashState;
     double now = Buffer.RoutineRunner->GetWorld().GetTime().time;
-    if (gone || now - _enteredAt > GiveUpAfter) Buffer.StateSwitcher->SwitchState<BotBrainFindTrashState>();
+    if (gone || now - _enteredAt > BotsTuning::Of(Buffer.RoutineRunner->GetWorld()).Brain.GiveUpAfter)
+        Buffer.StateSwitcher->SwitchState<BotBrainFindTrashState>();
 }
 
 void BotBrainGoToTrashState::DropSubscriptions() {

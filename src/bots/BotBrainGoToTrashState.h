@@ -9,7 +9,6 @@ namespace game {
 class BotBrainGoToTrashState final : public BotBrainState {
 public:
     // A bot that has not reached its item in this many seconds (the way is blocked) looks again.
-    static constexpr double GiveUpAfter = 45.0;
 
     using BotBrainState::BotBrainState;
 

@@ -3,6 +3,7 @@
 #include "bots/BotBrainDeathState.h"
 #include "bots/BotFakeTrashStorage.h"
 #include "bots/BotHealth.h"
+#include "bots/BotsConfig.h"
 #include "bots/TruckBotBrain.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -33,7 +34,8 @@ void BotBrainState::OnCollision(const engine::Collision& collision) {
     if (truckLayer < 0 || other.Layer() != truckLayer) return;
     Zorbel* player = other.GetComponentInParent<Zorbel>();
     if (!player || player->IsWrecked()) return;
-    int r = world.Rng().Range(MinDropDistance, MaxDropDistance + 1);
+    const BotsTuning::BrainTuning& brain = BotsTuning::Of(world).Brain;
+    int r = world.Rng().Range(brain.MinDropDistance, brain.MaxDropDistance + 1);
     engine::Vec3 n = collision.contacts.empty() ? engine::Vec3(0, 0, 0) : collision.contacts.front().normal;
     if (Buffer.Storage) Buffer.Storage->DropTrash({n.x * r, 0, n.z * r});
     Buffer.StateSwitcher->Rammed.Invoke();

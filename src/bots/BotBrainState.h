@@ -32,9 +32,6 @@ public:
 
     virtual const char* Name() const = 0;
 
-    static constexpr int MinDropDistance = 1;  // metres, whole numbers drawn inclusive
-    static constexpr int MaxDropDistance = 9;
-
 protected:
     StatesDataBuffer& Buffer;
     engine::ScopedConnection _died;

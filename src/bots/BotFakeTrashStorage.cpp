@@ -1,5 +1,6 @@
 #include "bots/BotFakeTrashStorage.h"
 
+#include "bots/BotsConfig.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Routine.h"
@@ -76,9 +77,10 @@ void BotFakeTrashStorage::ForceAddTrash(const TrashCollectingStoppedEventArgs&) 
 }
 
 bool BotFakeTrashStorage::CanDrop() {
-    if (_trashInside.empty() || !_clock) return false;
+    if (_trashInside.empty() || !_clock || !_runner) return false;
     engine::DateTime now = _clock->UtcNow();
-    if (now - _lastDropTime < engine::SecondsToDuration(MinDropInterval)) return false;
+    if (now - _lastDropTime < engine::SecondsToDuration(BotsTuning::Of(_runner->GetWorld()).TruckBot.MinDropInterval))
+        return false;
     _lastDropTime = now;
     return true;
 }

@@ -22,8 +22,6 @@ class Trash;
 
 class BotFakeTrashStorage final : public ITrashStorage {
 public:
-    static constexpr double MinDropInterval = 5;  // seconds (UTC) between two drops
-
     engine::Event<> Replenished;
     engine::Event<> StorageUnloaded;
     engine::Event<> StorageMaxVolumeChanged;  // never raised: a bot's hold does not grow
@@ -46,7 +44,7 @@ public:
     // Bots never force-collect; a call is a programming error.
     void ForceAddTrash(const TrashCollectingStoppedEventArgs& e) override;
 
-    // False when empty or within MinDropInterval of the last drop; otherwise records now.
+    // False when empty or within the tuning's MinDropInterval of the last drop; otherwise records now.
     bool CanDrop();
     // Drops the last item at the bot, jumping to the bot's position + offset. Returns the trash
     // placed at once (the pool has the model ready), else null (nothing dropped yet or at all).

@@ -1,6 +1,7 @@
 #include "bots/BotHealth.h"
 
 #include "audio/IVibrationService.h"
+#include "bots/BotsConfig.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Math.h"
 #include "engine/physics/NavMeshAgent.h"
@@ -29,7 +30,9 @@ float BotHealth::SpeedForHealth() const {
 
 void BotHealth::ApplyDamage(int value) {
     engine::DateTime now = _clock.UtcNow();
-    if (now - _lastTakingDamageTime < engine::SecondsToDuration(MinDamageInterval)) return;
+    if (now - _lastTakingDamageTime <
+        engine::SecondsToDuration(BotsTuning::Of(_navMeshAgent.GetWorld()).TruckBot.MinDamageInterval))
+        return;
     if (_currentHealth <= 0) return;  // a wreck is not hit again (and dies once)
     _lastTakingDamageTime = now;
     _currentHealth -= value;

@@ -16,7 +16,6 @@ class IVibrationService;
 
 class BotHealth {
 public:
-    static constexpr double MinDamageInterval = 1.0;  // seconds (UTC) between accepted hits
     static constexpr const char* AnimatorValue = "Value";
     static constexpr const char* DamageProperty = "_DetailAlbedoMapScale";
 

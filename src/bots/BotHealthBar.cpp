@@ -1,6 +1,7 @@
 #include "bots/BotHealthBar.h"
 
 #include "bots/BotHealth.h"
+#include "bots/BotsConfig.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -10,12 +11,10 @@
 
 namespace game {
 
-void BotHealthBar::SetParts(engine::Transform& barTransform, engine::Transform& fillTransform, engine::MeshRenderer& filling,
-                            engine::Color redFilling) {
+void BotHealthBar::SetParts(engine::Transform& barTransform, engine::Transform& fillTransform, engine::MeshRenderer& filling) {
     _barTransform = &barTransform;
     _fillTransform = &fillTransform;
     _fillingImage = &filling;
-    _redFilling = redFilling;
 }
 
 void BotHealthBar::Awake() {
@@ -39,17 +38,18 @@ void BotHealthBar::SetSlider(float value) {
 void BotHealthBar::HealthOnHealthChanged() {
     if (!_health || !_barTransform) return;
     float value = static_cast<float>(_health->CurrentHealth()) / static_cast<float>(_health->MaxHealth());
-    if (value < 0.5f && !_isRed && _fillingImage) {
+    const BotsTuning::HealthBarTuning& tuning = BotsTuning::Of(GetWorld()).HealthBar;
+    if (value < tuning.LowBelow && !_isRed && _fillingImage) {
         _isRed = true;
-        _fillingImage->GetMaterial().SetColor(_redFilling);
+        _fillingImage->GetMaterial().SetColor(tuning.Low);
     }
     _sequence.Kill();
     auto& tweens = engine::TweenManager::Of(GetWorld());
     engine::Sequence seq = tweens.CreateSequence(this, &gameObject());
-    seq.Append(engine::DOScale(*_barTransform, 1.0f, ShowDuration));
-    seq.Append(tweens.To([this] { return _slider; }, [this](float v) { SetSlider(v); }, value, SlideDuration, this));
-    seq.AppendInterval(HoldDuration);
-    seq.Append(engine::DOScale(*_barTransform, 0.0f, ShowDuration));
+    seq.Append(engine::DOScale(*_barTransform, 1.0f, tuning.ShowDuration));
+    seq.Append(tweens.To([this] { return _slider; }, [this](float v) { SetSlider(v); }, value, tuning.SlideDuration, this));
+    seq.AppendInterval(tuning.HoldDuration);
+    seq.Append(engine::DOScale(*_barTransform, 0.0f, tuning.ShowDuration));
     _sequence = seq;
 }
 

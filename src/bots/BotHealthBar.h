@@ -1,6 +1,6 @@
 #pragma once
 // BotHealthBar: the bar over a bot: pops up when the bot is hit, slides to the health left, turns
-// red below half and hides again after two seconds.
+// red below a share of it and hides again after a while (all as the world's BotsTuning says).
 #include "engine/base/Event.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
@@ -16,13 +16,9 @@ class BotHealth;
 
 class BotHealthBar final : public engine::Component {
 public:
-    static constexpr float ShowDuration = 0.2f;
-    static constexpr float SlideDuration = 0.5f;
-    static constexpr float HoldDuration = 2.0f;
-
     // ---- authored (by the bot builder) ----
-    void SetParts(engine::Transform& barTransform, engine::Transform& fillTransform, engine::MeshRenderer& filling,
-                  engine::Color redFilling);
+    // The fill turns to the tuning's Low colour below half health.
+    void SetParts(engine::Transform& barTransform, engine::Transform& fillTransform, engine::MeshRenderer& filling);
 
     void Awake() override;
     void OnDestroy() override;
@@ -38,7 +34,6 @@ private:
     engine::Transform* _barTransform = nullptr;
     engine::Transform* _fillTransform = nullptr;
     engine::MeshRenderer* _fillingImage = nullptr;
-    engine::Color _redFilling{0.9f, 0.15f, 0.1f, 1};
     float _slider = 1;
     bool _isRed = false;
     BotHealth* _health = nullptr;

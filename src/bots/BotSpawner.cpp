@@ -1,5 +1,6 @@
 #include "bots/BotSpawner.h"
 
+#include "bots/BotsConfig.h"
 #include "bots/TruckBot.h"
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
@@ -22,7 +23,7 @@ void BotSpawner::Initialize(LocationController& locationController, PlayerInstan
 }
 
 void BotSpawner::Spawn() {
-    int count = std::clamp(_player->ExperienceService().CurrentLevel(), 0, MaxBots);
+    int count = std::clamp(_player->ExperienceService().CurrentLevel(), 0, BotsTuning::Of(GetWorld()).Spawner.MaxBots);
     for (int id = 0; id < count; ++id)
         if (!IdInUse(id)) CreateBot(id);
 }
@@ -33,7 +34,7 @@ bool BotSpawner::IdInUse(int id) const {
 }
 
 int BotSpawner::FreeId() const {
-    for (int id = 0; id < MaxBots; ++id)
+    for (int id = 0, most = BotsTuning::Of(GetWorld()).Spawner.MaxBots; id < most; ++id)
         if (!IdInUse(id)) return id;
     return -1;
 }
@@ -65,7 +66,7 @@ TruckBot* BotSpawner::CreateBot(int id) {
 void BotSpawner::PlayerOnLevelChanged() {
     // Dead bots waiting to respawn count: their number comes back, never a fourth bot.
     int bots = static_cast<int>(_activeBots.size() + _pendingIds.size());
-    if (bots >= MaxBots) {
+    if (bots >= BotsTuning::Of(GetWorld()).Spawner.MaxBots) {
         _levelChanged.Disconnect();
         return;
     }

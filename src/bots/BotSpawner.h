@@ -22,8 +22,6 @@ class TruckBot;
 
 class BotSpawner final : public engine::Component, public IBotsFreezeService {
 public:
-    static constexpr int MaxBots = 3;
-
     // ---- authored ----
     // Builds a bot object (its TruckBot not yet initialized).
     void SetTemplate(engine::ObjectBuilder botTemplate) { _template = std::move(botTemplate); }

@@ -12,7 +12,77 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class World;
+}
+
 namespace game {
+
+// The rivals' and enemies' behaviour numbers and looks that their components read as they play
+// (bots.json, beside the balance below). One per world: the built-in values until the bots'
+// installer hands it the loaded table.
+struct BotsTuning {
+    struct TruckBotTuning {
+        float GiveWayDistance = 5;       // m ahead (plus its braking distance) it stops for the player's truck
+        double MinDamageInterval = 1.0;  // s (wall clock) between two accepted rams
+        double MinDropInterval = 5;      // s (wall clock) between two drops of its load
+        float ExplosionLifetime = 2;     // s the explosion effect stays
+    } TruckBot;
+    struct SpawnerTuning {
+        int MaxBots = 3;  // one per player level up to this
+    } Spawner;
+    // The truck bots' brain.
+    struct BrainTuning {
+        int MinDropDistance = 1;  // m, whole numbers drawn inclusive: how far a ram throws its pieces
+        int MaxDropDistance = 9;
+        int MaxWaitAfterUnload = 4;           // whole seconds, drawn from 0 to this, before searching again
+        double UnloadFallbackAfter = 3.0;     // s near the exchanger without a sale before it unloads anyway
+        float UnloadFallbackDistance = 4.0f;  // m from the exchange area counted as near
+        double GiveUpAfter = 45.0;            // s of driving to one piece before it looks for another
+        float ShrinkDuration = 0.5f;          // s a dead bot shrinks
+        float SearchInterval = 0.5f;          // s between searches for trash
+        float HomeStoppingDistance = 6;       // m from home it stops while it waits
+        float ReachTolerance = 3;             // m between a path's end and the piece that still reaches it
+    } Brain;
+    // The bar over a hit bot.
+    struct HealthBarTuning {
+        float ShowDuration = 0.2f;   // s it grows and shrinks
+        float SlideDuration = 0.5f;  // s it slides to the health left
+        float HoldDuration = 2.0f;   // s it stays
+        engine::Color Back{0.08f, 0.08f, 0.1f, 1};
+        engine::Color Fill{0.35f, 0.9f, 0.3f, 1};
+        engine::Color FillGlow{0.1f, 0.3f, 0.1f, 1};
+        engine::Color Low{0.95f, 0.18f, 0.12f, 1};  // the fill below LowBelow
+        float LowBelow = 0.5f;                      // share of the health left
+    } HealthBar;
+    // The mesh the truck bots drive on.
+    struct NavigationTuning {
+        float CellSize = 0.6f;           // m
+        float CellHeight = 0.3f;         // m
+        float AgentHeight = 2.6f;        // m
+        float AgentRadiusShare = 0.75f;  // of the bots' AgentRadius, kept clear of walls
+        double GateCheckInterval = 2.0;  // game seconds between looks at the gates
+    } Navigation;
+    struct TrashBotTuning {
+        float ArrivalDistance = 0.1f;  // m from its spot that counts as home
+        float HitReachMargin = 0.5f;   // m beyond the attack range a swing still lands
+        float DeathExtraDelay = 0.2f;  // s after the death clip before the piece leaves
+    } TrashBots;
+    struct BossTuning {
+        float RetryInterval = 0.5f;  // s between tries while every attack cools down
+        float TurnRate = 3.0f;       // x frame time: the share of the turn towards the truck per frame
+        // The camera shake an attack's clip asks for.
+        float ShakeAmplitude = 1, ShakeFrequency = 1;
+        float ShakeDuration = 0.3f;  // s
+    } Boss;
+    // Enemies rest while the player's truck is far.
+    struct WakeTuning {
+        float Distance = 90.0f;      // m
+        double CheckInterval = 1.0;  // game seconds
+    } Wake;
+
+    static BotsTuning& Of(engine::World& world);
+};
 
 // The editor values of the truck bot template.
 struct TruckBotSettings {
@@ -67,6 +137,7 @@ struct BotsConfig {
     BotSpawnerSettings Spawner;
     TrashBotsSettings TrashBots;
     BossSettings Boss;
+    BotsTuning Tuning;
 
     static BotsConfig Read(ContentReader& reader);
     // Throws ContentError listing every problem.

@@ -32,6 +32,8 @@ void BotsInstaller::InstallBindings(engine::Container& container) {
         engine::Log::Error("[BotsInstaller] {}; the bots play with the built-in numbers", ex.what());
     }
     engine::World& world = GetWorld();
+    // Before any bot or enemy exists: their components read the world's tuning as they play.
+    BotsTuning::Of(world) = _config->Tuning;
     engine::GameObject& spawnerObject = world.CreateObject("BotSpawner", &transform());
     _spawner = &spawnerObject.AddComponent<BotSpawner>();
     TruckBotSettings settings = _config->TruckBot;
@@ -60,17 +62,18 @@ void BotsInstaller::OnContainerStarted(engine::Container& container) {
                          [&] { _spawner->Initialize(*locations->Locations(), *player, locations->TrashPool(), vibration); });
     engine::World::Guard("EnemiesPlacement.Initialize",
                          [&] { _enemies->Initialize(*_config, _assets, container.TryResolve<CameraController>(), player); });
-    _nextGateCheck = GetTime().time + GateCheckInterval;
+    _nextGateCheck = GetTime().time + _config->Tuning.Navigation.GateCheckInterval;
 }
 
 void BotsInstaller::BakeNavigation() {
     engine::NavMesh& nav = engine::NavMesh::Of(GetWorld());
     // Trucks need no finer grid than half a metre; a coarse grid keeps each rebake short.
     engine::NavMeshSettings settings = nav.Settings();
-    settings.cellSize = NavCellSize;
-    settings.cellHeight = NavCellHeight;
-    settings.agentRadius = _config->TruckBot.AgentRadius * 0.75f;
-    settings.agentHeight = 2.6f;
+    const BotsTuning::NavigationTuning& tuning = _config->Tuning.Navigation;
+    settings.cellSize = tuning.CellSize;
+    settings.cellHeight = tuning.CellHeight;
+    settings.agentRadius = _config->TruckBot.AgentRadius * tuning.AgentRadiusShare;
+    settings.agentHeight = tuning.AgentHeight;
     nav.SetSettings(settings);
     auto started = std::chrono::steady_clock::now();
     _baked = nav.Bake() != engine::NavBakeResult::Empty;
@@ -88,7 +91,7 @@ int BotsInstaller::OpenGates() const {
 
 void BotsInstaller::Update() {
     if (_openGates < 0 || GetTime().time < _nextGateCheck) return;
-    _nextGateCheck = GetTime().time + GateCheckInterval;
+    _nextGateCheck = GetTime().time + _config->Tuning.Navigation.GateCheckInterval;
     int open = OpenGates();
     // An opened gate joins a new location to the mesh the bots drive on.
     if (open != _openGates || !_baked) {

@@ -19,10 +19,6 @@ class LocationGatesController;
 
 class BotsInstaller final : public engine::Installer {
 public:
-    static constexpr double GateCheckInterval = 2.0;  // game seconds between looks at the gates
-    static constexpr float NavCellSize = 0.6f;        // metres
-    static constexpr float NavCellHeight = 0.3f;      // metres
-
     BotsInstaller();
     ~BotsInstaller() override;
 

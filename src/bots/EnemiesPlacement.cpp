@@ -93,7 +93,8 @@ engine::Routine EnemiesPlacement::SetUpLater(Spot* spot) {
 
 void EnemiesPlacement::Update() {
     if (!_player || GetTime().time < _nextWakeCheck) return;
-    _nextWakeCheck = GetTime().time + WakeCheckInterval;
+    const BotsTuning::WakeTuning& wakeTuning = BotsTuning::Of(GetWorld()).Wake;
+    _nextWakeCheck = GetTime().time + wakeTuning.CheckInterval;
     Zorbel* truck = _player->Instance();
     if (!truck) return;
     engine::Vec3 p = truck->transform().Position();
@@ -101,7 +102,7 @@ void EnemiesPlacement::Update() {
         if (!spot->trash) continue;
         engine::GameObject& o = spot->trash->gameObject();
         float home = engine::Distance(p, spot->position), now = engine::Distance(p, o.transform().Position());
-        bool wake = std::min(home, now) < WakeDistance;
+        bool wake = std::min(home, now) < wakeTuning.Distance;
         if (o.ActiveSelf() != wake) o.SetActive(wake);
     }
 }

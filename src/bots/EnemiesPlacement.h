@@ -25,8 +25,6 @@ public:
     static constexpr const char* BossGraph = "bots/scifi_boss.animator.json";
 
     // Enemies farther than this from the player's truck rest (inactive) until it comes near.
-    static constexpr float WakeDistance = 90.0f;      // metres
-    static constexpr double WakeCheckInterval = 1.0;  // game seconds
 
     // The config must outlive the placement (its trash kinds are referenced by the pieces).
     void Initialize(const BotsConfig& config, const std::filesystem::path& assetsDir, CameraController* camera,

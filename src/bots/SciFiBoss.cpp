@@ -1,5 +1,6 @@
 #include "bots/SciFiBoss.h"
 
+#include "bots/BotsConfig.h"
 #include "bots/ContactDamageDealer.h"
 #include "core/utils/ColliderEventsHandler.h"
 #include "engine/animation/Animator.h"
@@ -110,7 +111,8 @@ void SciFiBoss::DisableRightHandDamageDealer() {
 }
 
 void SciFiBoss::ShakeCamera() {
-    if (_cameraController) _cameraController->ShakeCamera(1, 1, 0.3f);
+    const BotsTuning::BossTuning& tuning = BotsTuning::Of(GetWorld()).Boss;
+    if (_cameraController) _cameraController->ShakeCamera(tuning.ShakeAmplitude, tuning.ShakeFrequency, tuning.ShakeDuration);
 }
 
 bool SciFiBoss::TryPrepareAttack(int& attackHash) {
@@ -140,7 +142,7 @@ void SciFiBoss::RotateToTruck(float deltaTime) {
     to.y = 0;
     if (engine::SqrMagnitude(to) < 1e-6f) return;
     engine::Quat wanted = engine::LookRotation(engine::Normalized(to));
-    transform().SetRotation(engine::Lerp(transform().Rotation(), wanted, deltaTime * TurnRate));
+    transform().SetRotation(engine::Lerp(transform().Rotation(), wanted, deltaTime * BotsTuning::Of(GetWorld()).Boss.TurnRate));
 }
 
 engine::RoutineHandle SciFiBoss::StartAttackRoutine() {
@@ -163,7 +165,7 @@ engine::Routine SciFiBoss::AttackRoutine() {
             _animator->SetTrigger(hash);
             co_return;
         }
-        co_await engine::WaitForSeconds(RetryInterval);
+        co_await engine::WaitForSeconds(BotsTuning::Of(GetWorld()).Boss.RetryInterval);
     }
 }
 

@@ -27,8 +27,6 @@ class SciFiBoss final : public engine::Component {
 public:
     static constexpr const char* AlertParameter = "IsAlertState";
     static constexpr const char* DieTrigger = "IsDie";
-    static constexpr float RetryInterval = 0.5f;  // seconds between tries while every attack cools down
-    static constexpr float TurnRate = 3.0f;       // × frame time, the interpolation factor towards the truck
 
     struct Attack {
         BossAttackConfig Config;

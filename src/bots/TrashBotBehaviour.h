@@ -46,8 +46,6 @@ public:
     static constexpr const char* RunParameter = "Run";
     static constexpr const char* DeathParameter = "Death";
     static constexpr const char* AttackParameter = "Attack";
-    static constexpr float ArrivalDistance = 0.1f;  // m from the spot counts as home
-    static constexpr float HitReachMargin = 0.5f;   // m beyond the attack range at mid-swing
 
     TrashBotBehaviour();
     ~TrashBotBehaviour() override;

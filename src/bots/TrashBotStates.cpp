@@ -1,5 +1,6 @@
 #include "bots/TrashBotStates.h"
 
+#include "bots/BotsConfig.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -98,7 +99,7 @@ engine::Routine IdleBotState::WalkBack() {
     for (;;) {
         engine::Vec3 d = self.Position() - Fields.DefaultPosition;
         d.y = 0;
-        if (engine::Magnitude(d) <= TrashBotBehaviour::ArrivalDistance) break;
+        if (engine::Magnitude(d) <= BotsTuning::Of(Fields.StateSwitcher->GetWorld()).TrashBots.ArrivalDistance) break;
         StepTowards(self, Fields.DefaultPosition, Fields.Config.MoveSpeed * Fields.StateSwitcher->GetTime().fixedDeltaTime);
         co_await engine::WaitForFixedStep();
     }
@@ -155,8 +156,9 @@ engine::Routine FollowTruckBotState::Attack() {
         engine::Vec3 d = BodyOf(*truck) - Fields.StateSwitcher->transform().Position();
         d.y = 0;
         HealthAgent* health = truck->GetHealthAgent();
-        if (engine::Magnitude(d) <= Fields.Config.AttackRange + TrashBotBehaviour::HitReachMargin && health &&
-            health->IsAlive()) {
+        if (engine::Magnitude(d) <=
+                Fields.Config.AttackRange + BotsTuning::Of(Fields.StateSwitcher->GetWorld()).TrashBots.HitReachMargin &&
+            health && health->IsAlive()) {
             health->ApplyDamage(Fields.Config.Damage);
             ++Fields.Hits;
         }

@@ -11,8 +11,6 @@ class Trash;
 
 class TrashSciFi final : public engine::Component {
 public:
-    static constexpr float ExtraDelay = 0.2f;  // seconds after the death clip
-
     // ---- authored ----
     void SetDeathClip(std::string clip) { _deathClip = std::move(clip); }
 

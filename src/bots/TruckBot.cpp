@@ -1,6 +1,7 @@
 #include "bots/TruckBot.h"
 
 #include "bots/BotHealthBar.h"
+#include "bots/BotsConfig.h"
 #include "engine/physics/NavMeshAgent.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -104,7 +105,7 @@ void TruckBot::GiveWayToThePlayer() {
         const float braking = agent->Acceleration() > 0 ? speed * speed / (2.0f * agent->Acceleration()) : 0.0f;
         if (speed < 0.3f) heading = engine::ProjectOnPlane(transform().Forward(), engine::vec3::Up);
         // A metre more to let go than to stop, so a bot at the edge does not creep on and off.
-        const float reach = GiveWayDistance + braking + (_givingWay ? 1.0f : 0.0f);
+        const float reach = BotsTuning::Of(GetWorld()).TruckBot.GiveWayDistance + braking + (_givingWay ? 1.0f : 0.0f);
         if (distance > 1e-3f && distance < reach && engine::SqrMagnitude(heading) > 1e-6f)
             wait = glm::dot(toTruck / distance, engine::Normalized(heading)) > 0.2f;
     }

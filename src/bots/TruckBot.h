@@ -74,7 +74,6 @@ public:
     // A bot holds still while the player's truck stands in the way it is heading nearer than this
     // (centre to centre, metres) plus the bot's braking distance, so it never drives into the
     // player's truck; it goes on once the way is clear.
-    static constexpr float GiveWayDistance = 5.0f;
     bool IsGivingWay() const { return _givingWay; }
 
     void Update() override;

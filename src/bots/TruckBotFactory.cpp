@@ -47,27 +47,28 @@ void PaintRival(engine::GameObject& model, const TruckModel& truckModel, const T
 
 BotHealthBar& BuildHealthBar(engine::GameObject& root) {
     engine::World& world = root.GetWorld();
+    const BotsTuning::HealthBarTuning& look = BotsTuning::Of(world).HealthBar;
     engine::GameObject& bar = world.CreateObject("HealthBar", &root.transform());
     bar.transform().SetLocalPosition({0, 4.4f, 0});
     engine::GameObject& frame = world.CreateObject("Frame", &bar.transform());
     frame.transform().SetLocalScale({2.6f, 0.18f, 0.45f});
     engine::GameObject& back = world.CreateObject("Back", &frame.transform());
-    back.AddComponent<engine::MeshRenderer>(engine::PrimitiveType::Box).GetMaterial().SetColor({0.08f, 0.08f, 0.1f, 1});
+    back.AddComponent<engine::MeshRenderer>(engine::PrimitiveType::Box).GetMaterial().SetColor(look.Back);
     engine::GameObject& fill = world.CreateObject("Fill", &frame.transform());
     auto& fillRenderer = fill.AddComponent<engine::MeshRenderer>(engine::PrimitiveType::Box);
-    fillRenderer.GetMaterial().SetColor({0.35f, 0.9f, 0.3f, 1});
-    fillRenderer.GetMaterial().SetEmission({0.1f, 0.3f, 0.1f, 1});
+    fillRenderer.GetMaterial().SetColor(look.Fill);
+    fillRenderer.GetMaterial().SetEmission(look.FillGlow);
     fill.transform().SetLocalScale({1, 1.2f, 1.2f});
     auto& health = bar.AddComponent<BotHealthBar>();
-    health.SetParts(bar.transform(), fill.transform(), fillRenderer, {0.95f, 0.18f, 0.12f, 1});
+    health.SetParts(bar.transform(), fill.transform(), fillRenderer);
     bar.transform().SetLocalScale({0, 0, 0});
     return health;
 }
 }  // namespace
 
 void BuildBotExplosion(engine::GameObject& root) {
-    root.AddComponent<engine::ParticleSystem>(engine::ParticlePresets::Of(root.GetWorld()).Get("BotExplosion"));
-    root.GetWorld().Destroy(root, 2.0f);
+    root.AddComponent<engine::ParticleSystem>(engine::ParticlePresets::Of(root.GetWorld()).Get(BotExplosionPreset));
+    root.GetWorld().Destroy(root, BotsTuning::Of(root.GetWorld()).TruckBot.ExplosionLifetime);
 }
 
 void BuildTruckBot(engine::GameObject& root, const TruckBotSettings& settings) {

@@ -13,7 +13,8 @@ namespace game {
 
 // Fills an empty root with a bot's components and children (physics layers by name).
 void BuildTruckBot(engine::GameObject& root, const TruckBotSettings& settings);
-// The explosion a dying bot leaves behind (destroys itself when done).
+// The explosion a dying bot leaves behind (destroys itself when done), from this particle preset.
+inline constexpr const char* BotExplosionPreset = "BotExplosion";
 void BuildBotExplosion(engine::GameObject& root);
 
 }  // namespace game

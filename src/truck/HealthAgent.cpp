@@ -3,6 +3,7 @@
 #include "engine/render/Material.h"
 #include "engine/scene/World.h"
 #include "engine/tweens/TweenManager.h"
+#include "truck/TruckTuning.h"
 
 namespace game {
 
@@ -32,7 +33,7 @@ void HealthAgent::TweenShield(float to) {
     engine::Material* m = _shieldMaterial;
     engine::TweenManager::Of(GetWorld())
         .To([m] { return m->GetFloat(ShieldProperty, ShieldEmptyValue); }, [m](float v) { m->SetFloat(ShieldProperty, v); }, to,
-            0.5f, m);
+            TruckTuning::Of(GetWorld()).Effects.ShieldFade, m);
 }
 
 // A wreck takes neither damage nor healing: the controller's health belongs to the next truck.

@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "truck/IMovementCore.h"
+#include "truck/TruckTuning.h"
 
 #include <fmt/format.h>
 #include <cmath>
@@ -30,7 +31,7 @@ void HomePointer::UpdatePointer(engine::Vec3 q) {
     // Whole metres, ties to even: 29.6 shows as 30, 30.5 as 30 too.
     float r = std::nearbyint(glm::length(toTarget));
     engine::GameObject& view = _view ? *_view : gameObject();
-    if (r < HideDistance) {
+    if (r < TruckTuning::Of(GetWorld()).Pointers.HomeHideDistance) {
         _shown = false;
         if (_view) _view->SetActive(false);
         if (_defaultTarget) _currentTarget = _defaultTarget->Position();

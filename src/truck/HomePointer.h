@@ -17,8 +17,6 @@ class IMovementCore;
 
 class HomePointer final : public engine::Component {
 public:
-    static constexpr float HideDistance = 30.0f;
-
     // Authored: the distance label and the object shown while pointing (this object when absent).
     void SetParts(engine::Text* distanceText, engine::GameObject* view) {
         _distanceText = distanceText;

@@ -12,10 +12,10 @@ namespace game {
 
 void ModelAnimator::Awake() { _animator = gameObject().GetComponent<engine::Animator>(); }
 
-float ModelAnimator::TargetFor(float speed, float targetRotationAngle) {
-    const float speedShare = std::clamp(speed / FullRollSpeed, 0.0f, 1.0f);
-    const float side =
-        (std::clamp(targetRotationAngle, -FullRollAngle, FullRollAngle) + FullRollAngle) / (2 * FullRollAngle) * 2 - 1;
+float ModelAnimator::TargetFor(const TruckTuning::RollSettings& tuning, float speed, float targetRotationAngle) {
+    const float full = tuning.FullRollAngle;
+    const float speedShare = std::clamp(speed / tuning.FullRollSpeed, 0.0f, 1.0f);
+    const float side = (std::clamp(targetRotationAngle, -full, full) + full) / (2 * full) * 2 - 1;
     return (speedShare * side + 1) * 0.5f;
 }
 
@@ -39,19 +39,19 @@ void ModelAnimator::OnDisable() {
 
 void ModelAnimator::OnMoving() {
     if (!_core) return;
-    _targetRoll = TargetFor(_core->CurrentSpeed(), _core->TargetRotationAngle());
+    _targetRoll = TargetFor(TruckTuning::Of(GetWorld()).Roll, _core->CurrentSpeed(), _core->TargetRotationAngle());
     UpdateRoll();
 }
 
 void ModelAnimator::OnMoveStopped() {
     _targetRoll = 0.5f;
     // The core reports a stop every idle step: one settle routine at a time is enough.
-    if (_settle.IsRunning() || std::abs(_currentRoll - _targetRoll) <= SettleTolerance) return;
+    if (_settle.IsRunning() || std::abs(_currentRoll - _targetRoll) <= TruckTuning::Of(GetWorld()).Roll.SettleTolerance) return;
     _settle = StartRoutine(Settle());
 }
 
 void ModelAnimator::UpdateRoll() {
-    _currentRoll += (_targetRoll - _currentRoll) * Smoothing;
+    _currentRoll += (_targetRoll - _currentRoll) * TruckTuning::Of(GetWorld()).Roll.Smoothing;
     if (_animator)
         _animator->SetFloat(TurnParameter, _currentRoll);
     else
@@ -59,7 +59,7 @@ void ModelAnimator::UpdateRoll() {
 }
 
 engine::Routine ModelAnimator::Settle() {
-    while (std::abs(_currentRoll - _targetRoll) > SettleTolerance) {
+    while (std::abs(_currentRoll - _targetRoll) > TruckTuning::Of(GetWorld()).Roll.SettleTolerance) {
         UpdateRoll();
         co_await engine::NextFrame{};
     }

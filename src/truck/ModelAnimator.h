@@ -5,6 +5,7 @@
 #include "engine/base/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/time/Routine.h"
+#include "truck/TruckTuning.h"
 
 namespace engine {
 class Animator;
@@ -18,10 +19,6 @@ class MovementCoreAgent;
 class ModelAnimator final : public engine::Component {
 public:
     static constexpr const char* TurnParameter = "Turn";
-    static constexpr float FullRollSpeed = 25;  // units per second
-    static constexpr float FullRollAngle = 45;  // degrees of target angle
-    static constexpr float Smoothing = 0.1f;    // share of the gap closed per update
-    static constexpr float SettleTolerance = 0.05f;
 
     // Lean in degrees at a roll of 0 or 1 (used without an animator).
     void SetMaxRollDegrees(float degrees) { _maxRollDegrees = degrees; }
@@ -34,7 +31,7 @@ public:
     float CurrentRoll() const { return _currentRoll; }
     float TargetRoll() const { return _targetRoll; }
     // The roll a core's speed and target angle ask for (0 full left, 0.5 upright, 1 full right).
-    static float TargetFor(float speed, float targetRotationAngle);
+    static float TargetFor(const TruckTuning::RollSettings& tuning, float speed, float targetRotationAngle);
 
 private:
     void OnMoving();

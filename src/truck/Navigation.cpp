@@ -9,6 +9,7 @@
 #include "truck/MovementCoreAgent.h"
 #include "truck/PlayerInstanceController.h"
 #include "truck/TrashPointer.h"
+#include "truck/TruckTuning.h"
 
 #include <algorithm>
 #include <array>
@@ -35,7 +36,9 @@ void Navigation::Initialize(PlayerInstanceController& instanceController) { _ins
 Pointer& Navigation::GetPointer() {
     if (_pointer) return *_pointer;
     engine::ObjectBuilder builder =
-        _pointerTemplate ? _pointerTemplate : [](engine::GameObject& root) { BuildArrow(root, engine::Color::Hex(0x39d353)); };
+        _pointerTemplate
+            ? _pointerTemplate
+            : [color = TruckTuning::Of(GetWorld()).Pointers.ArrowColor](engine::GameObject& root) { BuildArrow(root, color); };
     engine::GameObject& go = GetWorld().Instantiate(
         "NavigationPointer",
         [&](engine::GameObject& root) {
@@ -75,10 +78,12 @@ void Navigation::HidePointersAboveTrashAround() { _highlight = false; }
 TrashPointer& Navigation::FreeTrashPointer() {
     for (auto* p : _trashPointers)
         if (p->IsFree()) return *p;
-    engine::ObjectBuilder builder = _trashPointerTemplate ? _trashPointerTemplate : [](engine::GameObject& root) {
-        BuildArrow(root, engine::Color::Hex(0xffd23f));
-        root.transform().GetChild(0)->SetLocalEulerAngles({90, 0, 0});  // points down
-    };
+    engine::ObjectBuilder builder =
+        _trashPointerTemplate ? _trashPointerTemplate
+                              : [color = TruckTuning::Of(GetWorld()).Pointers.TrashPointerColor](engine::GameObject& root) {
+                                    BuildArrow(root, color);
+                                    root.transform().GetChild(0)->SetLocalEulerAngles({90, 0, 0});  // points down
+                                };
     engine::GameObject& go = GetWorld().Instantiate(
         "TrashPointer",
         [&](engine::GameObject& root) {
@@ -99,7 +104,8 @@ engine::Routine Navigation::HighlightTrash() {
             auto& physics = engine::PhysicsWorld::Of(GetWorld());
             int layer = physics.Layers().NameToLayer("CollectingObject");
             std::uint32_t mask = layer < 0 ? engine::kAllLayers : (1u << layer);
-            int n = physics.OverlapSphere(agent->CurrentPosition(), TrashSearchRadius, found, mask);
+            int n = physics.OverlapSphere(agent->CurrentPosition(), TruckTuning::Of(GetWorld()).Navigation.TrashSearchRadius,
+                                          found, mask);
             for (int i = 0; i < n; ++i) {
                 Trash* trash = found[i]->gameObject().GetComponent<Trash>();
                 if (!trash || trash->CurrentState() != TrashStateKind::AwaitingCollectTrashState) continue;
@@ -108,7 +114,7 @@ engine::Routine Navigation::HighlightTrash() {
                 if (!pointed) FreeTrashPointer().Setup(*trash);
             }
         }
-        co_await engine::WaitForSeconds(TrashSearchInterval);
+        co_await engine::WaitForSeconds(TruckTuning::Of(GetWorld()).Navigation.TrashSearchInterval);
     }
     for (auto* p : _trashPointers)
         if (!p->IsFree()) p->Reset();

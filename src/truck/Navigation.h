@@ -18,8 +18,6 @@ class TrashPointer;
 class Navigation final : public engine::Component {
 public:
     using Request = NavigationRequest;
-    static constexpr float TrashSearchRadius = 50.0f;
-    static constexpr float TrashSearchInterval = 0.2f;  // seconds
 
     // Authored: where pointers are made; the templates (default: primitive arrows).
     void SetPointersParent(engine::Transform* parent) { _pointersParent = parent; }

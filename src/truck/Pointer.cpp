@@ -6,6 +6,7 @@
 #include "engine/tweens/TweenManager.h"
 #include "truck/MovementCoreAgent.h"
 #include "truck/PlayerInstanceController.h"
+#include "truck/TruckTuning.h"
 
 #include <algorithm>
 
@@ -57,7 +58,7 @@ void Pointer::Place(NavigationRequest& request) {
         else
             pos = {t.x, t.y + request.MaxUpliftValue, t.z};
     }
-    pos.y = std::max(pos.y, MinPosY);
+    pos.y = std::max(pos.y, TruckTuning::Of(GetWorld()).Pointers.ArrowMinHeight);
     transform().SetPosition(pos);
     if (glm::length(t - pos) > 1e-4f) transform().LookAt(t);
 }
@@ -65,7 +66,7 @@ void Pointer::Place(NavigationRequest& request) {
 engine::Routine Pointer::Navigate() {
     auto& tweens = engine::TweenManager::Of(GetWorld());
     tweens.Kill(&transform());
-    engine::DOScale(transform(), 1.0f, ScaleDuration);
+    engine::DOScale(transform(), 1.0f, TruckTuning::Of(GetWorld()).Pointers.ArrowScaleDuration);
     _isAnimating = true;
     while (_request && (!_request->IndicateWhile || _request->IndicateWhile())) {
         Place(*_request);
@@ -73,7 +74,9 @@ engine::Routine Pointer::Navigate() {
     }
     tweens.Kill(&transform());
     bool done = false;
-    engine::DOScale(transform(), 0.0f, ScaleDuration).OnComplete([&done] { done = true; });
+    engine::DOScale(transform(), 0.0f, TruckTuning::Of(GetWorld()).Pointers.ArrowScaleDuration).OnComplete([&done] {
+        done = true;
+    });
     co_await engine::WaitUntil([&done] { return done; });
     _isAnimating = false;
     _isActive = false;

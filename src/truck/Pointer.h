@@ -30,9 +30,6 @@ struct NavigationRequest {
 
 class Pointer final : public engine::Component {
 public:
-    static constexpr float MinPosY = 2.0f;
-    static constexpr float ScaleDuration = 0.2f;
-
     void SetDistanceFromTruck(float d) { _distanceFromTruck = d; }
     float DistanceFromTruck() const { return _distanceFromTruck; }
 

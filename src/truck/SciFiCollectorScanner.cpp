@@ -3,6 +3,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "truck/TruckTuning.h"
 
 namespace game {
 
@@ -45,8 +46,9 @@ void SciFiCollectorScanner::Build(engine::GameObject& root) {
     beam.transform().SetLocalScale({0.12f, 0.12f, 1.0f});
     auto& r = beam.AddComponent<engine::MeshRenderer>(engine::PrimitiveType::Box);
     engine::Material& m = r.GetMaterial();
-    m.SetColor(engine::Color(0.3f, 0.95f, 1.0f, 0.55f));
-    m.SetEmission(engine::Color(0.2f, 0.8f, 1.0f));
+    const TruckTuning::ScannerSettings& look = TruckTuning::Of(root.GetWorld()).Scanner;
+    m.SetColor(look.BeamColor);
+    m.SetEmission(look.BeamEmission);
     m.SetBlend(engine::BlendMode::Additive);
     r.SetCastShadows(false);
     root.AddComponent<SciFiCollectorScanner>();

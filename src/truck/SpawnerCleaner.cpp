@@ -6,6 +6,7 @@
 #include "trash/CompositeSpawnerUnit.h"
 #include "trash/Trash.h"
 #include "truck/TrashCollector.h"
+#include "truck/TruckTuning.h"
 
 namespace game {
 
@@ -17,7 +18,8 @@ void SpawnerCleaner::CleanSpawner(CompositeSpawner* spawner) {
     const int key = static_cast<int>(TruckCharacteristicType::COLLECTING_TIME);
     auto& modifiers = _characteristics.Modifiers();
     // The modifier reaches the collector at once; each piece reads its rate when it starts.
-    Modifier* bonus = modifiers.SetConstantModifier(this, key, CollectingTimeBonus);
+    Modifier* bonus =
+        modifiers.SetConstantModifier(this, key, TruckTuning::Of(spawner->GetWorld()).Collector.InstantCleanTimeBonus);
     try {
         for (const auto& unit : spawner->Units())
             for (Trash* trash : unit->InternalTrash())

@@ -1,6 +1,6 @@
 #pragma once
 // SpawnerCleaner: the instant-cleaning bonus: collects every piece of a spawner waiting to be
-// collected at once, each taking the collector's collecting time plus half a second.
+// collected at once, each taking the collector's collecting time plus the tuning's instant-clean bonus.
 namespace game {
 
 class CompositeSpawner;
@@ -9,8 +9,6 @@ class TrashCollector;
 
 class SpawnerCleaner {
 public:
-    static constexpr double CollectingTimeBonus = 0.5;  // seconds added while the pieces start
-
     SpawnerCleaner(TrashCollector& collector, ITruckCharacteristicManager& characteristics)
         : _collector(collector), _characteristics(characteristics) {}
 

@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/tweens/TweenManager.h"
+#include "truck/TruckTuning.h"
 
 namespace game {
 
@@ -28,8 +29,8 @@ void TrashCollectorRadiusView::SetVisibility(float multiplier, bool isVisible, f
     if (_renderer) {
         engine::Material* m = &_renderer->GetMaterial();
         tweens
-            .To([m] { return m->Alpha(); }, [m](float a) { m->SetAlpha(a); }, isVisible ? VisibleAlpha : 0.0f, animateSeconds,
-                this, owner)
+            .To([m] { return m->Alpha(); }, [m](float a) { m->SetAlpha(a); },
+                isVisible ? TruckTuning::Of(GetWorld()).Collector.RadiusViewAlpha : 0.0f, animateSeconds, this, owner)
             .SetDelay(delaySeconds);
     }
     engine::Transform* t = &transform();

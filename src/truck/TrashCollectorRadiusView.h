@@ -11,7 +11,6 @@ namespace game {
 class TrashCollectorRadiusView final : public engine::Component {
 public:
     // The disc shows the ground through it: it marks a range, it is not a platform.
-    static constexpr float VisibleAlpha = 0.4f;
     void Awake() override;
     void OnDestroy() override;
 

@@ -9,9 +9,6 @@ class Trash;
 
 class TrashPointer final : public engine::Component {
 public:
-    static constexpr float Height = 10.0f;  // above the trash
-    static constexpr float ScaleDuration = 0.5f;
-
     // Authored: the arrow model that bobs (the pointer's own transform when absent).
     void SetArrow(engine::Transform* arrow) { _arrow = arrow; }
 

@@ -57,8 +57,9 @@ void RegisterTruckComponents(engine::ComponentRegistry& r) {
                            [](UITouchPad& t, FieldReader& f) { t.SetDelayedDragDelay(f.Float("delayedDragDelay", 0.5f)); });
     r.Register<TruckSoundsController>("TruckSoundsController", [](TruckSoundsController& t, FieldReader& f) {
         t.SetOutputGroupName(f.String("outputGroup", "Effects"));
-        t.SetClipNames(f.String("motorClip", "engine_loop"), f.String("driftClip", "drift"),
-                       f.String("explosionClip", "explosion"));
+        t.SetClipNames(f.String("motorClip", TruckSoundsController::DefaultMotorClip),
+                       f.String("driftClip", TruckSoundsController::DefaultDriftClip),
+                       f.String("explosionClip", TruckSoundsController::DefaultExplosionClip));
     });
     r.Register<TrashSoundController>("TrashSoundController",
                                      [](TrashSoundController& t, FieldReader& f) { t.SetClipName(f.String("clip", "collect")); });

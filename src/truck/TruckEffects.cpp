@@ -17,12 +17,12 @@ void AddTruckEffects(engine::GameObject& truckRoot) {
     fast.transform().SetLocalPosition({0, 1.6f, 4.0f});
     fast.transform().SetLocalRotation(engine::LookRotation({0, 1, 0}, {0, 0, -1}));  // emits toward the rear
     engine::ParticlePresets& presets = engine::ParticlePresets::Of(world);
-    auto& linesFx = fast.AddComponent<engine::ParticleSystem>(presets.Get("TruckSpeedLines"));
+    auto& linesFx = fast.AddComponent<engine::ParticleSystem>(presets.Get(TruckSpeedLinesPreset));
     truckRoot.AddComponent<TruckFastEffectController>(&linesFx);
 
     engine::GameObject& sparks = world.CreateObject("Sparks", &truckRoot.transform());
     sparks.transform().SetLocalPosition({0, 1.0f, 2.5f});
-    auto& sparksFx = sparks.AddComponent<engine::ParticleSystem>(presets.Get("TruckSparks"));
+    auto& sparksFx = sparks.AddComponent<engine::ParticleSystem>(presets.Get(TruckSparksPreset));
     truckRoot.AddComponent<TruckObjectsDetector>(&sparksFx);
 }
 

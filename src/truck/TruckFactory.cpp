@@ -12,6 +12,7 @@
 #include "truck/TrashCollectorRadiusView.h"
 #include "truck/TruckEffects.h"
 #include "truck/TruckSoundsController.h"
+#include "truck/TruckTuning.h"
 #include "truck/WheelsAnimator.h"
 #include "truck/Zorbel.h"
 
@@ -43,7 +44,7 @@ void BuildPlayerTruck(engine::GameObject& root, const TruckTemplateSettings& set
     engine::GameObject& disc = world.CreateObject("RadiusView", &collector.transform());
     disc.transform().SetLocalPosition({0, 0.05f, 0});
     auto& discRenderer = disc.AddComponent<engine::MeshRenderer>(engine::PrimitiveType::Cylinder);
-    discRenderer.GetMaterial().SetColor(engine::Color(0.3f, 0.9f, 0.4f, 0.0f));
+    discRenderer.GetMaterial().SetColor(TruckTuning::Of(world).Collector.RadiusViewColor.WithAlpha(0.0f));
     discRenderer.GetMaterial().SetBlend(engine::BlendMode::Transparent);
     disc.transform().SetLocalScale({0, 0.02f, 0});
     agent.SetRadiusView(&disc.AddComponent<TrashCollectorRadiusView>());

@@ -7,6 +7,7 @@
 #include "truck/IMovementCore.h"
 #include "truck/MovementCoreAgent.h"
 #include "truck/MovingEventArgs.h"
+#include "truck/TruckTuning.h"
 #include "truck/Zorbel.h"
 
 namespace game {
@@ -44,9 +45,10 @@ void TruckFastEffectController::OnMoving(const MovingEventArgs& args) {
         _effect->Stop();
         return;
     }
-    if (args.NormalizedSpeed < FastThreshold && _effect->IsPlaying())
+    const float from = TruckTuning::Of(GetWorld()).Effects.SpeedLinesFrom;  // exactly there changes nothing
+    if (args.NormalizedSpeed < from && _effect->IsPlaying())
         _effect->Stop();
-    else if (args.NormalizedSpeed > FastThreshold && !_effect->IsPlaying())
+    else if (args.NormalizedSpeed > from && !_effect->IsPlaying())
         _effect->Play();
 }
 

@@ -16,8 +16,6 @@ struct MovingEventArgs;
 
 class TruckFastEffectController final : public engine::Component {
 public:
-    static constexpr float FastThreshold = 0.8f;  // normalised speed; exactly 0.8 changes nothing
-
     TruckFastEffectController() = default;
     explicit TruckFastEffectController(engine::ParticleSystem* effect) : _effect(effect) {}
 

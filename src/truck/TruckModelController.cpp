@@ -11,6 +11,7 @@
 #include "truck/ITruckModel.h"
 #include "truck/PlayerInstanceController.h"
 #include "truck/TruckModelPool.h"
+#include "truck/TruckTuning.h"
 #include "truck/Zorbel.h"
 
 #include <algorithm>
@@ -161,18 +162,20 @@ void TruckModelController::ShowPreparedModel(std::uint64_t request) {
         engine::Transform& incoming = object->transform();
         engine::Transform& outgoing = _outgoingModel->ModelTransform();
         const engine::Vec3 outgoingPosition = outgoing.Position();
-        incoming.SetLocalPosition({0, DropHeight, 0});
-        engine::DOLocalMoveY(incoming, DropHeight - DropFastPart, DropFastDuration)
+        const TruckTuning::ModelSwapSettings swap = TruckTuning::Of(world).ModelSwap;
+        incoming.SetLocalPosition({0, swap.DropHeight, 0});
+        engine::DOLocalMoveY(incoming, swap.DropHeight - swap.DropFastPart, swap.DropFastDuration)
             .SetEase(engine::Ease::InCirc)
-            .OnComplete([model, &incoming, outgoingPosition] {
+            .OnComplete([model, &incoming, outgoingPosition, bounce = swap.DropBounceDuration] {
                 model->PlayAppearingEffect(outgoingPosition);
-                engine::DOLocalMoveY(incoming, 0, DropBounceDuration).SetEase(engine::Ease::OutBounce);
+                engine::DOLocalMoveY(incoming, 0, bounce).SetEase(engine::Ease::OutBounce);
             });
-        engine::DOLocalMoveY(outgoing, outgoing.LocalPosition().y - OldModelSink, OldModelSinkDuration).SetDelay(OldModelDelay);
+        engine::DOLocalMoveY(outgoing, outgoing.LocalPosition().y - swap.OldModelSink, swap.OldModelSinkDuration)
+            .SetDelay(swap.OldModelDelay);
         // The completion does not hang on the outgoing model's tween: a wreck removed early must
         // not leave the new model unapplied.
         _swapDone = engine::TweenManager::Of(world).DelayedCall(
-            OldModelDelay + OldModelSinkDuration, [this] { CompleteSwap(); }, this);
+            swap.OldModelDelay + swap.OldModelSinkDuration, [this] { CompleteSwap(); }, this);
     }
 
     if (_soundPlayer) {

@@ -29,9 +29,6 @@ class Zorbel;
 class TruckModelController {
 public:
     static constexpr const char* CurrentTruckSkinKey = "CurrentTruckSkinType";
-    // Swap animation (seconds and units).
-    static constexpr float DropHeight = 50, DropFastPart = 45, DropFastDuration = 0.7f, DropBounceDuration = 0.3f;
-    static constexpr float OldModelDelay = 0.75f, OldModelSink = 10, OldModelSinkDuration = 0.2f;
 
     engine::Event<TruckSkinType> SkinChanged;
     engine::Event<> ModelNumberChanged;

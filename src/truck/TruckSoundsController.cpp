@@ -10,16 +10,12 @@
 #include "truck/HealthAgent.h"
 #include "truck/IMovementCore.h"
 #include "truck/MovementCoreAgent.h"
+#include "truck/TruckTuning.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace game {
-
-TruckSoundsController::TruckSoundsController() {
-    // At top speed the motor labours a little: a slow wobble just under the highest pitch.
-    _truckPitchOnPeak.keys = {{0.0f, 0.9f}, {0.6f, 1.0f}, {1.1f, 0.94f}, {1.7f, 1.0f}, {2.4f, 0.9f}};
-}
 
 void TruckSoundsController::SetClipNames(std::string motor, std::string drift, std::string explosion) {
     _motorClip = std::move(motor);
@@ -36,7 +32,7 @@ engine::AudioSource& TruckSoundsController::CreateSource(const std::string& clip
     if (!c) engine::Log::Warning("[TruckSoundsController] No clip \"{}\"; that truck sound stays silent", clip);
     source.SetClip(c);
     source.SetPitch(pitch);
-    source.SetSpatialBlend(SourceSpatialBlend);
+    source.SetSpatialBlend(TruckTuning::Of(GetWorld()).Sounds.SpatialBlend);
     source.SetVolume(volume);
     return source;
 }
@@ -44,12 +40,13 @@ engine::AudioSource& TruckSoundsController::CreateSource(const std::string& clip
 void TruckSoundsController::Initialize() {
     _movementAgent = gameObject().GetComponentInChildren<MovementCoreAgent>(true);
     _healthAgent = gameObject().GetComponentInChildren<HealthAgent>(true);
+    const TruckTuning::SoundSettings& tuning = TruckTuning::Of(GetWorld()).Sounds;
     if (!_motor) {
         _motor = &CreateSource(_motorClip, true, 1.0f, 0.0f);
         _drift = &CreateSource(_driftClip, true, 1.0f, 0.0f);
-        _explosion = &CreateSource(_explosionClip, false, ExplosionPitch, 1.0f);
+        _explosion = &CreateSource(_explosionClip, false, tuning.ExplosionPitch, 1.0f);
     }
-    engine::DOFade(*_motor, EngineMaxVolume, EngineFadeInSeconds);
+    engine::DOFade(*_motor, tuning.EngineMaxVolume, tuning.EngineFadeIn);
     _motor->Play();
     _drift->Play();
     if (_movementAgent && _movementAgent->Core()) {
@@ -61,13 +58,15 @@ void TruckSoundsController::Initialize() {
 }
 
 float TruckSoundsController::EnginePitchFor(float normalizedSpeed, double timeSinceLevelLoad) const {
+    const TruckTuning::SoundSettings& tuning = TruckTuning::Of(GetWorld()).Sounds;
+    const engine::AnimationCurve& peak = tuning.PitchOnPeak;
     float s = normalizedSpeed;
-    if (s > 0.95f && !_truckPitchOnPeak.keys.empty()) {
-        float length = _truckPitchOnPeak.keys.back().time;
+    if (s > tuning.PeakSpeed && !peak.keys.empty()) {
+        float length = peak.keys.back().time;
         float t = length > 0 ? static_cast<float>(std::fmod(timeSinceLevelLoad, static_cast<double>(length))) : 0.0f;
-        s = _truckPitchOnPeak.Evaluate(t);
+        s = peak.Evaluate(t);
     }
-    return engine::LerpF(MinEnginePitch, MaxEnginePitch, std::clamp(s, 0.0f, 1.0f));
+    return engine::LerpF(tuning.MinEnginePitch, tuning.MaxEnginePitch, std::clamp(s, 0.0f, 1.0f));
 }
 
 void TruckSoundsController::CoreOnMoving(const MovingEventArgs& e) {
@@ -75,12 +74,13 @@ void TruckSoundsController::CoreOnMoving(const MovingEventArgs& e) {
 }
 
 void TruckSoundsController::CoreOnDrifting(const DriftingEventArgs& e) {
-    if (_drift) _drift->SetVolume(engine::LerpF(0.0f, MaxDriftingVfxVolume, std::abs(e.DriftingValue)));
+    if (_drift)
+        _drift->SetVolume(engine::LerpF(0.0f, TruckTuning::Of(GetWorld()).Sounds.MaxDriftVolume, std::abs(e.DriftingValue)));
 }
 
 void TruckSoundsController::HealthAgentOnHealthEnded() {
     if (_explosion) _explosion->Play();
-    if (_motor) engine::DOFade(*_motor, 0.0f, EngineFadeOutSeconds);
+    if (_motor) engine::DOFade(*_motor, 0.0f, TruckTuning::Of(GetWorld()).Sounds.EngineFadeOut);
 }
 
 void TruckSoundsController::OnDisable() {

@@ -1,7 +1,6 @@
 #pragma once
 // TruckSoundsController: the truck's own 3-D sounds: a motor loop whose pitch follows the speed,
 // a drift hiss whose loudness follows the drift, and the explosion when health ends.
-#include "engine/animation/AnimationClip.h"
 #include "engine/base/Event.h"
 #include "engine/scene/Component.h"
 
@@ -21,22 +20,15 @@ struct MovingEventArgs;
 
 class TruckSoundsController final : public engine::Component {
 public:
-    static constexpr float MinEnginePitch = 1.0f;
-    static constexpr float MaxEnginePitch = 1.5f;
-    static constexpr float EngineMaxVolume = 0.2f;
-    static constexpr float SourceSpatialBlend = 1.0f;
-    static constexpr float MaxDriftingVfxVolume = 0.1f;
-    static constexpr float ExplosionPitch = 0.4f;
-    static constexpr float EngineFadeInSeconds = 1.0f;
-    static constexpr float EngineFadeOutSeconds = 0.5f;
+    // The clips (recipes under audio/) a truck plays unless its prefab names others.
+    static constexpr const char* DefaultMotorClip = "engine_loop";
+    static constexpr const char* DefaultDriftClip = "drift";
+    static constexpr const char* DefaultExplosionClip = "explosion";
 
-    TruckSoundsController();
-
-    // Authored: the output group (by mixer group name), clip names in the world's clip library,
-    // and the pitch curve looped at top speed (values 0..1 of the pitch range).
+    // Authored: the output group (by mixer group name) and clip names in the world's clip library;
+    // levels, pitches and fades are the world's TruckTuning.
     void SetOutputGroupName(std::string name) { _outputGroupName = std::move(name); }
     void SetClipNames(std::string motor, std::string drift, std::string explosion);
-    void SetPitchOnPeak(engine::AnimationCurve curve) { _truckPitchOnPeak = std::move(curve); }
 
     // By the truck: takes its movement and health agents and starts the loops.
     void Initialize();
@@ -56,8 +48,7 @@ private:
     void HealthAgentOnHealthEnded();
 
     std::string _outputGroupName = "Effects";
-    std::string _motorClip = "engine_loop", _driftClip = "drift", _explosionClip = "explosion";
-    engine::AnimationCurve _truckPitchOnPeak;
+    std::string _motorClip = DefaultMotorClip, _driftClip = DefaultDriftClip, _explosionClip = DefaultExplosionClip;
     MovementCoreAgent* _movementAgent = nullptr;
     HealthAgent* _healthAgent = nullptr;
     engine::AudioSource* _motor = nullptr;

@@ -11,6 +11,7 @@
 #include "truck/TrashCollectorAgent.h"
 #include "truck/TruckFastEffectController.h"
 #include "truck/TruckSoundsController.h"
+#include "truck/TruckTuning.h"
 
 namespace game {
 
@@ -77,7 +78,7 @@ void Zorbel::HealthAgentOnHealthEnded() {
 }
 
 engine::Routine Zorbel::DestructionRoutine() {
-    co_await engine::WaitForSeconds(DiedDelay);
+    co_await engine::WaitForSeconds(TruckTuning::Of(GetWorld()).WreckDelay);
     Died.Invoke();
 }
 

@@ -19,8 +19,6 @@ class TruckSoundsController;
 
 class Zorbel final : public engine::Component, public ILocationChangeHandler, public engine::ITriggerListener {
 public:
-    static constexpr float DiedDelay = 2.0f;  // seconds of wreck before Died
-
     engine::Event<> Died;
     engine::Event<GameLocation&> LocationChanged;
     engine::Event<CompositeSpawner*> SpawnerVisited;

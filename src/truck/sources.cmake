@@ -9,6 +9,7 @@ list(APPEND JH_GAME_SOURCES
 )
 list(APPEND JH_GAME_SOURCES
   truck/MovementCoreConfig.cpp
+  truck/TruckTuning.cpp
   truck/MovementCoreConfigAbstract.cpp
   truck/SciFiMovementCoreConfig.cpp
   truck/MovementCore.cpp

@@ -2,11 +2,13 @@
 #include "audio/AudioController.h"
 #include "audio/SoundPlayer.h"
 #include "boot/Bootloader.h"
+#include "boot/CodeAssetNames.h"
 #include "boot/GameBootstrap.h"
 #include "boot/RemoteAssetPreloader.h"
 #include "core/save/DataHelper.h"
 #include "economy/PlayerResourceService.h"
 #include "engine/assets/AssetStore.h"
+#include "engine/assets/ParticlePresets.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
@@ -20,9 +22,11 @@
 
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 namespace {
 
@@ -115,6 +119,19 @@ TEST_F(BootFixture, FreshSaveLoadsTheGameAboutOnePointTwoFiveSecondsAfterService
     engine::GameObject* curtain = _world->FindByName("LoadingCurtain");
     ASSERT_NE(curtain, nullptr);
     EXPECT_FALSE(curtain->ActiveSelf());
+}
+
+// Every particle preset the running game asks for is on the content check's list, so the check
+// catches a preset the data lacks before a player meets the silent effect.
+TEST_F(BootFixture, TheContentCheckKnowsEveryPresetTheGameAsksFor) {
+    Boot();
+    Run(4.0);
+    ASSERT_EQ(_world->Scenes().ActiveScene()->Name(), "game");
+    std::set<std::string> listed;
+    for (const auto& n : game::ParticlePresetsAskedByCode()) listed.insert(n.name);
+    const std::set<std::string>& asked = engine::ParticlePresets::Of(*_world).Requested();
+    EXPECT_GE(asked.size(), 5u);
+    for (const std::string& name : asked) EXPECT_TRUE(listed.count(name)) << name << " is asked for but not on the list";
 }
 
 TEST_F(BootFixture, CompensationHoldsTheSceneUntilTheResetDialogClosesAndGrantsMoneyOnce) {
@@ -210,6 +227,27 @@ TEST(CheckDataTest, SoundPlayersNeedARecipeForEveryClipAndARecordForEveryType) {
     EXPECT_TRUE(has("no sound for SHORT_FANFARE"));
     EXPECT_FALSE(has("no sound for CLICK"));
     EXPECT_FALSE(has("no sound for COIN_LAST"));
+    fs::remove_all(dir);
+}
+
+TEST(CheckDataTest, APresetOrSoundTheCodeAsksForMustExist) {
+    const fs::path dir = fs::temp_directory_path() / ("jh_check_code_names_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "effects");
+    fs::copy(Assets() / "audio", dir / "audio");
+    fs::remove(dir / "audio" / "sell.json");
+    nlohmann::json presets = nlohmann::json::parse(std::ifstream(Assets() / engine::ParticlePresets::FileName));
+    presets.erase("TruckSparks");
+    std::ofstream(dir / engine::ParticlePresets::FileName) << presets.dump();
+
+    std::vector<std::string> problems;
+    game::CheckCodeAssetNames(dir, problems);
+    EXPECT_EQ(problems,
+              (std::vector<std::string>{"effects/particles.json: TruckSparks: no such preset; needed by the truck's sparks",
+                                        "audio/sell.json: no such sound recipe; needed by a sale at the exchanger"}));
+    problems.clear();
+    game::CheckCodeAssetNames(Assets(), problems);
+    EXPECT_TRUE(problems.empty());
     fs::remove_all(dir);
 }
 

@@ -41,6 +41,14 @@ TEST(BotsConfigTest, BadValuesAreNamedByTheirPath) {
         {"/TrashBots/Placements/0/Location", "MOON", "unknown location type"},
         {"/Boss/Attacks/0/AttackCooldown", -1, "AttackCooldown"},
         {"/Boss/Attacks/0/LeftHand", false, nullptr},  // still one hand: fine
+        {"/TruckBot/GiveWayDistance", -1, "TruckBot.GiveWayDistance"},
+        {"/BotSpawner/MaxBots", 1.5, "BotSpawner.MaxBots"},
+        {"/Brain/MaxDropDistance", 0, "must not be below MinDropDistance"},
+        {"/Brain/Patience", 3, "unknown key"},
+        {"/HealthBar/Low", nlohmann::json::array({1, 0}), "expected [r, g, b]"},
+        {"/HealthBar/Fill/1", 1.2, "HealthBar.Fill"},
+        {"/Navigation/CellSize", 0, "Navigation.CellSize"},
+        {"/Wake/Distance", "far", "Wake.Distance"},
     };
     for (const Case& c : cases) {
         nlohmann::json doc = Authored();
@@ -55,6 +63,22 @@ TEST(BotsConfigTest, BadValuesAreNamedByTheirPath) {
         std::string all;
         for (auto& p : reader.Problems()) all += p + "\n";
         EXPECT_NE(all.find(c.expected), std::string::npos) << c.pointer << ": " << all;
+    }
+    // A section or field left out is missing, not defaulted.
+    for (const char* section : {"Brain", "HealthBar", "Navigation", "Wake"}) {
+        nlohmann::json doc = Authored();
+        doc.erase(section);
+        ContentReader reader = ContentReader::FromText(doc.dump(), "bots.json");
+        BotsConfig::Read(reader);
+        ASSERT_FALSE(reader.Ok()) << section;
+        EXPECT_NE(reader.Problems().front().find("missing field"), std::string::npos) << reader.Problems().front();
+    }
+    {
+        nlohmann::json doc = Authored();
+        doc["TrashBots"].erase("HitReachMargin");
+        ContentReader reader = ContentReader::FromText(doc.dump(), "bots.json");
+        BotsConfig::Read(reader);
+        EXPECT_FALSE(reader.Ok());
     }
     // An attack with no hand at all strikes nothing.
     nlohmann::json doc = Authored();

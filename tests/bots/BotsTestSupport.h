@@ -55,9 +55,9 @@ struct BotsGame : test_support::PlayerGame {
         world.RunFrames(1);
         auto& nav = engine::NavMesh::Of(world);
         engine::NavMeshSettings s = nav.Settings();
-        s.cellSize = game::BotsInstaller::NavCellSize;
-        s.cellHeight = game::BotsInstaller::NavCellHeight;
-        s.agentRadius = config.TruckBot.AgentRadius * 0.75f;
+        s.cellSize = config.Tuning.Navigation.CellSize;
+        s.cellHeight = config.Tuning.Navigation.CellHeight;
+        s.agentRadius = config.TruckBot.AgentRadius * config.Tuning.Navigation.AgentRadiusShare;
         nav.SetSettings(s);
         nav.Bake();
         auto& spawnerObject = world.CreateObject("BotSpawner");

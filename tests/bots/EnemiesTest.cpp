@@ -20,6 +20,7 @@
 #include "trash/Trash.h"
 #include "truck/HealthAgent.h"
 #include "truck/MovementCoreAgent.h"
+#include "truck/TruckTuning.h"
 #include "truck/Zorbel.h"
 #include "world/HomeArea.h"
 
@@ -124,7 +125,7 @@ TEST(EnemiesTest, ACollectedTrashBotFallsOverBeforeItsCollectionEnds) {
     TrashBotBehaviour& bot = g.TrashBot({0, 0, 2.5f}, quick);
     auto& sciFi = *bot.gameObject().GetComponent<TrashSciFi>();
     auto* animator = bot.gameObject().GetComponentInChildren<engine::Animator>();
-    EXPECT_FLOAT_EQ(sciFi.StoppedDelay(), animator->ClipLength("Death") + TrashSciFi::ExtraDelay);
+    EXPECT_FLOAT_EQ(sciFi.StoppedDelay(), animator->ClipLength("Death") + BotsTuning().TrashBots.DeathExtraDelay);
     Trash& trash = *sciFi.GetTrash();
     double collectedAt = -1, stoppedAt = -1;
     auto a = trash.CollectedAndAwaitingStop.Connect(
@@ -153,7 +154,7 @@ TEST(EnemiesTest, TrashBotsAndTheBossLetGoOfAWreckedTruck) {
     EXPECT_FALSE(boss.IsAlertState());
     EXPECT_TRUE(bot.IsIn<IdleBotState>());
     EXPECT_EQ(bot.TargetTruck(), nullptr);
-    g.Seconds(Zorbel::DiedDelay + 3);  // the wreck is gone and a new truck stands at the spawn
+    g.Seconds(TruckTuning().WreckDelay + 3);  // the wreck is gone and a new truck stands at the spawn
 }
 
 TEST(EnemiesTest, BossAttacksKeepTheirOwnCooldowns) {

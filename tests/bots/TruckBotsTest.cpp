@@ -7,6 +7,7 @@
 #include "bots/BotHealthBar.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/NavMeshAgent.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "trash/Trash.h"
 #include "truck/MovementCoreAgent.h"
@@ -51,6 +52,29 @@ TEST(TruckBotsTest, OneBotPerLevelUpToThreeAndARespawnKeepsTheNumbersUnique) {
     g.RaiseToLevel(6);
     EXPECT_EQ(g.Ids(), (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(g.spawner->Kills(), 1);
+}
+
+// The spawner's cap and the bar's colours are the world's tuning (bots.json), read as they apply.
+TEST(TruckBotsTest, TheWorldsTuningCapsTheBotsAndColoursTheirBars) {
+    BotsGame g(1);
+    BotsTuning& tuning = BotsTuning::Of(g.world);
+    tuning.Spawner.MaxBots = 2;
+    tuning.HealthBar.Low = {0, 0, 1, 1};
+    g.Start();
+    g.RaiseToLevel(3);
+    EXPECT_EQ(g.Ids(), (std::vector<int>{0, 1}));
+
+    TruckBot& bot = *g.spawner->GetBots()[0];
+    engine::MeshRenderer* fill = nullptr;
+    for (engine::MeshRenderer* r : bot.gameObject().GetComponentsInChildren<engine::MeshRenderer>(true))
+        if (r->gameObject().Name() == "Fill") fill = r;
+    ASSERT_NE(fill, nullptr);
+    EXPECT_TRUE(fill->GetMaterial().GetColor() == tuning.HealthBar.Fill);
+    for (int hit = 0; hit < 3; ++hit) {
+        bot.Health().ApplyDamage(1);
+        g.clock.AdvanceSeconds(1);
+    }
+    EXPECT_TRUE(fill->GetMaterial().GetColor() == (engine::Color{0, 0, 1, 1}));
 }
 
 TEST(TruckBotsTest, BotsMadeWhileHiddenStayHiddenUntilShown) {

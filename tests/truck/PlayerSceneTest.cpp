@@ -30,6 +30,7 @@
 #include "truck/MovementCoreAgent.h"
 #include "truck/PlayerReadout.h"
 #include "truck/TruckSoundsController.h"
+#include "truck/TruckTuning.h"
 #include "truck/Zorbel.h"
 #include "uikit/IDialogController.h"
 #include "uikit/TransferAnimationController.h"
@@ -131,7 +132,7 @@ TEST(PlayerTruck, DeathRespawnsOnTheSameModulesAndTheCameraFollowsTheNewTruck) {
     g.area.Player->GetHealthController().Kill();
     EXPECT_TRUE(first->IsWrecked());
     EXPECT_EQ(first->GetMovementCoreAgent(), nullptr);  // the wreck neither moves nor collects
-    g.Seconds(Zorbel::DiedDelay - 0.1f);
+    g.Seconds(TruckTuning().WreckDelay - 0.1f);
     EXPECT_EQ(instances, 0);
     g.Seconds(0.2f);
     ASSERT_EQ(instances, 1);
@@ -287,8 +288,24 @@ TEST(TruckSounds, MotorPitchFollowsSpeedAndTheCurveAtTopSpeed) {
     core.Drifting.Invoke(DriftingEventArgs{-0.5f});
     EXPECT_NEAR(sounds->DriftSource()->Volume(), 0.05f, 1e-4);
     g.Seconds(1.1f);
-    EXPECT_NEAR(sounds->MotorSource()->Volume(), TruckSoundsController::EngineMaxVolume, 1e-3);
+    EXPECT_NEAR(sounds->MotorSource()->Volume(), TruckTuning().Sounds.EngineMaxVolume, 1e-3);
     EXPECT_TRUE(sounds->MotorSource()->IsPlaying());
+}
+
+// Levels and pitches are read from the world's tuning when they apply: an edited table is heard.
+TEST(TruckSounds, FollowTheWorldsTuning) {
+    PlayerScene g;
+    TruckTuning& tuning = TruckTuning::Of(g.world);
+    tuning.Sounds.MinEnginePitch = 0.5f;
+    tuning.Sounds.MaxEnginePitch = 2.5f;
+    tuning.Sounds.MaxDriftVolume = 0.4f;
+    TruckSoundsController* sounds = g.Truck().SoundsController();
+    ASSERT_NE(sounds, nullptr);
+    IMovementCore& core = g.area.Player->GetMovementCore();
+    core.Moving.Invoke(MovingEventArgs{10, 0.5f});
+    EXPECT_NEAR(sounds->MotorSource()->Pitch(), 1.5f, 1e-4);
+    core.Drifting.Invoke(DriftingEventArgs{-0.5f});
+    EXPECT_NEAR(sounds->DriftSource()->Volume(), 0.2f, 1e-4);
 }
 
 TEST(TruckSounds, DeathExplodesFadesTheMotorAndSilencesTheDrift) {
@@ -302,7 +319,7 @@ TEST(TruckSounds, DeathExplodesFadesTheMotorAndSilencesTheDrift) {
     g.area.Player->GetMovementCore().Drifting.Invoke(DriftingEventArgs{1.0f});
     g.area.Player->GetHealthController().Kill();
     EXPECT_TRUE(explosion->IsPlaying());
-    EXPECT_FLOAT_EQ(explosion->Pitch(), TruckSoundsController::ExplosionPitch);
+    EXPECT_FLOAT_EQ(explosion->Pitch(), TruckTuning().Sounds.ExplosionPitch);
     EXPECT_EQ(g.Truck().SoundsController(), nullptr);  // destroyed with the other agents
     g.Seconds(0.6f);
     EXPECT_FLOAT_EQ(drift->Volume(), 0.0f);

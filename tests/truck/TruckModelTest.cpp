@@ -13,6 +13,7 @@
 #include "truck/TruckModelController.h"
 #include "truck/TruckModelPool.h"
 #include "truck/TruckModels.h"
+#include "truck/TruckTuning.h"
 #include "truck/Zorbel.h"
 
 #include <gtest/gtest.h>
@@ -236,7 +237,7 @@ TEST(ModelAnimator, RollLeansWithSpeedAndTurnAndSettlesWhenStopped) {
     };
     for (Case c :
          {Case{25, 45, 1}, Case{30, 90, 1}, Case{25, -45, 0}, Case{25, 0, 0.5f}, Case{12.5f, 45, 0.75f}, Case{0, 45, 0.5f}})
-        EXPECT_FLOAT_EQ(ModelAnimator::TargetFor(c.speed, c.angle), c.roll) << c.speed << " " << c.angle;
+        EXPECT_FLOAT_EQ(ModelAnimator::TargetFor(TruckTuning().Roll, c.speed, c.angle), c.roll) << c.speed << " " << c.angle;
 
     engine::World world;
     struct Core final : IMovementCore {
@@ -258,7 +259,7 @@ TEST(ModelAnimator, RollLeansWithSpeedAndTurnAndSettlesWhenStopped) {
     core.MoveStopped.Invoke();
     EXPECT_FLOAT_EQ(roll.TargetRoll(), 0.5f);
     for (int i = 0; i < 120; ++i) world.Frame(1.0 / 60.0);
-    EXPECT_NEAR(roll.CurrentRoll(), 0.5f, ModelAnimator::SettleTolerance);
+    EXPECT_NEAR(roll.CurrentRoll(), 0.5f, TruckTuning().Roll.SettleTolerance);
 }
 
 // A second swap while one is dropping in finishes the first: no model is lost or returned twice.

@@ -7,4 +7,5 @@ jh_test_suite(jh_tests_truck LIBS jh_game SOURCES
   truck/TruckEffectsTest.cpp
   truck/SpawnerCleanerTest.cpp
   truck/MovementCoreChoiceTest.cpp
+  truck/TruckTuningTest.cpp
 )

@@ -32,6 +32,7 @@ std::vector<std::string> ParticlePresets::Load(const std::filesystem::path& file
 }
 
 ParticleSettings ParticlePresets::Get(const std::string& name) const {
+    _requested.insert(name);
     if (auto it = _presets.find(name); it != _presets.end()) return it->second;
     if (_reported.insert(name).second)
         Log::Warning("[ParticlePresets] No preset \"{}\" (is {} loaded?); the effect plays nothing", name, FileName);

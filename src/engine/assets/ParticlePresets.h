@@ -26,10 +26,13 @@ public:
     bool Has(const std::string& name) const { return _presets.count(name) != 0; }
     // The preset's settings; a preset that was never loaded is reported once and plays nothing.
     ParticleSettings Get(const std::string& name) const;
+    // Every name asked for so far, found or not (the content check's list is held to it).
+    const std::set<std::string>& Requested() const { return _requested; }
 
 private:
     std::map<std::string, ParticleSettings> _presets;
     mutable std::set<std::string> _reported;
+    mutable std::set<std::string> _requested;
 };
 
 }  // namespace engine
