@@ -119,8 +119,9 @@ void PlaytestPlayer::Step() {
     // Taps wait for the screenshot of what is on screen now, and for the hint to be read.
     CanvasCharactersController* characters = _launcher->Characters();
     const CharacterRequest* hint = characters ? characters->CurrentRequest() : nullptr;
-    if (hint != _hintSeen) {
-        _hintSeen = hint;
+    const std::uint64_t hintNumber = hint ? characters->CurrentRequestNumber() : 0;
+    if (hintNumber != _hintSeen) {
+        _hintSeen = hintNumber;
         _hintSince = Now();
     }
     const bool mayTap = _shots.empty() && Now() - _hintSince >= ReadTime;

@@ -9,6 +9,7 @@
 #include "engine/base/Event.h"
 #include "engine/base/Math.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -70,7 +71,7 @@ private:
     std::vector<std::pair<double, std::string>> _shots;  // due time, name
     int _shotCount = 0;
     double _nextTap = 0;
-    const void* _hintSeen = nullptr;
+    std::uint64_t _hintSeen = 0;  // the hint's number; 0: none on screen
     double _hintSince = 0;
     bool _holding = false;
     engine::Vec2 _holdOrigin{0, 0};

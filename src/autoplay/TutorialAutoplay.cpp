@@ -93,7 +93,7 @@ void TutorialAutoplay::Step() {
             }
     }
     if (!hint) {
-        _hintSeen = nullptr;
+        _hintSeen = 0;
         // A hint waiting behind a window (an offer, a level-up): the player closes the window.
         if (characters && characters->QueuedRequests() > 0)
             for (Dialog* dialog : _world.FindObjectsOfType<Dialog>())
@@ -109,8 +109,8 @@ void TutorialAutoplay::Step() {
         hint->PointerTargetType != UiTutorTargetType::DialogCloseButton && PressTarget(static_cast<int>(hint->PointerTargetType)))
         return;
     // A hint waiting for a tap is read, then tapped away.
-    if (hint != _hintSeen) {
-        _hintSeen = hint;
+    if (characters->CurrentRequestNumber() != _hintSeen) {
+        _hintSeen = characters->CurrentRequestNumber();
         _hintSince = now;
     }
     if (hint->HideByClick && now - _hintSince >= ReadDelay && hint->DisplayedCharacterView) {

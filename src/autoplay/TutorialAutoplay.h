@@ -5,6 +5,7 @@
 // own upgrade buying while the tutorial is teaching upgrades.
 #include "engine/base/Event.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -43,7 +44,7 @@ private:
     TutorLauncher* _launcher = nullptr;
     double _nextAction = 0;
     double _hintSince = -1;
-    const void* _hintSeen = nullptr;
+    std::uint64_t _hintSeen = 0;  // the hint's number; 0: none on screen
     int _presses = 0;
     engine::ScopedConnection _hook;
 };

@@ -105,6 +105,7 @@ void CanvasCharactersController::Display(std::unique_ptr<Request> request) {
     request->DisplayedCharacterView = &view;
     _shownInsideDialog = _dialogController && _dialogController->IsAnyDialogOpened();
     _currentlyDisplayedRequest = std::move(request);
+    ++_requestsShown;
     _currentView = &view;
     _showed = view.Showed.Connect([this] { OnShowed(); });
     view.Show(*_currentlyDisplayedRequest, *_blackoutController, *_pointer);

@@ -6,6 +6,7 @@
 #include "engine/scene/Component.h"
 #include "tutorial/CharacterRequest.h"
 
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <memory>
@@ -36,6 +37,9 @@ public:
     // The hint on screen appeared while a dialog was open: it teaches that dialog.
     bool IsShownInsideDialog() const { return _currentlyDisplayedRequest != nullptr && _shownInsideDialog; }
     const Request* CurrentRequest() const { return _currentlyDisplayedRequest.get(); }
+    // Counts the requests shown so far, so the one on screen has this number. Tells one hint from
+    // the next where the address cannot: a new request may be allocated where the last was freed.
+    std::uint64_t CurrentRequestNumber() const { return _requestsShown; }
     std::size_t QueuedRequests() const { return _characterDisplayRequests.size(); }
     CanvasCharacterView* CurrentView() const;
     int ViewsCreated() const { return static_cast<int>(_charactersPool.size()); }
@@ -68,6 +72,7 @@ private:
     IDialogController* _dialogController = nullptr;
     bool _isInitialized = false;
     bool _shownInsideDialog = false;
+    std::uint64_t _requestsShown = 0;
     engine::ScopedConnection _dialogClosed, _showed;
 };
 

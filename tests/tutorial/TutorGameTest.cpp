@@ -19,6 +19,8 @@
 #include "trash/TrashEventArgs.h"
 #include "truck/PlayerInstanceController.h"
 #include "truck/Zorbel.h"
+#include "tutorial/CanvasCharactersController.h"
+#include "tutorial/CharacterRequest.h"
 #include "tutorial/TutorController.h"
 #include "tutorial/TutorItemsSpawner.h"
 #include "tutorial/TutorLauncher.h"
@@ -31,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 
@@ -150,6 +153,42 @@ TEST(TutorGame, AFreshSaveIsLedThroughControlsSellingAndUpgradesInOrderAndAResta
         EXPECT_TRUE(std::find(game.events.begin(), game.events.end(), "TUTOR_CONTROL_START") == game.events.end());
         EXPECT_EQ(game.Sequence(TutorSequenceId::TutorFastUpgradeBtn).CurrentlyActiveStep(), 0);
     }
+}
+
+TEST(TutorGame, TheAutoplayReadsEveryHintThatWaitsForATapBeforeTappingItAway) {
+    // A hint is told from the next by its number: the next request is often allocated where the
+    // last one was freed, and an autoplay that went by the address tapped that one away unread,
+    // so the same seed played out two ways.
+    TempDir dir;
+    Game game(dir.path);
+    std::unique_ptr<ProgressionAutoplay> drive = ProgressionAutoplay::Create(*game.world);
+    auto follow = TutorialAutoplay::Create(*game.world);
+    ASSERT_TRUE(drive && follow);
+    drive->SetUpgradeGate([&] { return follow->AllowsOwnUpgrades(); });
+    CanvasCharactersController& characters = *game.Launcher()->Characters();
+    std::uint64_t shown = 0;
+    double shownSince = 0;
+    int tapped = 0;
+    auto number = [&] { return characters.CurrentRequest() ? characters.CurrentRequestNumber() : 0; };
+    auto lessonsDone = [&] { return game.Store().GetLong(Key(TutorSequenceId::TutorUpgrades)) == 1; };
+    for (int frame = 0; frame < 600 * 60 && !lessonsDone(); ++frame) {
+        if (number() != shown) {
+            shown = number();
+            shownSince = game.world->GetTime().unscaledTime;
+        }
+        // Only a tap ends a hint that waits for one and points at nothing.
+        const CharacterRequest* hint = characters.CurrentRequest();
+        const bool waitsForTap = hint && hint->HideByClick && !hint->NeedToShowPointer;
+        const std::string key = hint ? hint->TextKey : "";
+        const int presses = follow->Presses();
+        game.Frames(1);
+        if (waitsForTap && follow->Presses() > presses && number() != shown) {
+            ++tapped;
+            EXPECT_GE(game.world->GetTime().unscaledTime - shownSince, TutorialAutoplay::ReadDelay) << key;
+        }
+    }
+    ASSERT_TRUE(lessonsDone()) << follow->Summary();
+    EXPECT_GT(tapped, 0);
 }
 
 TEST(TutorGame, AGoldenPieceIsNoSaleOnlyTheExchangerCompletesTheSellStep) {
