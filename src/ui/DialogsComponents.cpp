@@ -33,31 +33,6 @@ namespace game {
 namespace {
 using engine::FieldReader;
 
-// [{"ref": "Root/Child"}, ...]: components of other objects of the document, in order.
-template <typename T>
-std::vector<T*> RefList(FieldReader& f, const std::string& name) {
-    std::vector<T*> out;
-    const auto* raw = f.Raw(name);
-    if (!raw) return out;
-    if (!raw->is_array()) {
-        f.Problem(name, "expected a list of {\"ref\": path}");
-        return out;
-    }
-    for (const auto& item : *raw) {
-        if (!item.is_object() || !item.contains("ref") || !item["ref"].is_string()) {
-            f.Problem(name, "expected a list of {\"ref\": path}");
-            continue;
-        }
-        engine::GameObject* o = f.Lookup()(item["ref"].get<std::string>());
-        T* c = o ? o->GetComponent<T>() : nullptr;
-        if (!c)
-            f.Problem(name, "\"" + item["ref"].get<std::string>() + "\" is missing or has no such component");
-        else
-            out.push_back(c);
-    }
-    return out;
-}
-
 engine::Transform* TransformRef(FieldReader& f, const std::string& name) {
     engine::GameObject* o = f.Object(name);
     return o ? &o->transform() : nullptr;
@@ -100,7 +75,7 @@ void RegisterDialogsComponents(engine::ComponentRegistry& r) {
         p.prevLanguageButton = f.ComponentRef<engine::Button>("prevLanguageButton");
         p.gdprButton = f.ComponentRef<engine::Button>("gdprButton");
         p.deleteAccauntButton = f.ComponentRef<engine::Button>("deleteAccauntButton");
-        auto social = RefList<engine::Button>(f, "socialButtons");
+        auto social = f.ComponentRefs<engine::Button>("socialButtons");
         if (social.size() > p.socialButtons.size()) f.Problem("socialButtons", "at most four buttons");
         for (std::size_t i = 0; i < social.size() && i < p.socialButtons.size(); ++i) p.socialButtons[i] = social[i];
         p.eMailButton = f.ComponentRef<engine::Button>("eMailButton");
@@ -111,7 +86,7 @@ void RegisterDialogsComponents(engine::ComponentRegistry& r) {
         p.vibroStatusText = f.ComponentRef<engine::Text>("vibroStatusText");
         p.soundStatusText = f.ComponentRef<engine::Text>("soundStatusText");
         p.graphicStatusText = f.ComponentRef<engine::Text>("graphicStatusText");
-        auto sliders = RefList<engine::Slider>(f, "volumeSliders");
+        auto sliders = f.ComponentRefs<engine::Slider>("volumeSliders");
         if (sliders.size() > 3) f.Problem("volumeSliders", "effects, interface and music: three sliders");
         for (std::size_t i = 0; i < sliders.size() && i < 3; ++i) p.volumeSliders[i] = sliders[i];
         d.SetParts(p);
@@ -180,7 +155,7 @@ void RegisterDialogsComponents(engine::ComponentRegistry& r) {
     r.Register<engine::RectMask>("RectMask");
     r.Register<PremShopDialog>("PremShopDialog", [](PremShopDialog& d, FieldReader& f) {
         ReadDialog(d, f);
-        d.SetPurchaseViews(RefList<PurchaseView>(f, "purchaseViews"));
+        d.SetPurchaseViews(f.ComponentRefs<PurchaseView>("purchaseViews"));
     });
     r.Register<CommonPurchaseView>("CommonPurchaseView", [](CommonPurchaseView& v, FieldReader& f) {
         ReadPurchaseView(v, f);
@@ -200,7 +175,7 @@ void RegisterDialogsComponents(engine::ComponentRegistry& r) {
     });
     r.Register<NavigationBar>("NavigationBar", [](NavigationBar& b, FieldReader& f) {
         b.SetParts(f.ComponentRef<engine::ScrollRect>("scrollRect"), f.ComponentRef<engine::RectTransform>("content"),
-                   RefList<NavigationBarTab>(f, "tabs"));
+                   f.ComponentRefs<NavigationBarTab>("tabs"));
     });
     r.Register<NavigationBarTab>("NavigationBarTab", [](NavigationBarTab& t, FieldReader& f) {
         NavigationBarTab::Parts p;
