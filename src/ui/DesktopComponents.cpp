@@ -9,20 +9,13 @@
 #include "ui/ControlsDialog.h"
 #include "ui/DesktopInstaller.h"
 #include "ui/DialogSwitchButton.h"
+#include "ui/DialogsComponents.h"
 #include "ui/DisplaySettingsDialog.h"
 #include "ui/PauseMenuDialog.h"
 
 namespace game {
 
-namespace {
 using engine::FieldReader;
-
-void ReadDialogParts(Dialog& d, FieldReader& f) {
-    d.SetCloseArea(f.ComponentRef<engine::Button>("closeArea"));
-    if (engine::GameObject* body = f.Object("body")) d.SetBodyTransform(&body->transform());
-}
-
-}  // namespace
 
 void RegisterDesktopComponents(engine::ComponentRegistry& r) {
     r.Register<DesktopInstaller>(

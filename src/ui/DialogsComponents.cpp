@@ -38,11 +38,6 @@ engine::Transform* TransformRef(FieldReader& f, const std::string& name) {
     return o ? &o->transform() : nullptr;
 }
 
-void ReadDialog(Dialog& d, FieldReader& f) {
-    d.SetCloseArea(f.ComponentRef<engine::Button>("closeArea"));
-    if (engine::GameObject* body = f.Object("body")) d.SetBodyTransform(&body->transform());
-}
-
 PurchaseId ReadPurchaseId(FieldReader& f, const std::string& name, PurchaseId fallback) {
     if (!f.Has(name)) return fallback;
     const std::string text = f.String(name);
@@ -66,9 +61,14 @@ void ReadPurchaseView(PurchaseView& v, FieldReader& f) {
 }
 }  // namespace
 
+void ReadDialogParts(Dialog& d, engine::FieldReader& f) {
+    d.SetCloseArea(f.ComponentRef<engine::Button>("closeArea"));
+    if (engine::GameObject* body = f.Object("body")) d.SetBodyTransform(&body->transform());
+}
+
 void RegisterDialogsComponents(engine::ComponentRegistry& r) {
     r.Register<SettingsDialog>("SettingsDialog", [](SettingsDialog& d, FieldReader& f) {
-        ReadDialog(d, f);
+        ReadDialogParts(d, f);
         SettingsDialog::Parts p;
         p.closeButton = f.ComponentRef<engine::Button>("closeButton");
         p.nextLanguageButton = f.ComponentRef<engine::Button>("nextLanguageButton");
@@ -92,7 +92,7 @@ void RegisterDialogsComponents(engine::ComponentRegistry& r) {
         d.SetParts(p);
     });
     r.Register<RateUsDialog>("RateUsDialog", [](RateUsDialog& d, FieldReader& f) {
-        ReadDialog(d, f);
+        ReadDialogParts(d, f);
         RateUsDialog::Parts p;
         p.starsLight = TransformRef(f, "starsLight");
         p.truckHeadlights = f.ComponentRef<engine::Image>("truckHeadlights");
@@ -103,11 +103,11 @@ void RegisterDialogsComponents(engine::ComponentRegistry& r) {
     });
     r.Register<RateUsShower>("RateUsShower");
     r.Register<LevelUpDialog>("LevelUpDialog", [](LevelUpDialog& d, FieldReader& f) {
-        ReadDialog(d, f);
+        ReadDialogParts(d, f);
         d.SetLevelText(f.ComponentRef<engine::Text>("lvlValueText"));
     });
     r.Register<NewTruckDialog>("NewTruckDialog", [](NewTruckDialog& d, FieldReader& f) {
-        ReadDialog(d, f);
+        ReadDialogParts(d, f);
         NewTruckDialog::Parts p;
         p.okButton = f.ComponentRef<engine::Button>("okButton");
         if (const auto* sprites = f.Raw("truckSprites")) {
@@ -128,7 +128,7 @@ void RegisterDialogsComponents(engine::ComponentRegistry& r) {
         d.SetParts(std::move(p));
     });
     r.Register<GetBoostDialog>("GetBoostDialog", [](GetBoostDialog& d, FieldReader& f) {
-        ReadDialog(d, f);
+        ReadDialogParts(d, f);
         d.SetParts({f.ComponentRef<engine::Button>("getButton"), f.ComponentRef<engine::Image>("boostImage"),
                     f.ComponentRef<engine::Text>("boostDescription")});
         std::map<PurchaseId, std::string> icons;
@@ -139,7 +139,7 @@ void RegisterDialogsComponents(engine::ComponentRegistry& r) {
         d.SetIcons(std::move(icons));
     });
     r.Register<CollectingBonusDialog>("CollectingBonusDialog", [](CollectingBonusDialog& d, FieldReader& f) {
-        ReadDialog(d, f);
+        ReadDialogParts(d, f);
         CollectingBonusDialog::Parts p;
         p.takeBtn = f.ComponentRef<engine::Button>("takeBtn");
         p.takeX2Btn = f.ComponentRef<engine::Button>("takeX2Btn");
@@ -154,7 +154,7 @@ void RegisterDialogsComponents(engine::ComponentRegistry& r) {
     // The premium shop; its page clips to the viewport.
     r.Register<engine::RectMask>("RectMask");
     r.Register<PremShopDialog>("PremShopDialog", [](PremShopDialog& d, FieldReader& f) {
-        ReadDialog(d, f);
+        ReadDialogParts(d, f);
         d.SetPurchaseViews(f.ComponentRefs<PurchaseView>("purchaseViews"));
     });
     r.Register<CommonPurchaseView>("CommonPurchaseView", [](CommonPurchaseView& v, FieldReader& f) {
