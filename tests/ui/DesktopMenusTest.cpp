@@ -2,6 +2,8 @@
 // it pauses, the pause stops game time and steering and brings its menu back after a screen it
 // opened, keys and the controller move focus and press, focus loss pauses (not the autoplay),
 // keys are rebound on the controls screen, and the display settings apply and persist.
+#include "ui/DialogsFixture.h"
+
 #include "boot/BootComponents.h"
 #include "core/utils/Localization.h"
 #include "engine/assets/AssetStore.h"
@@ -38,35 +40,15 @@
 
 using namespace game;
 using engine::KeyCode;
-namespace fs = std::filesystem;
 
 namespace {
 
-fs::path MenuAssets() { return fs::path(JH_SOURCE_DIR) / "assets"; }
-
-class DesktopMenus : public ::testing::Test {
+class DesktopMenus : public ui_test::DialogsFixture {
 protected:
     void SetUp() override {
-        engine::Log::SetQuiet(true);
-        RegisterBootComponents(registry);
-        store.LoadCatalog();
-        store.Attach(world);
         std::vector<std::string> problems;
-        localization.Load(MenuAssets(), problems);
-        localization.Initialize(&prefs, "en_US");
-        config = DialogConfig::Load(MenuAssets() / DialogConfig::FileName);
-        world.Scenes().CreateScene("game");
-        auto& canvas = world.CreateObject("DialogCanvas");
-        canvas.SetTag("DialogParent");
-        canvas.AddComponent<engine::RectTransform>().SetAnchors({0, 0}, {1, 1});
-        canvas.AddComponent<engine::Canvas>();
-        app.BindInstance<engine::World>(world);
-        app.BindInstance<engine::AssetStore>(store);
-        app.BindInstance<engine::PrefabLibrary>(prefabs);
-        app.BindInstance<engine::Preferences>(prefs);
-        app.BindInstance<Localization>(localization);
-        dialogs = std::make_unique<DialogController>(config, app);
-        app.BindInstance<IDialogController>(*dialogs);
+        BuildDialogScene(problems).AddComponent<engine::Canvas>();
+        StartDialogs();
         settings = std::make_unique<DesktopSettings>(world, &prefs);
         settings->Load();
         app.BindInstance(*settings);
@@ -80,22 +62,14 @@ protected:
         // The scene goes before the application's dialog service, as in the game.
         world.Destroy(pause->gameObject());
         Frames(1);
-        dialogs.reset();
-        engine::Log::SetQuiet(false);
+        DialogsFixture::TearDown();
     }
-    void Frames(int n = 3) { world.RunFrames(n); }
     engine::InputSystem& Input() { return engine::InputSystem::Of(world); }
     void Press(KeyCode key) {
         Input().KeyDown(key);
         Frames(1);
         Input().KeyUp(key);
         Frames(2);
-    }
-    template <typename T>
-    T* Open(DialogType type) {
-        dialogs->OpenDialog(type);
-        Frames();
-        return world.FindObjectOfType<T>();
     }
     std::string Focused() {
         auto* s = engine::FocusNavigator::Of(world).Focused();
@@ -106,15 +80,6 @@ protected:
         return d ? d->Type() : DialogType::NONE;
     }
 
-    engine::World world;
-    engine::ComponentRegistry registry;
-    engine::AssetStore store{MenuAssets()};
-    engine::PrefabLibrary prefabs{world, registry};
-    engine::Container app;
-    engine::Preferences prefs;
-    Localization localization;
-    DialogConfig config;
-    std::unique_ptr<DialogController> dialogs;
     std::unique_ptr<DesktopSettings> settings;
     PauseController* pause = nullptr;
 };
