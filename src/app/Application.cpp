@@ -1,9 +1,11 @@
 #include "app/Application.h"
 
 #include "app/BalanceReport.h"
+#include "app/ContentCheck.h"
 #include "app/ContentDigest.h"
 #include "app/CrashReporter.h"
 #include "app/LiveReload.h"
+#include "app/LoopErrors.h"
 #include "app/ProvokedFault.h"
 #include "app/RunRecorder.h"
 #include "app/SaveClock.h"
@@ -25,17 +27,8 @@
 #include "autoplay/ProgressionAutoplay.h"
 #include "autoplay/StallWatch.h"
 #include "autoplay/TutorialAutoplay.h"
-#include "boot/BonusDataCheck.h"
-#include "boot/EngineDataCheck.h"
 #include "boot/GameBootstrap.h"
-#include "boot/LocalizationDataCheck.h"
-#include "boot/TruckDataCheck.h"
-#include "boot/TutorialDataCheck.h"
-#include "boot/UiDataCheck.h"
-#include "boot/WorldDataCheck.h"
 #include "bots/BotsAutoplay.h"
-#include "bots/BotsDataCheck.h"
-#include "economy/EconomyDataCheck.h"
 #include "engine/base/DataFile.h"
 #include "engine/base/Log.h"
 #include "engine/base/Preferences.h"
@@ -86,143 +79,9 @@ namespace app {
 namespace {
 std::atomic<bool> g_quit{false};
 
-// The errors the loop caught, one of each kind, heard from the log on any thread and taken between
-// frames. A kind is the message with its numbers left out, so an error that repeats with another
-// count or position in it is still one kind; a session reports a few kinds at most.
-std::mutex g_errorsMutex;
-std::set<std::string> g_errorKinds;
-std::vector<std::string> g_newErrors;
-constexpr std::size_t kMaxErrorReports = 8;
-
-std::string ErrorKind(std::string_view message) {
-    if (message.rfind("Exception in ", 0) != 0 && message.rfind("Unknown exception in ", 0) != 0) return {};
-    std::string kind;
-    for (char c : message)
-        if (!(c >= '0' && c <= '9'))
-            kind += c;
-        else if (kind.empty() || kind.back() != '#')
-            kind += '#';
-    return kind;
-}
-void OnErrorLogged(std::string_view message) {
-    std::string kind = ErrorKind(message);
-    if (kind.empty()) return;
-    std::lock_guard lock(g_errorsMutex);
-    if (g_errorKinds.size() < kMaxErrorReports && g_errorKinds.insert(kind).second) g_newErrors.emplace_back(message);
-}
-std::vector<std::string> TakeNewErrors() {
-    std::lock_guard lock(g_errorsMutex);
-    return std::exchange(g_newErrors, {});
-}
-bool ErrorKindSeen(std::string_view message) {
-    std::lock_guard lock(g_errorsMutex);
-    return g_errorKinds.count(ErrorKind(message)) > 0;
-}
 }  // namespace
 void RequestQuit() { g_quit = true; }
 bool QuitRequested() { return g_quit; }
-
-std::filesystem::path AssetsDir() {
-    if (const char* env = std::getenv("JH_ASSETS"); env && *env) return env;
-    // Next to the executable when installed, else the source tree the build came from.
-    std::error_code ec;
-    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec && std::filesystem::exists(exe.parent_path() / "assets" / "catalog.json")) return exe.parent_path() / "assets";
-    return JH_ASSETS_DIR;
-}
-
-std::vector<std::string> ContentProblems(const std::filesystem::path& assets) {
-    std::vector<std::string> problems;
-    game::CheckEngineData(assets, problems);
-    game::CheckEconomyData(assets, problems);
-    game::GameBootstrap::CheckData(assets, problems);
-    game::CheckWorldData(assets, problems);
-    game::CheckTruckData(assets, problems);
-    game::CheckBonusData(assets, problems);
-    game::CheckBotsData(assets, problems);
-    game::CheckTasksData(assets, problems);
-    game::CheckMonetizationData(assets, problems);
-    game::CheckLocalizationData(assets, problems);
-    game::CheckTutorialData(assets, problems);
-    game::CheckUiData(assets, problems);
-    return problems;
-}
-
-namespace {
-// A 64-bit hash of everything the content check reads, and of the program doing the check: a start
-// with the same bytes (same paths, sizes, times and contents) and the same build passed before.
-std::uint64_t ContentCheckKey(const std::filesystem::path& assets) {
-    namespace fs = std::filesystem;
-    std::uint64_t h = 0x9E3779B97F4A7C15ull;
-    auto mix = [&h](const void* data, std::size_t n) {
-        auto* p = static_cast<const unsigned char*>(data);
-        std::size_t i = 0;
-        for (; i + 8 <= n; i += 8) {
-            std::uint64_t w;
-            std::memcpy(&w, p + i, 8);
-            h = (h ^ (w * 0xFF51AFD7ED558CCDull)) * 0xC4CEB9FE1A85EC53ull;
-            h ^= h >> 29;
-        }
-        for (; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
-        h = (h ^ n) * 0x100000001B3ull;
-    };
-    auto mixFile = [&mix](const fs::path& file) {
-        std::error_code ec;
-        const auto size = fs::file_size(file, ec);
-        const auto time = fs::last_write_time(file, ec).time_since_epoch().count();
-        const std::string name = file.generic_string();
-        mix(name.data(), name.size());
-        mix(&size, sizeof size);
-        mix(&time, sizeof time);
-    };
-    const std::string version = JH_VERSION;
-    mix(version.data(), version.size());
-    std::error_code ec;
-    if (auto exe = fs::read_symlink("/proc/self/exe", ec); !ec) mixFile(exe);
-    std::vector<fs::path> files;
-    for (fs::recursive_directory_iterator it(assets, ec), end; !ec && it != end; it.increment(ec))
-        if (it->is_regular_file()) files.push_back(it->path());
-    if (ec) return 0;
-    std::sort(files.begin(), files.end());
-    std::string bytes;
-    for (const auto& f : files) {
-        mixFile(f);
-        // One read of the whole file (a character-by-character copy was most of a warm start's check).
-        std::ifstream in(f, std::ios::binary | std::ios::ate);
-        const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : 0;
-        bytes.resize(size > 0 ? static_cast<std::size_t>(size) : 0);
-        in.seekg(0);
-        if (!bytes.empty() && !in.read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
-            bytes.resize(static_cast<std::size_t>(in.gcount()));
-        mix(bytes.data(), bytes.size());
-    }
-    return h;
-}
-
-std::string ContentCheckRecord(std::uint64_t key) { return fmt::format("content clean {:016x}\n", key); }
-}  // namespace
-
-std::vector<std::string> StartContentProblems(const std::filesystem::path& assets, const std::filesystem::path& cacheDir) {
-    const std::uint64_t key = cacheDir.empty() ? 0 : ContentCheckKey(assets);
-    const std::filesystem::path record = cacheDir / "content-check";
-    if (key && engine::ReadDataFile(record, 256).bytes == ContentCheckRecord(key)) return {};
-    std::vector<std::string> problems = ContentProblems(assets);
-    // Written aside and renamed, so a torn write leaves no record that matches.
-    if (problems.empty() && key && engine::EnsureDataFolder(cacheDir))
-        engine::WriteDataFileAtomically(record, ContentCheckRecord(key));
-    return problems;
-}
-
-int CheckData(const std::filesystem::path& assets) {
-    const std::vector<std::string> problems = ContentProblems(assets);
-    for (auto& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
-    if (problems.empty()) {
-        std::printf("All authored content in %s is valid.\n", assets.c_str());
-        return 0;
-    }
-    std::fprintf(stderr, "%zu problem(s) in the authored content.\n", problems.size());
-    return 1;
-}
 
 Application::Application(Options options) : _options(std::move(options)) {
     _dataDir = _options.dataDir.empty() ? DefaultDataDir() : _options.dataDir;
@@ -325,118 +184,6 @@ void Application::MakeWorld() {
     if (!_options.startAt.empty()) _world->OwnSystem(std::make_unique<game::StartPlace>(game::StartPlace{_options.startAt}));
 }
 
-int Application::PrepareReplay(RunRecording& rec) {
-    try {
-        rec = ReadRunRecording(_options.replay);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "junkhauler: %s\n", e.what());
-        return 1;
-    }
-    const auto& h = rec.header;
-    if (h.gameVersion != JH_VERSION) {
-        std::fprintf(stderr, "junkhauler: %s was recorded by version %s; this is version %s, so it cannot be replayed\n",
-                     _options.replay.c_str(), h.gameVersion.c_str(), JH_VERSION);
-        return 1;
-    }
-    std::string digest;
-    try {
-        digest = ContentDigest(AssetsDir());
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "junkhauler: %s\n", e.what());
-        return 1;
-    }
-    if (digest != h.contentDigest) {
-        std::fprintf(stderr,
-                     "junkhauler: %s was recorded against other content (digest %s, this game's is %s), so it cannot be "
-                     "replayed\n",
-                     _options.replay.c_str(), h.contentDigest.c_str(), digest.c_str());
-        return 1;
-    }
-    // The run exactly as it was recorded, from the save and settings it started with.
-    if (!h.provokedFault.empty()) {
-        std::string error;
-        auto f = ProvokedFault::Parse(h.provokedFault, error);
-        if (!f) {
-            std::fprintf(stderr, "junkhauler: %s: %s\n", _options.replay.c_str(), error.c_str());
-            return 1;
-        }
-        _provoked = std::make_unique<ProvokedFault>(*f);
-    }
-    _options.seed = h.seed;
-    _options.timeScale = h.timeScale;
-    _options.autoplay = h.autoplay;
-    _replayAfterReload = h.afterReload;
-    try {
-        if (h.save) RestoreSave(*h.save, _dataDir / "save.db");
-        if (!h.preferences.empty()) {
-            std::string error;
-            if (!engine::WriteDataFileAtomically(_dataDir / "prefs.json", h.preferences, &error))
-                throw std::runtime_error("cannot write " + (_dataDir / "prefs.json").string() + ": " + error);
-        }
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "junkhauler: %s\n", e.what());
-        return 1;
-    }
-    return 0;
-}
-
-void Application::StartRecording(engine::Vec2 screen, const engine::IClock& clock) {
-    if (_provoked) {
-        _world->AddHook(engine::LoopPhase::Update, [this] { _provoked->InLoop(_framesBegun); });
-        engine::Log::Warning("[App] Developer aid: this run fails ({}) on purpose", _provoked->Text());
-    }
-    if (_replayer) return;
-    RecordingHeader h;
-    h.gameVersion = JH_VERSION;
-    // The writer of crash reports reads the content itself, only when it writes one.
-    if (_recordFile) h.contentDigest = ContentDigest(AssetsDir());
-    h.provokedFault = _provoked ? _provoked->Text() : std::string();
-    h.afterReload = _reloads > 0;
-    h.seed = _options.seed;
-    h.timeScale = _options.timeScale;
-    h.autoplay = _options.autoplay;
-    h.screen = screen;
-    h.startUtcMs = ToUtcMs(clock.UtcNow());
-    h.save = std::move(_recordedSave);
-    h.preferences = std::move(_recordedPrefs);
-    _recorder = std::make_unique<RunRecorder>(*_world, h);
-    if (_recordFile) {
-        _recordFile->WriteHeader(h);
-        engine::Log::Info("[App] Recording this run to {}", _options.record.string());
-    }
-    if (_reporter) {
-        _reporter->BeginRecording(h);
-        _reportHook.Write = [this] { _reportAsked = true; };
-        // F9 in a window: a report of the run so far.
-        engine::InputSystem::Of(*_world).Fed.Subscribe([this](const engine::InputEvent& e) {
-            if (e.kind == engine::InputEventKind::KeyDown && e.key == static_cast<int>(engine::KeyCode::F9)) _reportAsked = true;
-        });
-    }
-}
-
-bool Application::BeforeFrame(double& delta, engine::ManualClock& clock, bool sampleSystemClock) {
-    if (_replayer) {
-        if (!_replayer->HasNext()) return false;
-        if (_reporter) _reporter->SetState(FrameState(), static_cast<std::uint64_t>(_framesBegun));
-        _replayer->BeforeFrame(delta, clock);
-    } else {
-        if (_reporter) {
-            // The state after the frames so far: what a fault in the coming frame reports.
-            _reporter->SetState(FrameState(), static_cast<std::uint64_t>(_framesBegun));
-            HandleReports();
-        }
-        if (_recorder) {
-            if (sampleSystemClock) clock.Set(_systemClock.UtcNow());
-            const RecordedFrame frame = _recorder->BeforeFrame(delta, clock);
-            if (_recordFile) _recordFile->Append(frame);
-            if (_reporter) _reporter->RecordFrame(frame);
-        }
-    }
-    ++_framesBegun;
-    if (_provoked) _provoked->BeforeFrame(_framesBegun);
-    return true;
-}
-
 std::string Application::StateLine() {
     if (!_boot) return {};
     auto& c = _boot->AppContainer();
@@ -481,85 +228,6 @@ void Application::PrintStateSummary() {
     if (line.empty()) return;
     std::printf("%s\n", line.c_str());
     std::fflush(stdout);
-}
-
-void Application::HandleReports() {
-    for (const std::string& answer : _reporter->TakeAnswers()) Announce(answer);
-    for (const std::string& error : TakeNewErrors()) {
-        _reporter->Request(CrashReporter::Fault::Error, error, false);
-        engine::Log::Info("[Reports] Writing a report of this error");
-    }
-    if (_reportAsked) {
-        _reportAsked = false;
-        _reporter->Request(CrashReporter::Fault::OnDemand, "asked for", false);
-        engine::Log::Info("[Reports] Writing a report of this run");
-#ifdef JH_HAS_WINDOW
-        if (_window) _window->Notify("Writing a report...");
-#endif
-    }
-}
-
-void Application::Announce(const std::string& answer) {
-    std::string text;
-    if (!answer.empty() && answer[0] == '!') {
-        text = "No report could be written: " + answer.substr(1);
-        engine::Log::Warning("[Reports] {}", text);
-    } else {
-        text = "Report saved in " + answer;
-        engine::Log::Info("[Reports] A report of this run is in {}", answer);
-    }
-#ifdef JH_HAS_WINDOW
-    if (_window) _window->Notify(text);
-#endif
-    if (_world)
-        for (auto* panel : _world->FindObjectsOfType<game::DebugPanel>()) panel->AddConsoleString(text);
-}
-
-int Application::OnEscapedException(const char* what) {
-    const std::string fault = std::string("an exception escaped: ") + what;
-    _escaped = fault;
-    if (_replayer) {
-        if (_reporter) std::printf("%s\n", _reporter->State().c_str());
-        std::fflush(stdout);
-        std::fprintf(stderr, "junkhauler: the replay met the fault again: %s in frame %lld\n", fault.c_str(), _framesBegun);
-        return 1;
-    }
-    std::optional<std::filesystem::path> where;
-    if (_reporter) where = _reporter->Request(CrashReporter::Fault::Exception, fault, true);
-    std::fprintf(stderr, "junkhauler: unexpected error: %s%s%s\n", what,
-                 where ? "; a report with a replay of this run is in " : "", where ? where->c_str() : "");
-    return 1;
-}
-
-void Application::ReportReplayEnd() {
-    if (!_replayer) return;
-    const RunRecording& rec = _replayer->Recording();
-    const std::size_t n = rec.frames.size();
-    if (!rec.end) {
-        std::fprintf(stderr, "junkhauler: %s was cut off after frame %zu%s; the replay stops there\n", _options.replay.c_str(), n,
-                     rec.partialLastLine ? " (in the middle of the next line)" : "");
-        return;
-    }
-    switch (rec.end->kind) {
-        case RecordingEnd::Kind::Fault:
-            std::fprintf(stderr, "junkhauler: the recorded run met %s in frame %zu; this replay did not meet it again\n",
-                         rec.end->what.c_str(), n);
-            break;
-        case RecordingEnd::Kind::Error:
-            if (ErrorKindSeen(rec.end->what))
-                std::fprintf(stderr, "junkhauler: the replay met the recorded error again in frame %zu: %s\n", n,
-                             rec.end->what.c_str());
-            else
-                std::fprintf(stderr, "junkhauler: the recorded run met an error in frame %zu that this replay did not: %s\n", n,
-                             rec.end->what.c_str());
-            break;
-        case RecordingEnd::Kind::Limit:
-            std::fprintf(stderr, "junkhauler: %s ends where the memory kept no more of the run, before its fault\n",
-                         _options.replay.c_str());
-            break;
-        default:
-            break;
-    }
 }
 
 bool Application::StartGame(const engine::IClock& clock, bool interactive) {

@@ -1,11 +1,14 @@
 set(JH_APP_SOURCES
   app/Application.cpp
+  app/ApplicationRecording.cpp
   app/BalanceReport.cpp
   app/CommandLine.cpp
   app/CrashReporter.cpp
   app/CrashReportWriter.cpp
   app/DataDirLock.cpp
   app/LiveReload.cpp
+  app/LoopErrors.cpp
+  app/ContentCheck.cpp
   app/ContentDigest.cpp
   app/RunRecorder.cpp
   app/ProvokedFault.cpp

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/base/Log.h"
+#include "engine/base/NamedEnum.h"
 #include "engine/base/Preferences.h"
 
 #include <algorithm>
@@ -15,15 +16,8 @@ constexpr AudioController::MixerGroup kGroups[] = {
 }
 
 std::string AudioController::MixerGroupName(MixerGroup group) {
-    switch (group) {
-        case MixerGroup::EffectsVolume:
-            return "EffectsVolume";
-        case MixerGroup::UIVolume:
-            return "UIVolume";
-        case MixerGroup::MusicVolume:
-            return "MusicVolume";
-    }
-    return std::to_string(static_cast<std::int32_t>(group));
+    std::string_view name = engine::EnumName(group);
+    return name.empty() ? std::to_string(static_cast<std::int32_t>(group)) : std::string(name);
 }
 
 AudioController::AudioController(engine::AudioMixer& mixer, SoundPlayer& soundPlayer, IDialogController& dialogController,

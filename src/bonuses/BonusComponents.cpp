@@ -23,30 +23,8 @@ namespace {
 using engine::FieldReader;
 using engine::GameObject;
 
-// A list of {"ref": path} as objects of the same document; problems name the item.
-std::vector<GameObject*> ObjectList(FieldReader& f, const std::string& name) {
-    std::vector<GameObject*> out;
-    const nlohmann::json* list = f.Raw(name);
-    if (!list) return out;
-    if (!list->is_array()) {
-        f.Problem(name, "expected a list of {\"ref\": \"<object path>\"}");
-        return out;
-    }
-    for (std::size_t i = 0; i < list->size(); ++i) {
-        const auto& item = (*list)[i];
-        GameObject* o = nullptr;
-        if (item.is_object() && item.contains("ref") && item["ref"].is_string() && f.Lookup())
-            o = f.Lookup()(item["ref"].get<std::string>());
-        if (!o)
-            f.Problem(name + "[" + std::to_string(i) + "]", "expected {\"ref\": \"<object path>\"} of this document");
-        else
-            out.push_back(o);
-    }
-    return out;
-}
-
 void ReadSlots(DefaultBonus& b, FieldReader& f) {
-    auto slots = ObjectList(f, "slots");
+    auto slots = f.Objects("slots");
     if (slots.empty()) f.Problem("slots", "a bonus needs at least one slot");
     for (GameObject* o : slots) b.AddSlot(o->transform());
 }
@@ -68,7 +46,7 @@ void RegisterBonusComponents(engine::ComponentRegistry& r) {
         b.SetBoxColliderHandler(f.ComponentRef<ColliderEventsHandler>("boxCollider"));
         b.SetDestroyingParticle(f.ComponentRef<engine::ParticleSystem>("destroyingParticle"));
         float mass = f.Float("plankMass", 0.5f);
-        for (GameObject* plank : ObjectList(f, "planks")) {
+        for (GameObject* plank : f.Objects("planks")) {
             auto* body = plank->GetComponent<engine::Rigidbody>();
             if (!body) body = &plank->AddComponent<engine::Rigidbody>(mass);
             body->SetKinematic(true);

@@ -8,15 +8,6 @@ namespace game {
 
 namespace {
 
-engine::Vec3 ReadVec3(const ContentNode& node) {
-    auto items = node.Items();
-    if (items.size() != 3) {
-        node.Problem("expected [x, y, z]");
-        return {0, 0, 0};
-    }
-    return {items[0].AsFloat(), items[1].AsFloat(), items[2].AsFloat()};
-}
-
 std::vector<const TrashModelPair*> ReadPairs(const ContentNode& node, const TrashCatalog& catalog) {
     std::vector<const TrashModelPair*> out;
     for (const ContentNode& item : node.Items(1)) {
@@ -84,7 +75,7 @@ BonusContent BonusContent::Read(ContentReader& reader, const TrashCatalog& catal
         for (const ContentNode& p : node.Field("Points").Items(1)) {
             p.AllowOnly({"Position", "RotationY", "Bonus"});
             BonusPointContent point;
-            point.Position = ReadVec3(p.Field("Position"));
+            point.Position = p.Field("Position").AsVec3();
             if (p.Has("RotationY")) point.RotationY = p.Field("RotationY").AsFloat(-360.0f, 360.0f);
             std::string bonus = p.Field("Bonus").AsString(false);
             point.Bonus = content.FindBonus(bonus);
@@ -135,8 +126,8 @@ BonusContent BonusContent::Read(ContentReader& reader, const TrashCatalog& catal
         builder.MaxQuestsAmount = static_cast<int>(node.Field("MaxQuestsAmount").AsInt64(1, 16));
         builder.QuestTemplate = node.Field("QuestTemplate").AsString(false);
         builder.BusyLine = ReadLine(node.Field("BusyLine"));
-        for (const ContentNode& p : node.Field("NpcPositions").Items(1)) builder.NpcPositions.push_back(ReadVec3(p));
-        for (const ContentNode& p : node.Field("BonusPositions").Items(1)) builder.BonusPositions.push_back(ReadVec3(p));
+        for (const ContentNode& p : node.Field("NpcPositions").Items(1)) builder.NpcPositions.push_back(p.AsVec3());
+        for (const ContentNode& p : node.Field("BonusPositions").Items(1)) builder.BonusPositions.push_back(p.AsVec3());
         for (const ContentNode& q : node.Field("RandomQuests").Items()) {
             std::string name = q.AsString(false);
             const NpcQuestConfig* quest = content.FindQuest(name);
@@ -153,8 +144,8 @@ BonusContent BonusContent::Read(ContentReader& reader, const TrashCatalog& catal
             std::string name = p.Field("Quest").AsString(false);
             prepared.Quest = content.FindQuest(name);
             if (!prepared.Quest) p.Field("Quest").Problem("unknown quest '" + name + "'");
-            prepared.NpcPosition = ReadVec3(p.Field("NpcPosition"));
-            prepared.BonusPosition = ReadVec3(p.Field("BonusPosition"));
+            prepared.NpcPosition = p.Field("NpcPosition").AsVec3();
+            prepared.BonusPosition = p.Field("BonusPosition").AsVec3();
             builder.PreparedQuests.push_back(prepared);
         }
         if (content.QuestBuilderOf(builder.Location)) node.Problem("a second quest builder for one location");

@@ -24,9 +24,9 @@
 namespace game {
 
 NpcQuest::NpcQuest() {
-    _states.push_back(std::make_unique<NpcQuestBonusAwaitingAcceptState>());
-    _states.push_back(std::make_unique<NpcQuestBonusWaitingForExecuteState>());
-    _states.push_back(std::make_unique<NpcQuestBonusCompetedState>());
+    _states.AddState(std::make_unique<NpcQuestBonusAwaitingAcceptState>());
+    _states.AddState(std::make_unique<NpcQuestBonusWaitingForExecuteState>());
+    _states.AddState(std::make_unique<NpcQuestBonusCompetedState>());
 }
 
 NpcQuest::~NpcQuest() = default;
@@ -117,18 +117,18 @@ engine::Routine NpcQuest::SetupRoutine(std::function<void()> onCompleteCallback,
         CompleteQuest();
         if (onCompleteCallback) onCompleteCallback();
     };
-    for (auto& state : _states) state->Initialize(_commonItems, *this);
-    _state = _states.front().get();
-    _stateType = std::type_index(typeid(*_state));
-    _state->Enter();
+    for (auto& state : _states.States()) state->Initialize(_commonItems, *this);
+    _states.Select<NpcQuestBonusAwaitingAcceptState>();
+    _states.Current()->Enter();
     if (onQuestReadyCallback) onQuestReadyCallback();
 }
 
 void NpcQuest::OnCharacterTriggerEnter(engine::Collider& other) {
-    if (!_state || !other.gameObject().GetComponent<Zorbel>()) return;
+    NpcQuestBonusBaseState* state = _states.Current();
+    if (!state || !other.gameObject().GetComponent<Zorbel>()) return;
     PlayerInstanceController* player = _commonItems.PlayerInstanceController;
     if (!player || player->TryTriggerQuest(*this)) {
-        _state->OnNpcColliderTriggerEnter(other);
+        state->OnNpcColliderTriggerEnter(other);
         return;
     }
     if (_commonItems.CharactersView && _commonItems.Config) {
@@ -139,16 +139,7 @@ void NpcQuest::OnCharacterTriggerEnter(engine::Collider& other) {
 }
 
 void NpcQuest::SwitchState(std::type_index type) {
-    NpcQuestBonusBaseState* next = nullptr;
-    for (auto& s : _states)
-        if (std::type_index(typeid(*s)) == type) next = s.get();
-    if (!next || !_state) return;
-    NpcQuestBonusBaseState* leaving = _state;
-    leaving->Exit([this, next] {
-        _state = next;
-        _stateType = std::type_index(typeid(*next));
-        next->Enter();
-    });
+    if (_states.Current()) _states.SwitchState(type);
 }
 
 void NpcQuest::AcceptQuest() {
@@ -191,10 +182,9 @@ void NpcQuest::Cleanup() {
     if (_internalBonusPosition) _internalBonusPosition->IsOccupied = false;
     _commonItems.OnQuestAccepted = nullptr;
     _commonItems.OnQuestCompleted = nullptr;
-    if (_state) _state->Exit({});
-    for (auto& state : _states) state->Cleanup();
-    _state = nullptr;
-    _stateType = std::type_index(typeid(void));
+    if (auto* state = _states.Current()) state->Exit({});
+    for (auto& state : _states.States()) state->Cleanup();
+    _states.Reset();
 }
 
 engine::ScopedConnection NpcQuest::ListenQuestCompleted(std::function<void()> onCompleted) {

@@ -6,6 +6,7 @@
 #include "bonuses/NpcQuestCommonItems.h"
 #include "engine/base/Event.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/StateMachine.h"
 #include "engine/time/Routine.h"
 #include "truck/IPlayerQuest.h"
 
@@ -49,11 +50,11 @@ public:
     DefaultBonus* InternalBonus() const { return _commonItems.InternalBonus; }
     const NpcQuestConfig* Config() const { return _commonItems.Config; }
     GameLocation* PlacementLocation() const { return _placementLocation; }
-    std::type_index State() const { return _stateType; }
-    bool IsReady() const { return _state != nullptr; }
+    std::type_index State() const { return _states.CurrentType(); }
+    bool IsReady() const { return _states.Current() != nullptr; }
     template <typename T>
     bool IsIn() const {
-        return _stateType == std::type_index(typeid(T));
+        return _states.IsIn<T>();
     }
 
     // The character's trigger volume relays contacts here (tests call it directly).
@@ -69,9 +70,7 @@ private:
     void Cleanup();
 
     NpcQuestCommonItems _commonItems;
-    std::vector<std::unique_ptr<NpcQuestBonusBaseState>> _states;
-    NpcQuestBonusBaseState* _state = nullptr;
-    std::type_index _stateType{typeid(void)};
+    engine::StateMachine<NpcQuestBonusBaseState> _states;
     GameLocation* _placementLocation = nullptr;
     CharacterDisplayRequest _alreadyHasQuest;
     ItemPosition* _npcPosition = nullptr;

@@ -8,15 +8,6 @@
 namespace game {
 
 namespace {
-engine::Vec3 ReadVec3(const ContentNode& node) {
-    auto items = node.Items(3);
-    if (items.size() != 3) {
-        node.Problem("expected [x, y, z]");
-        return {0, 0, 0};
-    }
-    return {items[0].AsFloat(-10000, 10000), items[1].AsFloat(-10000, 10000), items[2].AsFloat(-10000, 10000)};
-}
-
 LocationType ReadLocation(const ContentNode& node) {
     std::string name = node.AsString(false);
     auto type = ParseLocationType(name);
@@ -94,7 +85,7 @@ BotsConfig BotsConfig::Read(ContentReader& reader) {
 
     ContentNode spawner = root.Field("BotSpawner");
     spawner.AllowOnly({"DefaultPosition", "RespawnDelay", "MaxBots"});
-    c.Spawner.DefaultPosition = ReadVec3(spawner.Field("DefaultPosition"));
+    c.Spawner.DefaultPosition = spawner.Field("DefaultPosition").AsVec3(-10000, 10000);
     c.Spawner.RespawnDelay = spawner.Field("RespawnDelay").AsFloat(0, 3600);
     tuning.Spawner.MaxBots = static_cast<int>(spawner.Field("MaxBots").AsInt64(0, 20));
 
@@ -115,7 +106,7 @@ BotsConfig BotsConfig::Read(ContentReader& reader) {
         p.AllowOnly({"Location", "Points"});
         TrashBotPlacement placement;
         placement.Location = ReadLocation(p.Field("Location"));
-        for (const ContentNode& point : p.Field("Points").Items(1)) placement.Points.push_back(ReadVec3(point));
+        for (const ContentNode& point : p.Field("Points").Items(1)) placement.Points.push_back(point.AsVec3(-10000, 10000));
         b.Placements.push_back(std::move(placement));
     }
 
@@ -124,7 +115,7 @@ BotsConfig BotsConfig::Read(ContentReader& reader) {
                     "RetryInterval", "TurnRate", "ShakeAmplitude", "ShakeFrequency", "ShakeDuration"});
     BossSettings& s = c.Boss;
     s.Location = ReadLocation(boss.Field("Location"));
-    s.Position = ReadVec3(boss.Field("Position"));
+    s.Position = boss.Field("Position").AsVec3(-10000, 10000);
     s.Yaw = boss.Field("Yaw").AsFloat(-360, 360);
     s.DelayBetweenAttack = boss.Field("DelayBetweenAttack").AsFloat(0, 60);
     s.TriggerRadius = boss.Field("TriggerRadius").AsFloat(0.5f, 100);

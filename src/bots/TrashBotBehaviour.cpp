@@ -24,22 +24,23 @@ void TrashBotBehaviour::Awake() {
     auto& f = *_commonFields;
     f.StateSwitcher = this;
     if (!f.Trash) f.Trash = gameObject().GetComponent<Trash>();
-    _states.emplace_back(typeid(HiddenBotState), std::make_unique<HiddenBotState>(f));
-    _states.emplace_back(typeid(IdleBotState), std::make_unique<IdleBotState>(f));
-    _states.emplace_back(typeid(FollowTruckBotState), std::make_unique<FollowTruckBotState>(f));
-    _states.emplace_back(typeid(DeathBotState), std::make_unique<DeathBotState>(f));
+    _states.AddState(std::make_unique<HiddenBotState>(f));
+    _states.AddState(std::make_unique<IdleBotState>(f));
+    _states.AddState(std::make_unique<FollowTruckBotState>(f));
+    _states.AddState(std::make_unique<DeathBotState>(f));
 }
 
 void TrashBotBehaviour::OnEnable() {
     Listen();
-    if (!_currentState) _currentState = _states.front().second.get();
+    if (!_states.Current()) _states.Select<HiddenBotState>();
     // Shown again (or for the first time): the state starts over, its routines were stopped.
-    _currentState->Enter();
+    _states.Current()->Enter();
 }
 
 void TrashBotBehaviour::OnDisable() {
     StopListening();
-    if (_currentState) _currentState->Exit(nullptr);
+    _states.CancelPendingSwitch();
+    if (auto* current = _states.Current()) current->Exit(nullptr);
     auto& f = *_commonFields;
     f.IsPlayerInRadius = false;  // its volume goes quiet while it is away
 }
@@ -62,21 +63,10 @@ void TrashBotBehaviour::Listen() {
 void TrashBotBehaviour::StopListening() { _connections.clear(); }
 
 void TrashBotBehaviour::SwitchState(std::type_index type) {
-    TrashBotBehaviourState* next = nullptr;
-    for (auto& [t, s] : _states)
-        if (t == type) next = s.get();
-    if (!next || !_currentState) return;
-    _currentState->Exit([this, next] {
-        _currentState = next;
-        next->Enter();
-    });
+    if (_states.Current()) _states.SwitchState(type);
 }
 
-std::type_index TrashBotBehaviour::CurrentState() const {
-    for (auto& [t, s] : _states)
-        if (s.get() == _currentState) return t;
-    return typeid(void);
-}
+std::type_index TrashBotBehaviour::CurrentState() const { return _states.CurrentType(); }
 
 Zorbel* TrashBotBehaviour::TargetTruck() const { return _commonFields->TargetTruck; }
 bool TrashBotBehaviour::NeedToFollow() const { return _commonFields->NeedToFollow(); }

@@ -6,6 +6,7 @@
 #include "engine/base/Event.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/StateMachine.h"
 #include "engine/time/Routine.h"
 
 #include <functional>
@@ -82,8 +83,7 @@ private:
     void StopListening();
 
     std::unique_ptr<TrashBotBehaviourState::CommonFields> _commonFields;
-    std::vector<std::pair<std::type_index, std::unique_ptr<TrashBotBehaviourState>>> _states;
-    TrashBotBehaviourState* _currentState = nullptr;
+    engine::StateMachine<TrashBotBehaviourState> _states;
     std::vector<engine::ScopedConnection> _connections;
 };
 

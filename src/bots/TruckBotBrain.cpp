@@ -28,13 +28,17 @@ TruckBotBrain::TruckBotBrain(const Parts& p) {
     _buffer.BotModel = p.BotModel;
     _buffer.OnBotDie = [this] { BotDie.Invoke(); };
     _buffer.ClaimedUnits = p.ClaimedUnits;
-    _states.push_back(std::make_unique<BotBrainCollectingState>(_buffer));
-    _states.push_back(std::make_unique<BotBrainFindTrashState>(_buffer));
-    _states.push_back(std::make_unique<BotBrainFullStorageState>(_buffer));
-    _states.push_back(std::make_unique<BotBrainGoToTrashState>(_buffer));
-    _states.push_back(std::make_unique<BotBrainManualControlState>(_buffer));
-    _states.push_back(std::make_unique<BotBrainDeathState>(_buffer));
-    _state = Find(typeid(BotBrainFindTrashState));
+    _states.AddState(std::make_unique<BotBrainCollectingState>(_buffer));
+    _states.AddState(std::make_unique<BotBrainFindTrashState>(_buffer));
+    _states.AddState(std::make_unique<BotBrainFullStorageState>(_buffer));
+    _states.AddState(std::make_unique<BotBrainGoToTrashState>(_buffer));
+    _states.AddState(std::make_unique<BotBrainManualControlState>(_buffer));
+    _states.AddState(std::make_unique<BotBrainDeathState>(_buffer));
+    _states.Select<BotBrainFindTrashState>();
+    // A state that switched on inside its Enter has already reported the newer state.
+    _switched = _states.StateSwitched.Connect([this](std::type_index entered) {
+        if (entered == _states.CurrentType()) StateChanged.Invoke();
+    });
 }
 
 TruckBotBrain::~TruckBotBrain() {
@@ -42,36 +46,21 @@ TruckBotBrain::~TruckBotBrain() {
     if (_buffer.ClaimedUnits) _buffer.ClaimedUnits->Release(_buffer.TargetUnit);
 }
 
-BotBrainState* TruckBotBrain::Find(std::type_index type) const {
-    for (auto& s : _states)
-        if (std::type_index(typeid(*s)) == type) return s.get();
-    return nullptr;
-}
-
 void TruckBotBrain::Start() {
     if (_isActive) return;
     _isActive = true;
-    _state->Enter();
+    _states.Current()->Enter();
 }
 
 void TruckBotBrain::Stop() {
     if (!_isActive) return;
     _isActive = false;
-    _state->ForceStop();
+    _states.CancelPendingSwitch();  // an exit under way does not enter its next state any more
+    _states.Current()->ForceStop();
 }
 
 void TruckBotBrain::SwitchState(std::type_index type) {
-    BotBrainState* next = Find(type);
-    if (!next || !_isActive) return;
-    // A completion of an exit that a newer switch superseded is ignored.
-    unsigned ticket = ++_switchTicket;
-    _state->Exit([this, next, ticket] {
-        if (ticket != _switchTicket || !_isActive) return;
-        _state = next;
-        next->Enter();
-        // A state that switched on inside its Enter has already reported the newer state.
-        if (_state == next) StateChanged.Invoke();
-    });
+    if (_isActive) _states.SwitchState(type);
 }
 
 void TruckBotBrain::SetManualControl(bool manual) {
@@ -82,7 +71,7 @@ void TruckBotBrain::SetManualControl(bool manual) {
 }
 
 void TruckBotBrain::SetDestination(engine::Transform* target, float callbackDistance, std::function<void()> callback) {
-    _state->SetDestination(target, callbackDistance, std::move(callback));
+    _states.Current()->SetDestination(target, callbackDistance, std::move(callback));
 }
 
 void TruckBotBrain::StopMovement() {
@@ -102,11 +91,11 @@ void TruckBotBrain::ResumeMovement() {
 }
 
 void TruckBotBrain::Update() {
-    if (_isActive) _state->Update();
+    if (_isActive) _states.Current()->Update();
 }
 
 void TruckBotBrain::OnCollision(const engine::Collision& collision) {
-    if (_isActive) _state->OnCollision(collision);
+    if (_isActive) _states.Current()->OnCollision(collision);
 }
 
 }  // namespace game

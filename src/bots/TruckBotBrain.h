@@ -6,6 +6,7 @@
 #include "bots/StatesDataBuffer.h"
 #include "engine/base/Event.h"
 #include "engine/physics/ColliderEvents.h"
+#include "engine/scene/StateMachine.h"
 
 #include <memory>
 #include <typeindex>
@@ -59,15 +60,15 @@ public:
     void Update();
     void OnCollision(const engine::Collision& collision);
 
-    BotBrainState& CurrentState() const { return *_state; }
-    std::type_index State() const { return typeid(*_state); }
+    BotBrainState& CurrentState() const { return *_states.Current(); }
+    std::type_index State() const { return _states.CurrentType(); }
     template <typename T>
     bool IsIn() const {
         return State() == std::type_index(typeid(T));
     }
     template <typename T>
     T& GetState() const {
-        for (auto& s : _states)
+        for (auto& s : _states.States())
             if (auto* t = dynamic_cast<T*>(s.get())) return *t;
         throw std::logic_error("TruckBotBrain has no such state");
     }
@@ -75,15 +76,12 @@ public:
     const StatesDataBuffer& Buffer() const { return _buffer; }
 
 private:
-    BotBrainState* Find(std::type_index type) const;
-
     StatesDataBuffer _buffer;
-    std::vector<std::unique_ptr<BotBrainState>> _states;
-    BotBrainState* _state = nullptr;
+    engine::StateMachine<BotBrainState> _states;
+    engine::ScopedConnection _switched;
     bool _isActive = false;
     bool _movementStopped = false;
     float _defaultSpeed = 0;
-    unsigned _switchTicket = 0;
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #pragma once
 // RewardType: what a reward pays (tasks, bonuses, shop) and which icon flies to which counter.
+#include "engine/base/NamedEnum.h"
+
 #include <optional>
 #include <string_view>
 
@@ -7,24 +9,8 @@ namespace game {
 
 enum class RewardType : int { NONE = 0, MONEY = 1, GOLD = 2, EXPERIENCE = 3 };
 
-inline std::string_view ToString(RewardType t) {
-    switch (t) {
-        case RewardType::NONE:
-            return "NONE";
-        case RewardType::MONEY:
-            return "MONEY";
-        case RewardType::GOLD:
-            return "GOLD";
-        case RewardType::EXPERIENCE:
-            return "EXPERIENCE";
-    }
-    return "";
-}
+inline std::string_view ToString(RewardType t) { return engine::EnumName(t); }
 
-inline std::optional<RewardType> ParseRewardType(std::string_view name) {
-    for (auto t : {RewardType::NONE, RewardType::MONEY, RewardType::GOLD, RewardType::EXPERIENCE})
-        if (ToString(t) == name) return t;
-    return std::nullopt;
-}
+inline std::optional<RewardType> ParseRewardType(std::string_view name) { return engine::ParseEnum<RewardType>(name); }
 
 }  // namespace game

@@ -42,25 +42,6 @@ void ReadBar(UIProgressBar& b, FieldReader& f) {
     b.SetParts(f.ComponentRef<engine::Image>("filling"), f.ComponentRef<engine::Text>("text"));
 }
 
-std::vector<engine::GameObject*> Objects(FieldReader& f, const std::string& name) {
-    std::vector<engine::GameObject*> out;
-    const nlohmann::json* list = f.Raw(name);
-    if (!list) return out;
-    if (!list->is_array()) {
-        f.Problem(name, "expected a list of {\"ref\": ...}");
-        return out;
-    }
-    for (const auto& item : *list) {
-        const std::string path =
-            item.is_object() && item.contains("ref") && item["ref"].is_string() ? item["ref"].get<std::string>() : "";
-        engine::GameObject* o = path.empty() ? nullptr : f.Lookup()(path);
-        if (!o)
-            f.Problem(name, "unknown object \"" + path + "\"");
-        else
-            out.push_back(o);
-    }
-    return out;
-}
 }  // namespace
 
 void RegisterHudComponents(engine::ComponentRegistry& r) {
@@ -81,7 +62,7 @@ void RegisterHudComponents(engine::ComponentRegistry& r) {
         b.SetMaxVolumeText(f.ComponentRef<engine::Text>("maxVolumeText"));
         b.SetMainCoin(f.ComponentRef<engine::RectTransform>("mainCoin"));
         b.SetLook(f.ColorValue("defaultFilling", {0.36f, 0.8f, 0.35f, 1}), f.ColorValue("fullFilling", {0.95f, 0.35f, 0.25f, 1}));
-        for (engine::GameObject* o : Objects(f, "animationObjects"))
+        for (engine::GameObject* o : f.Objects("animationObjects"))
             if (auto* rt = o->GetComponent<engine::RectTransform>()) b.AddAnimationObject(*rt);
     });
     r.Register<UIResourceCounterView>("UIResourceCounterView", [](UIResourceCounterView& v, FieldReader& f) {

@@ -2,6 +2,7 @@
 
 #include "core/utils/ContentReader.h"
 #include "economy/TruckCharacteristicType.h"
+#include "engine/base/NamedEnum.h"
 #include "monetization/BonusPurchase.h"
 #include "monetization/BonusResourcePurchase.h"
 #include "monetization/FreezeBotsPurchase.h"
@@ -9,39 +10,23 @@
 #include "monetization/TruckUpgradeBonusPurchase.h"
 
 #include <map>
+#include <optional>
 #include <set>
 
 namespace game {
 
 namespace {
 
-template <typename E, std::size_t N>
-E ReadName(const ContentNode& node, const std::pair<E, const char*> (&names)[N], E fallback) {
+// A member of E by its name; an unknown name is reported with every member's.
+template <typename E>
+E ReadName(const ContentNode& node, E fallback) {
     std::string text = node.AsString();
-    for (const auto& [v, n] : names)
-        if (text == n) return v;
+    if (std::optional<E> member = engine::ParseEnum<E>(text)) return *member;
     std::string all;
-    for (const auto& [v, n] : names) all += (all.empty() ? "" : ", ") + std::string(n);
+    for (E member : engine::EnumMembers<E>()) all += (all.empty() ? "" : ", ") + std::string(engine::EnumName(member));
     if (node.IsValid()) node.Problem("expected one of " + all);
     return fallback;
 }
-
-constexpr std::pair<GameResourcesType, const char*> kResources[] = {
-    {GameResourcesType::NONE, "NONE"},       {GameResourcesType::MONEY, "MONEY"},
-    {GameResourcesType::GOLD, "GOLD"},       {GameResourcesType::REAL_MONEY, "REAL_MONEY"},
-    {GameResourcesType::ADS_KEY, "ADS_KEY"}, {GameResourcesType::AD, "AD"},
-    {GameResourcesType::EXP, "EXP"}};
-constexpr std::pair<CalculationMethod, const char*> kMethods[] = {{CalculationMethod::MULTIPLY, "MULTIPLY"},
-                                                                  {CalculationMethod::ADD, "ADD"}};
-constexpr std::pair<BonusType, const char*> kBonuses[] = {{BonusType::EXP_MOD, "EXP_MOD"},
-                                                          {BonusType::MONEY_MOD, "MONEY_MOD"},
-                                                          {BonusType::QUICK_SELL_BTN, "QUICK_SELL_BTN"},
-                                                          {BonusType::QUICK_SELL_ONE_TIME, "QUICK_SELL_ONE_TIME"},
-                                                          {BonusType::INSTANT_SPAWNER_CLEANING, "INSTANT_SPAWNER_CLEANING"}};
-constexpr std::pair<TruckSkinType, const char*> kSkins[] = {{TruckSkinType::DEFAULT, "DEFAULT"},
-                                                            {TruckSkinType::BLACK_WHITE, "BLACK_WHITE"},
-                                                            {TruckSkinType::FIRE, "FIRE"},
-                                                            {TruckSkinType::PINK, "PINK"}};
 
 bool OptBool(const ContentNode& n, const char* key, bool fallback) { return n.Has(key) ? n.Field(key).AsBool() : fallback; }
 double OptDouble(const ContentNode& n, const char* key, double fallback, double min = 0) {
@@ -58,7 +43,7 @@ std::unique_ptr<PurchaseContentData> ReadContent(const ContentNode& node) {
             r = std::make_unique<ResourcePurchase>();
         else
             r = std::make_unique<BonusResourcePurchase>();
-        r->ResourceType = ReadName(node.Field("ResourceType"), kResources, GameResourcesType::MONEY);
+        r->ResourceType = ReadName(node.Field("ResourceType"), GameResourcesType::MONEY);
         if (r->ResourceType != GameResourcesType::MONEY && r->ResourceType != GameResourcesType::GOLD &&
             r->ResourceType != GameResourcesType::ADS_KEY && r->ResourceType != GameResourcesType::EXP)
             node.Field("ResourceType").Problem("a pack grants MONEY, GOLD, ADS_KEY or EXP");
@@ -70,7 +55,7 @@ std::unique_ptr<PurchaseContentData> ReadContent(const ContentNode& node) {
     if (kind == "SkinPurchase") {
         node.AllowOnly({"Kind", "SkinType"});
         auto s = std::make_unique<SkinPurchase>();
-        s->SkinType = ReadName(node.Field("SkinType"), kSkins, TruckSkinType::DEFAULT);
+        s->SkinType = ReadName(node.Field("SkinType"), TruckSkinType::DEFAULT);
         return s;
     }
     if (kind == "TruckUpgradeBonusPurchase") {
@@ -83,7 +68,7 @@ std::unique_ptr<PurchaseContentData> ReadContent(const ContentNode& node) {
         } else {
             t->TruckCharacteristic = *type;
         }
-        t->Method = ReadName(node.Field("CalculationMethod"), kMethods, CalculationMethod::MULTIPLY);
+        t->Method = ReadName(node.Field("CalculationMethod"), CalculationMethod::MULTIPLY);
         t->BonusValue = node.Field("BonusValue").AsFloat();
         t->MultiplyBonusValueAndPurchaseCount = OptBool(node, "MultiplyBonusValueAndPurchaseCount", false);
         return t;
@@ -91,10 +76,9 @@ std::unique_ptr<PurchaseContentData> ReadContent(const ContentNode& node) {
     if (kind == "BonusPurchase") {
         node.AllowOnly({"Kind", "Type", "CalculationMethod", "BonusValue", "MultiplyBonusValueAndPurchaseCount"});
         auto b = std::make_unique<BonusPurchase>();
-        b->Type = ReadName(node.Field("Type"), kBonuses, BonusType::EXP_MOD);
-        b->Method = node.Has("CalculationMethod")
-                        ? ReadName(node.Field("CalculationMethod"), kMethods, CalculationMethod::MULTIPLY)
-                        : CalculationMethod::MULTIPLY;
+        b->Type = ReadName(node.Field("Type"), BonusType::EXP_MOD);
+        b->Method = node.Has("CalculationMethod") ? ReadName(node.Field("CalculationMethod"), CalculationMethod::MULTIPLY)
+                                                  : CalculationMethod::MULTIPLY;
         b->BonusValue = node.Has("BonusValue") ? node.Field("BonusValue").AsFloat() : 0.0f;
         b->MultiplyBonusValueAndPurchaseCount = OptBool(node, "MultiplyBonusValueAndPurchaseCount", false);
         return b;
@@ -174,7 +158,7 @@ PurchaseDataContainer PurchaseDataContainer::Read(ContentReader& reader) {
         d->Title = OptString(n, "Title");
         d->Image = OptString(n, "Image");
         d->ImageMini = OptString(n, "ImageMini");
-        d->PriceType = ReadName(n.Field("PriceType"), kResources, GameResourcesType::NONE);
+        d->PriceType = ReadName(n.Field("PriceType"), GameResourcesType::NONE);
         d->Price = n.Field("Price").AsDouble(0);
         d->RealMoneyPrice = OptString(n, "RealMoneyPrice");
         if (d->PriceType == GameResourcesType::REAL_MONEY && d->RealMoneyPrice.empty())

@@ -19,7 +19,7 @@ Trash::~Trash() = default;
 engine::Transform& Trash::Transform() const { return transform(); }
 
 void Trash::Initialize(AudioController* audioController) {
-    if (_current) return;  // the pool hands a piece out many times; it is built once
+    if (_states.Current()) return;  // the pool hands a piece out many times; it is built once
     _items.Transform = &transform();
     _items.RoutineRunner = this;
     _items.Trash = this;
@@ -27,11 +27,16 @@ void Trash::Initialize(AudioController* audioController) {
     _items.SwitchStateAction = [this](TrashStateKind kind) { SwitchState(kind); };
     _layers = {CollectingLayer::PLAYER, CollectingLayer::BOT};
     if (auto* sound = gameObject().GetComponent<TrashSoundController>()) sound->Setup(audioController, *this);
-    _states.push_back(std::make_unique<AwaitingSetupTrashState>(_items));
-    _states.push_back(std::make_unique<AwaitingCollectTrashState>(_items));
-    _states.push_back(std::make_unique<CollectingTrashState>(_items));
-    _current = StateOf(TrashStateKind::AwaitingSetupTrashState);
-    _current->Enter();
+    _states.AddState(std::make_unique<AwaitingSetupTrashState>(_items));
+    _states.AddState(std::make_unique<AwaitingCollectTrashState>(_items));
+    _states.AddState(std::make_unique<CollectingTrashState>(_items));
+    // A state that switched on again inside its Enter (a piece without resistance) has already
+    // reported the newer state.
+    _switched = _states.StateSwitched.Connect([this](std::type_index entered) {
+        if (entered == _states.CurrentType()) StateChanged.Invoke(_states.Current());
+    });
+    _states.Select<AwaitingSetupTrashState>();
+    _states.Current()->Enter();
 }
 
 void Trash::Setup(const game::TrashModelPair& trashModelPair) {
@@ -41,29 +46,22 @@ void Trash::Setup(const game::TrashModelPair& trashModelPair) {
 }
 
 AbstractTrashState* Trash::StateOf(TrashStateKind kind) const {
-    for (auto& s : _states)
+    for (auto& s : _states.States())
         if (s->Kind() == kind) return s.get();
     return nullptr;
 }
 
 void Trash::SwitchState(TrashStateKind kind) {
     AbstractTrashState* next = StateOf(kind);
-    if (!next || !_current) return;
-    _current->Exit([this, next] {
-        _current = next;
-        next->Enter();
-        // A state that switched on again inside its Enter (a piece without resistance) has
-        // already reported the newer state.
-        if (_current == next) StateChanged.Invoke(next);
-    });
+    if (next && _states.Current()) _states.SwitchState(typeid(*next));
 }
 
 void Trash::StartCollecting(ITrashCollector& collector) {
-    if (_current) _current->StartCollecting(collector);
+    if (auto* current = _states.Current()) current->StartCollecting(collector);
 }
 
 void Trash::InterruptCollecting() {
-    if (_current) _current->InterruptCollecting();
+    if (auto* current = _states.Current()) current->InterruptCollecting();
 }
 
 bool Trash::CanCollectByLayer(CollectingLayer layer) const {

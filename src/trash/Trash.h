@@ -3,6 +3,7 @@
 // A collected piece is never destroyed; it hides and waits to be set up again.
 #include "engine/base/Event.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/StateMachine.h"
 #include "trash/AbstractTrashState.h"
 #include "trash/CollectingLayer.h"
 #include "trash/TrashEventArgs.h"
@@ -34,7 +35,7 @@ public:
 
     // Once, when the object is created: fills the shared items and enters the free state.
     void Initialize(AudioController* audioController);
-    bool IsInitialized() const { return _current != nullptr; }
+    bool IsInitialized() const { return _states.Current() != nullptr; }
     void Setup(const game::TrashModelPair& trashModelPair);
     void SwitchState(TrashStateKind kind);
     void StartCollecting(ITrashCollector& collector);
@@ -45,7 +46,10 @@ public:
     void AddCollectingLayer(CollectingLayer layer);
     void RemoveCollectingLayer(CollectingLayer layer);
 
-    TrashStateKind CurrentState() const { return _current ? _current->Kind() : TrashStateKind::AwaitingSetupTrashState; }
+    TrashStateKind CurrentState() const {
+        const AbstractTrashState* current = _states.Current();
+        return current ? current->Kind() : TrashStateKind::AwaitingSetupTrashState;
+    }
     engine::Transform& Transform() const;
     const game::TrashConfig* TrashConfig() const { return _items.TrashConfig; }
     engine::Vec3 PositionBeforeLastCollect() const { return _items.PositionBeforeLastCollect; }
@@ -62,8 +66,8 @@ private:
     AbstractTrashState* StateOf(TrashStateKind kind) const;
 
     Items _items;
-    std::vector<std::unique_ptr<AbstractTrashState>> _states;
-    AbstractTrashState* _current = nullptr;
+    engine::StateMachine<AbstractTrashState> _states;
+    engine::ScopedConnection _switched;
     std::vector<CollectingLayer> _layers{CollectingLayer::PLAYER, CollectingLayer::BOT};
     bool _availableToCollect = true;
     game::TrashModelPair _pair;

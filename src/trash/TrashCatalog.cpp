@@ -1,5 +1,7 @@
 #include "trash/TrashCatalog.h"
 
+#include "engine/base/NamedEnum.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -13,14 +15,6 @@ const std::vector<std::string_view>& TrashCatalog::KnownModels() {
                                                       "trash_scrap", "trash_appliance", "trash_gold"};
     return models;
 }
-
-namespace {
-std::optional<GameResourcesType> ParseResource(std::string_view name) {
-    for (int i = 0; i <= 6; ++i)
-        if (ToString(static_cast<GameResourcesType>(i)) == name) return static_cast<GameResourcesType>(i);
-    return std::nullopt;
-}
-}  // namespace
 
 TrashCatalog TrashCatalog::Read(ContentReader& reader) {
     TrashCatalog catalog;
@@ -49,7 +43,7 @@ TrashCatalog TrashCatalog::Read(ContentReader& reader) {
         ContentNode resNode = item.Field("ContainedResourceType");
         std::string resName = resNode.AsString();
         if (resNode.IsValid()) {
-            auto res = ParseResource(resName);
+            auto res = engine::ParseEnum<GameResourcesType>(resName);
             if (!res || *res == GameResourcesType::REAL_MONEY || *res == GameResourcesType::AD)
                 resNode.Problem(fmt::format("\"{}\" is not a resource a trash can contain", resName));
             else

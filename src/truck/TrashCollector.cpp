@@ -81,7 +81,7 @@ void TrashCollector::UpdateTrashInRangeList() {
     _queryBuffer.clear();
     _agent->QueryTrashInRange(_queryBuffer);
     for (Trash* trash : _queryBuffer) {
-        if (static_cast<int>(_inRange.size()) >= MaxRadiusCapacity) break;
+        if (static_cast<int>(_inRange.size()) >= TrashCollectorAgent::MaxRadiusCapacity) break;
         _inRange.push_back(trash);
         _stateListeners.emplace_back(trash,
                                      trash->StateChanged.Connect([this](AbstractTrashState* s) { OnTrashStateChanged(s); }));

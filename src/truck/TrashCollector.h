@@ -15,9 +15,6 @@ class TrashCollectorAgent;
 
 class TrashCollector : public UpgradeableTruckModule, public ITrashCollector {
 public:
-    static constexpr const char* TrashLayerName = "CollectingObject";
-    static constexpr int MaxRadiusCapacity = 50;
-
     explicit TrashCollector(ITrashStorage& storage);
     ~TrashCollector() override;
 

@@ -9,58 +9,17 @@
 #include "ui/ControlsDialog.h"
 #include "ui/DesktopInstaller.h"
 #include "ui/DialogSwitchButton.h"
+#include "ui/DialogsComponents.h"
 #include "ui/DisplaySettingsDialog.h"
 #include "ui/PauseMenuDialog.h"
 
 namespace game {
 
-namespace {
 using engine::FieldReader;
 
-void ReadDialogParts(Dialog& d, FieldReader& f) {
-    d.SetCloseArea(f.ComponentRef<engine::Button>("closeArea"));
-    if (engine::GameObject* body = f.Object("body")) d.SetBodyTransform(&body->transform());
-}
-
-std::vector<engine::Button*> ButtonList(FieldReader& f, const std::string& name) {
-    std::vector<engine::Button*> out;
-    const auto* raw = f.Raw(name);
-    if (!raw) return out;
-    if (!raw->is_array()) {
-        f.Problem(name, "expected a list of {\"ref\": path}");
-        return out;
-    }
-    for (const auto& item : *raw) {
-        engine::GameObject* o = item.is_object() && item.contains("ref") && item["ref"].is_string()
-                                    ? f.Lookup()(item["ref"].get<std::string>())
-                                    : nullptr;
-        engine::Button* b = o ? o->GetComponent<engine::Button>() : nullptr;
-        if (!b)
-            f.Problem(name, "an entry is no {\"ref\": path} to a button");
-        else
-            out.push_back(b);
-    }
-    return out;
-}
-}  // namespace
-
 void RegisterDesktopComponents(engine::ComponentRegistry& r) {
-    r.Register<DesktopInstaller>("DesktopInstaller", [](DesktopInstaller& d, FieldReader& f) {
-        std::vector<engine::GameObject*> hidden;
-        if (const auto* raw = f.Raw("hideWhilePaused"); raw && raw->is_array())
-            for (const auto& item : *raw) {
-                engine::GameObject* o = item.is_object() && item.contains("ref") && item["ref"].is_string()
-                                            ? f.Lookup()(item["ref"].get<std::string>())
-                                            : nullptr;
-                if (o)
-                    hidden.push_back(o);
-                else
-                    f.Problem("hideWhilePaused", "an entry is no {\"ref\": path} to an object");
-            }
-        else if (raw)
-            f.Problem("hideWhilePaused", "expected a list of {\"ref\": path}");
-        d.SetHiddenWhilePaused(std::move(hidden));
-    });
+    r.Register<DesktopInstaller>(
+        "DesktopInstaller", [](DesktopInstaller& d, FieldReader& f) { d.SetHiddenWhilePaused(f.Objects("hideWhilePaused")); });
     r.Register<PauseMenuDialog>("PauseMenuDialog", [](PauseMenuDialog& d, FieldReader& f) {
         ReadDialogParts(d, f);
         PauseMenuDialog::Parts p;
@@ -75,7 +34,7 @@ void RegisterDesktopComponents(engine::ComponentRegistry& r) {
         ControlsDialog::Parts p;
         p.closeButton = f.ComponentRef<engine::Button>("closeButton");
         p.resetButton = f.ComponentRef<engine::Button>("resetButton");
-        p.keyButtons = ButtonList(f, "keyButtons");
+        p.keyButtons = f.ComponentRefs<engine::Button>("keyButtons");
         if (p.keyButtons.size() != static_cast<std::size_t>(engine::kInputActionCount * engine::KeyBindings::kSlots))
             f.Problem("keyButtons", "two buttons for each of the " + std::to_string(engine::kInputActionCount) + " actions");
         p.hintText = f.ComponentRef<engine::Text>("hintText");

@@ -33,39 +33,9 @@ namespace game {
 namespace {
 using engine::FieldReader;
 
-// [{"ref": "Root/Child"}, ...]: components of other objects of the document, in order.
-template <typename T>
-std::vector<T*> RefList(FieldReader& f, const std::string& name) {
-    std::vector<T*> out;
-    const auto* raw = f.Raw(name);
-    if (!raw) return out;
-    if (!raw->is_array()) {
-        f.Problem(name, "expected a list of {\"ref\": path}");
-        return out;
-    }
-    for (const auto& item : *raw) {
-        if (!item.is_object() || !item.contains("ref") || !item["ref"].is_string()) {
-            f.Problem(name, "expected a list of {\"ref\": path}");
-            continue;
-        }
-        engine::GameObject* o = f.Lookup()(item["ref"].get<std::string>());
-        T* c = o ? o->GetComponent<T>() : nullptr;
-        if (!c)
-            f.Problem(name, "\"" + item["ref"].get<std::string>() + "\" is missing or has no such component");
-        else
-            out.push_back(c);
-    }
-    return out;
-}
-
 engine::Transform* TransformRef(FieldReader& f, const std::string& name) {
     engine::GameObject* o = f.Object(name);
     return o ? &o->transform() : nullptr;
-}
-
-void ReadDialog(Dialog& d, FieldReader& f) {
-    d.SetCloseArea(f.ComponentRef<engine::Button>("closeArea"));
-    if (engine::GameObject* body = f.Object("body")) d.SetBodyTransform(&body->transform());
 }
 
 PurchaseId ReadPurchaseId(FieldReader& f, const std::string& name, PurchaseId fallback) {
@@ -91,16 +61,21 @@ void ReadPurchaseView(PurchaseView& v, FieldReader& f) {
 }
 }  // namespace
 
+void ReadDialogParts(Dialog& d, engine::FieldReader& f) {
+    d.SetCloseArea(f.ComponentRef<engine::Button>("closeArea"));
+    if (engine::GameObject* body = f.Object("body")) d.SetBodyTransform(&body->transform());
+}
+
 void RegisterDialogsComponents(engine::ComponentRegistry& r) {
     r.Register<SettingsDialog>("SettingsDialog", [](SettingsDialog& d, FieldReader& f) {
-        ReadDialog(d, f);
+        ReadDialogParts(d, f);
         SettingsDialog::Parts p;
         p.closeButton = f.ComponentRef<engine::Button>("closeButton");
         p.nextLanguageButton = f.ComponentRef<engine::Button>("nextLanguageButton");
         p.prevLanguageButton = f.ComponentRef<engine::Button>("prevLanguageButton");
         p.gdprButton = f.ComponentRef<engine::Button>("gdprButton");
         p.deleteAccauntButton = f.ComponentRef<engine::Button>("deleteAccauntButton");
-        auto social = RefList<engine::Button>(f, "socialButtons");
+        auto social = f.ComponentRefs<engine::Button>("socialButtons");
         if (social.size() > p.socialButtons.size()) f.Problem("socialButtons", "at most four buttons");
         for (std::size_t i = 0; i < social.size() && i < p.socialButtons.size(); ++i) p.socialButtons[i] = social[i];
         p.eMailButton = f.ComponentRef<engine::Button>("eMailButton");
@@ -111,13 +86,13 @@ void RegisterDialogsComponents(engine::ComponentRegistry& r) {
         p.vibroStatusText = f.ComponentRef<engine::Text>("vibroStatusText");
         p.soundStatusText = f.ComponentRef<engine::Text>("soundStatusText");
         p.graphicStatusText = f.ComponentRef<engine::Text>("graphicStatusText");
-        auto sliders = RefList<engine::Slider>(f, "volumeSliders");
+        auto sliders = f.ComponentRefs<engine::Slider>("volumeSliders");
         if (sliders.size() > 3) f.Problem("volumeSliders", "effects, interface and music: three sliders");
         for (std::size_t i = 0; i < sliders.size() && i < 3; ++i) p.volumeSliders[i] = sliders[i];
         d.SetParts(p);
     });
     r.Register<RateUsDialog>("RateUsDialog", [](RateUsDialog& d, FieldReader& f) {
-        ReadDialog(d, f);
+        ReadDialogParts(d, f);
         RateUsDialog::Parts p;
         p.starsLight = TransformRef(f, "starsLight");
         p.truckHeadlights = f.ComponentRef<engine::Image>("truckHeadlights");
@@ -128,11 +103,11 @@ void RegisterDialogsComponents(engine::ComponentRegistry& r) {
     });
     r.Register<RateUsShower>("RateUsShower");
     r.Register<LevelUpDialog>("LevelUpDialog", [](LevelUpDialog& d, FieldReader& f) {
-        ReadDialog(d, f);
+        ReadDialogParts(d, f);
         d.SetLevelText(f.ComponentRef<engine::Text>("lvlValueText"));
     });
     r.Register<NewTruckDialog>("NewTruckDialog", [](NewTruckDialog& d, FieldReader& f) {
-        ReadDialog(d, f);
+        ReadDialogParts(d, f);
         NewTruckDialog::Parts p;
         p.okButton = f.ComponentRef<engine::Button>("okButton");
         if (const auto* sprites = f.Raw("truckSprites")) {
@@ -153,7 +128,7 @@ void RegisterDialogsComponents(engine::ComponentRegistry& r) {
         d.SetParts(std::move(p));
     });
     r.Register<GetBoostDialog>("GetBoostDialog", [](GetBoostDialog& d, FieldReader& f) {
-        ReadDialog(d, f);
+        ReadDialogParts(d, f);
         d.SetParts({f.ComponentRef<engine::Button>("getButton"), f.ComponentRef<engine::Image>("boostImage"),
                     f.ComponentRef<engine::Text>("boostDescription")});
         std::map<PurchaseId, std::string> icons;
@@ -164,7 +139,7 @@ void RegisterDialogsComponents(engine::ComponentRegistry& r) {
         d.SetIcons(std::move(icons));
     });
     r.Register<CollectingBonusDialog>("CollectingBonusDialog", [](CollectingBonusDialog& d, FieldReader& f) {
-        ReadDialog(d, f);
+        ReadDialogParts(d, f);
         CollectingBonusDialog::Parts p;
         p.takeBtn = f.ComponentRef<engine::Button>("takeBtn");
         p.takeX2Btn = f.ComponentRef<engine::Button>("takeX2Btn");
@@ -179,8 +154,8 @@ void RegisterDialogsComponents(engine::ComponentRegistry& r) {
     // The premium shop; its page clips to the viewport.
     r.Register<engine::RectMask>("RectMask");
     r.Register<PremShopDialog>("PremShopDialog", [](PremShopDialog& d, FieldReader& f) {
-        ReadDialog(d, f);
-        d.SetPurchaseViews(RefList<PurchaseView>(f, "purchaseViews"));
+        ReadDialogParts(d, f);
+        d.SetPurchaseViews(f.ComponentRefs<PurchaseView>("purchaseViews"));
     });
     r.Register<CommonPurchaseView>("CommonPurchaseView", [](CommonPurchaseView& v, FieldReader& f) {
         ReadPurchaseView(v, f);
@@ -200,7 +175,7 @@ void RegisterDialogsComponents(engine::ComponentRegistry& r) {
     });
     r.Register<NavigationBar>("NavigationBar", [](NavigationBar& b, FieldReader& f) {
         b.SetParts(f.ComponentRef<engine::ScrollRect>("scrollRect"), f.ComponentRef<engine::RectTransform>("content"),
-                   RefList<NavigationBarTab>(f, "tabs"));
+                   f.ComponentRefs<NavigationBarTab>("tabs"));
     });
     r.Register<NavigationBarTab>("NavigationBarTab", [](NavigationBarTab& t, FieldReader& f) {
         NavigationBarTab::Parts p;

@@ -18,8 +18,7 @@ void RegisterUiComponents(engine::ComponentRegistry& r) {
     using engine::FieldReader;
     using engine::GameObject;
     r.Register<TruckUpgradeDialog>("TruckUpgradeDialog", [](TruckUpgradeDialog& d, FieldReader& f) {
-        d.SetCloseArea(f.ComponentRef<engine::Button>("closeArea"));
-        if (GameObject* body = f.Object("body")) d.SetBodyTransform(&body->transform());
+        ReadDialogParts(d, f);
         d.SetItemsParent(f.ComponentRef<engine::RectTransform>("itemsParent"));
         if (GameObject* scroll = f.Object("scrollRect")) d.SetScrollRect(scroll->GetComponent<engine::ScrollRect>());
         d.SetCloseButton(f.ComponentRef<engine::Button>("closeButton"));

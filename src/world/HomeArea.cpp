@@ -21,21 +21,13 @@
 namespace game {
 
 namespace {
-engine::Vec3 ReadVec3(const ContentNode& node) {
-    auto items = node.Items(3);
-    if (items.size() != 3) {
-        node.Problem("expected [x, y, z]");
-        return {0, 0, 0};
-    }
-    return {items[0].AsFloat(-10000, 10000), items[1].AsFloat(-10000, 10000), items[2].AsFloat(-10000, 10000)};
-}
 HomeAreaLayout::Box ReadBox(const ContentNode& node, std::initializer_list<std::string_view> extra = {}) {
     std::vector<std::string_view> keys{"Position", "Size"};
     keys.insert(keys.end(), extra.begin(), extra.end());
     (void)keys;
     HomeAreaLayout::Box b;
-    b.Position = ReadVec3(node.Field("Position"));
-    b.Size = ReadVec3(node.Field("Size"));
+    b.Position = node.Field("Position").AsVec3(-10000, 10000);
+    b.Size = node.Field("Size").AsVec3(-10000, 10000);
     return b;
 }
 int Layer(engine::World& world, const char* name) {
@@ -59,8 +51,8 @@ HomeAreaLayout HomeAreaLayout::Read(ContentReader& reader) {
     HomeAreaLayout l;
     ContentNode root = reader.Root();
     root.AllowOnly({"GroundSize", "SpawnPosition", "Walls", "Exchanger", "RepairZone", "Trash"});
-    l.GroundSize = ReadVec3(root.Field("GroundSize"));
-    l.SpawnPosition = ReadVec3(root.Field("SpawnPosition"));
+    l.GroundSize = root.Field("GroundSize").AsVec3(-10000, 10000);
+    l.SpawnPosition = root.Field("SpawnPosition").AsVec3(-10000, 10000);
     for (auto& w : root.Field("Walls").Items()) {
         w.AllowOnly({"Position", "Size"});
         l.Walls.push_back(ReadBox(w));
@@ -75,7 +67,7 @@ HomeAreaLayout HomeAreaLayout::Read(ContentReader& reader) {
     l.RepairAmount = rz.Field("Amount").AsFloat(0, 1);
     for (auto& t : root.Field("Trash").Items()) {
         t.AllowOnly({"Pair", "Position"});
-        l.Trash.push_back({t.Field("Pair").AsString(false), ReadVec3(t.Field("Position"))});
+        l.Trash.push_back({t.Field("Pair").AsString(false), t.Field("Position").AsVec3(-10000, 10000)});
     }
     return l;
 }

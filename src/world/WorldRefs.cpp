@@ -26,27 +26,7 @@ engine::GameObject* FindByPath(engine::GameObject& from, const std::string& path
 
 // A list of {"ref": path} as objects; problems name the field and the item.
 std::vector<engine::GameObject*> ObjectList(engine::FieldReader& f, engine::GameObject& self, const std::string& name) {
-    std::vector<engine::GameObject*> out;
-    const nlohmann::json* list = f.Raw(name);
-    if (!list) return out;
-    if (!list->is_array()) {
-        f.Problem(name, "expected a list of {\"ref\": \"<object path>\"}");
-        return out;
-    }
-    for (std::size_t i = 0; i < list->size(); ++i) {
-        const auto& item = (*list)[i];
-        if (!item.is_object() || !item.contains("ref") || !item["ref"].is_string()) {
-            f.Problem(name + "[" + std::to_string(i) + "]", "expected {\"ref\": \"<object path>\"}");
-            continue;
-        }
-        std::string path = item["ref"].get<std::string>();
-        engine::GameObject* o = FindByPath(self, path);
-        if (!o)
-            f.Problem(name + "[" + std::to_string(i) + "]", "no object at \"" + path + "\" in this document");
-        else
-            out.push_back(o);
-    }
-    return out;
+    return f.Objects(name, [&self](const std::string& path) { return FindByPath(self, path); });
 }
 
 }  // namespace game

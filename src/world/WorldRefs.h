@@ -17,14 +17,7 @@ std::vector<engine::GameObject*> ObjectList(engine::FieldReader& f, engine::Game
 
 template <typename T>
 std::vector<T*> ComponentList(engine::FieldReader& f, engine::GameObject& self, const std::string& name) {
-    std::vector<T*> out;
-    for (engine::GameObject* o : ObjectList(f, self, name)) {
-        if (T* c = o->GetComponent<T>())
-            out.push_back(c);
-        else
-            f.Problem(name, "the referenced object \"" + o->Name() + "\" has no such component");
-    }
-    return out;
+    return f.ComponentRefs<T>(name, [&self](const std::string& path) { return FindByPath(self, path); });
 }
 
 }  // namespace game

@@ -10,6 +10,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <typeindex>
+#include <vector>
 
 using namespace engine;
 
@@ -100,6 +102,56 @@ TEST(StateMachine, ExitCallbackEntersNextState) {
     a.pending();
     EXPECT_EQ(b.entered, 1);
     EXPECT_TRUE(sm.IsIn<B>());
+}
+
+// A slow exit's callback that arrives after the machine has moved on (a newer switch, a stop, a
+// reset) must not enter the state it was asked for: each case ends with that late callback.
+TEST(StateMachine, LateExitCallbackOfSupersededSwitchIsIgnored) {
+    struct Slow : IState {
+        std::vector<std::function<void()>> pending;
+        void Enter() override {}
+        void Exit(std::function<void()> done) override { pending.push_back(std::move(done)); }
+    };
+    struct Counted : IState {
+        int entered = 0;
+        void Enter() override { ++entered; }
+        void Exit(std::function<void()> done) override { done(); }
+    };
+    struct Target : Counted {};
+    struct Other : Counted {};
+    struct Case {
+        const char* name;
+        std::function<void(StateMachine<>&, Slow&)> moveOn;  // after Slow -> Target was asked
+        std::type_index expected;
+        int otherEntered;
+    };
+    const Case cases[] = {
+        {"a newer switch, completed first",
+         [](StateMachine<>& sm, Slow& slow) {
+             sm.SwitchState<Other>();
+             slow.pending.back()();
+         },
+         typeid(Other), 1},
+        {"a newer switch, still pending", [](StateMachine<>& sm, Slow&) { sm.SwitchState<Other>(); }, typeid(Slow), 0},
+        {"the owner stopped", [](StateMachine<>& sm, Slow&) { sm.CancelPendingSwitch(); }, typeid(Slow), 0},
+        {"the machine was reset", [](StateMachine<>& sm, Slow&) { sm.Reset(); }, typeid(void), 0},
+        {"another state was selected", [](StateMachine<>& sm, Slow&) { sm.Select<Other>(); }, typeid(Other), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StateMachine<> sm;
+        auto& slow = static_cast<Slow&>(sm.AddState(std::make_unique<Slow>()));
+        auto& target = static_cast<Target&>(sm.AddState(std::make_unique<Target>()));
+        auto& other = static_cast<Other&>(sm.AddState(std::make_unique<Other>()));
+        sm.SwitchState<Slow>();
+        sm.SwitchState<Target>();
+        ASSERT_EQ(slow.pending.size(), 1u);
+        c.moveOn(sm, slow);
+        slow.pending.front()();  // the late callback of the first exit
+        EXPECT_EQ(sm.CurrentType(), c.expected);
+        EXPECT_EQ(target.entered, 0);
+        EXPECT_EQ(other.entered, c.otherEntered);
+    }
 }
 
 TEST(Preferences, RoundTripAndCorruptFileKeptAside) {

@@ -1,6 +1,8 @@
 // The authored-field reader of scene and prefab components: lists of records, ranges, and the
 // strict reader's wording of every problem.
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 
 #include <gtest/gtest.h>
@@ -66,6 +68,24 @@ TEST(FieldReader, ObjectListsResolveEveryReferenceAndNameTheOnesThatDoNot) {
     EXPECT_EQ(reader.Objects("list"), (std::vector<GameObject*>{&a}));
     EXPECT_EQ(problems, (std::vector<std::string>{"doc: Root.list[1]: no object at \"B\" in this document",
                                                   "doc: Root.list[2]: expected {\"ref\": \"<object path>\"}, found \"A\""}));
+}
+
+struct ListedMarker : Component {};
+
+TEST(FieldReader, ComponentListsLeaveOutObjectsWithoutTheComponent) {
+    World world;
+    GameObject& a = world.CreateObject("A");
+    ListedMarker& marker = a.AddComponent<ListedMarker>();
+    GameObject& b = world.CreateObject("B");
+    nlohmann::json fields = nlohmann::json::parse(R"({"parts": [{"ref": "A"}, {"ref": "B"}, {"ref": "C"}]})");
+    std::vector<std::string> problems;
+    FieldReader reader(
+        &fields, "doc: Root", [&](const std::string& path) { return path == "A"   ? &a
+                                                                    : path == "B" ? &b
+                                                                                  : nullptr; }, problems);
+    EXPECT_EQ(reader.ComponentRefs<ListedMarker>("parts"), (std::vector<ListedMarker*>{&marker}));
+    EXPECT_EQ(problems, (std::vector<std::string>{"doc: Root.parts[2]: no object at \"C\" in this document",
+                                                  "doc: Root.parts: the referenced object \"B\" has no such component"}));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // HudScene: a headless player (home area, real economy) with helpers that build HUD widgets in
 // code, for the HUD and world-view tests.
+#include "support/FakeDialogs.h"
 #include "support/PlayerGame.h"
 
 #include "engine/scene/GameObject.h"
@@ -18,18 +19,9 @@
 
 namespace hud_test {
 
-class FakeDialogs final : public game::IDialogController {
-public:
-    void OpenDialog(game::DialogType type, std::unique_ptr<game::DialogInitArgs>) override { opened.push_back(type); }
-    void AddCaller(const void*, game::DialogType type, std::function<void()>) override { callers.push_back(type); }
-    void RemoveCaller(const void*, game::DialogType) override {}
-    bool IsDialogOpened(game::DialogType type) const override {
-        for (auto t : open)
-            if (t == type) return true;
-        return false;
-    }
-    bool IsAnyDialogOpened() const override { return !open.empty(); }
-    std::vector<game::DialogType> opened, callers, open;
+// The HUD tests decide themselves which dialogs are open.
+struct FakeDialogs : test_support::FakeDialogs {
+    FakeDialogs() { opensDialogs = false; }
 };
 
 struct HudScene : test_support::PlayerGame {

@@ -1,6 +1,7 @@
 // The player's truck in its scene: death and respawn with progress kept and the camera on the new
 // truck, the camera rig's unlock shot and shake, the read-out that waits for the first coin, the
 // truck's sounds, and the game scene booted from its documents.
+#include "support/FakeDialogs.h"
 #include "support/PlayerGame.h"
 #include "support/TruckTestSupport.h"
 
@@ -53,22 +54,7 @@ namespace {
 
 std::filesystem::path Assets() { return std::filesystem::path(JH_SOURCE_DIR) / "assets"; }
 
-class FakeDialogs final : public IDialogController {
-public:
-    void OpenDialog(DialogType type, std::unique_ptr<DialogInitArgs>) override {
-        ++open;
-        DialogOpened.Invoke(type);
-    }
-    void Close(DialogType type) {
-        --open;
-        DialogClosed.Invoke(type);
-    }
-    void AddCaller(const void*, DialogType, std::function<void()>) override {}
-    void RemoveCaller(const void*, DialogType) override {}
-    bool IsDialogOpened(DialogType) const override { return open > 0; }
-    bool IsAnyDialogOpened() const override { return open > 0; }
-    int open = 0;
-};
+using test_support::FakeDialogs;
 
 struct PlayerScene : test_support::PlayerGame {
     FakeDialogs dialogs;

@@ -1,5 +1,7 @@
 // The tutorial's on-screen aids headless: the character queue and the dialogs, view reuse,
 // clicks on a typing bubble, finishing once, bubble sizing and the blackout cut-out.
+#include "support/FakeDialogs.h"
+
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
@@ -20,23 +22,7 @@ using namespace game;
 
 namespace {
 
-class FakeDialogs final : public IDialogController {
-public:
-    using IDialogController::OpenDialog;
-    void OpenDialog(DialogType type, std::unique_ptr<DialogInitArgs>) override {
-        open = true;
-        DialogOpened.Invoke(type);
-    }
-    void Close(DialogType type) {
-        open = false;
-        DialogClosed.Invoke(type);
-    }
-    void AddCaller(const void*, DialogType, std::function<void()>) override {}
-    void RemoveCaller(const void*, DialogType) override {}
-    bool IsDialogOpened(DialogType) const override { return open; }
-    bool IsAnyDialogOpened() const override { return open; }
-    bool open = false;
-};
+using test_support::FakeDialogs;
 
 struct Rig {
     engine::World world;

@@ -3,6 +3,8 @@
 // opened, keys and the controller move focus and press, focus loss pauses (not the autoplay),
 // keys are rebound on the controls screen, and the display settings apply and persist.
 #include "audio/VibrationsUtility.h"
+#include "ui/DialogsFixture.h"
+
 #include "boot/BootComponents.h"
 #include "core/components/ComponentsInstaller.h"
 #include "core/utils/Localization.h"
@@ -45,44 +47,22 @@
 
 using namespace game;
 using engine::KeyCode;
-namespace fs = std::filesystem;
 
 namespace {
 
-fs::path MenuAssets() { return fs::path(JH_SOURCE_DIR) / "assets"; }
-
-class DesktopMenus : public ::testing::Test {
+class DesktopMenus : public ui_test::DialogsFixture {
 protected:
     void SetUp() override {
-        engine::Log::SetQuiet(true);
-        RegisterBootComponents(registry);
-        store.LoadCatalog();
-        store.Attach(world);
         std::vector<std::string> problems;
-        localization.Load(MenuAssets(), problems);
-        localization.Initialize(&prefs, "en_US");
-        links = ExternalLinks::Load(MenuAssets(), problems);
-        ASSERT_TRUE(problems.empty()) << problems.front();
-        config = DialogConfig::Load(MenuAssets() / DialogConfig::FileName);
-        world.Scenes().CreateScene("game");
-        auto& canvas = world.CreateObject("DialogCanvas");
-        canvas.SetTag("DialogParent");
-        canvas.AddComponent<engine::RectTransform>().SetAnchors({0, 0}, {1, 1});
+        auto& canvas = BuildDialogScene(problems);
         canvas.AddComponent<engine::Canvas>();
-        app.BindInstance<engine::World>(world);
-        app.BindInstance<engine::AssetStore>(store);
-        app.BindInstance<engine::PrefabLibrary>(prefabs);
-        app.BindInstance<engine::Preferences>(prefs);
-        app.BindInstance<Localization>(localization);
+        links = ExternalLinks::Load(Assets(), problems);
+        ASSERT_TRUE(problems.empty()) << problems.front();
         // The settings dialog's services, as the application binds them.
         app.BindInstance<IVibrationService>(vibration);
         app.BindInstance<platform::IUrlOpener>(opener);
         app.BindInstance<ExternalLinks>(links);
-        dialogs = std::make_unique<DialogController>(config, world, store, prefabs, app);
-        UiKitInstaller::BindInjectors(app);
-        ComponentsInstaller::BindInjectors(app);
-        UiInstaller::BindInjectors(app);
-        app.BindInstance<IDialogController>(*dialogs);
+        StartDialogs();
         settings = std::make_unique<DesktopSettings>(world, &prefs);
         settings->Load();
         app.BindInstance(*settings);
@@ -96,22 +76,14 @@ protected:
         // The scene goes before the application's dialog service, as in the game.
         world.Destroy(pause->gameObject());
         Frames(1);
-        dialogs.reset();
-        engine::Log::SetQuiet(false);
+        DialogsFixture::TearDown();
     }
-    void Frames(int n = 3) { world.RunFrames(n); }
     engine::InputSystem& Input() { return engine::InputSystem::Of(world); }
     void Press(KeyCode key) {
         Input().KeyDown(key);
         Frames(1);
         Input().KeyUp(key);
         Frames(2);
-    }
-    template <typename T>
-    T* Open(DialogType type) {
-        dialogs->OpenDialog(type);
-        Frames();
-        return world.FindObjectOfType<T>();
     }
     std::string Focused() {
         auto* s = engine::FocusNavigator::Of(world).Focused();
@@ -122,19 +94,10 @@ protected:
         return d ? d->Type() : DialogType::NONE;
     }
 
-    engine::World world;
-    engine::ComponentRegistry registry;
-    engine::AssetStore store{MenuAssets()};
-    engine::PrefabLibrary prefabs{world, registry};
-    engine::Container app;
-    engine::Preferences prefs;
-    Localization localization;
     platform::LocalHaptics haptics;
     VibrationsUtility vibration{prefs, haptics};
     platform::DesktopUrlOpener opener{[](const std::string&, const std::vector<std::string>&) { return true; }};  // opens nothing
     ExternalLinks links;
-    DialogConfig config;
-    std::unique_ptr<DialogController> dialogs;
     std::unique_ptr<DesktopSettings> settings;
     PauseController* pause = nullptr;
 };

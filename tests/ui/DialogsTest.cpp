@@ -2,6 +2,7 @@
 // level-up, new-truck, get-boost, the bonus reward, the premium shop and its tab bar.
 #include "monetization/MonetizationTestSupport.h"
 #include "support/FakeDataProvider.h"
+#include "ui/DialogsFixture.h"
 #include "ui/FakeDialogPurchases.h"
 
 #include "analytics/MetricsHub.h"
@@ -75,48 +76,27 @@ namespace {
 
 fs::path DialogAssets() { return fs::path(JH_SOURCE_DIR) / "assets"; }
 
-class Dialogs : public ::testing::Test {
+class Dialogs : public ui_test::DialogsFixture {
 protected:
     void SetUp() override {
-        engine::Log::SetQuiet(true);
-        RegisterBootComponents(registry);
-        store.LoadCatalog();
-        store.Attach(world);
         std::vector<std::string> problems;
-        localization.Load(DialogAssets(), problems);
-        localization.Initialize(&prefs, "en_US");
-        links = ExternalLinks::Load(DialogAssets(), problems);
+        BuildDialogScene(problems);
+        links = ExternalLinks::Load(Assets(), problems);
         ASSERT_TRUE(problems.empty()) << problems.front();
         world.SetSystem<engine::QualitySettings>(&quality);
-        config = DialogConfig::Load(DialogAssets() / DialogConfig::FileName);
-
-        world.Scenes().CreateScene("game");
-        auto& canvas = world.CreateObject("DialogCanvas");
-        canvas.SetTag("DialogParent");
-        canvas.AddComponent<engine::RectTransform>().SetAnchors({0, 0}, {1, 1});
         sounds = &world.CreateObject("Audio").AddComponent<SoundPlayer>();
         for (const char* clip : {"click", "open", "fanfare"}) engine::AudioSystem::Of(world).AddClip(engine::AudioClip(clip, {}));
         sounds->SetSounds({{SoundPlayer::SoundType::CLICK, "click"},
                            {SoundPlayer::SoundType::OPEN_DIALOG, "open"},
                            {SoundPlayer::SoundType::SHORT_FANFARE, "fanfare"}});
 
-        app.BindInstance<engine::World>(world);
-        app.BindInstance<engine::AssetStore>(store);
-        app.BindInstance<engine::PrefabLibrary>(prefabs);
-        app.BindInstance<engine::Preferences>(prefs);
-        app.BindInstance<Localization>(localization);
-        ComponentsInstaller::BindInjectors(app);
-        BonusesInstaller::BindInjectors(app);
         app.BindInstance<IDialogPurchases>(BoundPurchases());
         app.BindInstance<IPlayerResourceService>(resources);
         app.BindInstance<IExperienceService>(experience);
         app.BindInstance<IVibrationService>(vibration);
         app.BindInstance<platform::IUrlOpener>(opener);
         app.BindInstance<ExternalLinks>(links);
-        dialogs = std::make_unique<DialogController>(config, world, store, prefabs, app);
-        UiKitInstaller::BindInjectors(app);
-        UiInstaller::BindInjectors(app);
-        app.BindInstance<IDialogController>(*dialogs);
+        StartDialogs();
         audio = std::make_unique<AudioController>(engine::AudioSystem::Of(world).Mixer(), *sounds, *dialogs, prefs);
         app.BindInstance<AudioController>(*audio);
         dialogs->DialogOpened.Subscribe([this](DialogType t) { opened.push_back(t); });
@@ -125,19 +105,8 @@ protected:
             events.push_back(std::string(ToString(e)) + (p.count("purchase_id") ? " " + p.at("purchase_id") : ""));
         });
     }
-    void TearDown() override {
-        dialogs.reset();
-        engine::Log::SetQuiet(false);
-    }
     // What the dialogs buy through: the hand-set fake unless a fixture brings the real purchases.
     virtual IDialogPurchases& BoundPurchases() { return purchases; }
-    void Frames(int n = 3) { world.RunFrames(n); }
-    template <typename T>
-    T* Open(DialogType type, std::unique_ptr<DialogInitArgs> args = DialogInitArgs::Empty()) {
-        dialogs->OpenDialog(type, std::move(args));
-        Frames();
-        return world.FindObjectOfType<T>();
-    }
     template <typename T = engine::Component>
     T* Find(const std::string& name) {
         for (auto* o : world.FindObjectsOfType<engine::RectTransform>())
@@ -147,16 +116,8 @@ protected:
     }
     bool Has(const std::string& event) const { return std::find(events.begin(), events.end(), event) != events.end(); }
 
-    engine::World world;
-    engine::ComponentRegistry registry;
-    engine::AssetStore store{DialogAssets()};
-    engine::PrefabLibrary prefabs{world, registry};
-    engine::Container app;
-    engine::Preferences prefs;
     engine::QualitySettings quality;
-    Localization localization;
     ExternalLinks links;
-    DialogConfig config;
     FakeDialogPurchases purchases;
     test_support::FakeDataProvider save;
     PlayerResourceService resources{save};
@@ -170,7 +131,6 @@ protected:
         return true;
     }};
     SoundPlayer* sounds = nullptr;
-    std::unique_ptr<DialogController> dialogs;
     std::unique_ptr<AudioController> audio;
     std::vector<DialogType> opened, closed;
     std::vector<std::string> events;

@@ -38,6 +38,19 @@ public:
     // [{"ref": …}, …]: objects of the same document, in order; `lookup` resolves the paths (this
     // document's lookup when empty). Entries that resolve to nothing are reported and left out.
     std::vector<GameObject*> Objects(const std::string& name, ObjectLookup lookup = {});
+    // [{"ref": …}, …]: the component T of each referenced object, in order; an object without one is
+    // reported and left out, as is an entry that resolves to nothing.
+    template <typename T>
+    std::vector<T*> ComponentRefs(const std::string& name, ObjectLookup lookup = {}) {
+        std::vector<T*> out;
+        for (GameObject* o : Objects(name, std::move(lookup))) {
+            if (T* c = o->GetComponent<T>())
+                out.push_back(c);
+            else
+                Problem(name, "the referenced object \"" + o->Name() + "\" has no such component");
+        }
+        return out;
+    }
     template <typename T>
     T* ComponentRef(const std::string& name) {
         GameObject* o = Object(name);

@@ -135,6 +135,15 @@ float ContentNode::AsFloat(float min, float max) const {
     return static_cast<float>(AsDouble(static_cast<double>(min), static_cast<double>(max)));
 }
 
+Vec3 ContentNode::AsVec3(float min, float max) const {
+    std::vector<ContentNode> items = Items();
+    if (items.size() != 3) {
+        Problem("expected [x, y, z]");
+        return {0, 0, 0};
+    }
+    return {items[0].AsFloat(min, max), items[1].AsFloat(min, max), items[2].AsFloat(min, max)};
+}
+
 bool ContentNode::AsBool() const {
     if (_value == nullptr) return false;
     if (!_value->is_boolean()) {

@@ -2,6 +2,8 @@
 // ContentReader: strict reading of one authored JSON file. Every problem names the file, the
 // path inside the document and what is wrong; reading goes on so one pass reports them all.
 // The component field reader of scene and prefab documents words its problems the same way.
+#include "engine/base/Math.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -56,6 +58,8 @@ public:
     float AsFloat(float min = -std::numeric_limits<float>::max(), float max = std::numeric_limits<float>::max()) const;
     bool AsBool() const;
     std::string AsString(bool allowEmpty = true) const;
+    // [x, y, z], each within [min, max]; anything else is "expected [x, y, z]" and (0, 0, 0).
+    Vec3 AsVec3(float min = -std::numeric_limits<float>::max(), float max = std::numeric_limits<float>::max()) const;
 
     void Problem(std::string_view text) const;
 

@@ -18,6 +18,17 @@ struct SweepHit {
     PhysicsBody* body = nullptr;
 };
 
+// What can block the character: solid, non-dynamic, on an interacting layer and not part of the
+// character itself.
+bool BlocksCharacter(btBroadphaseProxy* proxy, const PhysicsBody* self, const PhysicsLayers* layers) {
+    PhysicsBody* b = BodyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    if (!b || b == self || b->trigger || b->kind == BodyKind::Dynamic || !b->collider) return false;
+    if (!layers->Collides(self->layer, b->layer)) return false;
+    for (const Transform* t = &b->object->transform(); t; t = t->Parent())
+        if (&t->gameObject() == self->object) return false;
+    return true;
+}
+
 // Closest blocking hit: solid, non-dynamic, interacting layer, not part of the character itself,
 // and only surfaces the motion runs into (so sliding along a touched wall is not a hit).
 struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
@@ -26,14 +37,7 @@ struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
     btVector3 dir;
     SweepCallback(const btVector3& from, const btVector3& to, const PhysicsBody* s, const PhysicsLayers* l)
         : ClosestConvexResultCallback(from, to), self(s), layers(l), dir((to - from).normalized()) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        PhysicsBody* b = BodyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-        if (!b || b == self || b->trigger || b->kind == BodyKind::Dynamic || !b->collider) return false;
-        if (!layers->Collides(self->layer, b->layer)) return false;
-        for (const Transform* t = &b->object->transform(); t; t = t->Parent())
-            if (&t->gameObject() == self->object) return false;
-        return true;
-    }
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return BlocksCharacter(proxy, self, layers); }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         btVector3 n =
             normalInWorldSpace ? r.m_hitNormalLocal : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
@@ -46,14 +50,7 @@ struct PenetrationCallback : btCollisionWorld::ContactResultCallback {
     const PhysicsBody* self;
     const PhysicsLayers* layers;
     Vec3 push{0, 0, 0};
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        PhysicsBody* b = BodyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-        if (!b || b == self || b->trigger || b->kind == BodyKind::Dynamic || !b->collider) return false;
-        if (!layers->Collides(self->layer, b->layer)) return false;
-        for (const Transform* t = &b->object->transform(); t; t = t->Parent())
-            if (&t->gameObject() == self->object) return false;
-        return true;
-    }
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return BlocksCharacter(proxy, self, layers); }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int, const btCollisionObjectWrapper*,
                              int, int) override {
         float d = cp.getDistance();

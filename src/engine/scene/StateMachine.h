@@ -1,6 +1,7 @@
 #pragma once
 // StateMachine: the owner keeps one object per state; SwitchState<T>() exits the current state
-// and, when its exit calls back, enters the first state of type T.
+// and, when its exit calls back, enters the first state of type T. The states' type needs only
+// Enter() and Exit(callback), so a subsystem's own state base serves as TState.
 #include "engine/base/Event.h"
 
 #include <functional>
@@ -49,7 +50,28 @@ public:
             if (ticket == _switchTicket) Activate(next);
         });
     }
+    // Makes a state current without entering it, for an owner that enters it when it starts.
+    template <typename T>
+    void Select() {
+        Select(std::type_index(typeid(T)));
+    }
+    void Select(std::type_index type) {
+        if (TState* s = Find(type)) {
+            ++_switchTicket;
+            _current = s;
+        }
+    }
+    // The exit under way (if any) no longer enters its next state when it calls back: for an owner
+    // that stops, or exits the current state itself.
+    void CancelPendingSwitch() { ++_switchTicket; }
+    // No current state, and no pending switch.
+    void Reset() {
+        ++_switchTicket;
+        _current = nullptr;
+    }
     TState* Current() const { return _current; }
+    // The current state's type; void while there is none.
+    std::type_index CurrentType() const { return _current ? std::type_index(typeid(*_current)) : std::type_index(typeid(void)); }
     template <typename T>
     bool IsIn() const {
         return _current && typeid(*_current) == typeid(T);
