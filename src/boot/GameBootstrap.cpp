@@ -12,6 +12,8 @@
 #include "boot/ServicesInstaller.h"
 #include "boot/SkinShop.h"
 #include "boot/UiServicesInstaller.h"
+#include "bots/EnemyModels.h"
+#include "core/components/ModelLibrary.h"
 #include "core/save/DataHelper.h"
 #include "core/save/SaveStateBanner.h"
 #include "core/utils/ContentReader.h"
@@ -35,6 +37,9 @@
 #include "monetization/PremPurchaseController.h"
 #include "platform/LocalHaptics.h"
 #include "platform/LocalSocialService.h"
+#include "trash/TrashCatalog.h"
+#include "trash/TrashModels.h"
+#include "truck/TruckModels.h"
 #include "uikit/DialogConfig.h"
 
 #include <fmt/format.h>
@@ -101,6 +106,7 @@ bool GameBootstrap::Start(engine::World& world, const BootOptions& options) {
     // Before any truck or trash is built: their effects take their settings from the presets.
     for (const std::string& p : engine::ParticlePresets::Of(world).Load(options.assetsDir / engine::ParticlePresets::FileName))
         engine::Log::Error("[GameBootstrap] {}", p);
+    for (const std::string& p : ModelLibrary::Of(world).Load(options.assetsDir)) engine::Log::Error("[GameBootstrap] {}", p);
     _prefabs = std::make_unique<engine::PrefabLibrary>(world, *_registry);
     _frameRate = std::make_unique<engine::FrameRateSettings>();
     world.SetSystem<engine::FrameRateSettings>(_frameRate.get());
@@ -202,6 +208,14 @@ bool GameBootstrap::CheckData(const std::filesystem::path& assetsDir, std::vecto
         std::vector<std::string> presets =
             engine::ParticlePresets::Of(scratch).Load(assetsDir / engine::ParticlePresets::FileName);
         problems.insert(problems.end(), presets.begin(), presets.end());
+    }
+    {
+        ModelLibrary models;
+        std::vector<std::string> modelProblems = models.Load(assetsDir);
+        problems.insert(problems.end(), modelProblems.begin(), modelProblems.end());
+        CheckTruckModels(models, problems);
+        CheckTrashModels(models, TrashCatalog::KnownModels(), problems);
+        CheckEnemyModels(models, problems);
     }
     // Every scene and prefab is built in a scratch world, so unknown components and fields and
     // dangling references are found as the game would meet them.

@@ -74,6 +74,7 @@ list(APPEND JH_ENGINE_SOURCES
 list(APPEND JH_ENGINE_SOURCES
   engine/assets/AssetStore.cpp
   engine/assets/ContentReader.cpp
+  engine/assets/ModelFields.cpp
   engine/assets/ParticleFields.cpp
   engine/assets/ParticlePresets.cpp
   engine/assets/ComponentRegistry.cpp
