@@ -3,6 +3,7 @@
 #include "core/components/ModelLibrary.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/ShapeArt.h"
 
 #include <benchmark/benchmark.h>
 
@@ -35,6 +36,24 @@ void BM_BuildHaulerParts(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BuildHaulerParts)->Unit(benchmark::kMicrosecond);
+
+// What the window pays once, when it first shows the atlas: every icon at 96 pixels.
+void BM_DrawIcons(benchmark::State& state) {
+    engine::ShapeArtLibrary art;
+    art.Load(ContentAssets());
+    const std::vector<std::string> icons = art.NamesIn("icons");
+    for (auto _ : state)
+        for (const std::string& name : icons) benchmark::DoNotOptimize(engine::Rasterise(*art.Find(name), 96));
+}
+BENCHMARK(BM_DrawIcons)->Unit(benchmark::kMillisecond);
+
+void BM_LoadShapeLists(benchmark::State& state) {
+    for (auto _ : state) {
+        engine::ShapeArtLibrary art;
+        benchmark::DoNotOptimize(art.Load(ContentAssets()));
+    }
+}
+BENCHMARK(BM_LoadShapeLists)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

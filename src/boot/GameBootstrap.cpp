@@ -33,6 +33,9 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "engine/time/FrameRateSettings.h"
+#include "engine/ui/ShapeArt.h"
+#include "engine/ui/SpriteAtlas.h"
+#include "engine/ui/UiSystem.h"
 #include "monetization/MonetizationServicesInstaller.h"
 #include "monetization/PremPurchaseController.h"
 #include "platform/LocalHaptics.h"
@@ -40,6 +43,7 @@
 #include "trash/TrashCatalog.h"
 #include "trash/TrashModels.h"
 #include "truck/TruckModels.h"
+#include "tutorial/TutorPortraits.h"
 #include "uikit/DialogConfig.h"
 
 #include <fmt/format.h>
@@ -83,6 +87,11 @@ GameBootstrap::~GameBootstrap() {
 
 bool GameBootstrap::Start(engine::World& world, const BootOptions& options) {
     if (!options.preferences) throw std::invalid_argument("BootOptions.preferences is required");
+    // The icons and portraits are drawn from the shape lists when the atlas is first uploaded. First:
+    // the atlas takes its icons when the UI is made; one made before the boot gets this content's.
+    engine::ShapeArtLibrary& art = engine::ShapeArtLibrary::Of(world);
+    for (const std::string& p : art.Load(options.assetsDir)) engine::Log::Error("[GameBootstrap] {}", p);
+    if (auto* ui = world.GetSystem<engine::UiSystem>()) engine::AddIcons(ui->Atlas(), art, ui->Atlas().IconSize());
     _registry = std::make_unique<engine::ComponentRegistry>();
     RegisterBootComponents(*_registry);
     if (options.registerComponents) options.registerComponents(*_registry);
@@ -216,6 +225,24 @@ bool GameBootstrap::CheckData(const std::filesystem::path& assetsDir, std::vecto
         CheckTruckModels(models, problems);
         CheckTrashModels(models, TrashCatalog::KnownModels(), problems);
         CheckEnemyModels(models, problems);
+    }
+    {
+        engine::ShapeArtLibrary art;
+        std::vector<std::string> artProblems = art.Load(assetsDir);
+        problems.insert(problems.end(), artProblems.begin(), artProblems.end());
+        CheckTutorArt(art, problems);
+        // Every sprite an atlas names is an icon of the shape list.
+        for (const auto& e : store.Entries()) {
+            if (e->kind != engine::AssetKind::SpriteAtlas) continue;
+            nlohmann::json doc;
+            std::string error;
+            if (!store.ReadAsset(*e, doc, error) || !doc.is_object() || !doc.contains("sprites") || !doc["sprites"].is_array())
+                continue;  // reported by the atlases' own check
+            for (std::size_t i = 0; i < doc["sprites"].size(); ++i)
+                if (const auto& s = doc["sprites"][i]; s.is_string() && !art.Find(s.get<std::string>()))
+                    problems.push_back(fmt::format("{}: sprites[{}]: no picture \"{}\" in {}/{}.json", e->file.string(), i,
+                                                   s.get<std::string>(), engine::ShapeArtLibrary::Folder, engine::IconSet));
+        }
     }
     // Every scene and prefab is built in a scratch world, so unknown components and fields and
     // dangling references are found as the game would meet them.

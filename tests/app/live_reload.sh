@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Live reload in a window (under Xvfb), on copies of the assets: four runs side by side, each on a
 # server of its own. "base" is left alone; "good" has the start place's light turned magenta, the
-# first tutorial line made long and the truck's default paint turned blue while it runs; "price" runs with the upgrade dialog open and
+# first tutorial line made long, the truck's default paint turned blue and the coin icon green
+# while it runs; "price" runs with the upgrade dialog open and
 # has the first upgrade's price raised; both must show their change by the end. "bad" gets
 # malformed JSON, then an out-of-range price and a truck part of an unknown role: each is refused with its problem and nothing changes
 # on screen. Skips (77) without Xvfb.
@@ -52,6 +53,9 @@ en["Terms"]["TutorControlsStep1"] = "Live reload works: this long line stands wh
 save(good + "/localization/en.json", en)
 paint = load(good + "/models/paint_sets.json"); paint["DEFAULT"]["body"] = [0.0, 0.0, 1.0]
 save(good + "/models/paint_sets.json", paint)
+icons = json.load(open(good + "/art/icons.json"), object_pairs_hook=__import__("collections").OrderedDict)
+for layer in icons["coin"]: layer["color"] = "#00ff00"
+save(good + "/art/icons.json", icons)
 price = d + "/assets-price"
 up = load(price + "/economy/truck_upgrades.json"); up["Upgrades"][0]["PriceBase"] = 8888888
 save(price + "/economy/truck_upgrades.json", up)
@@ -122,6 +126,12 @@ def blue(path):  # the truck's body, painted pure blue (and lit by the magenta l
 bb, bg = blue(d + "/base.png"), blue(d + "/good.png")
 print("blue pixels: base %d, good %d" % (bb, bg))
 assert bg > bb + 200, "the truck's new paint does not show"
+def green(path):  # the HUD's coin icons, drawn pure green (under the tutorial's dimming), in the top rows
+    w, h, at = read_png(path)
+    return sum(1 for y in range(0, int(h * 0.12)) for x in range(w) if (lambda p: p[1] > 3 * p[0] + 30 and p[1] > 3 * p[2] + 30)(at(x, y)))
+gb, gg = green(d + "/base.png"), green(d + "/good.png")
+print("green pixels: base %d, good %d" % (gb, gg))
+assert gg > gb + 100, "the coin icon's new colour does not show"
 lb, lg = light(d + "/base.png"), light(d + "/good.png")
 print("bubble pixels: base %d, good %d" % (lb, lg))
 assert lg > lb * 1.3, "the tutorial's new line does not show"

@@ -4,6 +4,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/ContentReader.h"
 #include "engine/assets/ModelFields.h"
+#include "engine/base/AssetsFolder.h"
 #include "engine/base/Log.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TrailRenderer.h"
@@ -13,7 +14,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 
 namespace game {
 
@@ -112,9 +112,8 @@ const ModelLibrary& ModelLibrary::Default() {
     // read once per process.
     static const ModelLibrary library = [] {
         ModelLibrary l;
-        const char* env = std::getenv("JH_ASSETS");
-        const std::filesystem::path dir = env && *env ? std::filesystem::path(env) : std::filesystem::path(JH_MODELS_ASSETS_DIR);
-        for (const std::string& p : l.Load(dir)) engine::Log::Error("[ModelLibrary] {}", p);
+        for (const std::string& p : l.Load(engine::FallbackAssetsFolder(JH_MODELS_ASSETS_DIR)))
+            engine::Log::Error("[ModelLibrary] {}", p);
         return l;
     }();
     return library;
