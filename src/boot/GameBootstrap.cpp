@@ -15,6 +15,8 @@
 #include "boot/ServicesInstaller.h"
 #include "boot/SkinShop.h"
 #include "boot/UiServicesInstaller.h"
+#include "bots/EnemyModels.h"
+#include "core/components/ModelLibrary.h"
 #include "core/save/DataHelper.h"
 #include "core/save/SaveStateBanner.h"
 #include "core/utils/ContentReader.h"
@@ -34,10 +36,17 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "engine/time/FrameRateSettings.h"
+#include "engine/ui/ShapeArt.h"
+#include "engine/ui/SpriteAtlas.h"
+#include "engine/ui/UiSystem.h"
 #include "monetization/MonetizationServicesInstaller.h"
 #include "monetization/PremPurchaseController.h"
 #include "platform/LocalHaptics.h"
 #include "platform/LocalSocialService.h"
+#include "trash/TrashCatalog.h"
+#include "trash/TrashModels.h"
+#include "truck/TruckModels.h"
+#include "tutorial/TutorPortraits.h"
 #include "uikit/DialogConfig.h"
 
 #include <fmt/format.h>
@@ -82,6 +91,11 @@ GameBootstrap::~GameBootstrap() {
 bool GameBootstrap::Start(engine::World& world, const BootOptions& options) {
     if (!options.preferences) throw std::invalid_argument("BootOptions.preferences is required");
     _analyticsListeners = std::make_unique<AnalyticsListeners>(MetricsHub::Instance());
+    // The icons and portraits are drawn from the shape lists when the atlas is first uploaded. First:
+    // the atlas takes its icons when the UI is made; one made before the boot gets this content's.
+    engine::ShapeArtLibrary& art = engine::ShapeArtLibrary::Of(world);
+    for (const std::string& p : art.Load(options.assetsDir)) engine::Log::Error("[GameBootstrap] {}", p);
+    if (auto* ui = world.GetSystem<engine::UiSystem>()) engine::AddIcons(ui->Atlas(), art, ui->Atlas().IconSize());
     _registry = std::make_unique<engine::ComponentRegistry>();
     RegisterBootComponents(*_registry);
     if (options.registerComponents) options.registerComponents(*_registry);
@@ -105,6 +119,7 @@ bool GameBootstrap::Start(engine::World& world, const BootOptions& options) {
     // Before any truck or trash is built: their effects take their settings from the presets.
     for (const std::string& p : engine::ParticlePresets::Of(world).Load(options.assetsDir / engine::ParticlePresets::FileName))
         engine::Log::Error("[GameBootstrap] {}", p);
+    for (const std::string& p : ModelLibrary::Of(world).Load(options.assetsDir)) engine::Log::Error("[GameBootstrap] {}", p);
     _prefabs = std::make_unique<engine::PrefabLibrary>(world, *_registry);
     _frameRate = std::make_unique<engine::FrameRateSettings>();
     world.SetSystem<engine::FrameRateSettings>(_frameRate.get());
@@ -206,6 +221,32 @@ bool GameBootstrap::CheckData(const std::filesystem::path& assetsDir, std::vecto
         std::vector<std::string> presets =
             engine::ParticlePresets::Of(scratch).Load(assetsDir / engine::ParticlePresets::FileName);
         problems.insert(problems.end(), presets.begin(), presets.end());
+    }
+    {
+        ModelLibrary models;
+        std::vector<std::string> modelProblems = models.Load(assetsDir);
+        problems.insert(problems.end(), modelProblems.begin(), modelProblems.end());
+        CheckTruckModels(models, problems);
+        CheckTrashModels(models, TrashCatalog::KnownModels(), problems);
+        CheckEnemyModels(models, problems);
+    }
+    {
+        engine::ShapeArtLibrary art;
+        std::vector<std::string> artProblems = art.Load(assetsDir);
+        problems.insert(problems.end(), artProblems.begin(), artProblems.end());
+        CheckTutorArt(art, problems);
+        // Every sprite an atlas names is an icon of the shape list.
+        for (const auto& e : store.Entries()) {
+            if (e->kind != engine::AssetKind::SpriteAtlas) continue;
+            nlohmann::json doc;
+            std::string error;
+            if (!store.ReadAsset(*e, doc, error) || !doc.is_object() || !doc.contains("sprites") || !doc["sprites"].is_array())
+                continue;  // reported by the atlases' own check
+            for (std::size_t i = 0; i < doc["sprites"].size(); ++i)
+                if (const auto& s = doc["sprites"][i]; s.is_string() && !art.Find(s.get<std::string>()))
+                    problems.push_back(fmt::format("{}: sprites[{}]: no picture \"{}\" in {}/{}.json", e->file.string(), i,
+                                                   s.get<std::string>(), engine::ShapeArtLibrary::Folder, engine::IconSet));
+        }
     }
     // Every scene and prefab is built in a scratch world, so unknown components and fields and
     // dangling references are found as the game would meet them.

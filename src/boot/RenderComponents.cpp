@@ -4,6 +4,7 @@
 #include "core/components/ComposedModel.h"
 #include "core/components/SceneLight.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/ModelFields.h"
 #include "engine/assets/ParticleFields.h"
 #include "engine/base/NamedEnum.h"
 #include "engine/render/Camera.h"
@@ -28,13 +29,6 @@ bool ParsePrimitive(const std::string& name, engine::PrimitiveType& out) {
     return type.has_value();
 }
 
-std::string PrimitiveList() {
-    std::string s;
-    for (engine::PrimitiveType t : engine::EnumMembers<engine::PrimitiveType>())
-        s += (s.empty() ? "" : ", ") + std::string(engine::EnumName(t));
-    return s;
-}
-
 void ReadBlend(engine::FieldReader& f, engine::BlendMode& out) { f.Enum("blend", out); }
 
 // The look fields shared by renderers and model materials.
@@ -47,35 +41,6 @@ void ReadMaterial(engine::Material& m, engine::FieldReader& f) {
         m.SetBlend(b);
     }
     if (f.Has("textureScale")) m.SetTextureScale(f.Vector2("textureScale"));
-}
-
-// "materials": [{"name", "color"?, "emission"?}], "parts": [{"name", "primitive", "position"?,
-// "rotation"?, "scale"?, "material"?, "parent"?}]; each bad entry is reported by its index.
-engine::Model ReadModel(engine::FieldReader& f, const std::string& fallbackName) {
-    engine::Model model;
-    model.name = f.String("name", fallbackName);
-    for (engine::FieldReader& m : f.Items("materials")) {
-        if (!m.Has("name")) m.Problem("name", "a material needs a name");
-        std::string name = m.String("name");
-        engine::Color color = m.ColorValue("color", engine::Color::White());
-        engine::Color emission = m.ColorValue("emission", engine::Color::Black());
-        m.Finish();
-        if (!name.empty()) model.AddMaterial(name, color, emission);
-    }
-    for (engine::FieldReader& p : f.Items("parts")) {
-        engine::ModelPart part;
-        part.name = p.String("name");
-        if (p.Has("primitive") && !ParsePrimitive(p.String("primitive"), part.primitive))
-            p.Problem("primitive", "expected one of " + PrimitiveList());
-        part.position = p.Vector3("position", part.position);
-        part.euler = p.Vector3("rotation", part.euler);
-        part.scale = p.Vector3("scale", part.scale);
-        part.material = p.String("material");
-        part.parent = p.Int("parent", part.parent);
-        p.Finish();
-        model.parts.push_back(std::move(part));
-    }
-    return model;
 }
 
 }  // namespace
@@ -93,7 +58,7 @@ void RegisterRenderComponents(engine::ComponentRegistry& r) {
         } else {
             engine::PrimitiveType type = engine::PrimitiveType::Box;
             std::string name = f.String("primitive", "Box");
-            if (!ParsePrimitive(name, type)) f.Problem("primitive", "expected one of " + PrimitiveList());
+            if (!ParsePrimitive(name, type)) f.Problem("primitive", "expected one of " + engine::PrimitiveNames());
             m.SetPrimitive(type);
         }
         // A named material is shared by every renderer naming it (its look fields set it for all);
@@ -109,7 +74,7 @@ void RegisterRenderComponents(engine::ComponentRegistry& r) {
         m.SetReceiveShadows(f.Bool("receiveShadows", true));
     });
     r.Register<ComposedModel>("ComposedModel", [](ComposedModel& c, FieldReader& f) {
-        engine::Model model = ReadModel(f, c.gameObject().Name());
+        engine::Model model = engine::ReadModel(f, c.gameObject().Name());
         try {
             c.Build(std::move(model));
         } catch (const std::exception& ex) {

@@ -34,6 +34,7 @@ list(APPEND JH_GAME_SOURCES
   core/components/CustomScrollRect.cpp
   core/components/CustomToggleExtension.cpp
   core/components/ForwardToCameraRotator.cpp
+  core/components/ModelLibrary.cpp
   core/components/MoveYoYoAnimator.cpp
   core/components/OffsetMaterialAnimator.cpp
   core/components/Rotator.cpp
@@ -47,3 +48,5 @@ list(APPEND JH_GAME_SOURCES
   core/utils/Localization.cpp
   core/components/LocalizedText.cpp
 )
+# A world the boot did not fill (tests, tools) builds its models from the source tree's assets.
+set_source_files_properties(core/components/ModelLibrary.cpp PROPERTIES COMPILE_DEFINITIONS JH_MODELS_ASSETS_DIR="${PROJECT_SOURCE_DIR}/assets")

@@ -2,6 +2,7 @@ set(JH_ENGINE_SOURCES
   engine/scene/Component.cpp
   engine/scene/Container.cpp
   engine/scene/GameObject.cpp
+  engine/base/AssetsFolder.cpp
   engine/base/DataFile.cpp
   engine/base/Log.cpp
   engine/base/Math.cpp
@@ -42,6 +43,7 @@ list(APPEND JH_ENGINE_SOURCES
   engine/ui/ScrollRect.cpp
   engine/ui/Selectable.cpp
   engine/ui/Slider.cpp
+  engine/ui/ShapeArt.cpp
   engine/ui/SpriteAtlas.cpp
   engine/ui/SpriteIcons.cpp
   engine/ui/Text.cpp
@@ -74,6 +76,7 @@ list(APPEND JH_ENGINE_SOURCES
 list(APPEND JH_ENGINE_SOURCES
   engine/assets/AssetStore.cpp
   engine/assets/ContentReader.cpp
+  engine/assets/ModelFields.cpp
   engine/assets/ParticleFields.cpp
   engine/assets/ParticlePresets.cpp
   engine/assets/ComponentRegistry.cpp
@@ -98,3 +101,5 @@ list(APPEND JH_ENGINE_SOURCES
   engine/render/TrailRenderer.cpp
   engine/render/VirtualCamera.cpp
 )
+# A world the boot did not fill (tests, tools) draws its icons from the source tree's shape lists.
+set_source_files_properties(engine/ui/ShapeArt.cpp PROPERTIES COMPILE_DEFINITIONS JH_ART_ASSETS_DIR="${PROJECT_SOURCE_DIR}/assets")

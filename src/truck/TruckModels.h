@@ -1,7 +1,9 @@
 #pragma once
-// TruckModels: the truck models by progress, composed of primitives: a small starter garbage
-// truck, a full-size rear loader and a big three-axle hauler, each with four skins, and the
-// sci-fi hover truck with its scanner beams.
+// TruckModels: the truck models by progress, built from their model files (assets/models/): a
+// small starter garbage truck, a full-size rear loader and a big three-axle hauler, each with the
+// four skins of paint_sets.json, and the sci-fi hover truck with its scanner beams. The parts'
+// roles say which are painted, which are wheels, where the tracks and the physics anchor are.
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -10,6 +12,8 @@ class GameObject;
 }
 
 namespace game {
+
+class ModelLibrary;
 
 namespace truckmodels {
 inline constexpr std::string_view Small = "truck_model_small";
@@ -24,5 +28,8 @@ bool IsKnownTruckModel(std::string_view modelRef);
 // Fills root with the model's parts and its TruckModel (wheels, drift effect, skins); an unknown
 // reference is an std::invalid_argument.
 void BuildTruckModel(engine::GameObject& root, std::string_view modelRef);
+// What the builder needs of the model files beyond their format: a file for every known model,
+// wheels and their roles, a paint set with every slot for every skin.
+void CheckTruckModels(const ModelLibrary& library, std::vector<std::string>& problems);
 
 }  // namespace game

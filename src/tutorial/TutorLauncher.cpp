@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ShapeArt.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/UiSystem.h"
 #include "hud/HudItemsVisibilityController.h"
@@ -86,7 +87,7 @@ void TutorLauncher::Start() {
 void TutorLauncher::Launch() {
     if (_controller || !_services.Store) return;
     engine::World& world = GetWorld();
-    if (auto* ui = world.GetSystem<engine::UiSystem>()) AddTutorSprites(ui->Atlas());
+    if (auto* ui = world.GetSystem<engine::UiSystem>()) AddTutorSprites(ui->Atlas(), engine::ShapeArtLibrary::Of(world));
     if (!gameObject().GetComponent<engine::RectTransform>()) {
         auto& r = gameObject().AddComponent<engine::RectTransform>();
         r.SetAnchors({0, 0}, {1, 1});

@@ -5,6 +5,7 @@ jh_test_suite(jh_tests_core LIBS jh_game SOURCES
   core/WriterTest.cpp
   core/CrashTest.cpp
   core/ComponentsTest.cpp
+  core/ModelLibraryTest.cpp
   core/DelayedCallbackTest.cpp
   core/UtilsTest.cpp
   core/SaveFailureTest.cpp

@@ -24,6 +24,7 @@ target_sources(jh_tests_engine PRIVATE
   engine/UiEventsTest.cpp
   engine/UiLayoutTest.cpp
   engine/UiPaintTest.cpp
+  engine/ShapeArtTest.cpp
 )
 # Physics and navigation.
 # Bullet too: some cases compare with its own solvers or look at the bodies behind the components.

@@ -45,9 +45,10 @@ void Model::BuildInto(GameObject& root) const {
         part.transform().SetLocalPosition(p.position);
         part.transform().SetLocalEulerAngles(p.euler);
         part.transform().SetLocalScale(p.scale);
+        built.push_back(&part);
+        if (!p.mesh) continue;
         auto& r = part.AddComponent<MeshRenderer>(p.primitive, sharedMaterial(p.material, p.name));
         r.SetVisibilityTarget(&root);
-        built.push_back(&part);
     }
 }
 

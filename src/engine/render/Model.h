@@ -20,6 +20,8 @@ struct ModelPart {
     Vec3 scale{1, 1, 1};
     std::string material;  // one of the model's materials
     int parent = -1;       // index of an earlier part, or -1 for the model root
+    bool mesh = true;      // false: an empty pivot that only carries its children
+    std::string role;      // what the code that builds the model does with the part (may be empty)
 };
 
 struct Model {

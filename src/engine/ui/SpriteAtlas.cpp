@@ -1,24 +1,18 @@
 #include "engine/ui/SpriteAtlas.h"
 
+#include "engine/ui/ShapeArt.h"
+
 #include <algorithm>
 #include <stdexcept>
 
 namespace engine {
 
-const std::vector<std::string>& SpriteAtlas::IconNames() {
-    static const std::vector<std::string> names = {"coin", "gem", "trash_bag", "truck", "lock", "arrow", "star", "gear", "cross",
-                                                   "check", "heart", "clock",
-                                                   // settings, shop and rate-us
-                                                   "play", "key", "sound", "vibration", "globe", "mail", "video", "chat", "photo",
-                                                   "news", "spinner", "truck_2", "truck_3", "shield"};
-    return names;
-}
+std::vector<std::string> SpriteAtlas::IconNames() { return ShapeArtLibrary::Default().NamesIn(IconSet); }
 
-SpriteAtlas::SpriteAtlas(int iconSize) {
+SpriteAtlas::SpriteAtlas(int iconSize, const ShapeArtLibrary* art) : _iconSize(iconSize) {
     _pixels.assign(static_cast<std::size_t>(_width) * _height * 4, 0);
     Add("white", 4, 4, std::vector<std::uint8_t>(4 * 4 * 4, 255));
-    for (const std::string& name : IconNames())
-        AddDrawn(name, iconSize, iconSize, [name, iconSize] { return RenderIcon(name, iconSize); });
+    AddIcons(*this, art ? *art : ShapeArtLibrary::Default(), iconSize);
 }
 
 const std::vector<std::uint8_t>& SpriteAtlas::Pixels() const {

@@ -1,7 +1,7 @@
 #pragma once
-// SpriteAtlas: one RGBA texture holding every UI sprite, laid out at start-up with the procedural
-// icons (so the UI has art without files); sprites are looked up by name. The icons are drawn into
-// the pixels when the pixels are first asked for: a run without a window never pays for them.
+// SpriteAtlas: one RGBA texture holding every UI sprite, laid out at start-up with the icons of the
+// "icons" shape list (assets/art/icons.json); sprites are looked up by name. The icons are drawn
+// into the pixels when the pixels are first asked for: a run without a window never pays for them.
 #include "engine/base/Math.h"
 
 #include <cstdint>
@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class ShapeArtLibrary;
+
 struct Sprite {
     std::string name;
     int x = 0, y = 0, width = 0, height = 0;  // pixels in the atlas (origin top-left)
@@ -21,11 +23,13 @@ struct Sprite {
 
 class SpriteAtlas {
 public:
-    // Icon names the atlas is built with.
-    static const std::vector<std::string>& IconNames();
+    // Icon names the atlas is built with (those of the source tree's shape list).
+    static std::vector<std::string> IconNames();
 
-    // Builds the atlas with every procedural icon at `iconSize` pixels.
-    explicit SpriteAtlas(int iconSize = 96);
+    // Builds the atlas with every icon of `art` (the source tree's shape lists when null) at
+    // `iconSize` pixels.
+    explicit SpriteAtlas(int iconSize = 96, const ShapeArtLibrary* art = nullptr);
+    int IconSize() const { return _iconSize; }
 
     const Sprite* Find(const std::string& name) const;
     // Adds or replaces a sprite from RGBA8 pixels (row-major, top row first).
@@ -49,6 +53,7 @@ private:
     void UpdateUvs();
     void Copy(const Sprite& s, const std::vector<std::uint8_t>& rgba) const;
 
+    int _iconSize = 96;
     int _width = 1024;
     int _height = 256;
     int _shelfX = 0, _shelfY = 0, _shelfHeight = 0;
@@ -59,7 +64,12 @@ private:
     unsigned _version = 1;
 };
 
-// Rasterises one procedural icon (RGBA8, size x size); unknown names give an empty vector.
+// The shape list the icons come from (assets/art/<IconSet>.json).
+inline constexpr const char* IconSet = "icons";
+// Rasterises one icon of the source tree's shape list (RGBA8, size x size); unknown names give an
+// empty vector.
 std::vector<std::uint8_t> RenderIcon(const std::string& name, int size);
+// Adds (or replaces) every icon of `art` at `size` pixels, drawn when first needed.
+void AddIcons(SpriteAtlas& atlas, const ShapeArtLibrary& art, int size);
 
 }  // namespace engine

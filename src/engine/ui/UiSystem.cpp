@@ -6,6 +6,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ShapeArt.h"
 #include "engine/ui/SpriteAtlas.h"
 
 #include <glm/gtc/matrix_inverse.hpp>
@@ -19,7 +20,7 @@ UiSystem& UiSystem::Of(World& world) {
     return world.OwnSystem(std::make_unique<UiSystem>(world));
 }
 
-UiSystem::UiSystem(World& world) : _world(world), _atlas(std::make_unique<SpriteAtlas>()) {
+UiSystem::UiSystem(World& world) : _world(world), _atlas(std::make_unique<SpriteAtlas>(96, &ShapeArtLibrary::Of(world))) {
     _hook = _world.AddHook(LoopPhase::UI, [this] { Layout(); });
 }
 
