@@ -56,15 +56,16 @@ bool BonusAutoplay::Fits(const Trash& t, float freeVolume) const {
            (!t.TrashConfig() || t.TrashConfig()->OccupiedVolumeOfStorage <= freeVolume);
 }
 
-bool BonusAutoplay::Chase(const void* goal, engine::Vec3 target, bool slowNear) {
+bool BonusAutoplay::Chase(const engine::Component& goalComponent, engine::Vec3 target, bool slowNear) {
     double now = _world.GetTime().time;
+    const std::uint64_t goal = goalComponent.gameObject().Serial();
     if (auto it = _ignoredUntil.find(goal); it != _ignoredUntil.end() && it->second > now) return false;
     if (goal != _goal) {
         _goal = goal;
         _goalSince = now;
     } else if (now - _goalSince > GoalTimeout) {
         _ignoredUntil[goal] = now + IgnoreDuration;
-        _goal = nullptr;
+        _goal = 0;
         return false;
     }
     _progression.Drive(target, slowNear);
@@ -74,7 +75,7 @@ bool BonusAutoplay::Chase(const void* goal, engine::Vec3 target, bool slowNear) 
 bool BonusAutoplay::CollectAt(const DefaultBonus& bonus, engine::Vec3 truck, Trash& piece) {
     // The bonus is the goal: a bonus not emptied in time (a piece that keeps sliding out of
     // reach) is left alone for a while.
-    if (!Chase(&bonus, piece.Transform().Position(), true)) return false;
+    if (!Chase(bonus, piece.Transform().Position(), true)) return false;
     // Inside the collecting radius: hold still while the collector takes it.
     if (Flat(piece.Transform().Position(), truck) < _player.GetTrashCollector().Radius() * 0.9f)
         engine::InputSystem::Of(_world).SetJoystick({0, 0}, true);
@@ -97,13 +98,13 @@ bool BonusAutoplay::PursueQuest(engine::Vec3 truck, float freeVolume) {
         }
     if (held) {
         if (held->IsIn<NpcQuestBonusCompetedState>())
-            return Chase(held->GetCharacter(), held->GetCharacter()->Transform().Position(), false);
+            return Chase(*held->GetCharacter(), held->GetCharacter()->Transform().Position(), false);
         if (held->IsIn<NpcQuestBonusWaitingForExecuteState>() && held->InternalBonus())
             return WorkOn(*held->InternalBonus(), truck, freeVolume);
         return false;
     }
     if (waiting && !_player.HasActiveQuest())
-        return Chase(waiting->GetCharacter(), waiting->GetCharacter()->Transform().Position(), false);
+        return Chase(*waiting->GetCharacter(), waiting->GetCharacter()->Transform().Position(), false);
     return false;
 }
 
@@ -123,7 +124,7 @@ bool BonusAutoplay::PursueBonus(engine::Vec3 truck, float freeVolume) {
 bool BonusAutoplay::WorkOn(DefaultBonus& bonus, engine::Vec3 truck, float freeVolume) {
     if (auto* box = dynamic_cast<BoxBonus*>(&bonus); box && !box->IsSmashed()) {
         // Driving into the crate bursts it.
-        return box->IsInitialized() && Chase(box, box->transform().Position(), false);
+        return box->IsInitialized() && Chase(*box, box->transform().Position(), false);
     }
     Trash* nearest = nullptr;
     float best = std::numeric_limits<float>::max();
@@ -149,7 +150,7 @@ void BonusAutoplay::Step() {
     float free = static_cast<float>(_player.GetTrashStorage().FreeVolume());
     if (PursueQuest(pos, free)) return;
     if (free > 0 && PursueBonus(pos, free)) return;
-    _goal = nullptr;
+    _goal = 0;
 }
 
 std::string BonusAutoplay::Summary() const {

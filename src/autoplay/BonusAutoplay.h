@@ -5,12 +5,14 @@
 #include "engine/base/Event.h"
 #include "engine/base/Math.h"
 
+#include <cstdint>
 #include <map>
 #include <string>
 
 namespace engine {
+class Component;
 class World;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -46,7 +48,8 @@ private:
     bool WorkOn(DefaultBonus& bonus, engine::Vec3 truck, float freeVolume);
     bool Fits(const Trash& t, float freeVolume) const;
     // Steers to a goal unless it has been chased too long; false when the goal is being ignored.
-    bool Chase(const void* goal, engine::Vec3 target, bool slowNear);
+    // Goals are known by their object's serial: a respawned bonus may take a gone one's address.
+    bool Chase(const engine::Component& goal, engine::Vec3 target, bool slowNear);
     bool CollectAt(const DefaultBonus& bonus, engine::Vec3 truck, Trash& piece);
 
     engine::World& _world;
@@ -54,9 +57,9 @@ private:
     BonusesInstaller& _bonuses;
     ProgressionAutoplay& _progression;
     engine::EventToken _hook = 0;
-    const void* _goal = nullptr;
+    std::uint64_t _goal = 0;  // 0: none
     double _goalSince = 0;
-    std::map<const void*, double> _ignoredUntil;
+    std::map<std::uint64_t, double> _ignoredUntil;
     int _rewardsTaken = 0;
 };
 
