@@ -81,7 +81,7 @@ private:
     Trash* ChooseTrash(engine::Vec3 from, float freeVolume) const;
     bool Collectable(Trash& t, float freeVolume) const;
     GameLocation* NewlyOpenedLocation() const;
-    void UpdateTarget(engine::Vec3 pos, float freeVolume, double now);
+    bool UpdateTarget(engine::Vec3 pos, float freeVolume, double now);
     // The point to steer at on the way to `waypoint`: itself, or the navigation mesh's next corner
     // for a while once driving straight at it has stopped getting the truck closer.
     engine::Vec3 AroundObstacles(engine::Vec3 pos, engine::Vec3 waypoint);
