@@ -38,11 +38,15 @@ float Flat(engine::Vec3 a, engine::Vec3 b) {
 BonusAutoplay::BonusAutoplay(engine::World& world, PlayerInstanceController& player, BonusesInstaller& bonuses,
                              ProgressionAutoplay& progression)
     : _world(world), _player(player), _bonuses(bonuses), _progression(progression) {
-    // After the progression driver's hook, so this decision has the last word on the stick.
     _hook = world.AddHook(engine::LoopPhase::Update, [this] { Step(); });
+    // A bonus or quest near the truck comes first: the progression driver asks before it steers.
+    _progression.SetClaim([this] { return SteerTruck(); });
 }
 
-BonusAutoplay::~BonusAutoplay() { _world.RemoveHook(_hook); }
+BonusAutoplay::~BonusAutoplay() {
+    _progression.SetClaim({});
+    _world.RemoveHook(_hook);
+}
 
 std::unique_ptr<BonusAutoplay> BonusAutoplay::Create(engine::World& world, ProgressionAutoplay& progression) {
     auto* bonuses = world.FindObjectOfType<BonusesInstaller>();
@@ -143,13 +147,17 @@ void BonusAutoplay::Step() {
         dialog->Take();
         ++_rewardsTaken;
     }
+}
+
+bool BonusAutoplay::SteerTruck() {
     Zorbel* truck = _player.Instance();
-    if (!truck || truck->IsWrecked()) return;
+    if (!truck || truck->IsWrecked()) return false;
     engine::Vec3 pos = truck->transform().Position();
     float free = static_cast<float>(_player.GetTrashStorage().FreeVolume());
-    if (PursueQuest(pos, free)) return;
-    if (free > 0 && PursueBonus(pos, free)) return;
+    if (PursueQuest(pos, free)) return true;
+    if (free > 0 && PursueBonus(pos, free)) return true;
     _goal = nullptr;
+    return false;
 }
 
 std::string BonusAutoplay::Summary() const {

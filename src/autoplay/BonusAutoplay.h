@@ -34,7 +34,11 @@ public:
     // Null when the scene has no bonuses installer.
     static std::unique_ptr<BonusAutoplay> Create(engine::World& world, ProgressionAutoplay& progression);
 
+    // Takes a bonus's reward window.
     void Step();
+    // This frame's steer when a bonus or quest wants the truck (asked by the progression driver);
+    // false when it leaves the stick to that driver.
+    bool SteerTruck();
     int RewardsTaken() const { return _rewardsTaken; }
     // "bonuses completed=N quests completed=M rewards taken=K"
     std::string Summary() const;

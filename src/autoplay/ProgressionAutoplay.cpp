@@ -293,6 +293,10 @@ void ProgressionAutoplay::Step() {
     }
     Zorbel* truck = _player.Instance();
     if (!truck || truck->IsWrecked()) return;  // the base policy lets go of the stick
+    if (_claim && _claim()) {
+        _action = "a bonus or quest";
+        return;
+    }
     TrashStorage& storage = _player.GetTrashStorage();
     AutoplaySight sight;
     sight.TruckReady = true;
