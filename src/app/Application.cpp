@@ -708,11 +708,10 @@ int Application::RunHeadless() {
     // ahead of the machine's clock in the last run on this save: it goes on from there, never back.
     if (!_replayer) {
         const engine::DateTime machine = _simulatedClock.UtcNow();
-        if (auto saved = ResumeTime(_dataDir / "save.db", machine + std::chrono::days(366)); saved && *saved > machine) {
+        if (auto saved = LatestSavedTime(_dataDir / "save.db", machine + std::chrono::days(366)); saved && *saved > machine) {
             _simulatedClock.Set(*saved);
-            engine::Log::Info(
-                "[App] The simulated clock resumes where the save's last run stopped, {:.0f} s ahead of the machine's",
-                engine::DurationToSeconds(*saved - machine));
+            engine::Log::Info("[App] The simulated clock starts at the save's latest time, {:.0f} s ahead of the machine's",
+                              engine::DurationToSeconds(*saved - machine));
         }
     }
     StartRecording(engine::UiSystem::Of(*_world).ScreenSize(), _simulatedClock);
@@ -737,11 +736,6 @@ int Application::RunHeadless() {
         if (_report) _report->Update(_world->GetTime().time - _reportStart);
     }
     double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    // Where the next headless run on this save goes on (see SaveClock.h).
-    if (!_replayer && _gameSceneLoaded) {
-        if (auto* store = _boot ? _boot->AppContainer().TryResolve<game::IDataProvider>() : nullptr)
-            store->SetDateTime(SessionEndKey, _simulatedClock.UtcNow());
-    }
     engine::Log::Info("[App] Headless run: {} frames, {:.1f} game seconds in {:.2f} s", frames, seconds, real);
     PrintAutoplaySummary();
     PrintStateSummary();

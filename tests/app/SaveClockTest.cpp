@@ -28,32 +28,19 @@ std::filesystem::path MakeSave(const std::string& name, const std::vector<std::p
     return file;
 }
 
-TEST(SaveClock, ResumesWhereTheLastHeadlessRunStopped) {
+TEST(SaveClock, StartsAtTheLatestDateTheSaveHolds) {
     const engine::DateTime machine = game::DateText::Parse("01/03/2027 12:00:00");
     const engine::DateTime cap = machine + std::chrono::days(366);
-    const std::vector<std::pair<std::string, std::string>> older = {{"PLAYER_ID", "abc"},
-                                                                    {"Spawner.Next_spawn_time_A", "01/03/2027 12:40:00"},
-                                                                    {"PURCHASE_X_LAST_BUYING_TIME", "01/03/2027 12:10:00"},
-                                                                    {"BROKEN", "13/45/2027 99:00:00"},
-                                                                    {"FAR", "01/03/2099 00:00:00"}};
-    auto latest = ResumeTime(MakeSave("dates", older), cap);
+    auto save = MakeSave("dates", {{"PLAYER_ID", "abc"},
+                                   {"Spawner.Next_spawn_time_A", "01/03/2027 12:40:00"},
+                                   {"PURCHASE_X_LAST_BUYING_TIME", "01/03/2027 12:10:00"},
+                                   {"BROKEN", "13/45/2027 99:00:00"},
+                                   {"FAR", "01/03/2099 00:00:00"}});
+    auto latest = LatestSavedTime(save, cap);
     ASSERT_TRUE(latest.has_value());
-    EXPECT_EQ(game::DateText::Format(*latest), "01/03/2027 12:40:00")
-        << "without a stored end, the latest date; a malformed date and one beyond the cap are ignored";
-
-    // A bonus timer set 40 minutes ahead stays ahead: the run resumes at the stored end.
-    auto withEnd = older;
-    withEnd.emplace_back(SessionEndKey, "01/03/2027 12:15:00");
-    auto resumed = ResumeTime(MakeSave("end", withEnd), cap);
-    ASSERT_TRUE(resumed.has_value());
-    EXPECT_EQ(game::DateText::Format(*resumed), "01/03/2027 12:15:00");
-    withEnd.back().second = "01/03/2099 00:00:00";
-    resumed = ResumeTime(MakeSave("damaged_end", withEnd), cap);
-    ASSERT_TRUE(resumed.has_value());
-    EXPECT_EQ(game::DateText::Format(*resumed), "01/03/2027 12:40:00") << "a damaged end is ignored like any far date";
-
-    EXPECT_FALSE(ResumeTime(MakeSave("none", {{"PLAYER_ID", "abc"}}), cap).has_value());
-    EXPECT_FALSE(ResumeTime(std::filesystem::temp_directory_path() / "jh_save_clock_missing.db", cap).has_value());
+    EXPECT_EQ(game::DateText::Format(*latest), "01/03/2027 12:40:00") << "a malformed date and one beyond the cap are ignored";
+    EXPECT_FALSE(LatestSavedTime(MakeSave("none", {{"PLAYER_ID", "abc"}}), cap).has_value());
+    EXPECT_FALSE(LatestSavedTime(std::filesystem::temp_directory_path() / "jh_save_clock_missing.db", cap).has_value());
 }
 
 }  // namespace
