@@ -63,7 +63,9 @@ bool BonusAutoplay::Fits(const Trash& t, float freeVolume) const {
 bool BonusAutoplay::Chase(const void* goal, engine::Vec3 target, bool slowNear) {
     double now = _world.GetTime().time;
     if (auto it = _ignoredUntil.find(goal); it != _ignoredUntil.end() && it->second > now) return false;
-    if (goal != _goal) {
+    // A goal let go for a moment (its pieces still in the air) is the same chase when it comes
+    // back: the time limit counts on, or a bonus out of reach would hold the truck for ever.
+    if (goal != _goal || now - _lastChase > ResumeWithin) {
         _goal = goal;
         _goalSince = now;
     } else if (now - _goalSince > GoalTimeout) {
@@ -71,6 +73,7 @@ bool BonusAutoplay::Chase(const void* goal, engine::Vec3 target, bool slowNear) 
         _goal = nullptr;
         return false;
     }
+    _lastChase = now;
     _progression.Drive(target, slowNear);
     return true;
 }
@@ -156,7 +159,6 @@ bool BonusAutoplay::SteerTruck() {
     float free = static_cast<float>(_player.GetTrashStorage().FreeVolume());
     if (PursueQuest(pos, free)) return true;
     if (free > 0 && PursueBonus(pos, free)) return true;
-    _goal = nullptr;
     return false;
 }
 

@@ -25,6 +25,7 @@ public:
     static constexpr float PassingDistance = 45.0f;  // metres: bonuses this near are worth a detour
     static constexpr double GoalTimeout = 40.0;      // game seconds before a goal is left alone
     static constexpr double IgnoreDuration = 90.0;   // game seconds it is then left alone
+    static constexpr double ResumeWithin = 10.0;     // game seconds a goal may be let go and still be the same chase
 
     BonusAutoplay(engine::World& world, PlayerInstanceController& player, BonusesInstaller& bonuses,
                   ProgressionAutoplay& progression);
@@ -60,6 +61,7 @@ private:
     engine::EventToken _hook = 0;
     const void* _goal = nullptr;
     double _goalSince = 0;
+    double _lastChase = 0;
     std::map<const void*, double> _ignoredUntil;
     int _rewardsTaken = 0;
 };
