@@ -17,8 +17,11 @@ void SteerTowards(engine::InputSystem& input, UnstickSteering& unstick, engine::
         return;
     }
     engine::Vec2 dir(to.x / distance, to.z / distance);
-    dir = unstick.Apply(dir, position, distance, now);
-    bool final = glm::length(engine::Vec2(target.x - position.x, target.z - position.z)) < distance + 0.5f;
+    // Stuck is judged against where the drive ends: a waypoint a step away (a path corner at a
+    // wall the truck is pressed against) must not keep it from backing off.
+    const float targetDistance = glm::length(engine::Vec2(target.x - position.x, target.z - position.z));
+    dir = unstick.Apply(dir, position, std::max(distance, targetDistance), now);
+    bool final = targetDistance < distance + 0.5f;
     float magnitude = slowNear && final ? std::clamp(distance / 6.0f, 0.35f, 1.0f) : 1.0f;
     input.SetJoystick(dir * magnitude, true);
 }

@@ -38,11 +38,15 @@ float Flat(engine::Vec3 a, engine::Vec3 b) {
 BonusAutoplay::BonusAutoplay(engine::World& world, PlayerInstanceController& player, BonusesInstaller& bonuses,
                              ProgressionAutoplay& progression)
     : _world(world), _player(player), _bonuses(bonuses), _progression(progression) {
-    // After the progression driver's hook, so this decision has the last word on the stick.
     _hook = world.AddHook(engine::LoopPhase::Update, [this] { Step(); });
+    // A bonus or quest near the truck comes first: the progression driver asks before it steers.
+    _progression.SetClaim([this] { return SteerTruck(); });
 }
 
-BonusAutoplay::~BonusAutoplay() { _world.RemoveHook(_hook); }
+BonusAutoplay::~BonusAutoplay() {
+    _progression.SetClaim({});
+    _world.RemoveHook(_hook);
+}
 
 std::unique_ptr<BonusAutoplay> BonusAutoplay::Create(engine::World& world, ProgressionAutoplay& progression) {
     auto* bonuses = world.FindObjectOfType<BonusesInstaller>();
@@ -60,7 +64,9 @@ bool BonusAutoplay::Chase(const engine::Component& goalComponent, engine::Vec3 t
     double now = _world.GetTime().time;
     const std::uint64_t goal = goalComponent.gameObject().Serial();
     if (auto it = _ignoredUntil.find(goal); it != _ignoredUntil.end() && it->second > now) return false;
-    if (goal != _goal) {
+    // A goal let go for a moment (its pieces still in the air) is the same chase when it comes
+    // back: the time limit counts on, or a bonus out of reach would hold the truck for ever.
+    if (goal != _goal || now - _lastChase > ResumeWithin) {
         _goal = goal;
         _goalSince = now;
     } else if (now - _goalSince > GoalTimeout) {
@@ -68,6 +74,7 @@ bool BonusAutoplay::Chase(const engine::Component& goalComponent, engine::Vec3 t
         _goal = 0;
         return false;
     }
+    _lastChase = now;
     _progression.Drive(target, slowNear);
     return true;
 }
@@ -144,13 +151,16 @@ void BonusAutoplay::Step() {
         dialog->Take();
         ++_rewardsTaken;
     }
+}
+
+bool BonusAutoplay::SteerTruck() {
     Zorbel* truck = _player.Instance();
-    if (!truck || truck->IsWrecked()) return;
+    if (!truck || truck->IsWrecked()) return false;
     engine::Vec3 pos = truck->transform().Position();
     float free = static_cast<float>(_player.GetTrashStorage().FreeVolume());
-    if (PursueQuest(pos, free)) return;
-    if (free > 0 && PursueBonus(pos, free)) return;
-    _goal = 0;
+    if (PursueQuest(pos, free)) return true;
+    if (free > 0 && PursueBonus(pos, free)) return true;
+    return false;
 }
 
 std::string BonusAutoplay::Summary() const {

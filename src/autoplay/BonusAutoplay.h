@@ -27,6 +27,7 @@ public:
     static constexpr float PassingDistance = 45.0f;  // metres: bonuses this near are worth a detour
     static constexpr double GoalTimeout = 40.0;      // game seconds before a goal is left alone
     static constexpr double IgnoreDuration = 90.0;   // game seconds it is then left alone
+    static constexpr double ResumeWithin = 10.0;     // game seconds a goal may be let go and still be the same chase
 
     BonusAutoplay(engine::World& world, PlayerInstanceController& player, BonusesInstaller& bonuses,
                   ProgressionAutoplay& progression);
@@ -36,7 +37,11 @@ public:
     // Null when the scene has no bonuses installer.
     static std::unique_ptr<BonusAutoplay> Create(engine::World& world, ProgressionAutoplay& progression);
 
+    // Takes a bonus's reward window.
     void Step();
+    // This frame's steer when a bonus or quest wants the truck (asked by the progression driver);
+    // false when it leaves the stick to that driver.
+    bool SteerTruck();
     int RewardsTaken() const { return _rewardsTaken; }
     // "bonuses completed=N quests completed=M rewards taken=K"
     std::string Summary() const;
@@ -59,6 +64,7 @@ private:
     engine::EventToken _hook = 0;
     std::uint64_t _goal = 0;  // 0: none
     double _goalSince = 0;
+    double _lastChase = 0;
     std::map<std::uint64_t, double> _ignoredUntil;
     int _rewardsTaken = 0;
 };

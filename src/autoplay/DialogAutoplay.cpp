@@ -114,7 +114,9 @@ PurchaseId DialogAutoplay::WorthBuying() const {
         Purchase* p = purchases->FindPurchase(id);
         AvailabilityStatus status = AvailabilityStatus::AVAILABLE;
         if (!p || p->PriceType() != GameResourcesType::GOLD || !p->IsPurchaseAvailable(status)) return -1.0;
-        return p->Price();
+        // What the card asks now: the lasting bonuses and the money packs get dearer with each purchase.
+        double price = 0;
+        return p->TryGetPrice(price) ? price : -1.0;
     });
 }
 

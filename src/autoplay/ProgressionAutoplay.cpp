@@ -293,6 +293,10 @@ void ProgressionAutoplay::Step() {
     }
     Zorbel* truck = _player.Instance();
     if (!truck || truck->IsWrecked()) return;  // the base policy lets go of the stick
+    if (_claim && _claim()) {
+        _action = "a bonus or quest";
+        return;
+    }
     TrashStorage& storage = _player.GetTrashStorage();
     AutoplaySight sight;
     sight.TruckReady = true;
@@ -303,7 +307,10 @@ void ProgressionAutoplay::Step() {
     if (sight.PiecesCount == 0)
         if (GameLocation* fresh = NewlyOpenedLocation()) sight.ExploreTarget = fresh->PointerTarget().Position();
     if (!sight.ExploreTarget) {
-        UpdateTarget(sight.TruckPosition, static_cast<float>(storage.FreeVolume()), now);
+        if (UpdateTarget(sight.TruckPosition, static_cast<float>(storage.FreeVolume()), now)) {
+            _action = "detour to a boost";
+            return;
+        }
         if (_target) sight.ChosenTrash = _target->transform().Position();
     }
     switch (DecideAutoplay(sight)) {
@@ -334,8 +341,10 @@ void ProgressionAutoplay::Step() {
 }
 
 // Keeps the piece being driven to until it is collected or not reached in time (then it is left
-// alone for a while), and chooses the next one when there is room.
-void ProgressionAutoplay::UpdateTarget(engine::Vec3 pos, float free, double now) {
+// alone for a while), and chooses the next one when there is room. True when it drove to a boost
+// on the way instead: then that is this frame's one steer (two targets a frame would each reset
+// the other's blocked-drive watch, and a truck wedged on the way never steered round).
+bool ProgressionAutoplay::UpdateTarget(engine::Vec3 pos, float free, double now) {
     if (_target && (!_world.IsAlive(&_target->gameObject()) || !Collectable(*_target, free))) _target = nullptr;
     if (_target && now - _targetSince > TargetTimeout) {
         _ignoredUntil[_target] = now + IgnoreDuration;
@@ -343,13 +352,15 @@ void ProgressionAutoplay::UpdateTarget(engine::Vec3 pos, float free, double now)
     }
     engine::Vec3 detour;
     if (free > 0 && _detour && _detour(pos, detour)) {
+        _goal = detour;
         Drive(detour, false);
-        return;
+        return true;
     }
     if (!_target && free > 0) {
         _target = ChooseTrash(pos, free);
         _targetSince = now;
     }
+    return false;
 }
 
 std::string ProgressionAutoplay::Describe() const {

@@ -57,6 +57,11 @@ public:
     // position, true with the point to drive to.
     using Detour = std::function<bool(engine::Vec3 from, engine::Vec3& to)>;
     void SetDetour(Detour detour) { _detour = std::move(detour); }
+    // A driver layered on top (bonuses and quests) that may take this frame's steer: true when it
+    // drove, and then this driver does not. One steer a frame keeps the blocked-drive watch on the
+    // drive that actually moves the truck.
+    using Claim = std::function<bool()>;
+    void SetClaim(Claim claim) { _claim = std::move(claim); }
     // Asked before each upgrade purchase of its own (the tutorial teaches the first ones).
     void SetUpgradeGate(std::function<bool()> gate) { _upgradeGate = std::move(gate); }
     std::vector<LocationType> LocationsOpened() const;
@@ -81,7 +86,7 @@ private:
     Trash* ChooseTrash(engine::Vec3 from, float freeVolume) const;
     bool Collectable(Trash& t, float freeVolume) const;
     GameLocation* NewlyOpenedLocation() const;
-    void UpdateTarget(engine::Vec3 pos, float freeVolume, double now);
+    bool UpdateTarget(engine::Vec3 pos, float freeVolume, double now);
     // The point to steer at on the way to `waypoint`: itself, or the navigation mesh's next corner
     // for a while once driving straight at it has stopped getting the truck closer.
     engine::Vec3 AroundObstacles(engine::Vec3 pos, engine::Vec3 waypoint);
@@ -111,6 +116,7 @@ private:
     const LocationGatesController* _armedGate = nullptr;
     UnstickSteering _unstick{1.2};  // gates and barriers need a longer back-off
     Detour _detour;
+    Claim _claim;
     engine::Vec3 _progressWaypoint{0, 0, 0};
     float _bestDistance = 0;
     double _progressSince = 0, _detourUntil = -1;

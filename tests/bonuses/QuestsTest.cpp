@@ -162,11 +162,11 @@ TEST(NpcQuests, OnlyOneQuestAtATimeAndTheOtherCharacterSaysSo) {
 TEST(NpcQuests, RandomQuestsFollowTheTimerUpToTheMaximumWithDifferentCharactersAndFarSpots) {
     QuestRig rig;
     ASSERT_EQ(rig.builder->MaxQuestsAmount(), 2);
-    rig.Run(149);  // the authored timer: 150 s, then 360 s
+    rig.Run(149);  // the authored timer: 150 s, then 300 s
     EXPECT_TRUE(rig.builder->ActiveQuests().empty());
     rig.Run(2);
     EXPECT_EQ(rig.builder->ActiveQuests().size(), 1u);
-    rig.Run(360);
+    rig.Run(300);
     ASSERT_EQ(rig.builder->ActiveQuests().size(), 2u);
     rig.Run(1200);
     ASSERT_EQ(rig.builder->ActiveQuests().size(), 2u);  // never a third
@@ -187,13 +187,13 @@ TEST(NpcQuests, RandomQuestsFollowTheTimerUpToTheMaximumWithDifferentCharactersA
     }
     EXPECT_EQ(who.size(), 2u);
 
-    // Completing one starts the timer again with the next timing (660 s).
+    // Completing one starts the timer again with the next timing (420 s).
     NpcQuest* first = rig.builder->ActiveQuests().front();
     rig.Touch(*first);
     rig.Empty(*first);
     rig.Touch(*first);
     EXPECT_EQ(rig.builder->ActiveQuests().size(), 1u);
-    rig.Run(659);
+    rig.Run(419);
     EXPECT_EQ(rig.builder->ActiveQuests().size(), 1u);
     rig.Run(2);
     EXPECT_EQ(rig.builder->ActiveQuests().size(), 2u);

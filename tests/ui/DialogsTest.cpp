@@ -66,6 +66,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 using namespace game;
@@ -460,7 +461,9 @@ TEST_F(DialogsWithPurchases, ShopCardsShowTheCataloguePricesAndBuyOnlyWhatCanBeB
     card(PurchaseId::MONEY_1).ActionButton()->onClick.Invoke();
     EXPECT_EQ(bought(PurchaseId::MONEY_1), 1);
     EXPECT_EQ(Gold(), 20);
-    EXPECT_GT(Money(), 0);
+    // It pays its catalogued share of an average upgrade; this shop has no truck, so an average
+    // upgrade counts as one coin (and a quarter of one pays nothing in whole coins).
+    EXPECT_EQ(Money(), std::floor(controller.FindPurchase(PurchaseId::MONEY_1)->Amount()));
     EXPECT_TRUE(Has("SHOP_PURCHASED MONEY_1"));
 
     // An advert that fails buys nothing and leaves the card ready; one that pays starts the daily wait.
