@@ -34,16 +34,6 @@ TrashConfig ReadTrash(const ContentNode& node) {
     return c;
 }
 
-// [r, g, b] or [r, g, b, a], each 0..1 (alpha 1 when left out).
-engine::Color ReadBotsColor(const ContentNode& node) {
-    auto items = node.Items(3);
-    if (items.size() != 3 && items.size() != 4) {
-        node.Problem("expected [r, g, b] or [r, g, b, a]");
-        return {1, 1, 1, 1};
-    }
-    return {items[0].AsFloat(0, 1), items[1].AsFloat(0, 1), items[2].AsFloat(0, 1),
-            items.size() == 4 ? items[3].AsFloat(0, 1) : 1.0f};
-}
 }  // namespace
 
 BotsConfig BotsConfig::Read(ContentReader& reader) {
@@ -160,10 +150,10 @@ BotsConfig BotsConfig::Read(ContentReader& reader) {
     h.ShowDuration = bar.Field("ShowDuration").AsFloat(0, 10);
     h.SlideDuration = bar.Field("SlideDuration").AsFloat(0, 10);
     h.HoldDuration = bar.Field("HoldDuration").AsFloat(0, 60);
-    h.Back = ReadBotsColor(bar.Field("Back"));
-    h.Fill = ReadBotsColor(bar.Field("Fill"));
-    h.FillGlow = ReadBotsColor(bar.Field("FillGlow"));
-    h.Low = ReadBotsColor(bar.Field("Low"));
+    h.Back = bar.Field("Back").AsColor();
+    h.Fill = bar.Field("Fill").AsColor();
+    h.FillGlow = bar.Field("FillGlow").AsColor();
+    h.Low = bar.Field("Low").AsColor();
     h.LowBelow = bar.Field("LowBelow").AsFloat(0, 1);
 
     ContentNode nav = root.Field("Navigation");

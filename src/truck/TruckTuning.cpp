@@ -7,17 +7,6 @@
 namespace game {
 
 namespace {
-// [r, g, b] or [r, g, b, a], each 0..1 (alpha 1 when left out).
-engine::Color ReadTruckTuningColor(const ContentNode& node) {
-    auto items = node.Items(3);
-    if (items.size() != 3 && items.size() != 4) {
-        node.Problem("expected [r, g, b] or [r, g, b, a]");
-        return {1, 1, 1, 1};
-    }
-    return {items[0].AsFloat(0, 1), items[1].AsFloat(0, 1), items[2].AsFloat(0, 1),
-            items.size() == 4 ? items[3].AsFloat(0, 1) : 1.0f};
-}
-
 engine::AnimationCurve ReadTruckTuningCurve(const ContentNode& node, float maxTime) {
     engine::AnimationCurve curve;
     float previous = -1;
@@ -85,8 +74,8 @@ TruckTuning TruckTuning::Read(ContentReader& reader) {
     p.HomeHideDistance = pointers.Field("HomeHideDistance").AsFloat(0, 1000);
     p.ArrowMinHeight = pointers.Field("ArrowMinHeight").AsFloat(-100, 100);
     p.ArrowScaleDuration = pointers.Field("ArrowScaleDuration").AsFloat(0, 10);
-    p.ArrowColor = ReadTruckTuningColor(pointers.Field("ArrowColor"));
-    p.TrashPointerColor = ReadTruckTuningColor(pointers.Field("TrashPointerColor"));
+    p.ArrowColor = pointers.Field("ArrowColor").AsColor();
+    p.TrashPointerColor = pointers.Field("TrashPointerColor").AsColor();
 
     ContentNode navigation = root.Field("Navigation");
     navigation.AllowOnly({"TrashSearchRadius", "TrashSearchInterval"});
@@ -97,7 +86,7 @@ TruckTuning TruckTuning::Read(ContentReader& reader) {
     collector.AllowOnly({"RadiusViewAlpha", "RadiusViewColor", "InstantCleanTimeBonus"});
     CollectorSettings& c = t.Collector;
     c.RadiusViewAlpha = collector.Field("RadiusViewAlpha").AsFloat(0, 1);
-    c.RadiusViewColor = ReadTruckTuningColor(collector.Field("RadiusViewColor"));
+    c.RadiusViewColor = collector.Field("RadiusViewColor").AsColor();
     c.InstantCleanTimeBonus = collector.Field("InstantCleanTimeBonus").AsDouble(0, 60);
 
     ContentNode effects = root.Field("Effects");
@@ -107,8 +96,8 @@ TruckTuning TruckTuning::Read(ContentReader& reader) {
 
     ContentNode scanner = root.Field("Scanner");
     scanner.AllowOnly({"BeamColor", "BeamEmission"});
-    t.Scanner.BeamColor = ReadTruckTuningColor(scanner.Field("BeamColor"));
-    t.Scanner.BeamEmission = ReadTruckTuningColor(scanner.Field("BeamEmission"));
+    t.Scanner.BeamColor = scanner.Field("BeamColor").AsColor();
+    t.Scanner.BeamEmission = scanner.Field("BeamEmission").AsColor();
 
     t.WreckDelay = root.Field("WreckDelay").AsFloat(0, 60);
     return t;

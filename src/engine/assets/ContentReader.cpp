@@ -144,6 +144,16 @@ Vec3 ContentNode::AsVec3(float min, float max) const {
     return {items[0].AsFloat(min, max), items[1].AsFloat(min, max), items[2].AsFloat(min, max)};
 }
 
+Color ContentNode::AsColor() const {
+    std::vector<ContentNode> items = Items(3);
+    if (items.size() != 3 && items.size() != 4) {
+        Problem("expected [r, g, b] or [r, g, b, a]");
+        return {1, 1, 1, 1};
+    }
+    return {items[0].AsFloat(0, 1), items[1].AsFloat(0, 1), items[2].AsFloat(0, 1),
+            items.size() == 4 ? items[3].AsFloat(0, 1) : 1.0f};
+}
+
 bool ContentNode::AsBool() const {
     if (_value == nullptr) return false;
     if (!_value->is_boolean()) {

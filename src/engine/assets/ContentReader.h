@@ -60,6 +60,8 @@ public:
     std::string AsString(bool allowEmpty = true) const;
     // [x, y, z], each within [min, max]; anything else is "expected [x, y, z]" and (0, 0, 0).
     Vec3 AsVec3(float min = -std::numeric_limits<float>::max(), float max = std::numeric_limits<float>::max()) const;
+    // [r, g, b] or [r, g, b, a], each 0..1 (alpha 1 when left out); anything else is a problem and white.
+    Color AsColor() const;
 
     void Problem(std::string_view text) const;
 
