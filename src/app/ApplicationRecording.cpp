@@ -2,6 +2,7 @@
 // reports of what went wrong (errors the loop caught, F9, an escaped exception).
 #include "app/Application.h"
 
+#include "app/ContentCheck.h"
 #include "app/ContentDigest.h"
 #include "app/CrashReporter.h"
 #include "app/LoopErrors.h"
@@ -9,7 +10,6 @@
 #include "app/RunRecorder.h"
 #include "app/RunRecording.h"
 #include "app/SaveSnapshot.h"
-#include "app/ContentCheck.h"
 #include "engine/base/DataFile.h"
 #include "engine/base/Log.h"
 #include "engine/scene/World.h"

@@ -3,8 +3,8 @@
 // prefabs, the localization, the dialog table and the canvas they open on, the application
 // container with the services every dialog reads, and the dialog service. A suite binds its own
 // services between BuildDialogScene() and StartDialogs().
-#include "boot/BootComponents.h"
 #include "bonuses/BonusesInstaller.h"
+#include "boot/BootComponents.h"
 #include "core/components/ComponentsInstaller.h"
 #include "core/utils/Localization.h"
 #include "engine/assets/AssetStore.h"
@@ -17,10 +17,10 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/UiInstaller.h"
 #include "uikit/DialogConfig.h"
 #include "uikit/DialogController.h"
 #include "uikit/UiKitInstaller.h"
-#include "ui/UiInstaller.h"
 
 #include <gtest/gtest.h>
 
