@@ -4,8 +4,6 @@
 #include "boot/EngineDataCheck.h"
 #include "boot/GameBootstrap.h"
 #include "boot/LocalizationDataCheck.h"
-#include "boot/TruckDataCheck.h"
-#include "boot/TutorialDataCheck.h"
 #include "boot/UiDataCheck.h"
 #include "boot/WorldDataCheck.h"
 #include "bots/BotsDataCheck.h"
@@ -13,6 +11,9 @@
 #include "engine/base/DataFile.h"
 #include "monetization/MonetizationComponents.h"
 #include "tasks/GameTasksContainer.h"
+#include "truck/TruckDataCheck.h"
+#include "tutorial/TutorialDataCheck.h"
+#include "world/HomeAreaDataCheck.h"
 
 #include <fmt/format.h>
 
@@ -40,6 +41,7 @@ std::vector<std::string> ContentProblems(const std::filesystem::path& assets) {
     game::GameBootstrap::CheckData(assets, problems);
     game::CheckWorldData(assets, problems);
     game::CheckTruckData(assets, problems);
+    game::CheckHomeAreaData(assets, problems);
     game::CheckBonusData(assets, problems);
     game::CheckBotsData(assets, problems);
     game::CheckTasksData(assets, problems);

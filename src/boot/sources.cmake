@@ -21,9 +21,9 @@ list(APPEND JH_GAME_SOURCES
 list(APPEND JH_GAME_SOURCES
   boot/PlayerInstaller.cpp
 )
-# The checks of the authored content (--check-data): they assemble the whole world.
+# The checks of the authored content (--check-data) that need the whole game's component
+# registration or folders above their data's: the rest sit beside their data.
 list(APPEND JH_GAME_SOURCES
-  boot/TruckDataCheck.cpp
   boot/CodeAssetNames.cpp
   boot/EngineDataCheck.cpp
   boot/UiDataCheck.cpp
@@ -33,10 +33,6 @@ list(APPEND JH_GAME_SOURCES
 list(APPEND JH_GAME_SOURCES
   boot/UiServicesInstaller.cpp
   boot/LocalizationDataCheck.cpp
-)
-# The tutorial's step data and every lookup of its sequences.
-list(APPEND JH_GAME_SOURCES
-  boot/TutorialDataCheck.cpp
 )
 # The content check of the bonuses and quests.
 list(APPEND JH_GAME_SOURCES

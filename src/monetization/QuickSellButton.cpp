@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tweens/TransformTweens.h"
 #include "engine/ui/Button.h"
+#include "trash/TrashContent.h"
 #include "truck/PlayerInstanceController.h"
 
 namespace game {

@@ -10,6 +10,7 @@ list(APPEND JH_GAME_SOURCES
 list(APPEND JH_GAME_SOURCES
   truck/MovementCoreConfig.cpp
   truck/TruckTuning.cpp
+  truck/TruckDataCheck.cpp
   truck/MovementCoreConfigAbstract.cpp
   truck/SciFiMovementCoreConfig.cpp
   truck/MovementCore.cpp

@@ -15,6 +15,7 @@ list(APPEND JH_GAME_SOURCES
   tutorial/TutorSequence.cpp
   tutorial/TutorStep.cpp
   tutorial/TutorWorldTriggersController.cpp
+  tutorial/TutorialDataCheck.cpp
   tutorial/TutorialInstaller.cpp
   tutorial/UiTutorTarget.cpp
 )

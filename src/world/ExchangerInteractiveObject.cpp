@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "trash/TrashContent.h"
 #include "truck/PlayerInstanceController.h"
 #include "truck/TrashCollectorAgent.h"
 #include "truck/Zorbel.h"

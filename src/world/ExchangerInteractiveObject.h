@@ -3,7 +3,7 @@
 // but the show. Raises TrashSold for each sale (the effects and views listen to it), and
 // PlayerTrashSold on the game events for the player's (the sale sound listens there).
 #include "engine/base/Event.h"
-#include "trash/ITrashStorage.h"
+#include "trash/TrashContent.h"
 #include "world/InteractiveObject.h"
 
 namespace game {

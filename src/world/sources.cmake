@@ -21,6 +21,7 @@ list(APPEND JH_GAME_SOURCES
 )
 list(APPEND JH_GAME_SOURCES
   world/HomeArea.cpp
+  world/HomeAreaDataCheck.cpp
 )
 # World layout as data: decor, registry, spawner plans, installer, data check, ambient sound.
 list(APPEND JH_GAME_SOURCES

@@ -1,7 +1,7 @@
 // The truck's tuning table is read strictly (every field required, each in its range, problems
 // named by their path), and the world's tuning is what a running truck plays with.
-#include "boot/TruckDataCheck.h"
 #include "support/PlayerGame.h"
+#include "truck/TruckDataCheck.h"
 #include "truck/TruckTuning.h"
 
 #include <gtest/gtest.h>

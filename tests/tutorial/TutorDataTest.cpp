@@ -1,7 +1,7 @@
 // The tutorial's step data: strict reading, and --check-data naming every lookup that is missing.
-#include "boot/TutorialDataCheck.h"
 #include "core/utils/ContentReader.h"
 #include "tutorial/TutorData.h"
+#include "tutorial/TutorialDataCheck.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -14,9 +14,14 @@
 #include "truck/Zorbel.h"
 #include "world/ExchangerInteractiveObject.h"
 #include "world/HomeArea.h"
+#include "world/HomeAreaDataCheck.h"
 #include "world/SaleEvents.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
 
 using namespace game;
 using namespace truck_test;
@@ -118,4 +123,28 @@ TEST(Scenario, AutoplayEarnsMoneyInTheHomeArea) {
     g.Frames(60 * 120);
     EXPECT_GT(g.Money(), 0) << policy.Summary();
     EXPECT_GE(policy.LoadsSold(), 1) << policy.Summary();
+}
+
+TEST(Scenario, TheHomeAreaCheckPassesTheAuthoredLayoutAndNamesABrokenOne) {
+    std::vector<std::string> problems;
+    EXPECT_TRUE(CheckHomeAreaData(Assets(), problems));
+    for (const auto& p : problems) ADD_FAILURE() << p;
+
+    // A copy of the layout with a key the reader does not know, and a folder without the file.
+    const auto dir = std::filesystem::path(testing::TempDir()) / "home_area_check";
+    std::filesystem::create_directories(dir / "world");
+    nlohmann::json doc;
+    std::ifstream(Assets() / HomeAreaLayout::FileName) >> doc;
+    doc["Gates"] = 2;
+    std::ofstream(dir / HomeAreaLayout::FileName) << doc.dump();
+    const struct {
+        std::filesystem::path assets;
+        const char* expected;
+    } cases[] = {{dir, "unknown key \"Gates\""}, {dir / "none", "home_area.json"}};
+    for (const auto& c : cases) {
+        problems.clear();
+        EXPECT_FALSE(CheckHomeAreaData(c.assets, problems)) << c.assets;
+        ASSERT_FALSE(problems.empty()) << c.assets;
+        EXPECT_NE(problems[0].find(c.expected), std::string::npos) << problems[0];
+    }
 }

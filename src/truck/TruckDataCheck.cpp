@@ -1,4 +1,4 @@
-#include "boot/TruckDataCheck.h"
+#include "truck/TruckDataCheck.h"
 
 #include "core/utils/ContentReader.h"
 #include "trash/TrashCatalog.h"
@@ -6,14 +6,13 @@
 #include "truck/MovementCoreConfig.h"
 #include "truck/MovementCoreConfigAbstract.h"
 #include "truck/TruckTuning.h"
-#include "world/HomeArea.h"
 
 #include <functional>
 
 namespace game {
 
 namespace {
-void Check(std::vector<std::string>& problems, const std::function<void()>& load) {
+void CheckTruckTable(std::vector<std::string>& problems, const std::function<void()>& load) {
     try {
         load();
     } catch (const ContentError& e) {
@@ -26,15 +25,14 @@ void Check(std::vector<std::string>& problems, const std::function<void()>& load
 
 bool CheckTruckData(const std::filesystem::path& assetsDir, std::vector<std::string>& problems) {
     const std::size_t before = problems.size();
-    Check(problems, [&] { TrashCatalog::Load(assetsDir / TrashCatalog::FileName); });
-    Check(problems, [&] { MovementCoreConfig::Load(assetsDir / MovementCoreConfig::FileName); });
-    Check(problems, [&] {
+    CheckTruckTable(problems, [&] { TrashCatalog::Load(assetsDir / TrashCatalog::FileName); });
+    CheckTruckTable(problems, [&] { MovementCoreConfig::Load(assetsDir / MovementCoreConfig::FileName); });
+    CheckTruckTable(problems, [&] {
         const ModelControllerConfig models = ModelControllerConfig::Load(assetsDir / ModelControllerConfig::FileName);
         MovementCoreConfigAbstract::Load(assetsDir / models.MovementCoreConfig);
     });
-    Check(problems, [&] { SciFiMovementCoreConfig::Load(assetsDir / SciFiMovementCoreConfig::FileName); });
-    Check(problems, [&] { TruckTuning::Load(assetsDir / TruckTuning::FileName); });
-    Check(problems, [&] { HomeAreaLayout::Load(assetsDir / HomeAreaLayout::FileName); });
+    CheckTruckTable(problems, [&] { SciFiMovementCoreConfig::Load(assetsDir / SciFiMovementCoreConfig::FileName); });
+    CheckTruckTable(problems, [&] { TruckTuning::Load(assetsDir / TruckTuning::FileName); });
     return problems.size() == before;
 }
 

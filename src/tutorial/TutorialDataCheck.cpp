@@ -1,4 +1,4 @@
-#include "boot/TutorialDataCheck.h"
+#include "tutorial/TutorialDataCheck.h"
 
 #include "core/utils/ContentReader.h"
 #include "tasks/GameTasksContainer.h"
