@@ -38,15 +38,17 @@ bool IsProgress(MetricsEvent e) {
 
 BalanceReport::BalanceReport(game::IPlayerResourceService& resources, game::IExperienceService& experience, std::uint64_t seed,
                              game::PremPurchaseController* purchases)
-    : _resources(resources), _experience(experience), _seed(seed), _purchases(purchases) {
+    : _resources(resources),
+      _experience(experience),
+      _seed(seed),
+      _purchases(purchases),
+      _heard([this](MetricsEvent e, const game::MetricsProperties& p) { OnEvent(e, p); }) {
     _current.minute = 1;
     // Events carry lifetime totals; spent = received − balance.
     _lastMoneyReceived = _resources.GetTotalReceivedResourcesAmount(GameResourcesType::MONEY);
     _lastMoneySpent = _lastMoneyReceived - _resources.GetResourceAmount(GameResourcesType::MONEY);
     _appended = _resources.ResourceAppended.Subscribe([this](game::ResourceAmountChangedEventArgs e) { OnAppended(e); });
     _spent = _resources.ResourceSpent.Subscribe([this](game::ResourceAmountChangedEventArgs e) { OnSpent(e); });
-    _sent =
-        game::MetricsHub::Instance().Sent.Subscribe([this](MetricsEvent e, const game::MetricsProperties& p) { OnEvent(e, p); });
     // A purchase is announced after its content paid out: the shop's last payment moves under its id.
     if (_purchases)
         _bought = _purchases->PurchaseBought.Subscribe([this](game::Purchase& p) {
@@ -61,7 +63,6 @@ BalanceReport::BalanceReport(game::IPlayerResourceService& resources, game::IExp
 BalanceReport::~BalanceReport() {
     _resources.ResourceAppended.Unsubscribe(_appended);
     _resources.ResourceSpent.Unsubscribe(_spent);
-    game::MetricsHub::Instance().Sent.Unsubscribe(_sent);
     if (_purchases) _purchases->PurchaseBought.Unsubscribe(_bought);
 }
 

@@ -4,6 +4,7 @@
 // and every other reported game event counted by name (tasks, quests, bonuses, purchases) — plus
 // the longest stretch with no purchase and no unlock. Written as JSON for tools/balance-report.
 #include "analytics/MetricsHub.h"
+#include "boot/AnalyticsListeners.h"
 #include "economy/ResourceAmountChangedEventArgs.h"
 #include "engine/base/Event.h"
 
@@ -75,7 +76,9 @@ private:
     game::PremPurchaseController* _purchases = nullptr;
     double _unattributed = 0;  // the shop's last payment, until its purchase is announced
     std::set<std::string> _placesSeen;
-    engine::EventToken _appended = 0, _spent = 0, _sent = 0, _bought = 0;
+    engine::EventToken _appended = 0, _spent = 0, _bought = 0;
+    // The game events, by the names analytics reports them under.
+    game::AnalyticsListeners _heard;
 };
 
 }  // namespace app

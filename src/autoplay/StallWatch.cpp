@@ -1,12 +1,18 @@
 #include "autoplay/StallWatch.h"
 
+#include "bonuses/QuestEvents.h"
+#include "core/utils/GameEvents.h"
+#include "economy/EconomyEvents.h"
 #include "economy/GameResourcesType.h"
 #include "economy/IPlayerResourceService.h"
 #include "economy/ResourceAmountChangedEventArgs.h"
 #include "engine/base/Log.h"
 #include "engine/scene/World.h"
+#include "tasks/TaskEvents.h"
 #include "truck/PlayerInstanceController.h"
 #include "truck/TrashStorage.h"
+#include "ui/ShopEvents.h"
+#include "world/LocationEvents.h"
 
 #include <fmt/format.h>
 
@@ -14,22 +20,10 @@
 
 namespace game {
 
-namespace {
-bool IsProgress(MetricsEvent e) {
-    switch (e) {
-        case MetricsEvent::UPGRADE_TRUCK:
-        case MetricsEvent::LOCATION_OPEN:
-        case MetricsEvent::SPAWNER_OPEN:
-        case MetricsEvent::SPAWNER_UPGRADE:
-        case MetricsEvent::SHOP_PURCHASED:
-        case MetricsEvent::TASK_GLOBAL_COMPLETE:
-        case MetricsEvent::QUEST_COMPLETE:
-            return true;
-        default:
-            return false;
-    }
+template <typename E>
+void StallWatch::ProgressOn() {
+    _events.push_back(GameEvents::Of<E>().Connect([this](const E&) { Progress(); }));
 }
-}  // namespace
 
 StallWatch::StallWatch(engine::World& world, PlayerInstanceController& player) : _world(world), _player(player) {
     _lastProgress = world.GetTime().unscaledTime;
@@ -37,16 +31,16 @@ StallWatch::StallWatch(engine::World& world, PlayerInstanceController& player) :
     _appended = player.PlayerResourceService().ResourceAppended.Subscribe([this](ResourceAmountChangedEventArgs e) {
         if (e.Type == GameResourcesType::MONEY || e.Type == GameResourcesType::EXP) Progress();
     });
-    _sent = MetricsHub::Instance().Sent.Subscribe([this](MetricsEvent e, const MetricsProperties&) {
-        if (IsProgress(e)) Progress();
-    });
+    ProgressOn<TruckUpgradeBought>();
+    ProgressOn<LocationOpened>();
+    ProgressOn<SpawnerOpened>();
+    ProgressOn<ShopPurchaseBought>();
+    ProgressOn<TaskGoalReached>();
+    ProgressOn<QuestCompleted>();
     _hook = world.ConnectHook(engine::LoopPhase::Update, [this] { Step(); });
 }
 
-StallWatch::~StallWatch() {
-    _player.PlayerResourceService().ResourceAppended.Unsubscribe(_appended);
-    MetricsHub::Instance().Sent.Unsubscribe(_sent);
-}
+StallWatch::~StallWatch() { _player.PlayerResourceService().ResourceAppended.Unsubscribe(_appended); }
 
 void StallWatch::AddDescriber(std::string name, Describer describe) {
     _describers.emplace_back(std::move(name), std::move(describe));

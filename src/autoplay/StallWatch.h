@@ -3,7 +3,6 @@
 // experience, a piece in the storage, an upgrade, a purchase or an unlock. When none comes for
 // three game minutes it logs, once per stall, what the drivers see (the truck and its goal, the
 // tutorial's step and its target, the open windows, the storage), and counts the stall.
-#include "analytics/MetricsHub.h"
 #include "engine/base/Event.h"
 
 #include <functional>
@@ -46,7 +45,11 @@ private:
     engine::World& _world;
     PlayerInstanceController& _player;
     engine::ScopedConnection _hook;
-    engine::EventToken _appended = 0, _sent = 0;
+    template <typename E>
+    void ProgressOn();
+
+    engine::EventToken _appended = 0;
+    std::vector<engine::ScopedConnection> _events;  // the game events that count as progress
     std::vector<std::pair<std::string, Describer>> _describers;
     double _lastProgress = 0;
     double _nextLook = 0;

@@ -12,6 +12,7 @@
 #include "world/LocationEvents.h"
 
 #include <string>
+#include <utility>
 
 namespace game {
 
@@ -72,62 +73,78 @@ void AnalyticsListeners::Listen(F handler) {
     _connections.push_back(GameEvents::Of<E>().Connect(std::move(handler)));
 }
 
-AnalyticsListeners::AnalyticsListeners(MetricsHub& hub) : _hub(hub) {
+AnalyticsListeners::AnalyticsListeners(MetricsHub& hub) : _hub(&hub) { ListenAll(); }
+
+AnalyticsListeners::AnalyticsListeners(Heard heard) : _heard(std::move(heard)) { ListenAll(); }
+
+void AnalyticsListeners::Send(MetricsEvent e) {
+    if (_hub)
+        _hub->SendEvent(e);
+    else if (e != MetricsEvent::NONE)
+        _heard(e, MetricsProperties{});
+}
+
+void AnalyticsListeners::Send(MetricsEvent e, const MetricsProperties& properties) {
+    if (_hub)
+        _hub->SendEvent(e, properties);
+    else if (e != MetricsEvent::NONE)
+        _heard(e, properties);
+}
+
+void AnalyticsListeners::ListenAll() {
     Listen<ResourceCollected>([this](const ResourceCollected& e) {
-        _hub.SendEvent(MetricsEvent::RESOURCE_COLLECT,
-                       {{"resource", Text(ToString(e.Resource))}, {"source", Text(ToString(e.Source))}});
+        Send(MetricsEvent::RESOURCE_COLLECT, {{"resource", Text(ToString(e.Resource))}, {"source", Text(ToString(e.Source))}});
     });
     Listen<TruckUpgradeBought>([this](const TruckUpgradeBought& e) {
-        _hub.SendEvent(
-            MetricsEvent::UPGRADE_TRUCK,
-            {{"type", Text(ToString(e.Type))}, {"level", std::to_string(e.Level)}, {"placement", Text(ToString(e.Placement))}});
+        Send(MetricsEvent::UPGRADE_TRUCK,
+             {{"type", Text(ToString(e.Type))}, {"level", std::to_string(e.Level)}, {"placement", Text(ToString(e.Placement))}});
     });
     Listen<TaskGoalReached>([this](const TaskGoalReached& e) {
-        _hub.SendEvent(MetricsEvent::TASK_GLOBAL_COMPLETE, {{"task_id", e.TaskId}});
+        Send(MetricsEvent::TASK_GLOBAL_COMPLETE, {{"task_id", e.TaskId}});
     });
     Listen<TaskRewardCollected>([this](const TaskRewardCollected& e) {
-        _hub.SendEvent(MetricsEvent::TASK_GLOBAL_COLLECT, {{"task_id", e.TaskId}});
+        Send(MetricsEvent::TASK_GLOBAL_COLLECT, {{"task_id", e.TaskId}});
     });
     Listen<LocationOpened>([this](const LocationOpened& e) {
-        _hub.SendEvent(MetricsEvent::LOCATION_OPEN, {{"name", Text(ToString(e.Location))}});
+        Send(MetricsEvent::LOCATION_OPEN, {{"name", Text(ToString(e.Location))}});
     });
     Listen<SpawnerOpened>([this](const SpawnerOpened& e) {
-        _hub.SendEvent(MetricsEvent::SPAWNER_OPEN, {{"location", Text(ToString(e.Location))},
-                                                    {"spawner_id", Text(ToString(e.Spawner))},
-                                                    {"level", std::to_string(e.Level)}});
+        Send(MetricsEvent::SPAWNER_OPEN, {{"location", Text(ToString(e.Location))},
+                                          {"spawner_id", Text(ToString(e.Spawner))},
+                                          {"level", std::to_string(e.Level)}});
     });
     Listen<QuestStarted>([this](const QuestStarted& e) {
-        _hub.SendEvent(MetricsEvent::QUEST_START, {{"quest_id", Text(ToString(e.Quest))}});
+        Send(MetricsEvent::QUEST_START, {{"quest_id", Text(ToString(e.Quest))}});
     });
     Listen<QuestTaskDone>([this](const QuestTaskDone& e) {
-        _hub.SendEvent(MetricsEvent::QUEST_TASK_COMPLETE, {{"quest_id", Text(ToString(e.Quest))}});
+        Send(MetricsEvent::QUEST_TASK_COMPLETE, {{"quest_id", Text(ToString(e.Quest))}});
     });
     Listen<QuestCompleted>([this](const QuestCompleted& e) {
-        _hub.SendEvent(MetricsEvent::QUEST_COMPLETE, {{"quest_id", Text(ToString(e.Quest))}});
+        Send(MetricsEvent::QUEST_COMPLETE, {{"quest_id", Text(ToString(e.Quest))}});
     });
     Listen<DialogShown>([this](const DialogShown& e) {
         const MetricsEvent shown = DialogShowEvent(e.Dialog);
-        if (shown != MetricsEvent::NONE) _hub.SendEvent(shown);
+        if (shown != MetricsEvent::NONE) Send(shown);
     });
-    Listen<ProgressResetConfirmed>([this](const ProgressResetConfirmed&) { _hub.SendEvent(MetricsEvent::UI_RESET_OK); });
+    Listen<ProgressResetConfirmed>([this](const ProgressResetConfirmed&) { Send(MetricsEvent::UI_RESET_OK); });
     Listen<ShopPurchaseClicked>([this](const ShopPurchaseClicked& e) {
-        _hub.SendEvent(MetricsEvent::SHOP_CLICKED, {{"purchase_id", Text(ToString(e.Purchase))}});
+        Send(MetricsEvent::SHOP_CLICKED, {{"purchase_id", Text(ToString(e.Purchase))}});
     });
     Listen<ShopPurchaseBought>([this](const ShopPurchaseBought& e) {
-        _hub.SendEvent(MetricsEvent::SHOP_PURCHASED, {{"purchase_id", Text(ToString(e.Purchase))}});
+        Send(MetricsEvent::SHOP_PURCHASED, {{"purchase_id", Text(ToString(e.Purchase))}});
     });
     Listen<RewardedAdWatched>([this](const RewardedAdWatched& e) {
-        _hub.SendEvent(MetricsEvent::AD_REWARD_SHOW, {{"reward_type", Text(ToString(e.Purchase))}});
+        Send(MetricsEvent::AD_REWARD_SHOW, {{"reward_type", Text(ToString(e.Purchase))}});
     });
     Listen<RewardedAdRewardGranted>([this](const RewardedAdRewardGranted& e) {
-        _hub.SendEvent(MetricsEvent::AD_REWARD_SHOWN, {{"reward_type", Text(ToString(e.Purchase))}});
+        Send(MetricsEvent::AD_REWARD_SHOWN, {{"reward_type", Text(ToString(e.Purchase))}});
     });
-    Listen<RewardedAdClosed>([this](const RewardedAdClosed&) { _hub.SendEvent(MetricsEvent::AD_REWARD_CANCEL); });
+    Listen<RewardedAdClosed>([this](const RewardedAdClosed&) { Send(MetricsEvent::AD_REWARD_CANCEL); });
     Listen<InterstitialRequested>([this](const InterstitialRequested& e) {
-        _hub.SendEvent(MetricsEvent::AD_INTERSTITIAL_SHOW, {{"placement", e.Placement}});
+        Send(MetricsEvent::AD_INTERSTITIAL_SHOW, {{"placement", e.Placement}});
     });
-    Listen<InterstitialClosed>([this](const InterstitialClosed&) { _hub.SendEvent(MetricsEvent::AD_INTERSTITIAL_SHOWN); });
-    Listen<TutorMilestoneReached>([this](const TutorMilestoneReached& e) { _hub.SendEvent(TutorEvent(e.Milestone)); });
+    Listen<InterstitialClosed>([this](const InterstitialClosed&) { Send(MetricsEvent::AD_INTERSTITIAL_SHOWN); });
+    Listen<TutorMilestoneReached>([this](const TutorMilestoneReached& e) { Send(TutorEvent(e.Milestone)); });
 }
 
 }  // namespace game

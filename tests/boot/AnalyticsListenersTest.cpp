@@ -19,6 +19,8 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -128,17 +130,26 @@ TEST(AnalyticsListeners, ReportEachGameEventAsTheHubEventOfThatMoment) {
          {}},
     };
     ListenedHub rig;
+    // A second set that hands the moments to a function hears the same names and properties.
+    std::vector<std::pair<std::string, MetricsProperties>> heard;
+    AnalyticsListeners byName(
+        [&heard](MetricsEvent e, const MetricsProperties& p) { heard.emplace_back(std::string(ToEventName(e)), p); });
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         rig.client.events.clear();
+        heard.clear();
         c.raise();
         if (std::string(c.name).empty()) {
             EXPECT_TRUE(rig.client.events.empty());
+            EXPECT_TRUE(heard.empty());
             continue;
         }
         ASSERT_EQ(rig.client.events.size(), 1u);
         EXPECT_EQ(rig.client.events[0].name, c.name);
         EXPECT_EQ(rig.client.events[0].properties, c.properties);
+        ASSERT_EQ(heard.size(), 1u);
+        EXPECT_EQ(heard[0].first, c.name);
+        EXPECT_EQ(heard[0].second, c.properties);
     }
 }
 
