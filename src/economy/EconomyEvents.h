@@ -22,4 +22,9 @@ struct TruckUpgradeBought {
     TruckUpgradePlacement Placement = TruckUpgradePlacement::NONE;
 };
 
+// The player's level changed with experience gained; Level is the level now.
+struct LevelReached {
+    int Level = 0;
+};
+
 }  // namespace game

@@ -1,5 +1,8 @@
 #include "economy/ExperienceService.h"
 
+#include "core/utils/GameEvents.h"
+#include "economy/EconomyEvents.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -99,7 +102,10 @@ void ExperienceService::CheckNewLevel(std::int64_t appendedExp) {
     const std::int64_t total = TotalExperienceAmount();
     std::int64_t before = 0;
     if (__builtin_sub_overflow(total, appendedExp, &before)) before = appendedExp > 0 ? INT64_MIN : Int64Max;
-    if (GetLevelByExperience(total) != GetLevelByExperience(before)) LevelChanged.Invoke();
+    const int level = GetLevelByExperience(total);
+    if (level == GetLevelByExperience(before)) return;
+    LevelChanged.Invoke();
+    GameEvents::Raise(LevelReached{level});
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "world/MomentEffects.h"
 
+#include "core/utils/GameEvents.h"
+#include "economy/EconomyEvents.h"
 #include "engine/assets/ParticlePresets.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Presentation.h"
@@ -42,7 +44,7 @@ void MomentEffects::Initialize(PlayerInstanceController& player, ExchangerIntera
         // A reset raises the same event; only a bought step gets the show.
         if (_player->TruckCharacteristicManager().GetUpgradeCount(type) > 0) Schedule(Moment::Upgrade, 0.0f);
     });
-    _levelChanged = player.ExperienceService().LevelChanged.Connect([this] { Schedule(Moment::LevelUp, 0.0f); });
+    _levelChanged = GameEvents::Of<LevelReached>().Connect([this](const LevelReached&) { Schedule(Moment::LevelUp, 0.0f); });
     if (exchanger)
         _sold = exchanger->TrashSold.Connect([this](const TrashSoldEventArgs& sale) {
             if (sale.ByPlayer) Schedule(Moment::Sale, SaleLanding);

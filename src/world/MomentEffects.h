@@ -29,7 +29,8 @@ public:
     static constexpr float CollectLanding = 0.45f;
     static constexpr float SaleLanding = 0.8f;
 
-    // Listens to the player's collector, upgrades and level, and to the exchanger's sales (optional).
+    // Listens to the player's collector and upgrades, the game events' LevelReached, and to the
+    // exchanger's sales (optional).
     void Initialize(PlayerInstanceController& player, ExchangerInteractiveObject* exchanger);
 
     // How often each moment's effect has played (for checks and the developer overlay).
