@@ -11,6 +11,7 @@
 #include "engine/ui/UiSystem.h"
 #include "truck/PlayerInstanceController.h"
 #include "truck/Zorbel.h"
+#include "ui/GetBoostDialog.h"
 #include "uikit/Dialog.h"
 #include "uikit/DialogType.h"
 #include "window/GlRenderer.h"
@@ -92,10 +93,15 @@ const CoveringRect* TopCover(const std::vector<CoveringRect>& rects, engine::Vec
     return nullptr;
 }
 
-// Dialogs the player opens from the HUD (upgrades, shop, settings, tasks) are a look elsewhere the
-// player chose, like the unlock shot; the ones that open by themselves (offers, level up, rating)
-// cover the truck unasked and count.
-bool AskedFor(game::DialogType type) {
+// Dialogs the player opens from the HUD (upgrades, shop, settings, tasks) or from a boost's button
+// in the world are a look elsewhere the player chose, like the unlock shot; the ones that open by
+// themselves (offers, level up, rating) cover the truck unasked and count.
+bool AskedFor(const game::Dialog& dialog) {
+    const game::DialogType type = dialog.Type();
+    if (type == game::DialogType::GET_BOOST_DIALOG) {
+        const auto* boost = dynamic_cast<const game::GetBoostDialog*>(&dialog);
+        return boost && boost->AskedByPlayer();
+    }
     return type == game::DialogType::TRUCK_UPGRADE || type == game::DialogType::PREM_SHOP || type == game::DialogType::SETTINGS ||
            type == game::DialogType::TASKS;
 }
@@ -104,7 +110,7 @@ bool PlayerLooksAtADialog(engine::World& world) {
     bool asked = false;
     for (game::Dialog* d : world.FindObjectsOfType<game::Dialog>()) {
         if (d->IsClosed()) continue;
-        if (!AskedFor(d->Type())) return false;
+        if (!AskedFor(*d)) return false;
         asked = true;
     }
     return asked;

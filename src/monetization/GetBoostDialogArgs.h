@@ -1,6 +1,7 @@
 #pragma once
 // GetBoostDialogArgs: what the get-boost dialog is opened with: the boost on offer, who buys it,
-// the pacing asked when the offer is declined, and whether a success animation flies.
+// the pacing asked when the offer is declined, whether a success animation flies, and whether the
+// player asked for it (a boost's button in the world) or it was offered unasked.
 #include "uikit/DialogInitArgs.h"
 
 namespace game {
@@ -25,6 +26,7 @@ public:
     IPurchaseData* Purchase;
     bool NeedAnimationOnSuccess;
     TransferAnimationController* AnimationSource;
+    bool AskedByPlayer = false;
 };
 
 }  // namespace game

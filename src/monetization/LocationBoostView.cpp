@@ -170,10 +170,10 @@ void LocationBoostView::Press() {
         _isRequestPending = false;
     });
     if (_dialogRegistered) {
-        _services.dialogController->OpenDialog(
-            DialogType::GET_BOOST_DIALOG,
-            std::make_unique<GetBoostDialogArgs>(_services.interstitialPlayer, *_services.purchaseController, *_purchase,
-                                                 _purchaseId == PurchaseId::BOOST_MONEY, _services.animationSource));
+        auto args = std::make_unique<GetBoostDialogArgs>(_services.interstitialPlayer, *_services.purchaseController, *_purchase,
+                                                         _purchaseId == PurchaseId::BOOST_MONEY, _services.animationSource);
+        args->AskedByPlayer = true;  // the player pressed this boost's button
+        _services.dialogController->OpenDialog(DialogType::GET_BOOST_DIALOG, std::move(args));
         return;
     }
     _services.purchaseController->TryBuy(_purchaseId);

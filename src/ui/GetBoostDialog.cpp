@@ -20,6 +20,7 @@ namespace game {
 
 void GetBoostDialog::SetArgs(GetBoostDialogArgs& args) {
     _args = &args;
+    _askedByPlayer = args.AskedByPlayer;
     if (!args.Purchase) return;
     if (_parts.boostImage) {
         auto icon = _icons.find(args.Purchase->Id());

@@ -45,6 +45,8 @@ public:
     }
     // GET needs a video that is not there: drawn as unavailable and tapping it only says so.
     bool IsGetUnavailable() const;
+    // Opened by the player's press on a boost's button, not offered unasked.
+    bool AskedByPlayer() const { return _askedByPlayer; }
     void OnArgsSet(DialogInitArgs& args) override;
     void OnEnable() override;
     void Update() override;
@@ -59,6 +61,7 @@ private:
 
     Parts _parts;
     GetBoostDialogArgs* _args = nullptr;
+    bool _askedByPlayer = false;
     AnimationSource* _flights = nullptr;
     IAdsService* _ads = nullptr;
     Localization* _texts = nullptr;
