@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "hud/HudComponents.h"
 #include "monetization/MonetizationComponents.h"
+#include "skins/SkinsComponents.h"
 #include "tasks/TasksComponents.h"
 #include "truck/TruckComponents.h"
 #include "tutorial/TutorLauncher.h"
@@ -147,6 +148,7 @@ void RegisterBootComponents(engine::ComponentRegistry& r) {
     RegisterUiComponents(r);
     RegisterBonusComponents(r);
     RegisterMonetizationComponents(r);
+    RegisterSkinsComponents(r);
     RegisterHudComponents(r);
     RegisterTasksComponents(r);
     r.Register<TutorLauncher>("TutorLauncher");

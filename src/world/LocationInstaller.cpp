@@ -4,7 +4,6 @@
 #include "audio/IVibrationService.h"
 #include "audio/SoundPlayer.h"
 #include "core/save/IDataProvider.h"
-#include "core/utils/Localization.h"
 #include "economy/IExperienceService.h"
 #include "economy/TruckUpgradesData.h"
 #include "engine/assets/AssetStore.h"
@@ -24,7 +23,6 @@
 #include "uikit/TransferAnimationController.h"
 #include "world/CameraController.h"
 #include "world/CranesController.h"
-#include "world/DefaultSkinOffer.h"
 #include "world/EnvironmentSoundController.h"
 #include "world/ExchangerInteractiveObject.h"
 #include "world/ExchangerSaleEffects.h"
@@ -33,13 +31,11 @@
 #include "world/GlacierLocation.h"
 #include "world/HealthOperator.h"
 #include "world/HitFeedback.h"
-#include "world/ISkinShop.h"
 #include "world/LocationController.h"
 #include "world/LocationGatesController.h"
 #include "world/MomentEffects.h"
 #include "world/OverlappingObjectsTransparencyAdjuster.h"
 #include "world/PostProcessingController.h"
-#include "world/SkinOffer.h"
 #include "world/SpawnerConfigs.h"
 #include "world/StartPlace.h"
 #include "world/TruckClearance.h"
@@ -184,24 +180,6 @@ void LocationInstaller::BindInjectors(engine::Container& container, CameraContro
     });
     container.BindInjector<EnvironmentSoundController>(
         [](engine::Container& c, EnvironmentSoundController& sound) { sound.Initialize(c.Resolve<PlayerInstanceController>()); });
-    container.BindInjector<SkinOffer>([](engine::Container& c, SkinOffer& stand) {
-        if (stand.Buffer().PurchaseController) return;
-        auto& player = c.Resolve<PlayerInstanceController>();
-        // Worlds built for tests of other things have no purchases: their stands stay empty.
-        auto* shop = c.TryResolve<ISkinShop>();
-        if (!shop) {
-            engine::Log::Warning("[{}] No skin shop in the scene; the stand stays empty", stand.gameObject().Name());
-            return;
-        }
-        stand.SetLocalization(c.TryResolve<Localization>());
-        stand.Initialize(*shop, player.ModelController(), player.ModelPool(), &player.gameObject());
-    });
-    container.BindInjector<DefaultSkinOffer>([](engine::Container& c, DefaultSkinOffer& stand) {
-        if (stand.IsInitialized()) return;
-        auto& player = c.Resolve<PlayerInstanceController>();
-        stand.SetLocalization(c.TryResolve<Localization>());
-        stand.Initialize(player.ModelController(), player.ModelPool(), &player.gameObject());
-    });
     container.BindInjector<CameraController>([adjuster](engine::Container& c, CameraController& rig) {
         if (rig.IsInitialized()) return;
         rig.Initialize(c.Resolve<PlayerInstanceController>(), c.TryResolve<LocationController>(),

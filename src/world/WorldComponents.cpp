@@ -25,7 +25,6 @@
 #include "world/LocationInstaller.h"
 #include "world/LookComponents.h"
 #include "world/PortComponents.h"
-#include "world/SkinStandComponents.h"
 #include "world/WorldRefs.h"
 #include "world/WorldShape.h"
 
@@ -69,7 +68,6 @@ void ReadLocation(GameLocation& l, FieldReader& f) {
 
 void RegisterWorldComponents(engine::ComponentRegistry& r) {
     RegisterPortComponents(r);
-    RegisterSkinStandComponents(r);
     r.Register<WorldShape>("WorldShape", [](WorldShape& s, FieldReader& f) {
         std::string name = f.String("primitive", "Box");
         auto primitive = WorldShape::ParsePrimitive(name);

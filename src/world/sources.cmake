@@ -65,14 +65,6 @@ list(APPEND JH_GAME_SOURCES
 list(APPEND JH_GAME_SOURCES
   world/MomentEffects.cpp
 )
-# Skin stands: the shop stand and the toggle stand with their borrowed truck models.
-list(APPEND JH_GAME_SOURCES
-  world/SkinStand.cpp
-  world/SkinOffer.cpp
-  world/SkinOfferStates.cpp
-  world/DefaultSkinOffer.cpp
-  world/SkinStandComponents.cpp
-)
 # Trees that sway on screen and shed leaves when hit.
 list(APPEND JH_GAME_SOURCES
   world/TreeAnimationController.cpp

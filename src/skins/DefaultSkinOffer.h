@@ -2,7 +2,7 @@
 // DefaultSkinOffer: the toggle stand: shows the default skin while the player wears another one,
 // and the player's previous skin while the player wears the default; its button puts the skin
 // shown on the player's truck.
-#include "world/SkinStand.h"
+#include "skins/SkinStand.h"
 
 namespace game {
 

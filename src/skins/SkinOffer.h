@@ -3,7 +3,7 @@
 // (preferring one not yet owned); its button buys that skin, or puts it on when it is owned.
 // After a purchase or a skin change the model hides for a while and the next offer shows.
 #include "engine/scene/StateMachine.h"
-#include "world/SkinStand.h"
+#include "skins/SkinStand.h"
 
 #include <optional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "world/DefaultSkinOffer.h"
+#include "skins/DefaultSkinOffer.h"
 
 #include "core/utils/Localization.h"
 #include "engine/base/Log.h"

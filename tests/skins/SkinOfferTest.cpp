@@ -5,15 +5,15 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
+#include "skins/DefaultSkinOffer.h"
+#include "skins/ISkinShop.h"
+#include "skins/SkinOffer.h"
 #include "truck/HealthController.h"
 #include "truck/ITruckModel.h"
 #include "truck/TruckModelController.h"
 #include "truck/TruckModelPool.h"
 #include "truck/TruckModels.h"
 #include "truck/Zorbel.h"
-#include "world/DefaultSkinOffer.h"
-#include "world/ISkinShop.h"
-#include "world/SkinOffer.h"
 
 #include <gtest/gtest.h>
 

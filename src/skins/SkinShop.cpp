@@ -1,4 +1,4 @@
-#include "boot/SkinShop.h"
+#include "skins/SkinShop.h"
 
 #include "engine/base/Log.h"
 #include "monetization/PremPurchaseController.h"

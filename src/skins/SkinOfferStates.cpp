@@ -1,8 +1,8 @@
-#include "world/SkinOfferStates.h"
+#include "skins/SkinOfferStates.h"
 
 #include "engine/tweens/TransformTweens.h"
+#include "skins/ISkinShop.h"
 #include "truck/TruckModelController.h"
-#include "world/ISkinShop.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include "engine/base/Event.h"
 #include "engine/scene/StateMachine.h"
 #include "engine/time/Routine.h"
-#include "world/SkinOffer.h"
+#include "skins/SkinOffer.h"
 
 namespace game {
 

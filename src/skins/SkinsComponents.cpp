@@ -1,11 +1,12 @@
-#include "world/SkinStandComponents.h"
+#include "skins/SkinsComponents.h"
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "world/DefaultSkinOffer.h"
-#include "world/SkinOffer.h"
+#include "skins/DefaultSkinOffer.h"
+#include "skins/SkinOffer.h"
+#include "skins/SkinsInstaller.h"
 
 namespace game {
 
@@ -26,7 +27,8 @@ void ReadParts(SkinStand& s, FieldReader& f) {
 }
 }  // namespace
 
-void RegisterSkinStandComponents(engine::ComponentRegistry& r) {
+void RegisterSkinsComponents(engine::ComponentRegistry& r) {
+    r.Register<SkinsInstaller>("SkinsInstaller");
     r.Register<SkinOffer>("SkinOffer", [](SkinOffer& s, FieldReader& f) {
         ReadParts(s, f);
         std::vector<std::string> ids;

@@ -1,7 +1,7 @@
 #pragma once
 // SkinShop: the skin stands' view of the purchase controller (purchases by name, their skin, owning,
 // buying, wearing).
-#include "world/ISkinShop.h"
+#include "skins/ISkinShop.h"
 
 namespace game {
 

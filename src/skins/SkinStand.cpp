@@ -1,4 +1,4 @@
-#include "world/SkinStand.h"
+#include "skins/SkinStand.h"
 
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"

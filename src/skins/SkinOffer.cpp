@@ -1,14 +1,14 @@
-#include "world/SkinOffer.h"
+#include "skins/SkinOffer.h"
 
 #include "core/utils/Localization.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Container.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "skins/ISkinShop.h"
+#include "skins/SkinOfferStates.h"
 #include "truck/PlayerInstanceController.h"
 #include "truck/TruckModelController.h"
-#include "world/ISkinShop.h"
-#include "world/SkinOfferStates.h"
 
 namespace game {
 
