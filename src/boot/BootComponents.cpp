@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "hud/HudComponents.h"
 #include "monetization/MonetizationComponents.h"
+#include "port/PortComponents.h"
 #include "skins/SkinsComponents.h"
 #include "tasks/TasksComponents.h"
 #include "truck/TruckComponents.h"
@@ -143,6 +144,7 @@ void RegisterBootComponents(engine::ComponentRegistry& r) {
     RegisterAudioComponents(r);
     RegisterTruckComponents(r);
     RegisterWorldComponents(r);
+    RegisterPortComponents(r);
     RegisterDoorComponents(r);
     RegisterBotsComponents(r);
     RegisterUiComponents(r);

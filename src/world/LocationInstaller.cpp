@@ -22,7 +22,6 @@
 #include "uikit/IDialogController.h"
 #include "uikit/TransferAnimationController.h"
 #include "world/CameraController.h"
-#include "world/CranesController.h"
 #include "world/EnvironmentSoundController.h"
 #include "world/ExchangerInteractiveObject.h"
 #include "world/ExchangerSaleEffects.h"
@@ -254,8 +253,6 @@ void LocationInstaller::InitializeWorld(IDataProvider& data, IExperienceService&
         for (auto* zone : gameObject().GetComponentsInChildren<HealthOperator>(true))
             zone->SetApplySound([audio] { PlayQuietly(*audio, SoundPlayer::SoundType::ON_SHOW_POP_UP, 0.3f); });
     }
-    if (_locationController)
-        for (auto* yard : gameObject().GetComponentsInChildren<CranesController>(true)) yard->Initialize(*_locationController);
     if (_navigation) _navigation->Initialize(*player);
     if (_soundController) _soundController->Initialize(*player);
 }

@@ -1,7 +1,10 @@
 #include "world/WorldComponents.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/ParticleFields.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -24,7 +27,8 @@
 #include "world/LocationGatesController.h"
 #include "world/LocationInstaller.h"
 #include "world/LookComponents.h"
-#include "world/PortComponents.h"
+#include "world/TreeAnimationSetup.h"
+#include "world/VolcanoEruptionController.h"
 #include "world/WorldRefs.h"
 #include "world/WorldShape.h"
 
@@ -67,7 +71,54 @@ void ReadLocation(GameLocation& l, FieldReader& f) {
 }  // namespace
 
 void RegisterWorldComponents(engine::ComponentRegistry& r) {
-    RegisterPortComponents(r);
+    r.Register<VolcanoEruptionController>("VolcanoEruptionController", [](VolcanoEruptionController& v, FieldReader& f) {
+        // Every mesh renderer on the referenced objects and below them glows.
+        for (engine::GameObject* o : ObjectList(f, v.gameObject(), "groundRenderers"))
+            for (engine::MeshRenderer* m : o->GetComponentsInChildren<engine::MeshRenderer>(true)) v.AddGroundRenderer(*m);
+        float share = f.Float("colorShare", 0.55f), emission = f.Float("emission", 0.35f);
+        if (share < 0 || share > 1) f.Problem("colorShare", "expected 0..1");
+        if (emission < 0 || emission > 1) f.Problem("emission", "expected 0..1");
+        v.SetGlow(std::clamp(share, 0.0f, 1.0f), std::clamp(emission, 0.0f, 1.0f));
+    });
+    r.Register<TreeAnimationSetup>("TreeAnimationSetup", [](TreeAnimationSetup& t, FieldReader& f) {
+        TreeAnimationSetup::Settings s;
+        s.Decor = ObjectList(f, t.gameObject(), "decor");
+        auto names = [&f](const char* key, std::vector<std::string>& out) {
+            const nlohmann::json* list = f.Raw(key);
+            if (!list) return;
+            if (!list->is_array()) {
+                f.Problem(key, "expected a list of names");
+                return;
+            }
+            out.clear();
+            for (const auto& n : *list)
+                if (n.is_string())
+                    out.push_back(n.get<std::string>());
+                else
+                    f.Problem(key, "expected names as strings");
+        };
+        names("namePrefixes", s.NamePrefixes);
+        names("crownNames", s.CrownNames);
+        s.OffsetEulerAngles = f.Vector3("offsetEulerAngles", s.OffsetEulerAngles);
+        if (float duration = f.Float("duration", s.Duration); duration > 0)
+            s.Duration = duration;
+        else
+            f.Problem("duration", "expected a positive number");
+        // The burst's fields right here: an effect object in the world would draw on the world's
+        // randomness when it wakes, and decor must not change what a seed plays out.
+        if (const nlohmann::json* leaves = f.Raw("leaves")) {
+            if (!leaves->is_object()) {
+                f.Problem("leaves", "expected the fields of a particle effect");
+            } else {
+                std::vector<std::string> problems;
+                engine::FieldReader fields(leaves, f.Where() + ".leaves", {}, problems);
+                engine::ReadParticleSettings(s.Leaves, fields);
+                fields.Finish();
+                for (const std::string& p : problems) f.Problem("leaves", p);
+            }
+        }
+        t.Configure(std::move(s));
+    });
     r.Register<WorldShape>("WorldShape", [](WorldShape& s, FieldReader& f) {
         std::string name = f.String("primitive", "Box");
         auto primitive = WorldShape::ParsePrimitive(name);

@@ -49,17 +49,9 @@ list(APPEND JH_GAME_SOURCES
   world/PlaceLook.cpp
   world/PostProcessingController.cpp
 )
-# The port's container yard: positions, containers, cranes, layout switches.
+# Object references of the layout documents; the volcano's glow.
 list(APPEND JH_GAME_SOURCES
   world/WorldRefs.cpp
-  world/Container.cpp
-  world/ContainerPosition.cpp
-  world/MoveRequest.cpp
-  world/Crane.cpp
-  world/CraneStates.cpp
-  world/LayoutSwitcher.cpp
-  world/CranesController.cpp
-  world/PortComponents.cpp
   world/VolcanoEruptionController.cpp
 )
 list(APPEND JH_GAME_SOURCES

@@ -20,6 +20,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputSystem.h"
+#include "port/PortInstaller.h"
 #include "skins/SkinsInstaller.h"
 #include "trash/Trash.h"
 #include "trash/TrashCatalog.h"
@@ -74,6 +75,7 @@ struct WorldGame : test_support::PlayerGame {
         installer->InitializeWorld(save, experience, player, &container);
         LocationInstaller::BindInjectors(container);
         SkinsInstaller::BindInjectors(container);
+        PortInstaller::BindInjectors(container);
         container.InjectGameObject(root);
     }
     void Seconds(double s) {

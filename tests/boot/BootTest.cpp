@@ -16,9 +16,15 @@
 #include "engine/scene/Container.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
+#include "port/CranesController.h"
+#include "skins/DefaultSkinOffer.h"
+#include "skins/SkinOffer.h"
 #include "support/ExpectedErrors.h"
+#include "trash/CompositeSpawner.h"
 #include "ui/ResetProgressDialog.h"
 #include "uikit/DialogController.h"
+#include "world/GameLocation.h"
+#include "world/LocationController.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -119,6 +125,30 @@ TEST_F(BootFixture, FreshSaveLoadsTheGameAboutOnePointTwoFiveSecondsAfterService
     engine::GameObject* curtain = _world->FindByName("LoadingCurtain");
     ASSERT_NE(curtain, nullptr);
     EXPECT_FALSE(curtain->ActiveSelf());
+}
+
+// The skin stands and the port's yard get their collaborators from installers of their own in the
+// game scene: a stand without its shop stays empty and a yard without the locations never switches.
+TEST_F(BootFixture, TheGameSceneHandsTheSkinStandsAndThePortYardTheirCollaborators) {
+    Boot();
+    Run(2.6);
+    ASSERT_EQ(_world->Scenes().ActiveScene()->Name(), "game");
+    auto offers = _world->FindObjectsOfType<game::SkinOffer>();
+    auto defaults = _world->FindObjectsOfType<game::DefaultSkinOffer>();
+    ASSERT_FALSE(offers.empty());
+    ASSERT_FALSE(defaults.empty());
+    for (auto* stand : offers) EXPECT_NE(stand->Buffer().PurchaseController, nullptr) << stand->gameObject().Name();
+    for (auto* stand : defaults) EXPECT_TRUE(stand->IsInitialized()) << stand->gameObject().Name();
+
+    auto* yard = _world->FindObjectOfType<game::CranesController>();
+    ASSERT_NE(yard, nullptr);
+    auto& locations = _world->Scenes().ActiveScene()->GetContainer()->Resolve<game::LocationController>();
+    game::GameLocation* port = locations.GetLocation(game::LocationType::PORT);
+    ASSERT_NE(port, nullptr);
+    ASSERT_FALSE(port->Spawners().empty());
+    int before = yard->TrashCollectedAmount();
+    port->Spawners().front()->TrashCollected.Invoke();
+    EXPECT_EQ(yard->TrashCollectedAmount(), before + 1);
 }
 
 // Every particle preset the running game asks for is on the content check's list, so the check

@@ -15,6 +15,7 @@
 #include "engine/physics/NavMesh.h"
 #include "engine/scene/Container.h"
 #include "engine/scene/GameObject.h"
+#include "port/PortInstaller.h"
 #include "skins/SkinsInstaller.h"
 #include "trash/TrashObjectPool.h"
 #include "truck/Zorbel.h"
@@ -52,6 +53,7 @@ struct BotsGame : test_support::PlayerGame {
         installer->InitializeWorld(save, experience, player, &container);
         game::LocationInstaller::BindInjectors(container);
         game::SkinsInstaller::BindInjectors(container);
+        game::PortInstaller::BindInjectors(container);
         container.InjectGameObject(root);
         RaiseToLevel(level);
         world.RunFrames(1);

@@ -5,7 +5,7 @@
 #include "engine/scene/StateMachine.h"
 #include "engine/tweens/Sequence.h"
 #include "engine/tweens/TweenHandle.h"
-#include "world/Crane.h"
+#include "port/Crane.h"
 
 #include <functional>
 

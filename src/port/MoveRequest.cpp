@@ -1,6 +1,6 @@
-#include "world/MoveRequest.h"
+#include "port/MoveRequest.h"
 
-#include "world/ContainerPosition.h"
+#include "port/ContainerPosition.h"
 
 namespace game {
 

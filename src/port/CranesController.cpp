@@ -1,13 +1,13 @@
-#include "world/CranesController.h"
+#include "port/CranesController.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "port/Container.h"
+#include "port/ContainerPosition.h"
+#include "port/Crane.h"
+#include "port/LayoutSwitcher.h"
 #include "trash/CompositeSpawner.h"
-#include "world/Container.h"
-#include "world/ContainerPosition.h"
-#include "world/Crane.h"
 #include "world/GameLocation.h"
-#include "world/LayoutSwitcher.h"
 #include "world/LocationController.h"
 #include "world/WorldShape.h"
 

@@ -1,10 +1,10 @@
-#include "world/Crane.h"
+#include "port/Crane.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "world/ContainerPosition.h"
-#include "world/CraneStates.h"
-#include "world/MoveRequest.h"
+#include "port/ContainerPosition.h"
+#include "port/CraneStates.h"
+#include "port/MoveRequest.h"
 
 #include <algorithm>
 #include <cmath>

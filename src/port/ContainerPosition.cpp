@@ -1,6 +1,6 @@
-#include "world/ContainerPosition.h"
+#include "port/ContainerPosition.h"
 
-#include "world/Container.h"
+#include "port/Container.h"
 
 namespace game {
 

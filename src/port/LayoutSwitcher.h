@@ -3,7 +3,7 @@
 // the cranes, with a hand-over between two cranes where one cannot reach both ends.
 #include "engine/base/Event.h"
 #include "engine/base/Random.h"
-#include "world/ContainersLayout.h"
+#include "port/ContainersLayout.h"
 
 #include <functional>
 #include <memory>

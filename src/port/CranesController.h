@@ -6,7 +6,7 @@
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/time/Clock.h"
-#include "world/ContainersLayout.h"
+#include "port/ContainersLayout.h"
 
 #include <memory>
 #include <vector>

@@ -1,7 +1,7 @@
-#include "world/Container.h"
+#include "port/Container.h"
 
 #include "engine/scene/GameObject.h"
-#include "world/ContainerPosition.h"
+#include "port/ContainerPosition.h"
 
 namespace game {
 

@@ -1,13 +1,13 @@
-#include "world/CraneStates.h"
+#include "port/CraneStates.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tweens/Sequence.h"
 #include "engine/tweens/TransformTweens.h"
 #include "engine/tweens/TweenManager.h"
-#include "world/Container.h"
-#include "world/ContainerPosition.h"
-#include "world/MoveRequest.h"
+#include "port/Container.h"
+#include "port/ContainerPosition.h"
+#include "port/MoveRequest.h"
 
 #include <algorithm>
 #include <cmath>

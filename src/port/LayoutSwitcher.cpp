@@ -1,12 +1,12 @@
-#include "world/LayoutSwitcher.h"
+#include "port/LayoutSwitcher.h"
 
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "world/Container.h"
-#include "world/ContainerPosition.h"
-#include "world/Crane.h"
-#include "world/MoveRequest.h"
+#include "port/Container.h"
+#include "port/ContainerPosition.h"
+#include "port/Crane.h"
+#include "port/MoveRequest.h"
 
 #include <algorithm>
 

@@ -1,15 +1,11 @@
-#include "world/PortComponents.h"
+#include "port/PortComponents.h"
 
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/ParticleFields.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
-#include "world/ContainerPosition.h"
-#include "world/Crane.h"
-#include "world/CranesController.h"
-#include "world/TreeAnimationSetup.h"
-#include "world/VolcanoEruptionController.h"
+#include "port/ContainerPosition.h"
+#include "port/Crane.h"
+#include "port/CranesController.h"
+#include "port/PortInstaller.h"
 #include "world/WorldRefs.h"
 
 #include <algorithm>
@@ -45,6 +41,7 @@ float Positive(FieldReader& f, const std::string& name, float fallback) {
 }  // namespace
 
 void RegisterPortComponents(engine::ComponentRegistry& r) {
+    r.Register<PortInstaller>("PortInstaller");
     r.Register<ContainerPosition>("ContainerPosition");
     r.Register<Crane>("Crane", [](Crane& c, FieldReader& f) {
         Crane::CommonFields& d = c.Fields();
@@ -62,51 +59,6 @@ void RegisterPortComponents(engine::ComponentRegistry& r) {
         d.ConteinerMovementSpeed = Positive(f, "liftDuration", d.ConteinerMovementSpeed);
         d.ReachablePositions = ComponentList<ContainerPosition>(f, self, "reachablePositions");
         for (ContainerPosition* p : d.ReachablePositions) p->ReachableCranes.push_back(&c);
-    });
-    r.Register<VolcanoEruptionController>("VolcanoEruptionController", [](VolcanoEruptionController& v, FieldReader& f) {
-        // Every mesh renderer on the referenced objects and below them glows.
-        for (engine::GameObject* o : ObjectList(f, v.gameObject(), "groundRenderers"))
-            for (engine::MeshRenderer* m : o->GetComponentsInChildren<engine::MeshRenderer>(true)) v.AddGroundRenderer(*m);
-        float share = f.Float("colorShare", 0.55f), emission = f.Float("emission", 0.35f);
-        if (share < 0 || share > 1) f.Problem("colorShare", "expected 0..1");
-        if (emission < 0 || emission > 1) f.Problem("emission", "expected 0..1");
-        v.SetGlow(std::clamp(share, 0.0f, 1.0f), std::clamp(emission, 0.0f, 1.0f));
-    });
-    r.Register<TreeAnimationSetup>("TreeAnimationSetup", [](TreeAnimationSetup& t, FieldReader& f) {
-        TreeAnimationSetup::Settings s;
-        s.Decor = ObjectList(f, t.gameObject(), "decor");
-        auto names = [&f](const char* key, std::vector<std::string>& out) {
-            const nlohmann::json* list = f.Raw(key);
-            if (!list) return;
-            if (!list->is_array()) {
-                f.Problem(key, "expected a list of names");
-                return;
-            }
-            out.clear();
-            for (const auto& n : *list)
-                if (n.is_string())
-                    out.push_back(n.get<std::string>());
-                else
-                    f.Problem(key, "expected names as strings");
-        };
-        names("namePrefixes", s.NamePrefixes);
-        names("crownNames", s.CrownNames);
-        s.OffsetEulerAngles = f.Vector3("offsetEulerAngles", s.OffsetEulerAngles);
-        s.Duration = Positive(f, "duration", s.Duration);
-        // The burst's fields right here: an effect object in the world would draw on the world's
-        // randomness when it wakes, and decor must not change what a seed plays out.
-        if (const nlohmann::json* leaves = f.Raw("leaves")) {
-            if (!leaves->is_object()) {
-                f.Problem("leaves", "expected the fields of a particle effect");
-            } else {
-                std::vector<std::string> problems;
-                engine::FieldReader fields(leaves, f.Where() + ".leaves", {}, problems);
-                engine::ReadParticleSettings(s.Leaves, fields);
-                fields.Finish();
-                for (const std::string& p : problems) f.Problem("leaves", p);
-            }
-        }
-        t.Configure(std::move(s));
     });
     r.Register<CranesController>("CranesController", [](CranesController& c, FieldReader& f) {
         engine::GameObject& self = c.gameObject();
