@@ -7,6 +7,7 @@
 #include "boot/PlayerInstaller.h"
 #include "boot/PurchasesGlueInstaller.h"
 #include "bots/BotsComponents.h"
+#include "camera/CameraComponents.h"
 #include "core/utils/ColliderEventsHandler.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/ui/Button.h"
@@ -145,6 +146,7 @@ void RegisterBootComponents(engine::ComponentRegistry& r) {
     RegisterTruckComponents(r);
     RegisterWorldComponents(r);
     RegisterPortComponents(r);
+    RegisterCameraComponents(r);
     RegisterDoorComponents(r);
     RegisterBotsComponents(r);
     RegisterUiComponents(r);

@@ -19,9 +19,7 @@
 #include "trash/TrashSpawnerDisposable.h"
 #include "truck/Navigation.h"
 #include "truck/PlayerInstanceController.h"
-#include "uikit/IDialogController.h"
 #include "uikit/TransferAnimationController.h"
-#include "world/CameraController.h"
 #include "world/EnvironmentSoundController.h"
 #include "world/ExchangerInteractiveObject.h"
 #include "world/ExchangerSaleEffects.h"
@@ -30,10 +28,10 @@
 #include "world/GlacierLocation.h"
 #include "world/HealthOperator.h"
 #include "world/HitFeedback.h"
+#include "world/ICameraShake.h"
 #include "world/LocationController.h"
 #include "world/LocationGatesController.h"
 #include "world/MomentEffects.h"
-#include "world/OverlappingObjectsTransparencyAdjuster.h"
 #include "world/PostProcessingController.h"
 #include "world/SpawnerConfigs.h"
 #include "world/StartPlace.h"
@@ -167,8 +165,7 @@ void LocationInstaller::ApplyStartPlace() {
     engine::Log::Info("[LocationInstaller] Starting in {}", start->location);
 }
 
-void LocationInstaller::BindInjectors(engine::Container& container, CameraController* camera,
-                                      OverlappingObjectsTransparencyAdjuster* adjuster, engine::Transform* hud) {
+void LocationInstaller::BindInjectors(engine::Container& container, engine::Transform* hud) {
     auto location = [](engine::Container& c, GameLocation& l) {
         l.Initialize(c.Resolve<IExperienceService>(), c.Resolve<IDataProvider>());
     };
@@ -179,13 +176,9 @@ void LocationInstaller::BindInjectors(engine::Container& container, CameraContro
     });
     container.BindInjector<EnvironmentSoundController>(
         [](engine::Container& c, EnvironmentSoundController& sound) { sound.Initialize(c.Resolve<PlayerInstanceController>()); });
-    container.BindInjector<CameraController>([adjuster](engine::Container& c, CameraController& rig) {
-        if (rig.IsInitialized()) return;
-        rig.Initialize(c.Resolve<PlayerInstanceController>(), c.TryResolve<LocationController>(),
-                       c.TryResolve<IDialogController>(), adjuster);
-    });
-    container.BindInjector<HitFeedback>([camera, hud](engine::Container& c, HitFeedback& feedback) {
-        if (!feedback.IsInitialized()) feedback.Initialize(c.Resolve<PlayerInstanceController>(), camera, hud);
+    container.BindInjector<HitFeedback>([hud](engine::Container& c, HitFeedback& feedback) {
+        if (!feedback.IsInitialized())
+            feedback.Initialize(c.Resolve<PlayerInstanceController>(), c.TryResolve<ICameraShake>(), hud);
     });
     container.BindInjector<PostProcessingController>([](engine::Container& c, PostProcessingController& post) {
         if (!post.IsInitialized()) post.Initialize(c.Resolve<PlayerInstanceController>());
@@ -196,13 +189,8 @@ void LocationInstaller::BindInjectors(engine::Container& container, CameraContro
 
 void LocationInstaller::InstallBindings(engine::Container& container) {
     auto* world = container.TryResolve<engine::World>();
-    // The camera rig lies beside the world, one of each in the game scene. It is handed to the
-    // rig's injectors, not bound: the enemies ask the container for a camera to shake, and have
-    // never been given one.
     engine::GameObject* hud = world ? world->FindByName("HudCanvas") : nullptr;
-    BindInjectors(container, world ? world->FindObjectOfType<CameraController>() : nullptr,
-                  world ? world->FindObjectOfType<OverlappingObjectsTransparencyAdjuster>() : nullptr,
-                  hud ? &hud->transform() : nullptr);
+    BindInjectors(container, hud ? &hud->transform() : nullptr);
     auto* registry = container.TryResolve<engine::ComponentRegistry>();
     auto* store = container.TryResolve<engine::AssetStore>();
     if (!world || !registry || !store) {

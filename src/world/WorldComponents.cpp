@@ -5,7 +5,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/VirtualCamera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -17,7 +16,6 @@
 #include "trash/GarbageParent.h"
 #include "trash/TrashSpawnerDisposable.h"
 #include "truck/Navigation.h"
-#include "world/CameraController.h"
 #include "world/EnvironmentSoundController.h"
 #include "world/ExchangerInteractiveObject.h"
 #include "world/GatesPopUp.h"
@@ -204,19 +202,6 @@ void RegisterWorldComponents(engine::ComponentRegistry& r) {
     r.Register<EnvironmentSoundController>("EnvironmentSoundController");
     r.Register<Navigation>("Navigation", [](Navigation& n, FieldReader& f) {
         if (GameObject* p = f.Object("pointersParent")) n.SetPointersParent(&p->transform());
-    });
-    r.Register<CameraController>("CameraController", [](CameraController& c, FieldReader& f) {
-        c.SetCameras(f.ComponentRef<engine::VirtualCamera>("mainCamera"),
-                     f.ComponentRef<engine::VirtualCamera>("additionalCamera"));
-        CameraController::Framing fr;
-        fr.truckScreenY = f.Float("truckScreenY", fr.truckScreenY);
-        fr.upLeadShare = std::clamp(f.Float("upLeadShare", fr.upLeadShare), 0.0f, 1.0f);
-        fr.leadSeconds = f.Float("leadSeconds", fr.leadSeconds);
-        fr.maxLead = f.Float("maxLead", fr.maxLead);
-        fr.fastSpeed = f.Float("fastSpeed", fr.fastSpeed);
-        fr.fastDistanceFactor = f.Float("fastDistanceFactor", fr.fastDistanceFactor);
-        fr.smoothing = f.Float("smoothing", fr.smoothing);
-        c.SetFraming(fr);
     });
     r.Register<LocationInstaller>("LocationInstaller", [](LocationInstaller& i, FieldReader& f) {
         i.SetLayoutFile(f.String("layout", LocationInstaller::DefaultLayout));

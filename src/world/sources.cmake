@@ -37,15 +37,9 @@ list(APPEND JH_GAME_SOURCES
   world/DoorsDetector.cpp
   world/DoorComponents.cpp
 )
-# Moved here from truck/.
-list(APPEND JH_GAME_SOURCES
-  world/CameraController.cpp
-)
-# How the world looks: place atmosphere and ground, water, see-through decor, damage flash.
+# How the world looks: place atmosphere and ground, water, damage flash.
 list(APPEND JH_GAME_SOURCES
   world/LookComponents.cpp
-  world/MeshTransparentController.cpp
-  world/OverlappingObjectsTransparencyAdjuster.cpp
   world/PlaceLook.cpp
   world/PostProcessingController.cpp
 )

@@ -5,6 +5,7 @@
 #include "boot/CodeAssetNames.h"
 #include "boot/GameBootstrap.h"
 #include "boot/RemoteAssetPreloader.h"
+#include "camera/CameraController.h"
 #include "core/save/DataHelper.h"
 #include "economy/PlayerResourceService.h"
 #include "engine/assets/AssetStore.h"
@@ -24,6 +25,7 @@
 #include "ui/ResetProgressDialog.h"
 #include "uikit/DialogController.h"
 #include "world/GameLocation.h"
+#include "world/HitFeedback.h"
 #include "world/LocationController.h"
 
 #include <gtest/gtest.h>
@@ -127,9 +129,10 @@ TEST_F(BootFixture, FreshSaveLoadsTheGameAboutOnePointTwoFiveSecondsAfterService
     EXPECT_FALSE(curtain->ActiveSelf());
 }
 
-// The skin stands and the port's yard get their collaborators from installers of their own in the
-// game scene: a stand without its shop stays empty and a yard without the locations never switches.
-TEST_F(BootFixture, TheGameSceneHandsTheSkinStandsAndThePortYardTheirCollaborators) {
+// The skin stands, the port's yard and the camera rig get their collaborators from installers of
+// their own in the game scene: a stand without its shop stays empty, a yard without the locations
+// never switches, and a hit without the rig's shake leaves the view still.
+TEST_F(BootFixture, TheGameSceneHandsTheSkinStandsThePortYardAndTheCameraRigTheirCollaborators) {
     Boot();
     Run(2.6);
     ASSERT_EQ(_world->Scenes().ActiveScene()->Name(), "game");
@@ -149,6 +152,15 @@ TEST_F(BootFixture, TheGameSceneHandsTheSkinStandsAndThePortYardTheirCollaborato
     int before = yard->TrashCollectedAmount();
     port->Spawners().front()->TrashCollected.Invoke();
     EXPECT_EQ(yard->TrashCollectedAmount(), before + 1);
+
+    auto* rig = _world->FindObjectOfType<game::CameraController>();
+    auto* feedback = _world->FindObjectOfType<game::HitFeedback>();
+    ASSERT_NE(rig, nullptr);
+    ASSERT_NE(feedback, nullptr);
+    ASSERT_TRUE(rig->IsInitialized());
+    ASSERT_NE(rig->GetCamera(), nullptr);
+    feedback->Hit(4);
+    EXPECT_TRUE(rig->Shaker()->IsShaking(*rig->GetCamera()));
 }
 
 // Every particle preset the running game asks for is on the content check's list, so the check

@@ -7,5 +7,4 @@ jh_test_suite(jh_tests_world LIBS jh_game SOURCES
   world/LookTest.cpp
   world/MomentEffectsTest.cpp
   world/WorldEffectsTest.cpp
-  world/FramingTest.cpp
 )

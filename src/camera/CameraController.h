@@ -5,6 +5,7 @@
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 #include "truck/CameraShaker.h"
+#include "world/ICameraShake.h"
 
 #include <cstdint>
 #include <memory>
@@ -25,7 +26,7 @@ class LocationController;
 class PlayerInstanceController;
 class Zorbel;
 
-class CameraController final : public engine::Component {
+class CameraController final : public engine::Component, public ICameraShake {
 public:
     enum class Mode : std::int32_t { Default = 0, ThirdPerson = 1 };
     static constexpr int DefaultMainCamPriority = 100;
@@ -72,7 +73,7 @@ public:
     void ShowUnit(CompositeSpawnerUnit& unit);
     // The shot itself on any target; `ShowUnit` picks the unit's barrier or garbage parent.
     void ShowTarget(engine::Transform& target);
-    void ShakeCamera(float amplitude, float frequency, float duration);
+    void ShakeCamera(float amplitude, float frequency, float duration) override;
     // Debug panel only.
     void SwitchCameraMode(Mode mode);
 

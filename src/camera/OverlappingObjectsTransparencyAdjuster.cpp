@@ -1,10 +1,10 @@
-#include "world/OverlappingObjectsTransparencyAdjuster.h"
+#include "camera/OverlappingObjectsTransparencyAdjuster.h"
 
+#include "camera/MeshTransparentController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
-#include "world/MeshTransparentController.h"
 
 #include "engine/render/Mesh.h"
 

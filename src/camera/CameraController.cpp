@@ -1,5 +1,6 @@
-#include "world/CameraController.h"
+#include "camera/CameraController.h"
 
+#include "camera/OverlappingObjectsTransparencyAdjuster.h"
 #include "engine/base/Log.h"
 #include "engine/render/DisplayOptions.h"
 #include "engine/render/VirtualCamera.h"
@@ -15,7 +16,6 @@
 #include "uikit/IDialogController.h"
 #include "world/GameLocation.h"
 #include "world/LocationController.h"
-#include "world/OverlappingObjectsTransparencyAdjuster.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
 // The camera frames the truck below the middle of the screen, and world buttons slide clear of it.
+#include "camera/CameraController.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderScene.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
-#include "world/CameraController.h"
 #include "world/TruckClearance.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "world/MeshTransparentController.h"
+#include "camera/MeshTransparentController.h"
 
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
