@@ -1,6 +1,7 @@
 #include "app/TruckVisibilityProbe.h"
 
 #include "boot/LoadingCurtain.h"
+#include "camera/CameraController.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraBrain.h"
 #include "engine/render/MeshRenderer.h"
@@ -15,7 +16,6 @@
 #include "uikit/Dialog.h"
 #include "uikit/DialogType.h"
 #include "window/GlRenderer.h"
-#include "world/CameraController.h"
 #include "world/TruckClearance.h"
 
 #include <algorithm>

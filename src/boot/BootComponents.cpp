@@ -7,6 +7,7 @@
 #include "boot/PlayerInstaller.h"
 #include "boot/PurchasesGlueInstaller.h"
 #include "bots/BotsComponents.h"
+#include "camera/CameraComponents.h"
 #include "core/utils/ColliderEventsHandler.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/ui/Button.h"
@@ -18,6 +19,8 @@
 #include "engine/ui/Text.h"
 #include "hud/HudComponents.h"
 #include "monetization/MonetizationComponents.h"
+#include "port/PortComponents.h"
+#include "skins/SkinsComponents.h"
 #include "tasks/TasksComponents.h"
 #include "truck/TruckComponents.h"
 #include "tutorial/TutorLauncher.h"
@@ -142,11 +145,14 @@ void RegisterBootComponents(engine::ComponentRegistry& r) {
     RegisterAudioComponents(r);
     RegisterTruckComponents(r);
     RegisterWorldComponents(r);
+    RegisterPortComponents(r);
+    RegisterCameraComponents(r);
     RegisterDoorComponents(r);
     RegisterBotsComponents(r);
     RegisterUiComponents(r);
     RegisterBonusComponents(r);
     RegisterMonetizationComponents(r);
+    RegisterSkinsComponents(r);
     RegisterHudComponents(r);
     RegisterTasksComponents(r);
     r.Register<TutorLauncher>("TutorLauncher");

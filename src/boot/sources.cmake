@@ -42,7 +42,3 @@ list(APPEND JH_GAME_SOURCES
 list(APPEND JH_GAME_SOURCES
   boot/PurchasesGlueInstaller.cpp
 )
-# The skin stands' view of the purchases.
-list(APPEND JH_GAME_SOURCES
-  boot/SkinShop.cpp
-)

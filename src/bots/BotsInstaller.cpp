@@ -4,6 +4,7 @@
 #include "bots/BotSpawner.h"
 #include "bots/EnemiesPlacement.h"
 #include "bots/TruckBotFactory.h"
+#include "camera/CameraController.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/base/Log.h"
 #include "engine/physics/NavMesh.h"
@@ -12,7 +13,6 @@
 #include "engine/scene/World.h"
 #include "trash/TrashObjectPool.h"
 #include "truck/PlayerInstanceController.h"
-#include "world/CameraController.h"
 #include "world/LocationGatesController.h"
 #include "world/LocationInstaller.h"
 

@@ -2,6 +2,7 @@
 
 #include "bots/BotsConfig.h"
 #include "bots/ContactDamageDealer.h"
+#include "camera/CameraController.h"
 #include "core/utils/ColliderEventsHandler.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
@@ -12,7 +13,6 @@
 #include "truck/MovementCoreAgent.h"
 #include "truck/TrashCollectorAgent.h"
 #include "truck/Zorbel.h"
-#include "world/CameraController.h"
 
 namespace game {
 

@@ -1,5 +1,6 @@
 #include "ui/DebugPanel.h"
 
+#include "camera/CameraController.h"
 #include "core/save/IDataProvider.h"
 #include "economy/ExperienceAppendedData.h"
 #include "economy/GameResourcesType.h"
@@ -21,7 +22,6 @@
 #include "truck/PlayerInstanceController.h"
 #include "truck/UITouchPad.h"
 #include "ui/DebugWidgets.h"
-#include "world/CameraController.h"
 #include "world/GameLocation.h"
 #include "world/LocationController.h"
 

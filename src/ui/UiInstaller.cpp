@@ -3,6 +3,7 @@
 #include "audio/AudioController.h"
 #include "audio/IVibrationService.h"
 #include "audio/SoundPlayer.h"
+#include "camera/CameraController.h"
 #include "core/save/IDataProvider.h"
 #include "core/utils/Localization.h"
 #include "economy/IExperienceService.h"
@@ -45,7 +46,6 @@
 #include "ui/TruckUpgradeDialog.h"
 #include "uikit/AnimationSource.h"
 #include "uikit/IDialogController.h"
-#include "world/CameraController.h"
 #include "world/LocationController.h"
 
 #include <stdexcept>

@@ -13,14 +13,14 @@
 #include "truck/HealthController.h"
 #include "truck/PlayerInstanceController.h"
 #include "truck/Zorbel.h"
-#include "world/CameraController.h"
+#include "world/ICameraShake.h"
 
 #include <fmt/format.h>
 #include <algorithm>
 
 namespace game {
 
-void HitFeedback::Initialize(PlayerInstanceController& player, CameraController* camera, engine::Transform* numbersCanvas) {
+void HitFeedback::Initialize(PlayerInstanceController& player, ICameraShake* camera, engine::Transform* numbersCanvas) {
     _player = &player;
     _camera = camera;
     _numbersCanvas = numbersCanvas;

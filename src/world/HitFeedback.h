@@ -20,7 +20,7 @@ class ScreenFollower;
 
 namespace game {
 
-class CameraController;
+class ICameraShake;
 class PlayerInstanceController;
 struct HealthChangedEventArgs;
 
@@ -33,7 +33,7 @@ public:
     static constexpr float NumberRise = 90.0f;    // pixels over that time
 
     // The camera shakes (optional); the numbers rise on `numbersCanvas` (optional: none shown).
-    void Initialize(PlayerInstanceController& player, CameraController* camera, engine::Transform* numbersCanvas);
+    void Initialize(PlayerInstanceController& player, ICameraShake* camera, engine::Transform* numbersCanvas);
     bool IsInitialized() const { return _player != nullptr; }
     // What a hit of `points` does; public for tests and the debug panel.
     void Hit(std::int64_t points);
@@ -64,7 +64,7 @@ private:
     void ShowNumber(std::int64_t points);
 
     PlayerInstanceController* _player = nullptr;
-    CameraController* _camera = nullptr;
+    ICameraShake* _camera = nullptr;
     engine::Transform* _numbersCanvas = nullptr;
     engine::ScopedConnection _healthChanged;
     std::vector<Flashed> _flashed;

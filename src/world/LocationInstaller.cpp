@@ -4,7 +4,6 @@
 #include "audio/IVibrationService.h"
 #include "audio/SoundPlayer.h"
 #include "core/save/IDataProvider.h"
-#include "core/utils/Localization.h"
 #include "economy/IExperienceService.h"
 #include "economy/TruckUpgradesData.h"
 #include "engine/assets/AssetStore.h"
@@ -20,11 +19,7 @@
 #include "trash/TrashSpawnerDisposable.h"
 #include "truck/Navigation.h"
 #include "truck/PlayerInstanceController.h"
-#include "uikit/IDialogController.h"
 #include "uikit/TransferAnimationController.h"
-#include "world/CameraController.h"
-#include "world/CranesController.h"
-#include "world/DefaultSkinOffer.h"
 #include "world/EnvironmentSoundController.h"
 #include "world/ExchangerInteractiveObject.h"
 #include "world/ExchangerSaleEffects.h"
@@ -33,13 +28,11 @@
 #include "world/GlacierLocation.h"
 #include "world/HealthOperator.h"
 #include "world/HitFeedback.h"
-#include "world/ISkinShop.h"
+#include "world/ICameraShake.h"
 #include "world/LocationController.h"
 #include "world/LocationGatesController.h"
 #include "world/MomentEffects.h"
-#include "world/OverlappingObjectsTransparencyAdjuster.h"
 #include "world/PostProcessingController.h"
-#include "world/SkinOffer.h"
 #include "world/SpawnerConfigs.h"
 #include "world/StartPlace.h"
 #include "world/TruckClearance.h"
@@ -172,8 +165,7 @@ void LocationInstaller::ApplyStartPlace() {
     engine::Log::Info("[LocationInstaller] Starting in {}", start->location);
 }
 
-void LocationInstaller::BindInjectors(engine::Container& container, CameraController* camera,
-                                      OverlappingObjectsTransparencyAdjuster* adjuster, engine::Transform* hud) {
+void LocationInstaller::BindInjectors(engine::Container& container, engine::Transform* hud) {
     auto location = [](engine::Container& c, GameLocation& l) {
         l.Initialize(c.Resolve<IExperienceService>(), c.Resolve<IDataProvider>());
     };
@@ -184,31 +176,9 @@ void LocationInstaller::BindInjectors(engine::Container& container, CameraContro
     });
     container.BindInjector<EnvironmentSoundController>(
         [](engine::Container& c, EnvironmentSoundController& sound) { sound.Initialize(c.Resolve<PlayerInstanceController>()); });
-    container.BindInjector<SkinOffer>([](engine::Container& c, SkinOffer& stand) {
-        if (stand.Buffer().PurchaseController) return;
-        auto& player = c.Resolve<PlayerInstanceController>();
-        // Worlds built for tests of other things have no purchases: their stands stay empty.
-        auto* shop = c.TryResolve<ISkinShop>();
-        if (!shop) {
-            engine::Log::Warning("[{}] No skin shop in the scene; the stand stays empty", stand.gameObject().Name());
-            return;
-        }
-        stand.SetLocalization(c.TryResolve<Localization>());
-        stand.Initialize(*shop, player.ModelController(), player.ModelPool(), &player.gameObject());
-    });
-    container.BindInjector<DefaultSkinOffer>([](engine::Container& c, DefaultSkinOffer& stand) {
-        if (stand.IsInitialized()) return;
-        auto& player = c.Resolve<PlayerInstanceController>();
-        stand.SetLocalization(c.TryResolve<Localization>());
-        stand.Initialize(player.ModelController(), player.ModelPool(), &player.gameObject());
-    });
-    container.BindInjector<CameraController>([adjuster](engine::Container& c, CameraController& rig) {
-        if (rig.IsInitialized()) return;
-        rig.Initialize(c.Resolve<PlayerInstanceController>(), c.TryResolve<LocationController>(),
-                       c.TryResolve<IDialogController>(), adjuster);
-    });
-    container.BindInjector<HitFeedback>([camera, hud](engine::Container& c, HitFeedback& feedback) {
-        if (!feedback.IsInitialized()) feedback.Initialize(c.Resolve<PlayerInstanceController>(), camera, hud);
+    container.BindInjector<HitFeedback>([hud](engine::Container& c, HitFeedback& feedback) {
+        if (!feedback.IsInitialized())
+            feedback.Initialize(c.Resolve<PlayerInstanceController>(), c.TryResolve<ICameraShake>(), hud);
     });
     container.BindInjector<PostProcessingController>([](engine::Container& c, PostProcessingController& post) {
         if (!post.IsInitialized()) post.Initialize(c.Resolve<PlayerInstanceController>());
@@ -219,13 +189,8 @@ void LocationInstaller::BindInjectors(engine::Container& container, CameraContro
 
 void LocationInstaller::InstallBindings(engine::Container& container) {
     auto* world = container.TryResolve<engine::World>();
-    // The camera rig lies beside the world, one of each in the game scene. It is handed to the
-    // rig's injectors, not bound: the enemies ask the container for a camera to shake, and have
-    // never been given one.
     engine::GameObject* hud = world ? world->FindByName("HudCanvas") : nullptr;
-    BindInjectors(container, world ? world->FindObjectOfType<CameraController>() : nullptr,
-                  world ? world->FindObjectOfType<OverlappingObjectsTransparencyAdjuster>() : nullptr,
-                  hud ? &hud->transform() : nullptr);
+    BindInjectors(container, hud ? &hud->transform() : nullptr);
     auto* registry = container.TryResolve<engine::ComponentRegistry>();
     auto* store = container.TryResolve<engine::AssetStore>();
     if (!world || !registry || !store) {
@@ -276,8 +241,6 @@ void LocationInstaller::InitializeWorld(IDataProvider& data, IExperienceService&
         for (auto* zone : gameObject().GetComponentsInChildren<HealthOperator>(true))
             zone->SetApplySound([audio] { PlayQuietly(*audio, SoundPlayer::SoundType::ON_SHOW_POP_UP, 0.3f); });
     }
-    if (_locationController)
-        for (auto* yard : gameObject().GetComponentsInChildren<CranesController>(true)) yard->Initialize(*_locationController);
     if (_navigation) _navigation->Initialize(*player);
     if (_soundController) _soundController->Initialize(*player);
 }

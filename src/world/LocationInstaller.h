@@ -21,7 +21,6 @@ class World;
 
 namespace game {
 
-class CameraController;
 class CompositeSpawner;
 class EnvironmentSoundController;
 class ExchangerInteractiveObject;
@@ -29,7 +28,6 @@ class IDataProvider;
 class IExperienceService;
 class LocationController;
 class MomentEffects;
-class OverlappingObjectsTransparencyAdjuster;
 class Navigation;
 class PlayerInstanceController;
 class SpawnerConfigs;
@@ -58,12 +56,11 @@ public:
     // logged and the rest of the world is still usable. Called by InstallBindings; tests call it.
     void BuildWorld(engine::World& world, const engine::ComponentRegistry& registry, const std::filesystem::path& assetsDir,
                     const TrashCatalog* catalog = nullptr);
-    // The world's components' injectors: the locations, gates, skin stands and ambient sound, and
-    // the camera rig's parts (given the rig's camera, its see-through adjuster and the HUD canvas
-    // the hit numbers rise on, where the scene has them). The player's truck, the experience and
-    // the store are required; the rest is optional.
-    static void BindInjectors(engine::Container& container, CameraController* camera = nullptr,
-                              OverlappingObjectsTransparencyAdjuster* adjuster = nullptr, engine::Transform* hud = nullptr);
+    // The world's components' injectors: the locations, gates and ambient sound, and the effects
+    // on the main camera (the hit feedback, given the HUD canvas the hit numbers rise on where the
+    // scene has one, shakes the view through the container's ICameraShake when bound). The
+    // player's truck, the experience and the store are required; the rest is optional.
+    static void BindInjectors(engine::Container& container, engine::Transform* hud = nullptr);
     void InstallBindings(engine::Container& container) override;
     void OnContainerStarted(engine::Container& container) override;
     // Hands the spawners and the exchanger the player's services (OnContainerStarted does this

@@ -2,34 +2,16 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "world/HitFeedback.h"
-#include "world/MeshTransparentController.h"
-#include "world/OverlappingObjectsTransparencyAdjuster.h"
 #include "world/PlaceLook.h"
 #include "world/PostProcessingController.h"
 #include "world/TruckClearance.h"
-
-#include <algorithm>
 
 namespace game {
 
 void RegisterLookComponents(engine::ComponentRegistry& r) {
     using engine::FieldReader;
-    r.Register<MeshTransparentController>("MeshTransparentController", [](MeshTransparentController& c, FieldReader& f) {
-        float a = f.Float("alpha", MeshTransparentController::DefaultAlpha);
-        if (a < 0 || a > 1) f.Problem("alpha", "must be from 0 to 1");
-        c.SetAlpha(std::clamp(a, 0.0f, 1.0f));
-        c.SetByBounds(f.Bool("byBounds", false));
-    });
     r.Register<TruckClearance>("TruckClearance");
     r.Register<HitFeedback>("HitFeedback");
-    r.Register<OverlappingObjectsTransparencyAdjuster>(
-        "OverlappingObjectsTransparencyAdjuster", [](OverlappingObjectsTransparencyAdjuster& a, FieldReader& f) {
-            float rate = f.Float("rayCastRate", OverlappingObjectsTransparencyAdjuster::DefaultRayCastRate);
-            if (rate <= 0) f.Problem("rayCastRate", "must be positive");
-            a.SetRayCastRate(rate > 0 ? rate : OverlappingObjectsTransparencyAdjuster::DefaultRayCastRate);
-            a.SetRayCastDistance(f.Float("rayCastDistance", OverlappingObjectsTransparencyAdjuster::DefaultRayCastDistance));
-            a.SetWatchedHalfLength(f.Float("watchedHalfLength", 2.0f));
-        });
     r.Register<PostProcessingController>("PostProcessingController", [](PostProcessingController& p, FieldReader& f) {
         p.SetBaseVignette(f.Float("baseVignette", 0.25f));
     });

@@ -1,8 +1,10 @@
 #include "world/WorldComponents.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/ParticleFields.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/VirtualCamera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -14,7 +16,6 @@
 #include "trash/GarbageParent.h"
 #include "trash/TrashSpawnerDisposable.h"
 #include "truck/Navigation.h"
-#include "world/CameraController.h"
 #include "world/EnvironmentSoundController.h"
 #include "world/ExchangerInteractiveObject.h"
 #include "world/GatesPopUp.h"
@@ -24,8 +25,8 @@
 #include "world/LocationGatesController.h"
 #include "world/LocationInstaller.h"
 #include "world/LookComponents.h"
-#include "world/PortComponents.h"
-#include "world/SkinStandComponents.h"
+#include "world/TreeAnimationSetup.h"
+#include "world/VolcanoEruptionController.h"
 #include "world/WorldRefs.h"
 #include "world/WorldShape.h"
 
@@ -68,8 +69,54 @@ void ReadLocation(GameLocation& l, FieldReader& f) {
 }  // namespace
 
 void RegisterWorldComponents(engine::ComponentRegistry& r) {
-    RegisterPortComponents(r);
-    RegisterSkinStandComponents(r);
+    r.Register<VolcanoEruptionController>("VolcanoEruptionController", [](VolcanoEruptionController& v, FieldReader& f) {
+        // Every mesh renderer on the referenced objects and below them glows.
+        for (engine::GameObject* o : ObjectList(f, v.gameObject(), "groundRenderers"))
+            for (engine::MeshRenderer* m : o->GetComponentsInChildren<engine::MeshRenderer>(true)) v.AddGroundRenderer(*m);
+        float share = f.Float("colorShare", 0.55f), emission = f.Float("emission", 0.35f);
+        if (share < 0 || share > 1) f.Problem("colorShare", "expected 0..1");
+        if (emission < 0 || emission > 1) f.Problem("emission", "expected 0..1");
+        v.SetGlow(std::clamp(share, 0.0f, 1.0f), std::clamp(emission, 0.0f, 1.0f));
+    });
+    r.Register<TreeAnimationSetup>("TreeAnimationSetup", [](TreeAnimationSetup& t, FieldReader& f) {
+        TreeAnimationSetup::Settings s;
+        s.Decor = ObjectList(f, t.gameObject(), "decor");
+        auto names = [&f](const char* key, std::vector<std::string>& out) {
+            const nlohmann::json* list = f.Raw(key);
+            if (!list) return;
+            if (!list->is_array()) {
+                f.Problem(key, "expected a list of names");
+                return;
+            }
+            out.clear();
+            for (const auto& n : *list)
+                if (n.is_string())
+                    out.push_back(n.get<std::string>());
+                else
+                    f.Problem(key, "expected names as strings");
+        };
+        names("namePrefixes", s.NamePrefixes);
+        names("crownNames", s.CrownNames);
+        s.OffsetEulerAngles = f.Vector3("offsetEulerAngles", s.OffsetEulerAngles);
+        if (float duration = f.Float("duration", s.Duration); duration > 0)
+            s.Duration = duration;
+        else
+            f.Problem("duration", "expected a positive number");
+        // The burst's fields right here: an effect object in the world would draw on the world's
+        // randomness when it wakes, and decor must not change what a seed plays out.
+        if (const nlohmann::json* leaves = f.Raw("leaves")) {
+            if (!leaves->is_object()) {
+                f.Problem("leaves", "expected the fields of a particle effect");
+            } else {
+                std::vector<std::string> problems;
+                engine::FieldReader fields(leaves, f.Where() + ".leaves", {}, problems);
+                engine::ReadParticleSettings(s.Leaves, fields);
+                fields.Finish();
+                for (const std::string& p : problems) f.Problem("leaves", p);
+            }
+        }
+        t.Configure(std::move(s));
+    });
     r.Register<WorldShape>("WorldShape", [](WorldShape& s, FieldReader& f) {
         std::string name = f.String("primitive", "Box");
         auto primitive = WorldShape::ParsePrimitive(name);
@@ -155,19 +202,6 @@ void RegisterWorldComponents(engine::ComponentRegistry& r) {
     r.Register<EnvironmentSoundController>("EnvironmentSoundController");
     r.Register<Navigation>("Navigation", [](Navigation& n, FieldReader& f) {
         if (GameObject* p = f.Object("pointersParent")) n.SetPointersParent(&p->transform());
-    });
-    r.Register<CameraController>("CameraController", [](CameraController& c, FieldReader& f) {
-        c.SetCameras(f.ComponentRef<engine::VirtualCamera>("mainCamera"),
-                     f.ComponentRef<engine::VirtualCamera>("additionalCamera"));
-        CameraController::Framing fr;
-        fr.truckScreenY = f.Float("truckScreenY", fr.truckScreenY);
-        fr.upLeadShare = std::clamp(f.Float("upLeadShare", fr.upLeadShare), 0.0f, 1.0f);
-        fr.leadSeconds = f.Float("leadSeconds", fr.leadSeconds);
-        fr.maxLead = f.Float("maxLead", fr.maxLead);
-        fr.fastSpeed = f.Float("fastSpeed", fr.fastSpeed);
-        fr.fastDistanceFactor = f.Float("fastDistanceFactor", fr.fastDistanceFactor);
-        fr.smoothing = f.Float("smoothing", fr.smoothing);
-        c.SetFraming(fr);
     });
     r.Register<LocationInstaller>("LocationInstaller", [](LocationInstaller& i, FieldReader& f) {
         i.SetLayoutFile(f.String("layout", LocationInstaller::DefaultLayout));

@@ -37,41 +37,19 @@ list(APPEND JH_GAME_SOURCES
   world/DoorsDetector.cpp
   world/DoorComponents.cpp
 )
-# Moved here from truck/.
-list(APPEND JH_GAME_SOURCES
-  world/CameraController.cpp
-)
-# How the world looks: place atmosphere and ground, water, see-through decor, damage flash.
+# How the world looks: place atmosphere and ground, water, damage flash.
 list(APPEND JH_GAME_SOURCES
   world/LookComponents.cpp
-  world/MeshTransparentController.cpp
-  world/OverlappingObjectsTransparencyAdjuster.cpp
   world/PlaceLook.cpp
   world/PostProcessingController.cpp
 )
-# The port's container yard: positions, containers, cranes, layout switches.
+# Object references of the layout documents; the volcano's glow.
 list(APPEND JH_GAME_SOURCES
   world/WorldRefs.cpp
-  world/Container.cpp
-  world/ContainerPosition.cpp
-  world/MoveRequest.cpp
-  world/Crane.cpp
-  world/CraneStates.cpp
-  world/LayoutSwitcher.cpp
-  world/CranesController.cpp
-  world/PortComponents.cpp
   world/VolcanoEruptionController.cpp
 )
 list(APPEND JH_GAME_SOURCES
   world/MomentEffects.cpp
-)
-# Skin stands: the shop stand and the toggle stand with their borrowed truck models.
-list(APPEND JH_GAME_SOURCES
-  world/SkinStand.cpp
-  world/SkinOffer.cpp
-  world/SkinOfferStates.cpp
-  world/DefaultSkinOffer.cpp
-  world/SkinStandComponents.cpp
 )
 # Trees that sway on screen and shed leaves when hit.
 list(APPEND JH_GAME_SOURCES

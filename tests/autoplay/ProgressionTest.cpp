@@ -20,6 +20,8 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputSystem.h"
+#include "port/PortInstaller.h"
+#include "skins/SkinsInstaller.h"
 #include "trash/Trash.h"
 #include "trash/TrashCatalog.h"
 #include "truck/MobilePlayerInputService.h"
@@ -72,6 +74,8 @@ struct WorldGame : test_support::PlayerGame {
         container.BindInstance<PlayerInstanceController>(*player);
         installer->InitializeWorld(save, experience, player, &container);
         LocationInstaller::BindInjectors(container);
+        SkinsInstaller::BindInjectors(container);
+        PortInstaller::BindInjectors(container);
         container.InjectGameObject(root);
     }
     void Seconds(double s) {

@@ -5,6 +5,7 @@
 #include "boot/CodeAssetNames.h"
 #include "boot/GameBootstrap.h"
 #include "boot/RemoteAssetPreloader.h"
+#include "camera/CameraController.h"
 #include "core/save/DataHelper.h"
 #include "economy/PlayerResourceService.h"
 #include "engine/assets/AssetStore.h"
@@ -16,9 +17,16 @@
 #include "engine/scene/Container.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
+#include "port/CranesController.h"
+#include "skins/DefaultSkinOffer.h"
+#include "skins/SkinOffer.h"
 #include "support/ExpectedErrors.h"
+#include "trash/CompositeSpawner.h"
 #include "ui/ResetProgressDialog.h"
 #include "uikit/DialogController.h"
+#include "world/GameLocation.h"
+#include "world/HitFeedback.h"
+#include "world/LocationController.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -119,6 +127,40 @@ TEST_F(BootFixture, FreshSaveLoadsTheGameAboutOnePointTwoFiveSecondsAfterService
     engine::GameObject* curtain = _world->FindByName("LoadingCurtain");
     ASSERT_NE(curtain, nullptr);
     EXPECT_FALSE(curtain->ActiveSelf());
+}
+
+// The skin stands, the port's yard and the camera rig get their collaborators from installers of
+// their own in the game scene: a stand without its shop stays empty, a yard without the locations
+// never switches, and a hit without the rig's shake leaves the view still.
+TEST_F(BootFixture, TheGameSceneHandsTheSkinStandsThePortYardAndTheCameraRigTheirCollaborators) {
+    Boot();
+    Run(2.6);
+    ASSERT_EQ(_world->Scenes().ActiveScene()->Name(), "game");
+    auto offers = _world->FindObjectsOfType<game::SkinOffer>();
+    auto defaults = _world->FindObjectsOfType<game::DefaultSkinOffer>();
+    ASSERT_FALSE(offers.empty());
+    ASSERT_FALSE(defaults.empty());
+    for (auto* stand : offers) EXPECT_NE(stand->Buffer().PurchaseController, nullptr) << stand->gameObject().Name();
+    for (auto* stand : defaults) EXPECT_TRUE(stand->IsInitialized()) << stand->gameObject().Name();
+
+    auto* yard = _world->FindObjectOfType<game::CranesController>();
+    ASSERT_NE(yard, nullptr);
+    auto& locations = _world->Scenes().ActiveScene()->GetContainer()->Resolve<game::LocationController>();
+    game::GameLocation* port = locations.GetLocation(game::LocationType::PORT);
+    ASSERT_NE(port, nullptr);
+    ASSERT_FALSE(port->Spawners().empty());
+    int before = yard->TrashCollectedAmount();
+    port->Spawners().front()->TrashCollected.Invoke();
+    EXPECT_EQ(yard->TrashCollectedAmount(), before + 1);
+
+    auto* rig = _world->FindObjectOfType<game::CameraController>();
+    auto* feedback = _world->FindObjectOfType<game::HitFeedback>();
+    ASSERT_NE(rig, nullptr);
+    ASSERT_NE(feedback, nullptr);
+    ASSERT_TRUE(rig->IsInitialized());
+    ASSERT_NE(rig->GetCamera(), nullptr);
+    feedback->Hit(4);
+    EXPECT_TRUE(rig->Shaker()->IsShaking(*rig->GetCamera()));
 }
 
 // Every particle preset the running game asks for is on the content check's list, so the check

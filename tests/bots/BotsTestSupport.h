@@ -15,6 +15,8 @@
 #include "engine/physics/NavMesh.h"
 #include "engine/scene/Container.h"
 #include "engine/scene/GameObject.h"
+#include "port/PortInstaller.h"
+#include "skins/SkinsInstaller.h"
 #include "trash/TrashObjectPool.h"
 #include "truck/Zorbel.h"
 #include "world/HomeArea.h"
@@ -50,6 +52,8 @@ struct BotsGame : test_support::PlayerGame {
         container.BindInstance<game::PlayerInstanceController>(*player);
         installer->InitializeWorld(save, experience, player, &container);
         game::LocationInstaller::BindInjectors(container);
+        game::SkinsInstaller::BindInjectors(container);
+        game::PortInstaller::BindInjectors(container);
         container.InjectGameObject(root);
         RaiseToLevel(level);
         world.RunFrames(1);

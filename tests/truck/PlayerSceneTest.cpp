@@ -7,6 +7,7 @@
 
 #include "boot/GameBootstrap.h"
 #include "boot/PlayerInstaller.h"
+#include "camera/CameraController.h"
 #include "core/utils/GameEvents.h"
 #include "economy/ExperienceService.h"
 #include "economy/PlayerResourceService.h"
@@ -35,7 +36,6 @@
 #include "truck/Zorbel.h"
 #include "uikit/IDialogController.h"
 #include "uikit/TransferAnimationController.h"
-#include "world/CameraController.h"
 #include "world/ExchangerInteractiveObject.h"
 #include "world/GameLocation.h"
 #include "world/HitFeedback.h"

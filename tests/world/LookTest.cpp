@@ -1,5 +1,7 @@
 // How the world stays readable: decor between the camera and the truck turns see-through and back,
 // the damage flash rises and falls (and a second hit restarts the rise), ground textures tile.
+#include "camera/MeshTransparentController.h"
+#include "camera/OverlappingObjectsTransparencyAdjuster.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderScene.h"
@@ -7,8 +9,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/CanvasGroup.h"
-#include "world/MeshTransparentController.h"
-#include "world/OverlappingObjectsTransparencyAdjuster.h"
 #include "world/PlaceLook.h"
 #include "world/PostProcessingController.h"
 

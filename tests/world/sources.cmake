@@ -6,8 +6,5 @@ jh_test_suite(jh_tests_world LIBS jh_game SOURCES
   world/DoorsTest.cpp
   world/LookTest.cpp
   world/MomentEffectsTest.cpp
-  world/PortYardTest.cpp
   world/WorldEffectsTest.cpp
-  world/SkinOfferTest.cpp
-  world/FramingTest.cpp
 )

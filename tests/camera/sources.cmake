@@ -1,0 +1,3 @@
+jh_test_suite(jh_tests_camera LIBS jh_game SOURCES
+  camera/FramingTest.cpp
+)

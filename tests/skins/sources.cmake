@@ -1,0 +1,3 @@
+jh_test_suite(jh_tests_skins LIBS jh_game SOURCES
+  skins/SkinOfferTest.cpp
+)
