@@ -29,3 +29,9 @@ list(APPEND JH_GAME_SOURCES
 list(APPEND JH_GAME_SOURCES
   autoplay/PlaytestPlayer.cpp
 )
+# The drivers for the rivals, the task board and the boosts (moved here from their gameplay folders).
+list(APPEND JH_GAME_SOURCES
+  autoplay/BotsAutoplay.cpp
+  autoplay/MonetizationAutoplay.cpp
+  autoplay/TasksAutoplay.cpp
+)

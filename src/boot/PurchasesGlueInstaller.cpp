@@ -1,23 +1,11 @@
 #include "boot/PurchasesGlueInstaller.h"
 
-#include "bots/IBotsFreezeService.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Container.h"
 #include "monetization/PremPurchaseController.h"
 #include "monetization/Purchase.h"
 
 namespace game {
-
-void BotsFreezerAdapter::FreezeBots() {
-    if (_bots)
-        _bots->FreezeBots();
-    else
-        engine::Log::Info("[BotsFreezerAdapter] No truck bots in this scene to freeze");
-}
-
-void BotsFreezerAdapter::ResumeBots() {
-    if (_bots) _bots->UnfreezeBots();
-}
 
 ShopFreeItemSource::ShopFreeItemSource(PremPurchaseController& controller) : _controller(controller) {
     _bought = _controller.PurchaseBought.Connect([this](Purchase& p) {
@@ -41,10 +29,6 @@ double ShopFreeItemSource::SecondsUntilFreeItem() const {
 }
 
 void PurchasesGlueInstaller::InstallBindings(engine::Container& container) {
-    // Resolved when first asked (the purchase handler, at the container's start), so the bots'
-    // installer may come before or after this one.
-    container.BindSingle<IBotsFreezer, BotsFreezerAdapter>(
-        [](engine::Container& c) { return std::make_unique<BotsFreezerAdapter>(c.TryResolve<IBotsFreezeService>()); });
     if (auto* purchases = container.TryResolve<PremPurchaseController>())
         container.BindSingle<IFreeItemSource, ShopFreeItemSource>(
             [purchases](engine::Container&) { return std::make_unique<ShopFreeItemSource>(*purchases); });

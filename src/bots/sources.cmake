@@ -13,7 +13,6 @@ list(APPEND JH_GAME_SOURCES
   bots/BotHealthBar.cpp
   bots/BotSpawner.cpp
   bots/BotTrashCollector.cpp
-  bots/BotsAutoplay.cpp
   bots/BotsComponents.cpp
   bots/BotsConfig.cpp
   bots/BotsDataCheck.cpp

@@ -23,8 +23,7 @@ void CameraInstaller::InstallBindings(engine::Container& container) {
     // One rig and one adjuster in the game scene. The rig is bound as the shake only, never as
     // itself: the enemies ask the container for a camera to shake, and have never been given one.
     auto* world = container.TryResolve<engine::World>();
-    if (auto* rig = world ? world->FindObjectOfType<CameraController>() : nullptr)
-        container.BindInstance<ICameraShake>(*rig);
+    if (auto* rig = world ? world->FindObjectOfType<CameraController>() : nullptr) container.BindInstance<ICameraShake>(*rig);
     BindInjectors(container, world ? world->FindObjectOfType<OverlappingObjectsTransparencyAdjuster>() : nullptr);
 }
 

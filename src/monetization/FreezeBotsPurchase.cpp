@@ -1,7 +1,7 @@
 #include "monetization/FreezeBotsPurchase.h"
 
+#include "bots/IBotsFreezeService.h"
 #include "engine/base/Log.h"
-#include "monetization/IBotsFreezer.h"
 #include "monetization/PurchaseActionArgs.h"
 
 namespace game {
@@ -14,7 +14,7 @@ void FreezeBotsPurchase::ApplyPurchase(PurchaseActionArgs& args) {
 }
 
 void FreezeBotsPurchase::WithdrawPurchase(PurchaseActionArgs& args) {
-    if (args.BotsFreezer) args.BotsFreezer->ResumeBots();
+    if (args.BotsFreezer) args.BotsFreezer->UnfreezeBots();
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "core/utils/Localization.h"
 #include "monetization/AdvertNotice.h"
 
+#include "bots/IBotsFreezeService.h"
 #include "core/utils/ContentReader.h"
 #include "economy/IExperienceService.h"
 #include "economy/IPlayerResourceService.h"
@@ -17,7 +18,6 @@
 #include "monetization/BoostsViewController.h"
 #include "monetization/DialogPurchases.h"
 #include "monetization/IAdsService.h"
-#include "monetization/IBotsFreezer.h"
 #include "monetization/InterstitialPlayer.h"
 #include "monetization/LocationBoostViewController.h"
 #include "monetization/PremPurchaseController.h"
@@ -147,7 +147,7 @@ void MonetizationInstaller::InstallPurchaseHandler(engine::Container& container)
             s.resources = c.TryResolve<IPlayerResourceService>();
             s.experience = c.TryResolve<IExperienceService>();
             s.trashSellingButton = c.TryResolve<QuickSellButton>();
-            s.botsFreezer = c.TryResolve<IBotsFreezer>();
+            s.botsFreezer = c.TryResolve<IBotsFreezeService>();
             return std::make_unique<PurchaseHandler>(c.Resolve<PremPurchaseController>(), c.Resolve<engine::World>(), s);
         },
         true);

@@ -5,7 +5,7 @@
 
 namespace game {
 
-class IBotsFreezer;
+class IBotsFreezeService;
 class IExperienceService;
 class IPlayerResourceService;
 class IPurchaseData;
@@ -23,7 +23,7 @@ struct PurchaseActionArgs {
     game::PlayerInstanceController* PlayerInstanceController = nullptr;
     ITrashSellingButton* TrashSellingButton = nullptr;
     SpawnerCleaner* Cleaner = nullptr;
-    IBotsFreezer* BotsFreezer = nullptr;
+    IBotsFreezeService* BotsFreezer = nullptr;
 };
 
 }  // namespace game

@@ -17,7 +17,7 @@ class World;
 
 namespace game {
 
-class IBotsFreezer;
+class IBotsFreezeService;
 class IExperienceService;
 class IPlayerResourceService;
 class IPurchaseData;
@@ -37,7 +37,7 @@ public:
         IExperienceService* experience = nullptr;
         PlayerInstanceController* player = nullptr;  // optional: truck contents, routine owner
         ITrashSellingButton* trashSellingButton = nullptr;
-        IBotsFreezer* botsFreezer = nullptr;
+        IBotsFreezeService* botsFreezer = nullptr;
     };
 
     engine::Event<IPurchaseData&> PurchaseApplied;

@@ -12,7 +12,6 @@ list(APPEND JH_GAME_SOURCES
   monetization/InterstitialPlayer.cpp
   monetization/LocationBoostView.cpp
   monetization/LocationBoostViewController.cpp
-  monetization/MonetizationAutoplay.cpp
   monetization/MonetizationComponents.cpp
   monetization/MonetizationInstaller.cpp
   monetization/MonetizationServicesInstaller.cpp

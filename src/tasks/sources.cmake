@@ -24,5 +24,4 @@ list(APPEND JH_GAME_SOURCES
   tasks/TasksDialog.cpp
   tasks/TasksInstaller.cpp
   tasks/TasksComponents.cpp
-  tasks/TasksAutoplay.cpp
 )

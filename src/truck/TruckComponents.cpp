@@ -8,7 +8,6 @@
 #include "trash/TrashSoundController.h"
 #include "truck/PlayerReadout.h"
 #include "truck/TruckSoundsController.h"
-#include "truck/UITouchPad.h"
 
 namespace game {
 
@@ -53,8 +52,6 @@ void RegisterTruckComponents(engine::ComponentRegistry& r) {
     r.Register<PlayerReadout>("PlayerReadout", [](PlayerReadout& p, FieldReader& f) {
         p.SetLabels(f.ComponentRef<engine::Text>("moneyText"), f.ComponentRef<engine::Text>("storageText"));
     });
-    r.Register<UITouchPad>("UITouchPad",
-                           [](UITouchPad& t, FieldReader& f) { t.SetDelayedDragDelay(f.Float("delayedDragDelay", 0.5f)); });
     r.Register<TruckSoundsController>("TruckSoundsController", [](TruckSoundsController& t, FieldReader& f) {
         t.SetOutputGroupName(f.String("outputGroup", "Effects"));
         t.SetClipNames(f.String("motorClip", TruckSoundsController::DefaultMotorClip),

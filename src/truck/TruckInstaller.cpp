@@ -1,11 +1,9 @@
 #include "truck/TruckInstaller.h"
 
-#include "audio/IVibrationService.h"
 #include "engine/scene/Container.h"
 #include "truck/Navigation.h"
 #include "truck/PlayerInstanceController.h"
 #include "truck/PlayerReadout.h"
-#include "truck/UITouchPad.h"
 
 namespace game {
 
@@ -16,9 +14,6 @@ void TruckInstaller::BindInjectors(engine::Container& container) {
         if (readout.IsInitialized()) return;
         auto& player = c.Resolve<PlayerInstanceController>();
         readout.Initialize(player.PlayerResourceService(), player.GetTrashStorage());
-    });
-    container.BindInjector<UITouchPad>([](engine::Container& c, UITouchPad& pad) {
-        if (!pad.Vibration()) pad.SetVibration(c.TryResolve<IVibrationService>());
     });
 }
 

@@ -61,7 +61,3 @@ list(APPEND JH_GAME_SOURCES
   truck/SciFiMovementCore.cpp
   truck/ModelAnimator.cpp
 )
-list(APPEND JH_GAME_SOURCES
-  truck/TouchPadStates.cpp
-  truck/UITouchPad.cpp
-)

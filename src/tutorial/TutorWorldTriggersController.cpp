@@ -43,12 +43,19 @@ void TutorWorldTriggersController::Build(const TutorData& data) {
 }
 
 void TutorWorldTriggersController::Subscribe(TutorWorldTriggerId id, EventType type, TutorStep& subscriber, Callback callback) {
-    _subscriptions[id].push_back({&subscriber, type, std::move(callback)});
+    if (!callback) return;
+    Subscribers& s = _subscriptions[{id, type}];
+    s.Tokens.emplace(&subscriber, s.Crossed.Subscribe([callback = std::move(callback)] {
+        engine::World::Guard("tutorial world trigger", callback);
+    }));
 }
 
 void TutorWorldTriggersController::Unsubscribe(TutorWorldTriggerId id, EventType type, TutorStep& subscriber) {
-    auto& list = _subscriptions[id];
-    std::erase_if(list, [&](const Subscription& s) { return s.Subscriber == &subscriber && s.Type == type; });
+    auto it = _subscriptions.find({id, type});
+    if (it == _subscriptions.end()) return;
+    auto [first, last] = it->second.Tokens.equal_range(&subscriber);
+    for (auto t = first; t != last; ++t) it->second.Crossed.Unsubscribe(t->second);
+    it->second.Tokens.erase(first, last);
 }
 
 engine::Transform& TutorWorldTriggersController::GetTriggerTransform(TutorWorldTriggerId id) {
@@ -58,10 +65,9 @@ engine::Transform& TutorWorldTriggersController::GetTriggerTransform(TutorWorldT
 }
 
 void TutorWorldTriggersController::OnTriggered(TutorWorldTriggerId id, EventType type) {
-    // A copy: a callback may unsubscribe itself.
-    auto list = _subscriptions[id];
-    for (auto& s : list)
-        if (s.Type == type && s.Action) engine::World::Guard("tutorial world trigger", s.Action);
+    // A step's callback may unsubscribe itself or others, or subscribe: the event allows it.
+    auto it = _subscriptions.find({id, type});
+    if (it != _subscriptions.end()) it->second.Crossed.Invoke();
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace game {
@@ -50,16 +51,16 @@ public:
     const std::vector<TutorWorldTrigger*>& Triggers() const { return _triggers; }
 
 private:
-    struct Subscription {
-        TutorStep* Subscriber;
-        EventType Type;
-        Callback Action;
+    // One event per trigger and kind of crossing; each step's tokens, so a step can leave alone.
+    struct Subscribers {
+        engine::Event<> Crossed;
+        std::multimap<const TutorStep*, engine::EventToken> Tokens;
     };
     void OnTriggered(TutorWorldTriggerId id, EventType type);
 
     std::vector<TutorWorldTrigger*> _triggers;
     std::vector<engine::ScopedConnection> _connections;
-    std::map<TutorWorldTriggerId, std::vector<Subscription>> _subscriptions;
+    std::map<std::pair<TutorWorldTriggerId, EventType>, Subscribers> _subscriptions;
 };
 
 }  // namespace game

@@ -20,8 +20,8 @@
 #include "trash/SpawnerType.h"
 #include "truck/MovementCore.h"
 #include "truck/PlayerInstanceController.h"
-#include "truck/UITouchPad.h"
 #include "ui/DebugWidgets.h"
+#include "ui/UITouchPad.h"
 #include "world/GameLocation.h"
 #include "world/LocationController.h"
 

@@ -12,7 +12,6 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "truck/UITouchPad.h"
 #include "ui/CollectingBonusDialog.h"
 #include "ui/DebugPanel.h"
 #include "ui/DebugPanelLoader.h"
@@ -27,6 +26,7 @@
 #include "ui/RateUsShower.h"
 #include "ui/SettingsDialog.h"
 #include "ui/TimeLimitTimer.h"
+#include "ui/UITouchPad.h"
 
 namespace game {
 
@@ -207,6 +207,8 @@ void RegisterDialogsComponents(engine::ComponentRegistry& r) {
         t.SetLabel(f.ComponentRef<engine::Text>("label"));
         t.SetText(f.String("text"));
     });
+    r.Register<UITouchPad>("UITouchPad",
+                           [](UITouchPad& t, FieldReader& f) { t.SetDelayedDragDelay(f.Float("delayedDragDelay", 0.5f)); });
     r.Register<DebugPanel>("DebugPanel", [](DebugPanel& d, FieldReader& f) {
         DebugPanel::Parts p;
         p.frame = f.Object("frame");

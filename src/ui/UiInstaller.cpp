@@ -44,6 +44,7 @@
 #include "ui/RateUsShower.h"
 #include "ui/SettingsDialog.h"
 #include "ui/TruckUpgradeDialog.h"
+#include "ui/UITouchPad.h"
 #include "uikit/AnimationSource.h"
 #include "uikit/IDialogController.h"
 #include "world/LocationController.h"
@@ -161,6 +162,9 @@ void BindProgressInjectors(engine::Container& container) {
 }
 
 void BindDebugInjectors(engine::Container& container) {
+    container.BindInjector<UITouchPad>([](engine::Container& c, UITouchPad& pad) {
+        if (!pad.Vibration()) pad.SetVibration(c.TryResolve<IVibrationService>());
+    });
     container.BindInjector<DebugPanelLoader>([](engine::Container& c, DebugPanelLoader& loader) {
         loader.Initialize(c.Resolve<engine::AssetStore>(), c.Resolve<engine::PrefabLibrary>(), c);
     });

@@ -41,6 +41,8 @@ list(APPEND JH_GAME_SOURCES
   ui/DebugWidgets.cpp
   ui/DebugPanel.cpp
   ui/DebugPanelLoader.cpp
+  ui/TouchPadStates.cpp
+  ui/UITouchPad.cpp
   ui/DialogsComponents.cpp
   ui/UiTerms.cpp
 )

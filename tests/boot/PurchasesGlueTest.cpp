@@ -53,7 +53,7 @@ struct GlueRig {
         world.CreateObject("Glue").AddComponent<PurchasesGlueInstaller>().InstallBindings(scene);
         PurchaseHandler::Services s;
         s.resources = &resources;
-        s.botsFreezer = scene.TryResolve<IBotsFreezer>();
+        s.botsFreezer = scene.TryResolve<IBotsFreezeService>();
         handler = std::make_unique<PurchaseHandler>(controller, world, s);
     }
     void Run(double seconds) {

@@ -1,8 +1,8 @@
 #include "monetization/MonetizationTestSupport.h"
 
+#include "bots/IBotsFreezeService.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
-#include "monetization/IBotsFreezer.h"
 #include "monetization/Purchase.h"
 #include "monetization/PurchaseHandler.h"
 #include "monetization/QuickSellButton.h"
@@ -17,10 +17,11 @@ using game::PurchaseId;
 
 namespace {
 
-struct FakeFreezer final : game::IBotsFreezer {
+struct FakeFreezer final : game::IBotsFreezeService {
     int frozen = 0, resumed = 0;
     void FreezeBots() override { ++frozen; }
-    void ResumeBots() override { ++resumed; }
+    void UnfreezeBots() override { ++resumed; }
+    bool AreBotsFrozen() const override { return frozen > resumed; }
 };
 
 // A player truck with the real purchase controller and handler over one store.

@@ -1,4 +1,4 @@
-#include "bots/BotsAutoplay.h"
+#include "autoplay/BotsAutoplay.h"
 
 #include "bots/BotSpawner.h"
 #include "bots/BotsInstaller.h"

@@ -1,4 +1,4 @@
-#include "truck/UITouchPad.h"
+#include "ui/UITouchPad.h"
 
 #include "audio/IVibrationService.h"
 #include "engine/scene/World.h"

@@ -1,6 +1,6 @@
-#include "truck/TouchPadStates.h"
+#include "ui/TouchPadStates.h"
 
-#include "truck/UITouchPad.h"
+#include "ui/UITouchPad.h"
 
 namespace game {
 

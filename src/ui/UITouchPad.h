@@ -5,7 +5,7 @@
 #include "engine/scene/Component.h"
 #include "engine/time/Routine.h"
 #include "engine/ui/PointerEvents.h"
-#include "truck/TouchPadStates.h"
+#include "ui/TouchPadStates.h"
 
 #include <functional>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "monetization/MonetizationAutoplay.h"
+#include "autoplay/MonetizationAutoplay.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"

@@ -3,7 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/InputSystem.h"
-#include "truck/UITouchPad.h"
+#include "ui/UITouchPad.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tasks/TasksAutoplay.h"
+#include "autoplay/TasksAutoplay.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
