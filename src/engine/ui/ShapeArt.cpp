@@ -427,12 +427,7 @@ const ShapeArtLibrary& ShapeArtLibrary::Default() {
 std::vector<std::string> ShapeArtLibrary::Load(const std::filesystem::path& assetsDir) {
     _loaded = true;
     std::vector<std::string> problems;
-    std::vector<std::filesystem::path> files;
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(assetsDir / Folder, ec))
-        if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
-    if (ec) problems.push_back(std::string(Folder) + ": cannot list the folder (" + ec.message() + ")");
-    std::sort(files.begin(), files.end());
+    const std::vector<std::filesystem::path> files = JsonFilesIn(assetsDir, std::string(Folder), problems);
     for (const auto& path : files) {
         const std::string file = std::string(Folder) + "/" + path.filename().string();
         std::ifstream in(path, std::ios::binary);
